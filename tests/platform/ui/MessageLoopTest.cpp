@@ -1,0 +1,396 @@
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "UiTestSupport.h"
+#include "platform/ui/Styles.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t MsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+class MessageLoopTest : public UiTest {};
+
+TEST_F(MessageLoopTest, PostedMessagesArriveInOrderAcrossWindows) {
+    CRecorderWnd a, b;
+    ASSERT_TRUE(a.CreatePopup());
+    ASSERT_TRUE(b.CreatePopup());
+    a.PostMessage(WM_USER + 1);
+    b.PostMessage(WM_USER + 2);
+    a.PostMessage(WM_USER + 3);
+    std::vector<UINT> order;
+    a.hooks[WM_USER + 1] = [&](WPARAM, LPARAM) {
+        order.push_back(1);
+        return 0;
+    };
+    b.hooks[WM_USER + 2] = [&](WPARAM, LPARAM) {
+        order.push_back(2);
+        return 0;
+    };
+    a.hooks[WM_USER + 3] = [&](WPARAM, LPARAM) {
+        order.push_back(3);
+        return 0;
+    };
+    PumpPendingMessages();
+    EXPECT_EQ(order, (std::vector<UINT>{1, 2, 3}));
+}
+
+TEST_F(MessageLoopTest, SendMessageRunsAtOnceAndReturnsTheResult) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.PostMessage(WM_USER + 1);
+    w.hooks[WM_USER + 7] = [](WPARAM wp, LPARAM lp) { return static_cast<LRESULT>(wp + lp); };
+    EXPECT_EQ(w.SendMessage(WM_USER + 7, 2, 3), 5);
+    EXPECT_EQ(w.Count(WM_USER + 1), 0) << "a send does not dispatch queued messages";
+}
+
+TEST_F(MessageLoopTest, DrainDispatchesWhatIsPostedDuringItAndEnds) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    int chain = 0;
+    w.hooks[WM_USER + 1] = [&](WPARAM, LPARAM) {
+        if (++chain < 5) w.PostMessage(WM_USER + 1);
+        return 0;
+    };
+    w.PostMessage(WM_USER + 1);
+    PumpPendingMessages();
+    EXPECT_EQ(chain, 5);
+    EXPECT_FALSE(CMessageLoop::HasPending());
+}
+
+TEST_F(MessageLoopTest, DrainInsideAHandlerDispatchesTheRestOfTheQueue) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    std::vector<int> order;
+    w.hooks[WM_USER + 1] = [&](WPARAM, LPARAM) {
+        order.push_back(1);
+        PumpPendingMessages();
+        order.push_back(10);
+        w.PostMessage(WM_USER + 3);
+        return 0;
+    };
+    w.hooks[WM_USER + 2] = [&](WPARAM, LPARAM) {
+        order.push_back(2);
+        return 0;
+    };
+    w.hooks[WM_USER + 3] = [&](WPARAM, LPARAM) {
+        order.push_back(3);
+        return 0;
+    };
+    w.PostMessage(WM_USER + 1);
+    w.PostMessage(WM_USER + 2);
+    PumpPendingMessages();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 10, 3}));
+}
+
+// With the time scale at 0 every timer is always due: a drain must still end,
+// taking each timer once.
+TEST_F(MessageLoopTest, AlwaysDueTimerFiresOncePerDrain) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.SetTimer(1, 1000);
+    w.SetTimer(2, 1000);
+    PumpPendingMessages();
+    EXPECT_EQ(w.Timers().size(), 2u);
+    PumpPendingMessages();
+    EXPECT_EQ(w.Timers().size(), 4u);
+}
+
+TEST_F(MessageLoopTest, TimerFiredInANestedDrainIsNotRepeatedByTheOuterOne) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.hooks[WM_USER + 1] = [&](WPARAM, LPARAM) {
+        PumpPendingMessages();
+        return 0;
+    };
+    w.SetTimer(5, 10);
+    w.PostMessage(WM_USER + 1);
+    PumpPendingMessages();
+    EXPECT_EQ(w.Timers().size(), 1u);
+}
+
+TEST_F(MessageLoopTest, LateTimerIsNotAccumulated) {
+    CClock::SetTimeScale(1);
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.SetTimer(1, 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    PumpPendingMessages();
+    EXPECT_EQ(w.Timers().size(), 1u) << "six periods passed, one WM_TIMER";
+    PumpPendingMessages();
+    EXPECT_EQ(w.Timers().size(), 1u) << "the next one is a whole period later";
+}
+
+TEST_F(MessageLoopTest, TimerFiresOncePerPeriod) {
+    CClock::SetTimeScale(1);
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.SetTimer(1, 40);
+    const auto start = Clock::now();
+    CMessageLoop::WaitDispatching(230, [] { return false; });
+    const int64_t elapsed = MsSince(start);
+    const auto fired = static_cast<int64_t>(w.Timers().size());
+    EXPECT_GE(fired, 3);
+    EXPECT_LE(fired, elapsed / 40);
+}
+
+TEST_F(MessageLoopTest, TimerIdsBelongToTheirWindow) {
+    CRecorderWnd map, frame;
+    ASSERT_TRUE(map.CreatePopup());
+    ASSERT_TRUE(frame.CreatePopup());
+    map.SetTimer(100, 10);
+    frame.SetTimer(100, 10);
+    EXPECT_TRUE(map.KillTimer(100));
+    EXPECT_FALSE(map.KillTimer(100)) << "killing twice is harmless";
+    PumpPendingMessages();
+    EXPECT_TRUE(map.Timers().empty());
+    EXPECT_EQ(frame.Timers(), (std::vector<WPARAM>{100}));
+}
+
+TEST_F(MessageLoopTest, SettingATimerAgainRestartsIt) {
+    CClock::SetTimeScale(1);
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.SetTimer(7, 150);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    w.SetTimer(7, 150);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PumpPendingMessages();
+    EXPECT_TRUE(w.Timers().empty());
+}
+
+TEST_F(MessageLoopTest, TimeScaleZeroFiresASixtySecondTimerAtOnce) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.SetTimer(102, 60000);
+    const auto start = Clock::now();
+    const bool fired = CMessageLoop::WaitDispatching(5000, [&] { return !w.Timers().empty(); });
+    EXPECT_TRUE(fired);
+    EXPECT_LT(MsSince(start), 1000);
+}
+
+TEST_F(MessageLoopTest, WaitSleepsOnTheLoopInsteadOfSpinning) {
+    CClock::SetTimeScale(1);
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    PumpPendingMessages();
+    const std::clock_t cpu = std::clock();
+    const auto start = Clock::now();
+    EXPECT_FALSE(CMessageLoop::WaitForMessage(200));
+    EXPECT_GE(MsSince(start), 190);
+    const double cpuMs = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    EXPECT_LT(cpuMs, 100.0);
+}
+
+TEST_F(MessageLoopTest, WaitWakesForADueTimer) {
+    CClock::SetTimeScale(1);
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    PumpPendingMessages();
+    w.SetTimer(3, 50);
+    const auto start = Clock::now();
+    EXPECT_TRUE(CMessageLoop::WaitForMessage(2000));
+    EXPECT_LT(MsSince(start), 1000);
+}
+
+// A dialog's timer ends a modal loop that was started inside a drain; the
+// loop dispatches every message of the thread and disables its owner.
+TEST_F(MessageLoopTest, NestedModalLoopInsideADrainEndsByTimer) {
+    CRecorderWnd owner, dialog, other;
+    ASSERT_TRUE(owner.CreatePopup());
+    ASSERT_TRUE(other.CreatePopup());
+    int result = 0;
+    bool ownerDisabledInside = false;
+    owner.hooks[WM_USER + 1] = [&](WPARAM, LPARAM) {
+        dialog.CreatePopup(CRect(10, 10, 60, 60), &owner);
+        dialog.SetTimer(10, 3000);
+        result = dialog.RunModalLoop();
+        dialog.DestroyWindow();
+        return 0;
+    };
+    dialog.hooks[WM_TIMER] = [&](WPARAM id, LPARAM) {
+        ownerDisabledInside = !owner.IsWindowEnabled();
+        if (other.Count(WM_USER + 2) == 1) {
+            dialog.KillTimer(id);
+            dialog.EndModalLoop(IDOK);
+        }
+        return 0;
+    };
+    owner.PostMessage(WM_USER + 1);
+    other.PostMessage(WM_USER + 2);
+    PumpPendingMessages();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(ownerDisabledInside);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(other.Count(WM_USER + 2), 1);
+}
+
+TEST_F(MessageLoopTest, ModalLoopsNest) {
+    CRecorderWnd owner, outer, inner;
+    ASSERT_TRUE(owner.CreatePopup());
+    ASSERT_TRUE(outer.CreatePopup(CRect(0, 0, 50, 50), &owner));
+    ASSERT_TRUE(inner.CreatePopup(CRect(0, 0, 40, 40), &outer));
+    std::vector<int> order;
+    outer.hooks[WM_USER + 1] = [&](WPARAM, LPARAM) {
+        inner.PostMessage(WM_USER + 2);
+        order.push_back(inner.RunModalLoop());
+        outer.EndModalLoop(2);
+        return 0;
+    };
+    inner.hooks[WM_USER + 2] = [&](WPARAM, LPARAM) {
+        inner.EndModalLoop(1);
+        return 0;
+    };
+    outer.PostMessage(WM_USER + 1);
+    order.push_back(outer.RunModalLoop());
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_TRUE(outer.IsWindowEnabled());
+}
+
+TEST_F(MessageLoopTest, QuitEndsAModalLoopAndStaysQueued) {
+    CRecorderWnd owner, dialog;
+    ASSERT_TRUE(owner.CreatePopup());
+    ASSERT_TRUE(dialog.CreatePopup(CRect(0, 0, 40, 40), &owner));
+    dialog.hooks[WM_USER + 1] = [](WPARAM, LPARAM) {
+        PostQuitMessage(4);
+        return 0;
+    };
+    dialog.PostMessage(WM_USER + 1);
+    EXPECT_EQ(dialog.RunModalLoop(), -1);
+    MSG msg;
+    EXPECT_FALSE(GetMessage(&msg));
+    EXPECT_EQ(msg.wParam, 4u);
+}
+
+TEST_F(MessageLoopTest, RefusedCloseLeavesTheWindowOpen) {
+    CRecorderWnd frame;
+    ASSERT_TRUE(frame.CreatePopup());
+    frame.refuseClose = true;
+    frame.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    PumpPendingMessages();
+    EXPECT_EQ(frame.Count(WM_CLOSE), 1);
+    EXPECT_TRUE(frame.IsWindow());
+
+    frame.refuseClose = false;
+    frame.EnableSystemClose(FALSE);
+    frame.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    PumpPendingMessages();
+    EXPECT_EQ(frame.Count(WM_CLOSE), 1) << "a greyed close is not even asked";
+    EXPECT_TRUE(frame.IsWindow());
+
+    frame.EnableSystemClose(TRUE);
+    frame.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    PumpPendingMessages();
+    EXPECT_FALSE(frame.IsWindow());
+    EXPECT_TRUE(frame.nc_destroyed);
+}
+
+TEST_F(MessageLoopTest, PaintComesOnlyWhileSomethingIsInvalid) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    PumpPendingMessages();
+    const int first = w.Count(WM_PAINT);
+    EXPECT_EQ(first, 1);
+    PumpPendingMessages();
+    EXPECT_EQ(w.Count(WM_PAINT), first);
+    CRect part(0, 0, 5, 5);
+    w.InvalidateRect(&part, FALSE);
+    PumpPendingMessages();
+    EXPECT_EQ(w.Count(WM_PAINT), first + 1);
+}
+
+TEST_F(MessageLoopTest, PaintHandlerThatInvalidatesItselfDoesNotHangADrain) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.hooks[WM_PAINT] = [&](WPARAM, LPARAM) {
+        w.Invalidate(FALSE);
+        return 0;
+    };
+    PumpPendingMessages();
+    EXPECT_EQ(w.Count(WM_PAINT), 1);
+}
+
+TEST_F(MessageLoopTest, HiddenWindowIsNotPainted) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup(CRect(0, 0, 20, 20), nullptr, WS_POPUP));
+    PumpPendingMessages();
+    EXPECT_EQ(w.Count(WM_PAINT), 0);
+    w.ShowWindow(SW_SHOW);
+    PumpPendingMessages();
+    EXPECT_EQ(w.Count(WM_PAINT), 1);
+}
+
+TEST_F(MessageLoopTest, RunCallsIdleWhenEmptyAndReturnsTheQuitCode) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    PumpPendingMessages();
+    std::vector<long> idleCounts;
+    CMessageLoop::SetIdleHandler([&](long count) {
+        idleCounts.push_back(count);
+        if (idleCounts.size() == 2) w.PostMessage(WM_USER + 1);
+        if (idleCounts.size() == 3) PostQuitMessage(3);
+        return true;
+    });
+    EXPECT_EQ(CMessageLoop::Run(), 3);
+    CMessageLoop::SetIdleHandler(nullptr);
+    EXPECT_EQ(idleCounts, (std::vector<long>{0, 1, 0})) << "the count starts again after a message";
+    EXPECT_EQ(w.Count(WM_USER + 1), 1);
+}
+
+TEST_F(MessageLoopTest, DrainLeavesAQuitForTheMainLoop) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    PostQuitMessage(0);
+    w.PostMessage(WM_USER + 1);
+    PumpPendingMessages();
+    EXPECT_EQ(w.Count(WM_USER + 1), 1);
+    MSG msg;
+    EXPECT_FALSE(GetMessage(&msg));
+    EXPECT_EQ(msg.message, WM_QUIT);
+}
+
+TEST_F(MessageLoopTest, QueuedMessagesOfOneKindCanBeDropped) {
+    CRecorderWnd map, other;
+    ASSERT_TRUE(map.CreatePopup());
+    ASSERT_TRUE(other.CreatePopup());
+    map.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+    map.PostMessage(WM_USER + 1);
+    map.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    other.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    MSG msg;
+    while (PeekMessage(&msg, &map, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
+    PumpPendingMessages();
+    EXPECT_EQ(map.Count(WM_MOUSEMOVE), 0);
+    EXPECT_EQ(map.Count(WM_USER + 1), 1);
+    EXPECT_EQ(other.Count(WM_MOUSEMOVE), 1);
+}
+
+TEST_F(MessageLoopTest, DestroyedWindowLosesItsTimersAndQueuedMessages) {
+    auto w = std::make_unique<CRecorderWnd>();
+    ASSERT_TRUE(w->CreatePopup());
+    w->SetTimer(1, 10);
+    w->PostMessage(WM_USER + 1);
+    w.reset();
+    PumpPendingMessages();
+    EXPECT_FALSE(CMessageLoop::HasPending());
+}
+
+TEST_F(MessageLoopTest, SpaceAndEnterReportPressesSinceTheLastQuery) {
+    CKeyState::Press(VK_SPACE);
+    CKeyState::Release(VK_SPACE);
+    EXPECT_EQ(GetAsyncKeyState(VK_SPACE) & 1, 1);
+    EXPECT_EQ(GetAsyncKeyState(VK_SPACE) & 1, 0) << "the query clears the press";
+    EXPECT_EQ(GetAsyncKeyState(VK_RETURN) & 1, 0);
+    CKeyState::Press(VK_RETURN);
+    EXPECT_NE(GetKeyState(VK_RETURN) & 0x8000, 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_RETURN) & 1, 1);
+    EXPECT_EQ(GetAsyncKeyState(300), 0);
+}
+
+}  // namespace
