@@ -53,6 +53,7 @@ void CDlgInputEnterprise::Restart() {
     SetDlgItemText(kEntryPlayerLabel, m_observer ? "&Observer's Name:" : "&Player Name:");
     m_colours.SetCurrentColour(0);
     m_logo.StartAnimation(kLogoPeriodMs);
+    m_logo.SetPlainMode(1);
 }
 
 void CDlgInputEnterprise::Refuse(int id) {

@@ -91,6 +91,7 @@ BOOL CDlgInputSetting::OnInitDialog() {
     CDialog::OnInitDialog();
     m_picture.SubclassDlgItem(kModePicture, this);
     m_logo.SubclassDlgItem(kLogo, this);
+    m_logo.SetPlainMode(1);
     m_colours.SubclassDlgItem(kColour, this);
     m_colours.SetOwnerTable(this);
     m_colours.SetSourceFlag(0);

@@ -49,6 +49,7 @@ public:
     int IsHost() const { return m_host; }
     int IsObserver() const { return m_observer; }
     int IsResume() const { return m_resume; }
+    CLogoMarkWnd& GetLogo() { return m_logo; }
     const std::string& GetAddress() const { return m_address; }
     const std::string& GetOwnAddress() const { return m_ownAddress; }
     const std::string& GetPassword() const { return m_password; }

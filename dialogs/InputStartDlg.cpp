@@ -23,6 +23,9 @@ int CInputStartDlg::DoModal() {
 BOOL CInputStartDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_logo.SubclassDlgItem(setup_ids::kLogo, this);
+    // The start choice shows the mark animation on the plain black ground.
+    m_logo.SetMarkMode(1);
+    m_logo.SetPlainMode(1);
     m_logo.StartAnimation(kLogoPeriodMs);
     m_text.SubclassDlgItem(setup_ids::kText, this);
     IBlockHost* host = IBlockHost::Get();

@@ -28,6 +28,8 @@ public:
     // Set by the owner before the window shows.
     void SetMarkMode(int mode) { m_markMode = mode; }
     void SetPlainMode(int plain) { m_plain = plain; }
+    int GetMarkMode() const { return m_markMode; }
+    int IsPlainMode() const { return m_plain; }
 
     // -1 before the first start.
     int GetPhase() const { return m_phase; }

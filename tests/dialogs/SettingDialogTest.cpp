@@ -164,6 +164,16 @@ TEST_F(SettingDialogTest, ARefusedValueBeepsSelectsItsTextAndKeepsThePage) {
     }
 }
 
+// The wizard's logo runs on the plain ground, without the background tiles.
+TEST_F(SettingDialogTest, TheLogoRunsPlain) {
+    Run([&](CDlgInputSetting& d) {
+        EXPECT_EQ(d.GetLogo().IsPlainMode(), 1);
+        EXPECT_EQ(d.GetLogo().GetMarkMode(), 0);
+        EXPECT_TRUE(d.GetLogo().IsAnimating());
+        EXPECT_EQ(d.GetLogo().GetPeriod(), static_cast<UINT>(CDlgInputSetting::kLogoPeriodMs));
+    });
+}
+
 TEST_F(SettingDialogTest, TypedYearsFromOneToAHundredAreTaken) {
     for (const char* typed : {"1", "100"}) {
         SCOPED_TRACE(typed);

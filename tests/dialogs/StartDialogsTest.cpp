@@ -116,6 +116,19 @@ TEST_F(StartDialogsTest, TheStartChoiceAnswersItsButtonsAndKeys) {
     }
 }
 
+// The start choice shows the mark animation on the plain ground.
+TEST_F(StartDialogsTest, TheLogoShowsThePlainMarkAnimation) {
+    CInputStartDlg start([] { return false; });
+    OnOpen([&](CDialog&) {
+        EXPECT_EQ(start.GetLogo().GetMarkMode(), 1);
+        EXPECT_EQ(start.GetLogo().IsPlainMode(), 1);
+        EXPECT_TRUE(start.GetLogo().IsAnimating());
+        EXPECT_EQ(start.GetLogo().GetPeriod(), static_cast<UINT>(CInputStartDlg::kLogoPeriodMs));
+        PressKey(start, VK_ESCAPE);
+    });
+    start.DoModal();
+}
+
 TEST_F(StartDialogsTest, LoadDataOpensASavedGameOfSimulate) {
     GameInProgress();
     const std::string saved = folder + "in-progress.mqd";
