@@ -2,8 +2,11 @@
 // from a mid-game state, run twice: by the month chain alone as simulate
 // runs it (BM_ChainMonthSeven) and by the game program's main frame in this
 // process, offscreen, with its drains, waits, music and views
-// (BM_FrameMonthSeven). The difference is what the turn driver adds to a
-// month. BM_BackupSave is one save of the automatic backup of that game.
+// (BM_FrameMonthSeven). The difference is what the program adds to a
+// month: the views' drawing between the phases (paint_cpu_ms) and the turn
+// driver's own work, its drains, waits, music and status texts
+// (driver_cpu_ms). BM_BackupSave is one save of the automatic backup of that
+// game.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,7 @@
 #include "platform/core/RuntimeRandom.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/PaintObserver.h"
 #include "shell/MainFrame.h"
 #include "shell/TarvoApp.h"
 
@@ -142,26 +146,47 @@ void BM_FrameMonthSeven(benchmark::State& state) {
     // the frame adds (drains, waits, music, views, backup). Both count the
     // CPU time of this thread, which other programs on the machine do not
     // disturb.
+    // The first month after the window opens also lays out and paints every
+    // pane for the first time and loads the sound font: that belongs to the
+    // opening, not to a month.
+    bench.Reset();
+    bench.RunMonth();
     long long chainNs = 0;
     long long phaseStart = 0;
+    bool inPhase = false;
     CMainFrame::SetPhaseTimer([&](int, bool begin) {
         const long long now = ThreadCpuNs();
+        inPhase = begin;
         if (begin) phaseStart = now;
         else chainNs += now - phaseStart;
     });
+    // The months follow one another as in a game: putting the saved state
+    // back would make the views take in a new map every month.
+    // The views' drawing between the phases (paint handlers and the copies
+    // to the screen) is counted apart from the driver's own work; what the
+    // views draw inside a phase is the chain's.
+    long long paintNs = 0;
+    long long paintStart = 0;
+    int paintDepth = 0;
+    CPaintObserver::Set([&](bool begin) {
+        if (inPhase && paintDepth == 0) return;
+        if (begin && paintDepth++ == 0) paintStart = ThreadCpuNs();
+        if (!begin && --paintDepth == 0) paintNs += ThreadCpuNs() - paintStart;
+    });
     long long totalNs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        bench.Reset();
-        state.ResumeTiming();
         const long long start = ThreadCpuNs();
         bench.RunMonth();
         totalNs += ThreadCpuNs() - start;
     }
     CMainFrame::SetPhaseTimer(nullptr);
+    CPaintObserver::Set(nullptr);
     const double months = static_cast<double>(state.iterations());
     state.counters["chain_cpu_ms"] = static_cast<double>(chainNs) / 1e6 / months;
     state.counters["frame_cpu_ms"] = static_cast<double>(totalNs - chainNs) / 1e6 / months;
+    state.counters["paint_cpu_ms"] = static_cast<double>(paintNs) / 1e6 / months;
+    state.counters["driver_cpu_ms"] =
+        static_cast<double>(totalNs - chainNs - paintNs) / 1e6 / months;
 }
 BENCHMARK(BM_FrameMonthSeven)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Wnd.h"
 
+#include "platform/ui/PaintObserver.h"
 #include <QPainter>
 #include <QWindow>
 
@@ -9,6 +10,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/PaintObserver.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
@@ -301,9 +303,11 @@ LRESULT CWnd::DispatchToHandler(UINT message, WPARAM wParam, LPARAM lParam, bool
         case WM_SHOWWINDOW:
             OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
             return 0;
-        case WM_PAINT:
+        case WM_PAINT: {
+            CPaintObserver::Scope paint;
             OnPaint();
             return 0;
+        }
         case WM_ERASEBKGND:
             return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
         case WM_TIMER:

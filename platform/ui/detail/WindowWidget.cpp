@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/PaintObserver.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/detail/InputRouter.h"
 #include "platform/ui/detail/ScrollBars.h"
@@ -32,6 +33,7 @@ bool CWindowWidget::SyncSurface(QRgb fill) {
 }
 
 void CWindowWidget::paintEvent(QPaintEvent* event) {
+    CPaintObserver::Scope paint;
     QPainter p(this);
     p.drawImage(event->rect(), m_surface, event->rect());
 }
