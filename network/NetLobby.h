@@ -15,6 +15,7 @@
 // the local ones of its own twelve client sockets.
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
     // player number that gets it, or -1 to refuse it.
     int Admit(CVClientSocket& socket, int listeningIndex);
     void SendParticipantEntry(int toPlayer, int aboutPlayer);
+    // Only participants the others have been told of are announced.
     void SendParticipantRemoved(int playerNumber);
     void ShowParticipantCounts();
     // Every player and observer seat is taken.
@@ -111,4 +113,6 @@ private:
     ILobbyFrame& m_lobbyFrame;
     std::minstd_rand m_random;
     CNetSession::RecordHandler m_later;
+    // Player numbers whose entries went out (host).
+    std::set<int> m_listed;
 };

@@ -382,10 +382,12 @@ void CNetLobby::SendParticipantEntry(int toPlayer, int aboutPlayer) {
         m_session.ReportSendError(FormatText("200 01/000: entry of player %d", aboutPlayer));
         return;
     }
+    m_listed.insert(aboutPlayer);
     m_session.SendToPlayer(toPlayer, CNetLobbyRecords::Text(record), true);
 }
 
 void CNetLobby::SendParticipantRemoved(int playerNumber) {
+    if (m_listed.erase(playerNumber) == 0) return;
     NetRecordBytes record;
     if (CNetLobbyRecords::BuildRemoved(playerNumber, record))
         m_session.BroadcastRecord(CNetLobbyRecords::Text(record), true, false);

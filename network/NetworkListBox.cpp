@@ -43,7 +43,8 @@ int CNetworkListBox::Unit() {
 int CNetworkListBox::RowHeight() {
     const CPictureStrips* strips = Strips();
     const int marks = strips ? strips->GetCellSize(CPictureCatalog::kRowMarks).cy : 0;
-    return std::max({static_cast<int>(OwnerRow::LayoutSize().cy), marks / 2, 1});
+    // A row is as tall as the marks drawn in it.
+    return std::max({static_cast<int>(OwnerRow::LayoutSize().cy), marks, 1});
 }
 
 void CNetworkListBox::Refill() {

@@ -4,6 +4,7 @@
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/MapDoc.h"
+#include "network/NetFounding.h"
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
 #include "platform/core/TextFormat.h"
@@ -221,4 +222,17 @@ void CFrameLobbyLink::DropUnconnectedPlayers() {
 
 void CFrameLobbyLink::SendParticipantEntry(int entry, int target) {
     if (m_lobby) m_lobby->SendParticipantEntry(target, entry);
+}
+
+void CFrameLobbyLink::TransmitDataToJoiners() {
+    m_frame.SetSessionState(4);
+    m_frame.GetNetworkWnd().AddMessage("]Transmitting Data.", -1);
+    std::vector<int>& transfer = m_frame.GetNetPlayers().AwaitingGameData();
+    transfer.assign(1, 0);
+    SessionDisplayOn();
+    m_frame.SendAllGameData(-1);
+    transfer.clear();
+    m_frame.GetNetFounding().SendStartGame(-1);
+    m_frame.PostMessage(CMainFrame::WM_NET_OPERATIONS, 0, 0);
+    if (CVDoc* doc = m_frame.GetDocument()) doc->BroadcastGameData();
 }

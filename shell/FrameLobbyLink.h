@@ -63,6 +63,9 @@ public:
     int CountNetPlayersByRole(int role) override;
     void DropUnconnectedPlayers() override;
     void SendParticipantEntry(int entry, int target) override;
+    // The host of a resumed game sends the whole state to everyone, then
+    // starts the game (15/000, message 0x574).
+    void TransmitDataToJoiners() override;
 
 private:
     // A participant's company goes back to the computer and the others

@@ -20,6 +20,11 @@ public:
         if (onConnected) onConnected();
     }
 
+    void OnParticipantRemoved(int player, bool refreshLists) override {
+        CFakeNetFrame::OnParticipantRemoved(player, refreshLists);
+        if (onRemoved) onRemoved(player);
+    }
+
     // ---- ILobbyFrame
     int PlayerSeats() override { return playerSeats; }
     int ObserverSeats() override { return observerSeats; }
@@ -73,6 +78,7 @@ public:
     std::vector<int> joinerRefreshes, returned;
     std::vector<std::pair<std::string, int>> chat;
     std::function<void()> onConnected;
+    std::function<void(int)> onRemoved;
     std::function<void(bool)> onEntryDialog;
 };
 

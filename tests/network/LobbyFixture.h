@@ -36,6 +36,8 @@ protected:
         host.frame.playerSeats = playerSeats;
         host.frame.observerSeats = observerSeats;
         host.session.SetHost(true);
+        // As the frame does: the others learn that a participant left.
+        host.frame.onRemoved = [this](int player) { host.lobby.SendParticipantRemoved(player); };
         host.session.SetHostAddress("127.0.0.1");
         ASSERT_TRUE(host.session.OpenNetwork());
         ASSERT_TRUE(WaitFor([&] {

@@ -100,6 +100,10 @@ TEST_F(Lobby, TwoClientsEnterAndEveryMachineListsTheSame) {
     EXPECT_TRUE(host.frame.HasLine("]Players:3/3(0) Watcher:0/0(0)"));
     EXPECT_EQ(host.frame.CountLines("]All participants present."), 1);
     EXPECT_EQ(host.frame.joinerRefreshes.size(), 2u);
+    // Bruno leaves: Alice's list follows the host's.
+    clients[1]->session.CloseNetwork();
+    ASSERT_TRUE(WaitFor([&] { return Rows(host.session).size() == 2; }));
+    EXPECT_TRUE(WaitFor([&] { return Rows(clients[0]->session) == Rows(host.session); }));
 }
 
 TEST_F(Lobby, ChatReachesItsAddressees) {
