@@ -13,6 +13,8 @@
 #include "model/NetSessionRecords.h"
 #include "fakes/NullScreenFrame.h"
 #include "network/LobbyFixture.h"
+#include "network/FoundingFrame.h"
+#include "network/NetFounding.h"
 #include "network/NetSessionControl.h"
 #include "network/VClientSocket.h"
 #include "network/WirePeer.h"
@@ -32,6 +34,7 @@ enum PortBase {
     kResumed = 25960,
     kHostile = 25980,
     kColour = 26000,
+    kStart = 26020,
 };
 
 // What a participant list shows of one participant.
@@ -398,4 +401,62 @@ TEST_F(Lobby, HostileRecordsAreReportedAndLeaveTheLobbyAsItWas) {
     wire.CloseAll();
     EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == 2; }));
     EXPECT_EQ(Rows(host.session), honest);
+}
+
+namespace {
+
+// The founding side of the host as far as the start needs it: three
+// company slots, the assignments recorded.
+class CStartFoundingFrame : public IFoundingFrame {
+public:
+    int CompanyCount() override { return 3; }
+    int AreaCount() override { return 1; }
+    int PersonCount() override { return 1; }
+    int CandidateCount() override { return 0; }
+    int OwnCompany() override { return 0; }
+    NetSchedule GetSchedule(int) override { return {}; }
+    std::vector<int> GetCandidates() override { return {}; }
+    SNetComputerCompany GetComputerCompany(int slot) override { return {slot, 0, 0, 0}; }
+    std::vector<SNetWeekFigures> GetWeekFigures() override { return {}; }
+    int GetGameYears() override { return 1; }
+    void SetGameSetup(const SNetGameSetup&) override {}
+    void AssignCompany(int slot, const CNetworkData& p) override { assigned.emplace_back(slot, p.name); }
+    void SetComputerCompany(const SNetComputerCompany&) override {}
+    void SetCandidates(const std::vector<int>&) override {}
+    void PostGameStart() override {}
+    void OpenScheduleInput() override {}
+    void StoreSchedule(int, const NetSchedule&) override {}
+    void OnSchedulesComplete() override {}
+    void FoundingStep(int, int) override {}
+    void SetWeekFigures(const std::vector<SNetWeekFigures>&) override {}
+    void Recruit(int, int, bool) override {}
+    void EndFounding() override {}
+    void ReturnStart(int) override {}
+
+    std::vector<std::pair<int, std::string>> assigned;
+};
+
+}  // namespace
+
+TEST_F(Lobby, TheStartGivesSlotsAndRefusesWhoeverHasNotEntered) {
+    OpenHost(kStart, 4, 0);
+    SLobbySeat& a = AddClient("Alice", "Alpha", 7);
+    ASSERT_TRUE(Connect(a) && Listed("Alice"));
+    SLobbySeat& quiet = AddClient("Quiet", "Q", 11);
+    quiet.frame.onEntryDialog = nullptr;
+    ASSERT_TRUE(Connect(quiet));
+    ASSERT_TRUE(WaitFor([&] { return quiet.frame.entryShown == 1; }));
+    const size_t before = host.session.Peers().size();
+    CNullScreenFrame screen;
+    CNetSessionControl control(host.session, screen);
+    CStartFoundingFrame founding;
+    CNetFounding start(host.session, control, founding);
+    host.frame.sessionState = 1;
+    EXPECT_EQ(start.StartNetworkGame(), 2);
+    EXPECT_EQ(founding.assigned,
+              (std::vector<std::pair<int, std::string>>{{0, "Hostname"}, {1, "Alice"}}));
+    // Quiet is refused and his record goes once the refusal is out.
+    EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before - 1; }));
+    EXPECT_TRUE(WaitFor([&] { return !quiet.session.IsOpen(); }));
+    EXPECT_EQ(Rows(host.session).size(), 2u);
 }
