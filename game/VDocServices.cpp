@@ -13,6 +13,7 @@
 #include "model/MapData.h"
 #include "model/NetCompanyRecords.h"
 #include "model/NetPersonRecords.h"
+#include "model/NetRecordBuilder.h"
 #include "model/NetStateOut.h"
 #include "model/Random.h"
 #include "model/services/Services.h"
@@ -307,7 +308,12 @@ void CVDoc::SendDirectorList(int company) {
     CNetStateOut::Send(-1, CNetCompanyRecords::BuildDirectors(*c));
 }
 
-void CVDoc::SendRefreshInfo() {}
+void CVDoc::SendRefreshInfo() {
+    // Every player's information panels follow the host's (600 00/001).
+    constexpr int kScreenClass = 600;
+    constexpr int kRefreshInfoCode = 1;
+    if (IsNetworkHost()) CNetStateOut::Send(-1, CNetRecordBuilder(kScreenClass, 0, kRefreshInfoCode));
+}
 
 void CVDoc::SendProcessedFlag(int company, int flag) {
     const CEnterprise* c = GetEnterprise(company);

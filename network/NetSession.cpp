@@ -76,6 +76,7 @@ void CNetSession::KillConnectTimer() {
 void CNetSession::OnTimer(unsigned id) {
     if (id == kAckCheckTimer) {
         CheckAckTimeouts();
+        CheckRefused();
         return;
     }
     if (id != kConnectTimer) return;
@@ -161,6 +162,7 @@ void CNetSession::CloseNetwork() {
         for (CNetworkData& peer : m_peers) ForgetSocketsOf(peer.channels, true);
     }
     m_peers.clear();
+    m_refused.clear();
     m_hostAddress.clear();
     m_ownPlayer = -1;
     for (auto& listener : m_listeners) listener->Close();
@@ -276,5 +278,89 @@ void CNetSession::CheckAckTimeouts() {
         if (channel < 0) continue;
         DropPeer(m_peers[index].channels.sockets[channel], channel,
                  FormatText("]No acknowledgement from player %d on channel %d.", player, channel));
+    }
+}
+
+// ---- refused participants
+
+void CNetSession::RefusePeer(int playerNumber) {
+    if (FindPeer(playerNumber) < 0) return;
+    // Sending stops on the next check, after the acknowledgement of the
+    // record being handled has gone out too.
+    m_refused[playerNumber] = NowMs() + kRefusalLingerMs;
+}
+
+void CNetSession::CheckRefused() {
+    const int64_t now = NowMs();
+    std::vector<int> gone;
+    for (const auto& [player, deadline] : m_refused) {
+        const int index = FindPeer(player);
+        if (index < 0 || now >= deadline) {
+            gone.push_back(player);
+            continue;
+        }
+        // The refusal is written once nothing waits in the sockets' queues.
+        for (CVClientSocket* socket : m_peers[index].channels.sockets) {
+            if (socket && socket->PendingBytes() == 0) socket->ShutDown(CAsyncSocket::sends);
+        }
+    }
+    for (int player : gone) {
+        m_refused.erase(player);
+        RemoveNetPlayer(player, true);
+    }
+}
+
+void CNetSession::DropConnection(CVClientSocket* socket, const std::string& reason) {
+    Log(reason);
+    int channel = -1;
+    const int index = FindPeerBySocket(socket, &channel);
+    if (index >= 0) {
+        m_peers[index].channels.sockets[channel] = nullptr;
+        m_peers[index].channels.freeFlags[channel] = 0;
+        const bool connected = std::any_of(m_peers[index].channels.sockets.begin(),
+                                           m_peers[index].channels.sockets.end(),
+                                           [](CVClientSocket* s) { return s != nullptr; });
+        if (!connected && m_peers[index].state == CNetworkData::kConnecting)
+            m_peers.erase(m_peers.begin() + index);
+    }
+    RetireSocket(socket);
+}
+
+bool CNetSession::MoveChannelSocket(int targetPlayer, int sourcePlayer, int channel) {
+    if (!IsValidChannel(channel)) return false;
+    const int source = FindPeer(sourcePlayer);
+    const int target = FindPeer(targetPlayer);
+    if (source < 0 || target < 0) return false;
+    CVClientSocket* socket = m_peers[source].channels.sockets[channel];
+    if (!socket) return false;
+    m_peers[source].channels.sockets[channel] = nullptr;
+    if (source != target) {
+        const bool rest = std::any_of(m_peers[source].channels.sockets.begin(),
+                                      m_peers[source].channels.sockets.end(),
+                                      [](CVClientSocket* s) { return s != nullptr; });
+        // A temporary record holds only the socket that moves.
+        if (!rest) RemoveNetPlayer(sourcePlayer, false);
+    }
+    const int now = FindPeer(targetPlayer);
+    CChannelState& state = m_peers[now].channels;
+    // A socket the target had on that channel (a stale one) is closed.
+    if (state.sockets[channel] && state.sockets[channel] != socket) RetireSocket(state.sockets[channel]);
+    state.sockets[channel] = socket;
+    state.freeFlags[channel] = 1;
+    return true;
+}
+
+// ---- deferred work
+
+void CNetSession::Defer(std::function<void()> task) {
+    m_deferred.emplace_back(m_generation, std::move(task));
+    if (m_wnd && m_wnd->IsWindow()) m_wnd->PostMessage(CNetSessionWnd::kDeferredMessage, 0, 0);
+}
+
+void CNetSession::RunDeferred() {
+    auto tasks = std::move(m_deferred);
+    m_deferred.clear();
+    for (auto& [generation, task] : tasks) {
+        if (generation == m_generation) task();
     }
 }

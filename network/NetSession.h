@@ -61,6 +61,7 @@ public:
     static constexpr int kDefaultPortBase = kDefaultNetPortBase;
     static constexpr int kConnectTimeoutMs = 12000;
     static constexpr int kAckTimeoutMs = 10 * 60 * 1000;
+    static constexpr int kRefusalLingerMs = 2000;
 
     // The peer table is the caller's when given (the frame keeps it with
     // the saved game), else the session's own.
@@ -76,6 +77,11 @@ public:
     void SetOwnPlayerNumber(int player) { m_ownPlayer = player; }
     int GetOwnPlayerNumber() const { return m_ownPlayer; }
     void SetAdmission(Admission admission) { m_admission = std::move(admission); }
+    // Called once an admitted connection's socket is in its participant's
+    // channel (the host tells a new connection its number then).
+    void SetAdmitted(std::function<void(int player, int channel)> admitted) {
+        m_admitted = std::move(admitted);
+    }
     void SetSocketMaker(SocketMaker maker) { m_socketMaker = std::move(maker); }
     void SetClassHandler(int recordClass, RecordHandler handler);
     // While set, records of classes 300 to 600 are acknowledged but not
@@ -102,6 +108,18 @@ public:
     int AddNetPlayer(const CNetworkData& peer);
     void RemoveNetPlayer(int playerNumber, bool deleteSockets);
     void MarkPlayerAbsent(int playerNumber);
+    // A participant whose refusal is on its way: once everything queued on
+    // its sockets is written, sending is shut down; the record goes with its
+    // sockets when the peer closes or kRefusalLingerMs later. The number
+    // stays taken until then.
+    void RefusePeer(int playerNumber);
+    bool IsRefused(int playerNumber) const { return m_refused.count(playerNumber) != 0; }
+    // Closes one connection of a participant (a record it sent is refused
+    // whole) and forgets the record when nothing else of it is connected.
+    void DropConnection(CVClientSocket* socket, const std::string& reason);
+    // Takes a socket out of one participant's channel and puts it into
+    // another's (the channel binding); false when either is unknown.
+    bool MoveChannelSocket(int targetPlayer, int sourcePlayer, int channel);
     // This program's own connection to the host.
     const CChannelState& ClientChannels() const { return m_client; }
     // Records refused by the sender and state checks.
@@ -110,11 +128,23 @@ public:
     // ---- sending (records are texts of at most kNetRecordTextLimit bytes)
     bool SendRecordToHost(const std::string& record, bool markBusy);
     bool SendDirectToHost(const std::string& record);
+    // An immediate record on one channel of this program's own connection,
+    // once that channel is free; the channel is then busy.
+    bool SendDirectToHostOn(int channel, const std::string& record);
     bool SendToPlayer(int playerNumber, const std::string& record, bool markBusy);
     bool SendDirectToPlayer(int playerNumber, const std::string& record);
     void BroadcastRecord(const std::string& record, bool markBusy, bool includeLocal);
     // Logs a refused or held field as a "]Send error:" line.
     void ReportSendError(const std::string& what) override;
+    // Logs a received record that was refused as a "]Receive error:" line.
+    void ReportReceiveError(const std::string& what) { Log("]Receive error:" + what); }
+
+    // Runs a task from the message loop once the record being handled has
+    // been acknowledged and its socket's notification has ended, so that a
+    // handler's further sends and waits do not hold that record's answer
+    // back. A task deferred before CloseNetwork is dropped.
+    void Defer(std::function<void()> task);
+    void RunDeferred();
 
     // ---- waits: they dispatch messages, block at most 10 ms a step, and end
     // when their condition holds, the participant is gone, the session
@@ -190,6 +220,7 @@ private:
     void Trace(const char* direction, int player, int channel, const NetRecordBytes& record);
     int64_t NowMs() const;
     void LeaveEvent();
+    void CheckRefused();
 
     INetFrameService& m_frame;
     bool m_host = false;
@@ -214,6 +245,10 @@ private:
     bool m_serverLost = false;
     std::unordered_map<int, RecordHandler> m_handlers;
     Admission m_admission;
+    std::function<void(int, int)> m_admitted;
+    // Refused participants and when their records go at the latest (real ms).
+    std::unordered_map<int, int64_t> m_refused;
+    std::vector<std::pair<unsigned, std::function<void()>>> m_deferred;
     SocketMaker m_socketMaker;
     std::unique_ptr<CNetSessionWnd> m_wnd;
     CNetTrace m_trace;

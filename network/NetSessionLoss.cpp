@@ -13,9 +13,17 @@ void CNetSession::OnPeerClose(CVClientSocket* socket, int channel) {
         return;
     }
     int found = channel;
-    if (FindPeerBySocket(socket, &found) < 0) {
+    const int index = FindPeerBySocket(socket, &found);
+    if (index < 0) {
         // A connection of no participant: it only has to go.
         RetireSocket(socket);
+        return;
+    }
+    const int player = m_peers[index].playerNumber;
+    if (IsRefused(player)) {
+        // A refused participant that closed: nothing is lost.
+        m_refused.erase(player);
+        RemoveNetPlayer(player, true);
         return;
     }
     LosePeer(socket, found);

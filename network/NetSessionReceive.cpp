@@ -206,6 +206,9 @@ void CNetSession::OnPeerAccept(int listeningIndex) {
     state.sockets[listeningIndex] = socket.get();
     state.freeFlags[listeningIndex] = 1;
     m_sockets[socket.get()] = std::move(socket);
+    if (m_admitted) m_admitted(player, listeningIndex);
 }
 
-void CNetSession::OnSocketSend(CVClientSocket*) {}
+void CNetSession::OnSocketSend(CVClientSocket*) {
+    if (!m_refused.empty()) CheckRefused();
+}

@@ -72,6 +72,18 @@ bool CNetSession::SendDirectToHost(const std::string& text) {
     return true;
 }
 
+bool CNetSession::SendDirectToHostOn(int channel, const std::string& text) {
+    NetRecordBytes record;
+    if (!IsValidChannel(channel) || !FrameText(text, record)) return false;
+    const bool free = WaitUntil([&] {
+        if (!m_client.HasSocket(channel)) return -1;
+        return m_client.freeFlags[channel] == 1 ? 1 : 0;
+    });
+    if (!free || !SendRawRecord(m_client.sockets[channel], record)) return false;
+    m_client.MarkBusy(channel, NowMs());
+    return true;
+}
+
 bool CNetSession::SendToPlayer(int playerNumber, const std::string& text, bool markBusy) {
     NetRecordBytes record;
     if (!FrameText(text, record)) return false;

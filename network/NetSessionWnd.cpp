@@ -10,3 +10,11 @@ CNetSessionWnd::CNetSessionWnd(CNetSession& session) : m_session(session) {
 void CNetSessionWnd::OnTimer(UINT_PTR id) {
     m_session.OnTimer(static_cast<unsigned>(id));
 }
+
+LRESULT CNetSessionWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kDeferredMessage) {
+        m_session.RunDeferred();
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}

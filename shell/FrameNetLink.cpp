@@ -4,10 +4,35 @@
 #include "model/Enterprise.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/Messages.h"
+#include "network/NetLobby.h"
 #include "shell/MainFrame.h"
 
 void CFrameNetLink::AddLogLine(const std::string& line) {
     m_frame.AddInfoMessage(line);
+    m_frame.GetNetworkWnd().AddMessage(line, -1);
+}
+
+void CFrameNetLink::StepTransferIndicator(int direction) {
+    m_frame.StepNetworkLamp(direction);
+}
+
+void CFrameNetLink::OnAllChannelsConnected() {
+    m_frame.OnAllChannelsConnected();
+}
+
+void CFrameNetLink::OnServerLost() {
+    CDlgInputEnterprise& entry = m_frame.GetEnterpriseDlg();
+    if (entry.IsWindow()) entry.ShowWindow(SW_HIDE);
+}
+
+void CFrameNetLink::OnParticipantRemoved(int playerNumber, bool) {
+    m_frame.OnNetParticipantRemoved(playerNumber);
+}
+
+void CFrameNetLink::OnParticipantAbsent(int playerNumber, bool) {
+    // Everyone sees him absent.
+    m_frame.GetNetLobby().SendParticipantEntry(-1, playerNumber);
+    if (m_frame.GetNetworkWnd().IsWindow()) m_frame.GetNetworkWnd().RefreshList();
 }
 
 bool CFrameNetLink::IsCloseRequested() {

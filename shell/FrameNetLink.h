@@ -15,17 +15,17 @@ public:
     explicit CFrameNetLink(CMainFrame& frame) : m_frame(frame) {}
 
     void AddLogLine(const std::string& line) override;
-    void StepTransferIndicator(int) override {}
+    void StepTransferIndicator(int direction) override;
     bool IsCloseRequested() override;
     int GetSessionState() override;
     void ShowMessageBox(const std::string& text) override;
     void PostNetworkFailure() override;
     void CloseProgram(bool clearModified) override;
-    void OnAllChannelsConnected() override {}
-    void OnServerLost() override {}
+    void OnAllChannelsConnected() override;
+    void OnServerLost() override;
     void ReleaseCompany(int company) override;
-    void OnParticipantRemoved(int, bool) override {}
-    void OnParticipantAbsent(int, bool) override {}
+    void OnParticipantRemoved(int playerNumber, bool refreshLists) override;
+    void OnParticipantAbsent(int playerNumber, bool wasPresent) override;
     void OnJoinerLost(int) override {}
 
 private:

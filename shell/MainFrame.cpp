@@ -5,7 +5,10 @@
 #include "game/MonthChain.h"
 #include "game/VDoc.h"
 #include "model/services/Services.h"
+#include "network/NetFounding.h"
+#include "network/NetLobby.h"
 #include "network/NetSession.h"
+#include "network/NetSessionControl.h"
 #include "platform/core/Profile.h"
 #include "platform/sound/EffectDevice.h"
 #include "platform/sound/MusicDevice.h"
@@ -19,7 +22,10 @@
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowPlacement.h"
 #include "resources/MercavoIds.h"
+#include "shell/FrameFoundingLink.h"
+#include "shell/FrameLobbyLink.h"
 #include "shell/FrameNetLink.h"
+#include "shell/FrameScreenLink.h"
 #include "shell/FrameSound.h"
 #include "shell/TarvoApp.h"
 #include "shell/VView.h"
@@ -49,7 +55,8 @@ CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() {
     if (IsWindow()) DestroyWindow();
     // The records send through the session only while it lives.
-    if (m_net && Services::RegisteredNet() == m_net.get()) Services::SetNet(nullptr);
+    if (m_lobbyLink && Services::RegisteredNet() == static_cast<INetService*>(m_lobbyLink.get()))
+        Services::SetNet(nullptr);
 }
 
 void CMainFrame::ReadOptions() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/DlgInputEnterprise.h"
+#include "network/NetworkWnd.h"
 #include "game/NetDocState.h"
 #include "model/FrameState.h"
 #include "model/NetPlayerTable.h"
@@ -40,6 +41,12 @@ class CExplainWnd;
 class CFileDialog;
 class CMonthChain;
 class CFrameNetLink;
+class CFrameLobbyLink;
+class CNetLobby;
+class CNetSessionControl;
+class CNetFounding;
+class CFrameFoundingLink;
+class CFrameScreenLink;
 class CMapDrawWnd;
 class CFrameSound;
 class CNetSession;
@@ -121,6 +128,27 @@ public:
     CMapDrawWnd* GetMapDrawWnd();
     // Made on first use.
     CNetSession& GetNetSession();
+    // The lobby and chat of the session (made with it).
+    CNetLobby& GetNetLobby();
+    // Ready flags, sound cues, screen changes and the waits for answers.
+    CNetSessionControl& GetNetControl();
+    // As host tells every player to repaint the area's button (600 00/003).
+    void SendRedrawListItem(int area) override;
+    CNetworkWnd& GetNetworkWnd() { return m_networkWnd; }
+    // A client that joins a resumed game (the set-up's resume choice).
+    int IsNetResuming() const { return m_netResuming; }
+    void SetNetResuming(int flag) { m_netResuming = flag; }
+    // The founding window while the phase runs; nullptr otherwise.
+    CWnd* GetEstablishWnd();
+    // A client's founding phase ends when the host's does.
+    void EndFoundingByNetwork();
+    // The networked set-up and founding records.
+    CNetFounding& GetNetFounding();
+    static constexpr UINT_PTR kFoundingTimerId = 101;
+    // The session's frame calls that the lobby answers.
+    void OnAllChannelsConnected();
+    void OnNetParticipantRemoved(int playerNumber);
+    void StepNetworkLamp(int direction);
     bool OpenNetwork();
     void CloseNetwork();
     bool SendToPlayer(int playerNumber, const std::string& record, bool markBusy);
@@ -546,7 +574,7 @@ private:
     // Stand-ins until their windows exist: the opening text, the network
     // window and the company-detail dialog.
     CWnd m_openingText;
-    CWnd m_networkWnd;
+    CNetworkWnd m_networkWnd;
     CDlgInputEnterprise m_enterpriseDlg;
     CVDoc* m_doc = nullptr;
     CVView* m_view = nullptr;
@@ -561,6 +589,13 @@ private:
     std::array<int, kChangeFlagCount> m_changeFlags{};
     std::unique_ptr<CFrameNetLink> m_netLink;
     std::unique_ptr<CNetSession> m_net;
+    std::unique_ptr<CFrameLobbyLink> m_lobbyLink;
+    std::unique_ptr<CNetLobby> m_lobby;
+    std::unique_ptr<CFrameScreenLink> m_screenLink;
+    std::unique_ptr<CNetSessionControl> m_control;
+    std::unique_ptr<CFrameFoundingLink> m_foundingLink;
+    std::unique_ptr<CNetFounding> m_founding;
+    int m_netResuming = 0;
 
     // ---- the open dialog: the innermost modal dialog of the game, which
     // the network's forced end of a turn ends. Each dialog puts back the

@@ -3,15 +3,26 @@
 // passes through them without effect.
 
 #include "game/NetDocState.h"
+#include "network/NetSessionControl.h"
 #include "shell/MainFrame.h"
 
 void CMainFrame::AnnouncePhase(int) {}
 
-void CMainFrame::SendPlayMusic(int, int) {}
+void CMainFrame::SendPlayMusic(int situation, int restart) {
+    if (m_frameState.IsNetworkHost()) GetNetControl().SendPlayMusic(situation, restart);
+}
 
-void CMainFrame::SendRefreshInfo() {}
+void CMainFrame::SendRefreshInfo() {
+    if (m_frameState.IsNetworkHost()) GetNetControl().SendRefreshInfo();
+}
 
-void CMainFrame::MarkPlayerBusy(int) {}
+void CMainFrame::SendRedrawListItem(int area) {
+    if (m_frameState.IsNetworkHost()) GetNetControl().SendRefreshAreaButton(area);
+}
+
+void CMainFrame::MarkPlayerBusy(int player) {
+    if (m_frameState.IsNetworkHost()) GetNetControl().MarkPlayerBusy(player);
+}
 
 void CMainFrame::SendMonthStart() {}
 

@@ -4,17 +4,35 @@
 #include "game/VDoc.h"
 #include "model/NetStateOut.h"
 #include "model/services/Services.h"
+#include "network/NetFounding.h"
+#include "network/NetLobby.h"
+#include "network/NetSessionControl.h"
 #include "network/NetSession.h"
+#include "shell/FrameFoundingLink.h"
+#include "shell/FrameLobbyLink.h"
+#include "shell/FrameScreenLink.h"
 #include "shell/FrameNetLink.h"
 #include "shell/MainFrame.h"
+#include "dialogs/EstablishWnd.h"
 
 CNetSession& CMainFrame::GetNetSession() {
     if (!m_net) {
         m_netLink = std::make_unique<CFrameNetLink>(*this);
         m_net = std::make_unique<CNetSession>(*m_netLink, &m_frameState.GetPeers());
+        // The lobby and the chat answer classes 200 and 100; records and
+        // the gathering's operations go through the link.
+        m_lobbyLink = std::make_unique<CFrameLobbyLink>(*this, *m_net);
+        m_lobby = std::make_unique<CNetLobby>(*m_net, *m_netLink, *m_lobbyLink);
+        m_lobbyLink->SetLobby(m_lobby.get());
+        m_networkWnd.SetOwner(m_lobbyLink.get());
+        m_screenLink = std::make_unique<CFrameScreenLink>(*this);
+        m_control = std::make_unique<CNetSessionControl>(*m_net, *m_screenLink);
+        m_foundingLink = std::make_unique<CFrameFoundingLink>(*this);
+        m_founding = std::make_unique<CNetFounding>(*m_net, *m_control, *m_foundingLink);
+        m_lobby->SetLaterGroups([this](const SNetIncoming& in) { m_founding->OnRecord(in); });
         // ---- the state transfer: the records send through this session,
         // and the host's state records keep this seat's copy of the game.
-        Services::SetNet(m_net.get());
+        Services::SetNet(m_lobbyLink.get());
         m_net->SetClassHandler(CNetStateOut::kStateClass, [this](const SNetIncoming& in) {
             if (!m_doc) return;
             CNetDocState(*m_doc, [this](const std::string& line) { m_netLink->AddLogLine(line); })
@@ -24,8 +42,53 @@ CNetSession& CMainFrame::GetNetSession() {
     return *m_net;
 }
 
+CNetSessionControl& CMainFrame::GetNetControl() {
+    GetNetSession();
+    return *m_control;
+}
+
+CNetFounding& CMainFrame::GetNetFounding() {
+    GetNetSession();
+    return *m_founding;
+}
+
+CWnd* CMainFrame::GetEstablishWnd() {
+    return m_establishWnd.get();
+}
+
+void CMainFrame::EndFoundingByNetwork() {
+    EndFounding();
+}
+
+CNetLobby& CMainFrame::GetNetLobby() {
+    GetNetSession();
+    return *m_lobby;
+}
+
 bool CMainFrame::OpenNetwork() {
-    return GetNetSession().OpenNetwork();
+    CNetSession& session = GetNetSession();
+    session.SetHost(m_frameState.IsNetworkHost() != 0);
+    // A host joins its own game at its own machine.
+    if (m_frameState.IsNetworkHost() && session.GetHostAddress().empty())
+        session.SetHostAddress("127.0.0.1");
+    if (m_networkWnd.IsWindow())
+        m_networkWnd.ResetWindow(m_frameState.IsNetworkHost() && m_sessionState == 0 ? 1 : 0);
+    return session.OpenNetwork();
+}
+
+void CMainFrame::OnAllChannelsConnected() {
+    // The host's own channels are its own record's from the start; a client
+    // logs in.
+    if (!m_frameState.IsNetworkHost()) GetNetLobby().SendLogin();
+}
+
+void CMainFrame::OnNetParticipantRemoved(int playerNumber) {
+    if (m_frameState.IsNetworkHost()) GetNetLobby().SendParticipantRemoved(playerNumber);
+    if (m_networkWnd.IsWindow()) m_networkWnd.RefreshList();
+}
+
+void CMainFrame::StepNetworkLamp(int direction) {
+    if (m_networkWnd.IsWindow()) m_networkWnd.StepLamp(direction);
 }
 
 void CMainFrame::CloseNetwork() {

@@ -8,6 +8,7 @@
 
 #include "dialogs/DlgInputNetworkIP.h"
 #include "dialogs/DlgInputSetting.h"
+#include "network/NetFounding.h"
 #include "dialogs/DlgSelectMapFile.h"
 #include "dialogs/EstablishWnd.h"
 #include "dialogs/InputStartDlg.h"
@@ -67,9 +68,12 @@ void CMainFrame::OnStartGame() {
         return;
     }
     if (m_frameState.IsNetworkGame() && !m_doc->IsLoadedGame()) {
-        // The handshake goes on from here; a client's set-up has joined
-        // its host already.
-        if (m_frameState.IsNetworkHost()) OpenNetwork();
+        // The handshake goes on from here: the host listens and joins its
+        // own game, a client joins its host.
+        if (!OpenNetwork() && !m_frameState.IsNetworkHost()) {
+            ShowMessageBox("Connection refused.", MB_OK);
+            PostMessage(WM_START_GAME, 0, 0);
+        }
         return;
     }
     PostMessage(WM_GAME_WINDOW, 0, 0);
@@ -113,7 +117,10 @@ bool CMainFrame::RunSetUp() {
                                  setting.IsObserver());
     if (setting.IsNetworkGame()) {
         GetNetSession().SetHostAddress(setting.GetAddress());
-        if (setting.IsResume()) SetNetPassword(setting.GetPassword());
+        if (setting.IsResume()) {
+            SetNetPassword(setting.GetPassword());
+            SetNetResuming(1);
+        }
         m_doc->SetWaitTime(kNetworkWait);
         if (!setting.IsHost()) return true;
     }
@@ -164,6 +171,12 @@ void CMainFrame::OpenGameWindow() {
         if (!m_doc->SetupEnterprises()) {
             CloseProgram();
             return;
+        }
+        // The participants take their companies and everyone gets the
+        // set-up.
+        if (m_frameState.IsNetworkGame()) {
+            GetNetFounding().StartNetworkGame();
+            GetNetFounding().SendGameSetup();
         }
     }
     m_playCountAtStart = m_doc->GetPlayState();

@@ -171,7 +171,8 @@ void CTarvoApp::ShowNetworkWindow(int toggle, int show, int refresh) {
 // The network window's log is the frame's message log until the window
 // has one of its own.
 void CTarvoApp::AddNetworkMessage(const std::string& text) {
-    if (CMainFrame* frame = GetMainFrame()) frame->AddInfoMessage(text);
+    // The network window's message pane.
+    if (CMainFrame* frame = GetMainFrame()) frame->GetNetworkWnd().AddMessage(text, -1);
 }
 
 void CTarvoApp::PostFrameMessage(unsigned message) {

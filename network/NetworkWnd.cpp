@@ -1,0 +1,256 @@
+#include "network/NetworkWnd.h"
+
+#include <algorithm>
+
+#include "model/AppFonts.h"
+#include "network/NetworkWndOwner.h"
+#include "platform/gfx/SystemColors.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/SystemMetrics.h"
+#include "views/BlockHost.h"
+#include "views/OwnerRow.h"
+
+namespace {
+
+constexpr int kButtonUnits = 14;
+constexpr int kLampLimit = 24;
+
+CFont* MessageFont() {
+    IBlockHost* host = IBlockHost::Get();
+    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
+    return fonts ? fonts->GetMessageFont() : nullptr;
+}
+
+CSize Unit() {
+    const CSize unit = OwnerRow::LayoutSize();
+    return CSize(std::max<int>(1, unit.cx), std::max<int>(1, unit.cy));
+}
+
+}  // namespace
+
+CNetworkWnd::SLayout CNetworkWnd::ComputeLayout(int width, int height, double ratio, CSize u,
+                                                int caption, int thickness, bool start) {
+    SLayout l;
+    const int b = kButtonUnits * u.cx;
+    const int e = u.cy + 6;
+    l.split = static_cast<int>(height * ratio);
+    const int r = std::min(caption, l.split);
+    const int headerRight = std::max(0, width - b - (start ? b : 0));
+    l.header = CRect(0, 0, headerRight, r);
+    l.start = CRect(headerRight, 0, start ? headerRight + b : headerRight, r);
+    l.selectAll = CRect(width - b, 0, width, r);
+    l.list = CRect(0, r, width, std::max(r, l.split));
+    const int y0 = l.split + thickness;
+    const int lampRight = std::max(0, std::min(kLampLimit, width - b));
+    l.lamp = CRect(0, y0, lampRight, y0 + e);
+    l.edit = CRect(lampRight, y0, std::max(lampRight, width - b), y0 + e);
+    l.send = CRect(width - b, y0, width, y0 + e);
+    l.messages = CRect(0, y0 + e, width, std::max(y0 + e, height));
+    return l;
+}
+
+void CNetworkWnd::SetOwner(INetworkWndOwner* owner) {
+    m_owner = owner;
+    m_list.SetOwner(owner);
+}
+
+int CNetworkWnd::OnCreate(CREATESTRUCT* create) {
+    if (CWnd::OnCreate(create) == -1) return -1;
+    const CSize u = Unit();
+    const CRect small(0, 0, kButtonUnits * u.cx, u.cy + 6);
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    const char* face = "VELMO_3DFaceWindow";
+    if (!m_header.CreateEx(0, face, "", child, small, this, kHeaderId) ||
+        !m_selectAll.Create("Select All", child | BS_PUSHBUTTON, small, this, kSelectAllId) ||
+        !m_list.Create(child | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT, small, this,
+                       kListId) ||
+        !m_edit.Create(child | WS_BORDER | ES_AUTOHSCROLL, small, this, kEditId) ||
+        !m_send.Create("Send", child | BS_PUSHBUTTON, small, this, kSendId) ||
+        !m_messages.CreateEx(WS_EX_CLIENTEDGE, face, "", child | WS_VSCROLL, small, this,
+                             kMessagesId) ||
+        !m_lamp.CreateEx(0, face, "", child, small, this, kLampId) ||
+        !m_start.CreateEx(0, face, "", WS_CHILD, small, this, kStartId)) {
+        return -1;
+    }
+    if (CFont* font = MessageFont()) {
+        for (CWnd* control : {static_cast<CWnd*>(&m_selectAll), static_cast<CWnd*>(&m_list),
+                              static_cast<CWnd*>(&m_edit), static_cast<CWnd*>(&m_send)}) {
+            control->SetFont(font);
+        }
+    }
+    m_edit.LimitText(CNetworkMessageEdit::kLimit);
+    m_list.SetItemHeight(0, static_cast<UINT>(CNetworkListBox::RowHeight()));
+    return 0;
+}
+
+void CNetworkWnd::ResetWindow(int showStart) {
+    m_startShown = showStart;
+    m_start.SetStartShown(showStart);
+    Layout();
+    m_header.Clear();
+    m_header.AddText(CPoint(0, 0), kHeaderText, GetSysColor(COLOR_BTNTEXT), MessageFont(),
+                     CDrawTextWnd::kNoMark, 0);
+    m_header.Layout();
+    RefreshList();
+}
+
+void CNetworkWnd::RefreshList() {
+    m_list.Refill();
+}
+
+int CNetworkWnd::SelectPlayer(int playerNumber, int select) {
+    return m_list.SelectPlayer(playerNumber, select != 0) ? 1 : 0;
+}
+
+void CNetworkWnd::AddMessage(const std::string& text, int colour) {
+    if (m_messages.IsWindow()) m_messages.AddMessage(text, 0, colour);
+}
+
+int CNetworkWnd::Thickness() const {
+    return 2 * GetSystemMetrics(SM_CYDLGFRAME);
+}
+
+int CNetworkWnd::Split() const {
+    CRect client;
+    GetClientRect(&client);
+    return static_cast<int>(client.Height() * m_ratio);
+}
+
+void CNetworkWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    Layout();
+}
+
+void CNetworkWnd::Layout() {
+    if (!m_header.IsWindow()) return;
+    CRect client;
+    GetClientRect(&client);
+    const SLayout l = ComputeLayout(client.Width(), client.Height(), m_ratio, Unit(),
+                                    GetSystemMetrics(SM_CYCAPTION), Thickness(), m_startShown != 0);
+    auto place = [](CWnd& wnd, const CRect& rect) {
+        wnd.MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+    };
+    place(m_header, l.header);
+    place(m_start, l.start);
+    m_start.ShowWindow(m_startShown ? SW_SHOW : SW_HIDE);
+    if (m_startShown) m_start.Layout(l.start.Width(), l.start.Height());
+    place(m_selectAll, l.selectAll);
+    place(m_list, l.list);
+    place(m_lamp, l.lamp);
+    place(m_edit, l.edit);
+    place(m_send, l.send);
+    place(m_messages, l.messages);
+    Invalidate(TRUE);
+}
+
+void CNetworkWnd::OnPaint() {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const int split = Split();
+    const int t = Thickness();
+    dc.FillSolidRect(CRect(0, split, client.Width(), split + t), GetSysColor(COLOR_BTNFACE));
+    dc.FillSolidRect(CRect(0, split, client.Width(), split + 1), GetSysColor(COLOR_3DHILIGHT));
+    dc.FillSolidRect(CRect(0, split + t - 1, client.Width(), split + t),
+                     GetSysColor(COLOR_BTNSHADOW));
+}
+
+// ---------------------------------------------------------------- the bar
+
+void CNetworkWnd::OnLButtonDown(UINT, CPoint point) {
+    SetCapture();
+    m_dragging = true;
+    m_dragStartY = point.y;
+    m_dragSplit = Split();
+}
+
+void CNetworkWnd::OnMouseMove(UINT, CPoint point) {
+    if (!m_dragging) return;
+    CRect client;
+    GetClientRect(&client);
+    if (client.Height() <= 0) return;
+    const int split = std::clamp(m_dragSplit + point.y - m_dragStartY, 0,
+                                 std::max(0, client.Height() - Thickness()));
+    m_ratio = static_cast<double>(split) / client.Height();
+    Layout();
+}
+
+void CNetworkWnd::OnLButtonUp(UINT, CPoint) {
+    if (!m_dragging) return;
+    m_dragging = false;
+    ReleaseCapture();
+}
+
+BOOL CNetworkWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+    if (wnd == this && hitTest == HTCLIENT) {
+        SetCursor(CCursor::LoadStandard(IDC_SIZENS));
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(wnd, hitTest, message);
+}
+
+void CNetworkWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (static_cast<int>(key) == kToggleKey && m_owner) {
+        m_owner->ToggleNetworkWindow();
+        return;
+    }
+    CWnd::OnKeyDown(key, repeat, flags);
+}
+
+// ---------------------------------------------------------------- commands
+
+BOOL CNetworkWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+        case kSelectAllId:
+            SelectAll();
+            return TRUE;
+        case kSendId:
+            SendLine();
+            return TRUE;
+        default:
+            return CWnd::OnCommand(wParam, lParam);
+    }
+}
+
+void CNetworkWnd::SelectAll() {
+    if (!m_owner) return;
+    std::vector<int> others;
+    for (int row = 0; row < m_list.GetRowCount(); ++row) {
+        const CNetworkData* peer = m_list.ParticipantOfRow(row);
+        if (peer && !peer->localFlag) others.push_back(peer->playerNumber);
+    }
+    const bool all = std::all_of(others.begin(), others.end(),
+                                 [&](int number) { return m_list.IsPlayerSelected(number); });
+    for (int number : others) m_list.SelectPlayer(number, !all);
+}
+
+void CNetworkWnd::SendLine() {
+    if (!m_owner) return;
+    std::vector<int> recipients;
+    const CNetworkData* own = nullptr;
+    for (int row = 0; row < m_list.GetRowCount(); ++row) {
+        const CNetworkData* peer = m_list.ParticipantOfRow(row);
+        if (!peer) continue;
+        if (peer->localFlag)
+            own = peer;
+        else if (!m_list.IsPlayerSelected(peer->playerNumber))
+            recipients.push_back(peer->playerNumber);
+    }
+    // Selected rows are left out; with every other row selected nobody is
+    // left to hear the line.
+    if (recipients.empty()) return;
+    const std::string text = m_edit.GetWindowText();
+    if (text.empty()) {
+        MessageBeep(0);
+        return;
+    }
+    const std::string line = (own ? own->name : std::string()) + ":" + text;
+    AddMessage(line, own ? own->colour : -1);
+    // Without a row of its own, the line goes to everybody.
+    m_owner->SendChat(own ? recipients : std::vector<int>{}, line);
+    m_edit.SetWindowText("");
+}

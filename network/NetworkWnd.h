@@ -1,0 +1,97 @@
+#pragma once
+// The network window: the participants with their ready flags, the chat
+// line with "Send" and "Select All", the send and receive lamp, the
+// message pane and, on the host before the start, the start buttons. The
+// bar between the list and the chat line is dragged to share the height.
+
+#include <string>
+
+#include "dialogs/StartNetworkBtnWnd.h"
+#include "network/NetworkListBox.h"
+#include "network/NetworkMessageEdit.h"
+#include "network/NetworkSRInfoWnd.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Wnd.h"
+#include "views/DrawTextWnd.h"
+#include "views/InfoMesWnd.h"
+
+class INetworkWndOwner;
+
+class CNetworkWnd : public CWnd {
+public:
+    static constexpr UINT kHeaderId = 1000;
+    static constexpr UINT kSelectAllId = 1001;
+    static constexpr UINT kListId = 1002;
+    static constexpr UINT kEditId = 1003;
+    static constexpr UINT kSendId = 1004;
+    static constexpr UINT kMessagesId = 1005;
+    static constexpr UINT kLampId = 1006;
+    static constexpr UINT kStartId = 1007;
+    static constexpr int kToggleKey = 0x71;  // F2
+    static constexpr const char* kHeaderText = "      No.     Name           Company name";
+
+    // Where each child goes for a client area, in pixels.
+    struct SLayout {
+        CRect header, selectAll, start, list, lamp, edit, send, messages;
+        int split = 0;
+    };
+    // u: the layout unit; caption: the system caption height; thickness:
+    // the bar's; start: the start buttons are shown (in the header row,
+    // left of "Select All").
+    static SLayout ComputeLayout(int width, int height, double ratio, CSize u, int caption,
+                                 int thickness, bool start);
+
+    void SetOwner(INetworkWndOwner* owner);
+    // showStart: the start buttons are shown (the host before the start).
+    // The children are laid out, the header written and the list refilled.
+    void ResetWindow(int showStart);
+    // The participants or their flags changed.
+    void RefreshList();
+    // Selects or deselects a participant's row; 0 when the number has none.
+    int SelectPlayer(int playerNumber, int select);
+    void AddMessage(const std::string& text, int colour);
+    // A record sent (0) or received (1) moves the lamp on.
+    void StepLamp(int direction) { m_lamp.Step(direction); }
+
+    // The commands of the buttons, also for the tests.
+    void SelectAll();
+    void SendLine();
+
+    double GetRatio() const { return m_ratio; }
+    CNetworkListBox& GetList() { return m_list; }
+    CNetworkMessageEdit& GetEdit() { return m_edit; }
+    CInfoMesWnd& GetMessages() { return m_messages; }
+    CNetworkSRInfoWnd& GetLamp() { return m_lamp; }
+    CStartNetworkBtnWnd& GetStart() { return m_start; }
+
+protected:
+    int OnCreate(CREATESTRUCT* create) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Layout();
+    int Thickness() const;
+    int Split() const;
+
+    CDrawTextWnd m_header;
+    CButton m_selectAll;
+    CNetworkListBox m_list;
+    CNetworkMessageEdit m_edit;
+    CButton m_send;
+    CInfoMesWnd m_messages;
+    CStartNetworkBtnWnd m_start;
+    CNetworkSRInfoWnd m_lamp;
+    INetworkWndOwner* m_owner = nullptr;
+    double m_ratio = 0.5;
+    int m_startShown = 0;
+    bool m_dragging = false;
+    int m_dragStartY = 0;
+    int m_dragSplit = 0;
+};

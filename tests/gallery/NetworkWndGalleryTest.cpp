@@ -1,0 +1,31 @@
+// The network window of a host before the start: four participants (one
+// selected, one still busy, one absent and greyed with the delete mark),
+// the start buttons, chat lines in the speakers' colours and the lamp.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fakes/GalleryFolder.h"
+#include "network/NetworkWndFixture.h"
+
+TEST_F(NetworkWndTest, GalleryHostWindow) {
+    owner.Add(0, "Hana", 5, 1, 1);
+    owner.Add(1, "Alice", 7);
+    owner.Add(2, "Bruno", 9).readyFlag = 0;
+    owner.Add(3, "Carla", 12, 3);
+    Open(560, 400);
+    wnd.SelectPlayer(1, 1);
+    wnd.AddMessage("]Players:3/4(1) Watcher:0/0(0)", -1);
+    wnd.AddMessage("]Lost connection with Carla.", -1);
+    wnd.AddMessage("Alice:Good luck everyone", 7);
+    wnd.AddMessage("Bruno:Ready when you are", 9);
+    wnd.AddMessage("Hana:Starting in a minute", 5);
+    wnd.AddMessage("]Welcome.", -1);
+    for (int i = 0; i < 3; ++i) wnd.StepLamp(0);
+    for (int i = 0; i < 6; ++i) wnd.StepLamp(1);
+    wnd.GetEdit().SetWindowText("See you in the city");
+    CMessageLoop::PumpPending();
+    const std::filesystem::path png = GalleryFolder() / "network_window_host.png";
+    ASSERT_TRUE(wnd.SaveToPng(png.string())) << png;
+}

@@ -1,0 +1,462 @@
+// The lobby between a host and clients in one process: the login with every
+// refusal, the channel binding, the entry data, the participant list that
+// every machine shows alike, and the chat through the host.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/NetLoginRecord.h"
+#include "model/NetRecordBuilder.h"
+#include "model/NetSessionRecords.h"
+#include "fakes/NullScreenFrame.h"
+#include "network/LobbyFixture.h"
+#include "network/FoundingFrame.h"
+#include "network/NetFounding.h"
+#include "network/NetSessionControl.h"
+#include "network/VClientSocket.h"
+#include "network/WirePeer.h"
+#include "platform/core/TextFormat.h"
+
+namespace {
+
+enum PortBase {
+    kLobby = 25800,
+    kRefusals = 25820,
+    kOldProtocol = 25840,
+    kFullPlayers = 25860,
+    kFullObservers = 25880,
+    kFullGame = 25900,
+    kChat = 25920,
+    kStrayChat = 25940,
+    kResumed = 25960,
+    kHostile = 25980,
+    kColour = 26000,
+    kStart = 26020,
+};
+
+// What a participant list shows of one participant.
+std::string Row(const CNetworkData& peer) {
+    return std::to_string(peer.playerNumber) + "|" + std::to_string(peer.company) + "|" +
+           peer.name + "|" + peer.companyName + "|" + std::to_string(peer.colour) + "|" +
+           peer.personalCode + "|" + std::to_string(peer.state);
+}
+
+std::vector<std::string> Rows(CNetSession& session) {
+    std::vector<std::string> rows;
+    for (const CNetworkData& peer : session.Peers()) {
+        if (!peer.name.empty()) rows.push_back(Row(peer));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+class Lobby : public CLobbyFixture {
+protected:
+    // Two clients enter a lobby of three player seats.
+    void FillLobby(int portBase) {
+        OpenHost(portBase);
+        SLobbySeat& first = AddClient("Alice", "Alpha Estates", 7);
+        SLobbySeat& second = AddClient("Bruno", "Bravo Homes", 9);
+        ASSERT_TRUE(Connect(first));
+        ASSERT_TRUE(Listed("Alice"));
+        ASSERT_TRUE(Connect(second));
+        ASSERT_TRUE(Listed("Bruno"));
+        ASSERT_TRUE(WaitFor([&] {
+            return Rows(first.session) == Rows(host.session) &&
+                   Rows(second.session) == Rows(host.session);
+        }));
+    }
+
+    int HostSockets(int player) {
+        const int index = host.session.FindPeer(player);
+        if (index < 0) return 0;
+        const auto& sockets = host.session.Peers()[index].channels.sockets;
+        return static_cast<int>(std::count_if(sockets.begin(), sockets.end(),
+                                               [](CVClientSocket* s) { return s != nullptr; }));
+    }
+};
+
+}  // namespace
+
+TEST_F(Lobby, TwoClientsEnterAndEveryMachineListsTheSame) {
+    FillLobby(kLobby);
+    const std::vector<std::string> rows = Rows(host.session);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(host.session.Peers().size(), 3u) << "no temporary record is left";
+    for (auto& client : clients) {
+        EXPECT_EQ(Rows(client->session), rows);
+        EXPECT_EQ(client->frame.CountLines("]Your password is "), 1);
+        EXPECT_GE(client->frame.entryClosed, 1);
+        // The password is the personal code the host gave.
+        const int own = host.session.FindPeer(client->session.GetOwnPlayerNumber());
+        ASSERT_GE(own, 0);
+        EXPECT_EQ(client->frame.password, host.session.Peers()[own].personalCode);
+        EXPECT_EQ(HostSockets(client->session.GetOwnPlayerNumber()), kChannelCount);
+    }
+    // Every channel of a login first has a record of its own; the numbers
+    // stay small because the lowest free one is taken.
+    for (const CNetworkData& peer : host.session.Peers()) EXPECT_LT(peer.playerNumber, 3);
+    EXPECT_TRUE(host.frame.HasLine("]Players:2/3(0) Watcher:0/0(0)"));
+    EXPECT_TRUE(host.frame.HasLine("]Players:3/3(0) Watcher:0/0(0)"));
+    EXPECT_EQ(host.frame.CountLines("]All participants present."), 1);
+    EXPECT_EQ(host.frame.joinerRefreshes.size(), 2u);
+    // Bruno leaves: Alice's list follows the host's.
+    clients[1]->session.CloseNetwork();
+    ASSERT_TRUE(WaitFor([&] { return Rows(host.session).size() == 2; }));
+    EXPECT_TRUE(WaitFor([&] { return Rows(clients[0]->session) == Rows(host.session); }));
+}
+
+TEST_F(Lobby, ChatReachesItsAddressees) {
+    FillLobby(kChat);
+    SLobbySeat& alice = *clients[0];
+    SLobbySeat& bruno = *clients[1];
+    const int brunoNumber = bruno.session.GetOwnPlayerNumber();
+    const int aliceColour = 7;
+    // Without recipients: everyone, the host's own log included.
+    alice.lobby.SendChat({}, "Alice:hello all");
+    ASSERT_TRUE(WaitFor([&] {
+        return host.frame.HasChat("Alice:hello all", aliceColour) &&
+               alice.frame.HasChat("Alice:hello all", aliceColour) &&
+               bruno.frame.HasChat("Alice:hello all", aliceColour);
+    }));
+    // To one participant only.
+    alice.lobby.SendChat({brunoNumber, 999}, "Alice:psst");
+    ASSERT_TRUE(WaitFor([&] { return bruno.frame.HasChat("Alice:psst", aliceColour); }));
+    Settle();
+    EXPECT_FALSE(host.frame.HasChat("Alice:psst", aliceColour));
+    // The host's own lines arrive with colour -1.
+    host.lobby.SendHostMessage("]Welcome.");
+    ASSERT_TRUE(WaitFor([&] {
+        return alice.frame.HasChat("]Welcome.", -1) && bruno.frame.HasChat("]Welcome.", -1);
+    }));
+    EXPECT_TRUE(host.frame.HasChat("]Welcome.", -1));
+}
+
+TEST_F(Lobby, ChatForTheHostAtAClientIsReportedAndShown) {
+    FillLobby(kStrayChat);
+    SLobbySeat& alice = *clients[0];
+    NetRecordBytes record;
+    ASSERT_TRUE(CNetSessionRecords::BuildChatRelay(SNetChatLine{{}, "Stray:line"}, record));
+    alice.lobby.OnChatRecord(SNetIncoming{record, 100, 0, 0, nullptr, 0, -1, true});
+    EXPECT_TRUE(alice.frame.HasLine("]Receive error:Message type is wrong"));
+    EXPECT_TRUE(alice.frame.HasChat("Stray:line", -1));
+}
+
+TEST_F(Lobby, ATakenColourIsAskedAgain) {
+    OpenHost(kColour);
+    // The host plays colour 5.
+    SLobbySeat& late = AddClient("Carla", "Charlie Lands", 5);
+    int asked = 0;
+    late.frame.onEntryDialog = [&](bool taken) {
+        ++asked;
+        late.lobby.SendEntryData("Carla", "Charlie Lands", taken ? 6 : 5);
+    };
+    ASSERT_TRUE(Connect(late));
+    ASSERT_TRUE(Listed("Carla"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(late.frame.beeps, 1);
+    EXPECT_EQ(host.session.Peers()[host.session.FindPeer(late.session.GetOwnPlayerNumber())].colour,
+              6);
+}
+
+TEST_F(Lobby, AFullNewGameClosesTheConnectionsWithoutARecord) {
+    OpenHost(kFullGame, 1, 0);
+    CWirePeer wire;
+    ASSERT_TRUE(wire.Connect("127.0.0.1", kFullGame));
+    ASSERT_TRUE(WaitFor([&] { return wire.AnyClosed(); }));
+    Settle();
+    EXPECT_EQ(host.session.Peers().size(), 1u);
+}
+
+namespace {
+
+class LobbyRefusal : public Lobby {
+protected:
+    // Logs a client in and waits until it has been refused and the host
+    // has let go of every record and socket of it.
+    void ExpectRefused(SLobbySeat& seat, const std::string& text) {
+        const size_t before = host.session.Peers().size();
+        ASSERT_TRUE(Connect(seat));
+        ASSERT_TRUE(WaitFor([&] { return seat.frame.HasCall("NetworkFailure"); })) << text;
+        EXPECT_TRUE(seat.frame.HasCall("Box:" + text));
+        EXPECT_FALSE(seat.session.IsOpen());
+        EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before; })) << text;
+    }
+};
+
+}  // namespace
+
+TEST_F(LobbyRefusal, EachCheckGivesItsCode) {
+    OpenHost(kRefusals, 4, 1);
+    struct Case {
+        const char* text;
+        std::function<void(CLobbyTestFrame&)> set;
+    };
+    const std::vector<Case> cases = {
+        // A wrong character check number comes before the password.
+        {"Inconsistent character data file(ORIGINAL.MQP) and server.",
+         [](CLobbyTestFrame& f) {
+             f.characterCheck += 1;
+             f.password = "wrong1";
+         }},
+        {"Inconsistent map data file(ORIGINAL.MQM) and server.",
+         [](CLobbyTestFrame& f) { f.mapCheck += 1; }},
+    };
+    for (const Case& c : cases) {
+        SLobbySeat& seat = AddClient("X", "X Co", 3);
+        c.set(seat.frame);
+        ExpectRefused(seat, c.text);
+    }
+}
+
+TEST_F(LobbyRefusal, AnOldProtocolGetsTwoEvenWhenAllElseIsRight) {
+    OpenHost(kOldProtocol);
+    CWirePeer wire;
+    ASSERT_TRUE(wire.Connect("127.0.0.1", kOldProtocol));
+    ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && host.session.Peers().size() == 13; }));
+    // The number the host gave channel 0 is acknowledged, as a client does.
+    ASSERT_TRUE(WaitFor([&] { return !wire.records.empty(); }));
+    wire.SendAck(0);
+    SNetLogin login{104, host.frame.characterCheck, host.frame.mapCheck, "", 0, ""};
+    NetRecordBytes record;
+    ASSERT_TRUE(CNetLoginRecord::Build(200, login, record));
+    wire.autoAck = true;
+    wire.SendRecord(0, record);
+    ASSERT_TRUE(WaitFor([&] {
+        return std::any_of(wire.records.begin(), wire.records.end(), [](const auto& r) {
+            return std::string(r.record.data() + 8, 8) == "20000002";
+        });
+    }));
+    // The refused record goes by itself; the other channels' with the peer.
+    ASSERT_TRUE(WaitFor([&] { return host.session.Peers().size() == 12; }, 5000));
+    wire.CloseAll();
+    EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == 1; }));
+}
+
+TEST_F(LobbyRefusal, FullPlayerSeatsAndTheStartCloseTheLobby) {
+    OpenHost(kFullPlayers, 4, 1);
+    SLobbySeat& a = AddClient("Alice", "Alpha", 7);
+    SLobbySeat& b = AddClient("Bruno", "Bravo", 9);
+    ASSERT_TRUE(Connect(a) && Listed("Alice"));
+    ASSERT_TRUE(Connect(b) && Listed("Bruno"));
+    // Logged in, no entry data yet: the fourth player seat is spoken for.
+    SLobbySeat& quiet = AddClient("Quiet", "Q", 11);
+    quiet.frame.onEntryDialog = nullptr;
+    ASSERT_TRUE(Connect(quiet));
+    ASSERT_TRUE(WaitFor([&] { return quiet.frame.entryShown == 1; }));
+    ExpectRefused(AddClient("Dora", "Delta", 12), "New participant acceptance closed.");
+    // Channels connected in the lobby, the login after the start.
+    SLobbySeat& late = AddClient("Late", "L", 13);
+    late.frame.onConnected = [&] {
+        host.frame.sessionState = 1;
+        late.lobby.SendLogin();
+    };
+    ExpectRefused(late, " Game already in session.");
+}
+
+TEST_F(LobbyRefusal, FullObserverSeatsRefuseTheNextObserver) {
+    OpenHost(kFullObservers, 2, 1);
+    SLobbySeat& watcher = AddClient("Watcher", "", -1);
+    watcher.frame.observing = true;
+    ASSERT_TRUE(Connect(watcher) && Listed("Watcher"));
+    EXPECT_TRUE(host.frame.HasLine("]Players:1/2(0) Watcher:1/1(0)"));
+    SLobbySeat& second = AddClient("Second", "", -1);
+    second.frame.observing = true;
+    ExpectRefused(second, "New observer acceptance closed.");
+}
+
+TEST_F(LobbyRefusal, AResumedGameTakesBackItsParticipantsByTheirCodes) {
+    host.frame.sessionState = 3;
+    host.frame.loadedGame = true;
+    host.frame.playerSeats = 2;
+    CNetworkData own;
+    own.playerNumber = 0;
+    own.name = "Hostname";
+    own.companyName = "Host Trading";
+    own.company = 0;
+    own.colour = 5;
+    own.state = 3;
+    own.localFlag = 1;
+    own.personalCode = "110000";
+    host.session.AddNetPlayer(own);
+    CNetworkData away;
+    away.playerNumber = 1;
+    away.name = "Alice";
+    away.companyName = "Alpha";
+    away.company = 1;
+    away.colour = 7;
+    away.state = 3;
+    away.personalCode = "420001";
+    host.session.AddNetPlayer(away);
+    OpenHost(kResumed, 2);
+    EXPECT_EQ(host.session.Peers()[0].state, 1) << "the host is back";
+    for (const char* code : {"999999", "110000"}) {
+        SLobbySeat& wrong = AddClient("Alice", "Alpha", 7);
+        wrong.frame.resuming = true;
+        wrong.frame.password = code;
+        ExpectRefused(wrong, "Incorrect password.");
+    }
+    SLobbySeat& alice = AddClient("Alice", "Alpha", 7);
+    alice.frame.resuming = true;
+    alice.frame.password = "420001";
+    ASSERT_TRUE(Connect(alice));
+    ASSERT_TRUE(Listed("Alice"));
+    EXPECT_EQ(host.session.Peers().size(), 2u);
+    EXPECT_EQ(HostSockets(1), kChannelCount);
+    EXPECT_EQ(host.frame.returned, std::vector<int>{1});
+    EXPECT_EQ(host.frame.CountLines("]All participants present."), 1);
+    ASSERT_TRUE(WaitFor([&] { return Rows(alice.session) == Rows(host.session); }));
+    EXPECT_EQ(alice.frame.entryShown, 0) << "a returning participant enters nothing";
+
+    // Alice's connection is lost while the host waits for her answer: she
+    // stays in the table, absent, and the wait ends with the default.
+    CNullScreenFrame screen;
+    CNetSessionControl control(host.session, screen);
+    control.SetAwaitedPlayer(1);
+    alice.session.CloseNetwork();
+    EXPECT_FALSE(control.WaitForAwaitedPlayer());
+    ASSERT_GE(host.session.FindPeer(1), 0);
+    EXPECT_EQ(host.session.Peers()[host.session.FindPeer(1)].state, 3);
+    // A group wait counts her as answered.
+    control.ClearAnswerWaits();
+    control.AddAnswerWait(1);
+    control.WaitForAnswers();
+    EXPECT_TRUE(control.IsGone(1));
+}
+
+namespace {
+
+// A record of class 200 or 100 with a raw payload, as a hostile peer would
+// write it (no zero byte is added beyond the record's own padding).
+NetRecordBytes Raw(int recordClass, int group, int code, const std::string& payload) {
+    return MakeRecord(recordClass, group, code, payload);
+}
+
+bool AnswerArrived(const CWirePeer& wire, int code) {
+    const std::string kind = FormatText("200000%02d", code);
+    return std::any_of(wire.records.begin(), wire.records.end(), [&](const auto& r) {
+        return std::string(r.record.data() + 8, 8) == kind;
+    });
+}
+
+}  // namespace
+
+TEST_F(Lobby, HostileRecordsAreReportedAndLeaveTheLobbyAsItWas) {
+    OpenHost(kHostile, 3, 0);
+    SLobbySeat& alice = AddClient("Alice", "Alpha", 7);
+    ASSERT_TRUE(Connect(alice) && Listed("Alice"));
+    const std::vector<std::string> honest = Rows(host.session);
+
+    // Malformed logins: each gets its refusal and its record goes.
+    const std::string good = FormatText("0105%08d%08d", host.frame.characterCheck, host.frame.mapCheck);
+    const std::vector<std::pair<std::string, int>> logins = {
+        {"01", 2},                                        // short: the protocol breaks off
+        {"0105ABCDEFGH", 3},                              // a non-digit check number
+        {good + std::string(14, ' ') + "X", 2},           // a non-digit observer flag
+    };
+    for (const auto& [payload, code] : logins) {
+        CWirePeer wire;
+        wire.autoAck = true;
+        ASSERT_TRUE(wire.Connect("127.0.0.1", kHostile));
+        ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && !wire.records.empty(); }));
+        wire.SendAck(0);
+        wire.SendRecord(0, Raw(200, 0, 0, payload));
+        EXPECT_TRUE(WaitFor([&] { return AnswerArrived(wire, code); })) << payload;
+        wire.CloseAll();
+        EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == 2; })) << payload;
+    }
+    EXPECT_TRUE(host.frame.HasLine("]Receive error:200 00/000 from player"));
+
+    // A peer that logs in properly and then misbehaves.
+    CWirePeer wire;
+    wire.autoAck = true;
+    ASSERT_TRUE(wire.Connect("127.0.0.1", kHostile));
+    ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && !wire.records.empty(); }));
+    wire.SendAck(0);
+    wire.SendRecord(0, Raw(200, 0, 0, good + std::string(14, ' ') + "0"));
+    ASSERT_TRUE(WaitFor([&] { return AnswerArrived(wire, 1); }));
+    const size_t withWire = host.session.Peers().size();
+    // Entry data with lengths outside the field or the record.
+    for (const char* entry : {"-1Alice05Alpha070", "99Alice05Alpha070", "05Alice05Alpha990"}) {
+        wire.SendRecord(0, Raw(200, 1, 1, entry));
+    }
+    // Chat whose recipients would run past the record.
+    wire.SendRecord(0, Raw(100, 0, 999, "0001"));
+    // A binding to a number nobody has closes that connection.
+    wire.SendRecord(3, Raw(200, 0, 10, "0777"));
+    ASSERT_TRUE(WaitFor([&] { return wire.AnyClosed(); }));
+    Settle(200);
+    EXPECT_EQ(Rows(host.session), honest);
+    EXPECT_EQ(Rows(alice.session), honest);
+    EXPECT_EQ(host.session.Peers().size(), withWire - 1) << "the binding's record went with it";
+    EXPECT_GE(host.frame.CountLines("]Receive error:200 01/001"), 3);
+    EXPECT_TRUE(host.frame.HasLine("]Receive error:100 00/999"));
+    EXPECT_TRUE(host.frame.HasLine("]Receive error:200 00/010"));
+    // A record without the header breaks the stream: the peer is dropped.
+    wire.SendBytes(5, std::string(512, 'x'));
+    EXPECT_TRUE(WaitFor([&] { return host.frame.HasLine("]Receive error:Broken stream on channel 5."); }));
+    wire.CloseAll();
+    EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == 2; }));
+    EXPECT_EQ(Rows(host.session), honest);
+}
+
+namespace {
+
+// The founding side of the host as far as the start needs it: three
+// company slots, the assignments recorded.
+class CStartFoundingFrame : public IFoundingFrame {
+public:
+    int CompanyCount() override { return 3; }
+    int AreaCount() override { return 1; }
+    int PersonCount() override { return 1; }
+    int CandidateCount() override { return 0; }
+    int OwnCompany() override { return 0; }
+    NetSchedule GetSchedule(int) override { return {}; }
+    std::vector<int> GetCandidates() override { return {}; }
+    SNetComputerCompany GetComputerCompany(int slot) override { return {slot, 0, 0, 0}; }
+    std::vector<SNetWeekFigures> GetWeekFigures() override { return {}; }
+    int GetGameYears() override { return 1; }
+    void SetGameSetup(const SNetGameSetup&) override {}
+    void AssignCompany(int slot, const CNetworkData& p) override { assigned.emplace_back(slot, p.name); }
+    void SetComputerCompany(const SNetComputerCompany&) override {}
+    void SetCandidates(const std::vector<int>&) override {}
+    void PostGameStart() override {}
+    void OpenScheduleInput() override {}
+    void StoreSchedule(int, const NetSchedule&) override {}
+    void OnSchedulesComplete() override {}
+    void FoundingStep(int, int) override {}
+    void SetWeekFigures(const std::vector<SNetWeekFigures>&) override {}
+    void Recruit(int, int, bool) override {}
+    void EndFounding() override {}
+    void ReturnStart(int) override {}
+
+    std::vector<std::pair<int, std::string>> assigned;
+};
+
+}  // namespace
+
+TEST_F(Lobby, TheStartGivesSlotsAndRefusesWhoeverHasNotEntered) {
+    OpenHost(kStart, 4, 0);
+    SLobbySeat& a = AddClient("Alice", "Alpha", 7);
+    ASSERT_TRUE(Connect(a) && Listed("Alice"));
+    SLobbySeat& quiet = AddClient("Quiet", "Q", 11);
+    quiet.frame.onEntryDialog = nullptr;
+    ASSERT_TRUE(Connect(quiet));
+    ASSERT_TRUE(WaitFor([&] { return quiet.frame.entryShown == 1; }));
+    const size_t before = host.session.Peers().size();
+    CNullScreenFrame screen;
+    CNetSessionControl control(host.session, screen);
+    CStartFoundingFrame founding;
+    CNetFounding start(host.session, control, founding);
+    host.frame.sessionState = 1;
+    EXPECT_EQ(start.StartNetworkGame(), 2);
+    EXPECT_EQ(founding.assigned,
+              (std::vector<std::pair<int, std::string>>{{0, "Hostname"}, {1, "Alice"}}));
+    // Quiet is refused and his record goes once the refusal is out.
+    EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before - 1; }));
+    EXPECT_TRUE(WaitFor([&] { return !quiet.session.IsOpen(); }));
+    EXPECT_EQ(Rows(host.session).size(), 2u);
+}

@@ -1,0 +1,141 @@
+// The network window: its layout, the participant rows found by player
+// number, "Select All", "Send" with its addressees, and the lamp.
+
+#include <gtest/gtest.h>
+
+#include "network/NetworkWndFixture.h"
+#include "platform/ui/Messages.h"
+
+TEST(NetworkWndLayout, ChildrenShareTheClientArea) {
+    const CSize u(8, 16);
+    const CNetworkWnd::SLayout l = CNetworkWnd::ComputeLayout(600, 400, 0.5, u, 20, 4, false);
+    const int b = 14 * u.cx;
+    const int e = u.cy + 6;
+    EXPECT_EQ(l.split, 200);
+    EXPECT_EQ(l.header, CRect(0, 0, 600 - b, 20));
+    EXPECT_EQ(l.selectAll, CRect(600 - b, 0, 600, 20));
+    EXPECT_EQ(l.list, CRect(0, 20, 600, 200));
+    EXPECT_EQ(l.lamp, CRect(0, 204, 24, 204 + e));
+    EXPECT_EQ(l.edit, CRect(24, 204, 600 - b, 204 + e));
+    EXPECT_EQ(l.send, CRect(600 - b, 204, 600, 204 + e));
+    EXPECT_EQ(l.messages, CRect(0, 204 + e, 600, 400));
+    // The start buttons take a button's width left of "Select All".
+    const CNetworkWnd::SLayout s = CNetworkWnd::ComputeLayout(600, 400, 0.5, u, 20, 4, true);
+    EXPECT_EQ(s.start, CRect(600 - 2 * b, 0, 600 - b, 20));
+    EXPECT_EQ(s.header.right, 600 - 2 * b);
+    // A list squeezed below the caption height takes the header row's.
+    const CNetworkWnd::SLayout low = CNetworkWnd::ComputeLayout(600, 400, 0.03, u, 20, 4, false);
+    EXPECT_EQ(low.header.Height(), 12);
+    EXPECT_EQ(low.list.Height(), 0);
+    // A narrow window keeps the lamp inside it.
+    const CNetworkWnd::SLayout narrow = CNetworkWnd::ComputeLayout(b + 10, 400, 0.5, u, 20, 4, false);
+    EXPECT_EQ(narrow.lamp.Width(), 10);
+}
+
+TEST(NetworkWndLamp, CellsWrapAfterEightSteps) {
+    CNetworkSRInfoWnd lamp;
+    for (int i = 1; i <= 8; ++i) {
+        lamp.Step(0);
+        EXPECT_EQ(lamp.GetSendPosition(), i % 8);
+    }
+    lamp.Step(1);
+    EXPECT_EQ(lamp.GetReceivePosition(), 1);
+    EXPECT_EQ(lamp.GetSendPosition(), 0);
+    // 23 pixels: the width + 1 = 24 divides into cells of three.
+    int left = 0, right = 0;
+    CNetworkSRInfoWnd::CellSpan(23, 0, left, right);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 2);
+    CNetworkSRInfoWnd::CellSpan(23, 7, left, right);
+    EXPECT_EQ(left, 21);
+    EXPECT_EQ(right, 23);
+}
+
+TEST_F(NetworkWndTest, SelectAllTwiceReturnsToNoSelection) {
+    owner.Add(0, "Hana", 5, 1, 1);
+    owner.Add(1, "Alice", 7);
+    owner.Add(2, "Bruno", 9);
+    Open();
+    wnd.SendMessage(WM_COMMAND, CNetworkWnd::kSelectAllId, 0);
+    EXPECT_TRUE(wnd.GetList().IsPlayerSelected(1));
+    EXPECT_TRUE(wnd.GetList().IsPlayerSelected(2));
+    EXPECT_FALSE(wnd.GetList().IsPlayerSelected(0)) << "the own row is never selected";
+    wnd.SendMessage(WM_COMMAND, CNetworkWnd::kSelectAllId, 0);
+    for (int player : {0, 1, 2}) EXPECT_FALSE(wnd.GetList().IsPlayerSelected(player));
+    EXPECT_FALSE(wnd.GetList().SelectPlayer(0, true));
+    EXPECT_EQ(wnd.SelectPlayer(7, 1), 0) << "no row for that number";
+}
+
+TEST_F(NetworkWndTest, SendAddressesTheParticipantsNotSelected) {
+    owner.Add(0, "Hana", 5, 1, 1);
+    owner.Add(1, "Alice", 7);
+    owner.Add(2, "Bruno", 9);
+    Open();
+    wnd.GetEdit().SetWindowText("hello");
+    wnd.SendMessage(WM_COMMAND, CNetworkWnd::kSendId, 0);
+    ASSERT_EQ(owner.sent.size(), 1u);
+    EXPECT_EQ(owner.sent[0].recipients, (std::vector<int>{1, 2}));
+    EXPECT_EQ(owner.sent[0].line, "Hana:hello");
+    EXPECT_EQ(wnd.GetEdit().GetWindowText(), "");
+    const auto lines = wnd.GetMessages().GetLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "Hana:hello");
+    EXPECT_EQ(lines.back().colour, 5);
+    // Every other row selected: nobody is addressed and nothing goes.
+    wnd.SelectAll();
+    wnd.GetEdit().SetWindowText("nobody");
+    wnd.SendLine();
+    EXPECT_EQ(owner.sent.size(), 1u);
+    // One left out.
+    wnd.SelectPlayer(2, 0);
+    wnd.SendLine();
+    ASSERT_EQ(owner.sent.size(), 2u);
+    EXPECT_EQ(owner.sent[1].recipients, std::vector<int>{2});
+    // An empty line sends nothing.
+    wnd.GetEdit().SetWindowText("");
+    wnd.SendLine();
+    EXPECT_EQ(owner.sent.size(), 2u);
+}
+
+TEST_F(NetworkWndTest, WithoutAnOwnRowTheLineGoesToEverybody) {
+    owner.Add(1, "Alice", 7);
+    owner.Add(2, "Bruno", 9);
+    Open();
+    wnd.GetEdit().SetWindowText("all");
+    wnd.SendLine();
+    ASSERT_EQ(owner.sent.size(), 1u);
+    EXPECT_TRUE(owner.sent[0].recipients.empty());
+}
+
+TEST_F(NetworkWndTest, RowsFindTheirParticipantsPastANamelessOne) {
+    owner.Add(0, "Hana", 5, 1, 1);
+    owner.Add(4, "", -1, 0);
+    owner.Add(6, "Bruno", 9, 3);
+    Open();
+    CNetworkListBox& list = wnd.GetList();
+    ASSERT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(list.PlayerOfRow(1), 6);
+    ASSERT_NE(list.ParticipantOfRow(1), nullptr);
+    EXPECT_EQ(list.ParticipantOfRow(1)->name, "Bruno");
+    // A click on the mark column of the absent row offers to delete Bruno.
+    CRect row;
+    list.GetItemRect(1, &row);
+    const int markX = CNetworkListBox::Unit() * 9 / 2;
+    list.ClickAt(CPoint(markX, row.CenterPoint().y));
+    EXPECT_EQ(owner.deleted, std::vector<int>{6});
+    // Elsewhere on the row the click selects him.
+    list.ClickAt(CPoint(40 * CNetworkListBox::Unit(), row.CenterPoint().y));
+    EXPECT_TRUE(list.IsPlayerSelected(6));
+    // A client offers no deletion.
+    owner.host = false;
+    list.ClickAt(CPoint(markX, row.CenterPoint().y));
+    EXPECT_EQ(owner.deleted.size(), 1u);
+}
+
+TEST_F(NetworkWndTest, F2TogglesTheWindow) {
+    owner.Add(0, "Hana", 5, 1, 1);
+    Open();
+    wnd.SendMessage(WM_KEYDOWN, CNetworkWnd::kToggleKey, 0);
+    wnd.GetEdit().SendMessage(WM_KEYDOWN, CNetworkWnd::kToggleKey, 0);
+    EXPECT_EQ(owner.toggles, 2);
+}
