@@ -1,0 +1,212 @@
+// The market and league dialogs as a person sees them, filled from the game
+// in progress: the sale collapsed and with its buyers, the bid of a land
+// auction and of a tender (masked), the investment on its first kind and
+// on the governor donations, the league table, the champion and a team
+// for sale, the company's teams for sale and for aid, the proceeds ranking
+// with shared ranks and the portfolio sorted by price and for a selection.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "dialogs/DialogBench.h"
+#include "dialogs/ExpressSalesDlg.h"
+#include "dialogs/InpugBidPriceDlg.h"
+#include "dialogs/InvestimentDlg.h"
+#include "dialogs/LeagueDlg.h"
+#include "dialogs/ProTeamDlg.h"
+#include "dialogs/PropertyListDlg.h"
+#include "dialogs/SaleMethodDlg.h"
+#include "dialogs/TranslatedPump.h"
+#include "fakes/GalleryFolder.h"
+#include "fakes/MapFileFixture.h"
+#include "model/Enterprise.h"
+#include "model/League.h"
+#include "model/MapData.h"
+#include "model/MapDoc.h"
+#include "model/ProTeam.h"
+#include "resources/MarketIds.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace market_ids;
+
+class MarketDialogsGalleryTest : public DialogBench {
+protected:
+    void SetUp() override {
+        DialogBench::SetUp();
+        GameInProgress();
+        host.doc = &doc;
+    }
+    // Opens the dialog, lets the script set it up, saves what it shows and
+    // ends it.
+    void Render(
+        CDialog& dialog, const char* name,
+        const std::function<void(CDialog&)>& script = [](CDialog&) {}) {
+        const fs::path png = GalleryFolder() / name;
+        bool saved = false;
+        OnOpen([&](CDialog& d) {
+            if (&d != &dialog) return;
+            d.ShowWindow(SW_SHOW);
+            script(d);
+            PumpTranslated();
+            saved = d.SaveToPng(png.string());
+            if (d.IsWindow() && !d.IsEnding()) d.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_TRUE(saved) << name;
+    }
+    static void Click(CDialog& d, int id) {
+        d.CheckRadioButton(id, id, id);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    }
+    // A lot of the area that can be traded.
+    CCellPoint TradedCell(int area) {
+        CMapDoc& map = doc.GetMap();
+        for (int y = 0; y < map.GetArea(area).GetHeight(); ++y)
+            for (int x = 0; x < map.GetArea(area).GetWidth(); ++x)
+                if (map.GetLotPrice(area, x, y, 0) > 0) return CCellPoint(x, y);
+        return CCellPoint(0, 0);
+    }
+    // Lots of the company in every area, at most n.
+    std::vector<CPropertyData> Portfolio(int company, int n, bool buildingsOnly) {
+        std::vector<CPropertyData> lots;
+        CMapDoc& map = doc.GetMap();
+        for (int a = 0; a < map.GetAreaCount() && static_cast<int>(lots.size()) < n; ++a) {
+            const CMapData& area = map.GetArea(a);
+            for (int y = 0; y < area.GetHeight(); ++y)
+                for (int x = 0; x < area.GetWidth(); ++x) {
+                    if (static_cast<int>(lots.size()) >= n ||
+                        area.GetCellOwner(x, y) != company + 1 || !map.IsAnchorCell(a, x, y))
+                        continue;
+                    const bool built = map.GetCellStructureType(a, x, y, 0) != nullptr;
+                    if (buildingsOnly && !built) continue;
+                    CPropertyData lot;
+                    lot.SetFromLot(a, x, y);
+                    lots.push_back(lot);
+                }
+        }
+        return lots;
+    }
+};
+
+TEST_F(MarketDialogsGalleryTest, Sale) {
+    for (bool direct : {false, true}) {
+        CSaleMethodDlg sale(nullptr, &doc);
+        sale.SetStandardPrice(1240);
+        for (int c = 1; c < doc.CompanyCount(); ++c) sale.AddBuyer(c);
+        Render(sale, direct ? "market_sale_direct.png" : "market_sale_auction.png",
+               [&](CDialog& d) {
+                   if (direct) Click(d, kSaleDirect);
+                   d.SetDlgItemText(kSalePrice, direct ? "1300" : "1100");
+               });
+    }
+}
+
+TEST_F(MarketDialogsGalleryTest, Bids) {
+    CInpugBidPriceDlg auction(nullptr);
+    auction.SetDocument(&doc);
+    auction.SetBidder(0);
+    auction.SetBidRange(900, doc.GetEnterprise(0)->GetFunds());
+    auction.SetTarget(0, TradedCell(0));
+    Render(auction, "market_bid_auction.png", [](CDialog& d) {
+        Click(d, kBidParticipate);
+        d.SetDlgItemText(kBidAmount, "1500");
+    });
+
+    const int type = FindStructureOfCode(doc.GetMap(), 60);
+    CInpugBidPriceDlg tender(nullptr);
+    tender.SetDocument(&doc);
+    tender.SetBidder(1);
+    tender.SetStructure(type);
+    tender.SetConstructionCost(2400);
+    tender.SetBidRange(1200, 2400);
+    tender.SetTarget(0, TradedCell(0));
+    Render(tender, "market_bid_tender_masked.png", [](CDialog& d) {
+        Click(d, kBidParticipate);
+        d.SetDlgItemText(kBidAmount, "1800");
+    });
+}
+
+TEST_F(MarketDialogsGalleryTest, Investment) {
+    doc.GetEnterprise(doc.GetOwnCompanyIndex())->RecordMonthlyFigure(3, 0, 30, 0, -1);
+    CInvestimentDlg first(&doc, 0, nullptr);
+    Render(first, "market_investment_city.png",
+           [](CDialog& d) { d.SetDlgItemText(kInvestAmount, "500"); });
+    CInvestimentDlg donation(&doc, 0, nullptr);
+    Render(donation, "market_investment_donation.png",
+           [](CDialog& d) { Click(d, kInvestKind0 + 3); });
+}
+
+TEST_F(MarketDialogsGalleryTest, League) {
+    CLeagueDlg standings(nullptr);
+    standings.SetLeague(0);
+    Render(standings, "market_league_standings.png");
+
+    CLeagueDlg champion(nullptr);
+    champion.SetMode(ILeagueListOwner::kModeProposal);
+    champion.SetLeague(1);
+    champion.SetTeam(0);
+    Render(champion, "market_league_champion.png");
+
+    CLeague& league = doc.GetMap().GetLeague(0);
+    int team = 0;
+    for (int t = 0; t < league.GetTeamCount(); ++t)
+        if (league.GetTeam(t).GetOwnerIndex() < 0) team = t;
+    league.GetTeam(team).SetForSale(1);
+    const int type = FindStructureOfCode(doc.GetMap(), league.GetStadiumKind() ? 85 : 80);
+    if (type >= 0) doc.GetMap().SetStructureAt(0, 1, 1, type + 1);
+    CLeagueDlg purchase(nullptr);
+    purchase.SetMode(ILeagueListOwner::kModePurchase);
+    purchase.SetBudget(league.GetTeamPrice(team) + 500);
+    Render(purchase, "market_league_purchase.png", [&](CDialog& d) {
+        const auto& order = purchase.GetTeamOrder();
+        const int row =
+            static_cast<int>(std::find(order.begin(), order.end(), team) - order.begin());
+        static_cast<CListBox*>(d.GetDlgItem(kTeamList))->SetCurSel(row);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(kTeamList, LBN_SELCHANGE), 0);
+    });
+}
+
+TEST_F(MarketDialogsGalleryTest, ProTeams) {
+    const int own = doc.GetOwnCompanyIndex();
+    CMapDoc& map = doc.GetMap();
+    for (int l = 0; l < 2; ++l) {
+        map.GetLeague(l).GetTeam(0).SetOwner(own);
+        doc.GetEnterprise(own)->SetLeagueTeam(l, 0);
+    }
+    for (int mode : {CProTeamDlg::kModeSell, CProTeamDlg::kModeAid}) {
+        CProTeamDlg teams(nullptr);
+        teams.SetMode(mode);
+        for (int l = 0; l < 2; ++l) teams.AddTeam(l, 0);
+        Render(teams, mode == CProTeamDlg::kModeSell ? "market_proteam_sell.png"
+                                                     : "market_proteam_aid.png");
+    }
+}
+
+TEST_F(MarketDialogsGalleryTest, Proceeds) {
+    CExpressSalesDlg sales(nullptr);
+    const int n = doc.CompanyCount();
+    for (int c = 0; c < n; ++c) {
+        const int sales2 = c == 1 || c == 2 ? 41000 : 60000 - 9000 * c;
+        sales.AddSalesRecord(c, sales2, 8000 - 1500 * c, 12000 + 300 * c, 2500 + 200 * c);
+    }
+    sales.AssignRanks();
+    Render(sales, "market_proceeds.png");
+}
+
+TEST_F(MarketDialogsGalleryTest, Portfolio) {
+    const int own = doc.GetOwnCompanyIndex();
+    CPropertyListDlg byPrice(nullptr);
+    byPrice.GetPortfolio() = Portfolio(own, 12, false);
+    byPrice.SetSortKey(2);
+    Render(byPrice, "market_portfolio_price.png");
+    CPropertyListDlg select(nullptr);
+    select.SetSelectMode(1);
+    select.GetPortfolio() = Portfolio(own, 8, true);
+    Render(select, "market_portfolio_select.png");
+}
+
+}  // namespace
