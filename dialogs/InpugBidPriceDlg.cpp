@@ -35,10 +35,17 @@ bool CInpugBidPriceDlg::HidesTypedBid() const {
 BOOL CInpugBidPriceDlg::OnInitDialog() {
     m_company.SubclassDlgItem(kBidCompany, this);
     m_company.SetEnterprise(m_bidder);
+    // The mark and the name; the president's line has no room here.
+    m_company.SetSecondLine(0);
+    // The panel learns its size from WM_SIZE, which went to the template's
+    // window before it was attached.
+    CRect panel;
+    m_company.GetClientRect(&panel);
+    m_company.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(panel.Width(), panel.Height()));
     m_picture.SubclassDlgItem(kBidPicture, this);
     m_picture.SetPictureSet(0);
     m_picture.SetBuilding(m_structure);
-    if (m_structure < 0) ShowItem(*this, kBidPicture, false);
+    if (m_structure < 0) UseFreedPictureRoom();
     ShowTexts();
     CheckRadioButton(kBidParticipate, kBidAbstain, kBidAbstain);
     EnableBid(false);
@@ -48,6 +55,19 @@ BOOL CInpugBidPriceDlg::OnInitDialog() {
     // The base moves the dialog to the shared position when it has one.
     CBaseDialog::OnInitDialog();
     return TRUE;
+}
+
+void CInpugBidPriceDlg::UseFreedPictureRoom() {
+    // An auction shows no building: its texts and choices start where the
+    // picture would stand.
+    ShowItem(*this, kBidPicture, false);
+    const int shift = ItemRect(*this, kBidLine1).left - ItemRect(*this, kBidPicture).left;
+    for (int id : {kBidLine1, kBidLine2, kBidCost, kBidParticipate, kBidAbstain}) {
+        CRect rect = ItemRect(*this, id);
+        rect.left -= shift;
+        if (id == kBidParticipate || id == kBidAbstain) rect.right -= shift;
+        PlaceItem(*this, id, rect);
+    }
 }
 
 void CInpugBidPriceDlg::ShowTexts() {

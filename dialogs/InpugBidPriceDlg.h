@@ -40,6 +40,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UseFreedPictureRoom();
     void ShowTexts();
     void EnableBid(bool enable);
     // Several people at one screen must not read each other's bids.

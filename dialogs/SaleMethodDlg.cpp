@@ -1,5 +1,6 @@
 #include "dialogs/SaleMethodDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dialogs/DialogHost.h"
@@ -33,20 +34,21 @@ BOOL CSaleMethodDlg::OnInitDialog() {
     m_list.SubclassDlgItem(kSaleBuyerList, this);
     m_list.Fill();
 
-    CRect window;
+    // The collapsed dialog ends where the marker begins; the sizes change
+    // by the difference, so that they hold for the window with its frame.
+    CRect window, marker;
     GetWindowRect(&window);
-    m_fullSize = window.Size();
-    // The collapsed dialog ends where the marker begins.
-    CRect marker;
     if (CWnd* item = GetDlgItem(kSaleMarker)) item->GetWindowRect(&marker);
-    m_collapsedSize = CSize(window.Width(), marker.top - window.top);
+    m_collapseBy = std::max(0, static_cast<int>(window.bottom - marker.top));
 
     // The shared position is taken here as well as by the base: this
     // dialog's own rule treats a negative x as the screen's corner.
     CPoint pos(0, 0);
     if (IDialogHost* host = IDialogHost::Get()) pos = host->GetDialogPos();
     if (pos.x < 0) pos = CPoint(0, 0);
-    SetWindowPos(nullptr, pos.x, pos.y, m_collapsedSize.cx, m_collapsedSize.cy, SWP_NOZORDER);
+    SetWindowPos(nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    GrowWindow(*this, -m_collapseBy);
+    m_collapsed = true;
 
     CheckRadioButton(kSaleAuction, kSaleDirect, kSaleAuction);
     SetDlgItemText(kSalePriceLabel, "Lowest Possible Bid");
@@ -63,8 +65,9 @@ void CSaleMethodDlg::ChooseMethod(int method) {
     m_method = method;
     CheckRadioButton(kSaleAuction, kSaleDirect,
                      method == kMethodAuction ? kSaleAuction : kSaleDirect);
-    const CSize size = method == kMethodAuction ? m_collapsedSize : m_fullSize;
-    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    const bool collapse = method == kMethodAuction;
+    if (collapse != m_collapsed) GrowWindow(*this, collapse ? -m_collapseBy : m_collapseBy);
+    m_collapsed = collapse;
     SetDlgItemText(kSalePriceLabel,
                    method == kMethodAuction ? "Lowest Possible Bid" : "Selling Price");
     TestOk();

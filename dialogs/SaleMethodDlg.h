@@ -8,7 +8,6 @@
 #include <string>
 
 #include "dialogs/BaseDialog.h"
-#include "platform/ui/Size.h"
 #include "views/EnterpriseListBox.h"
 #include "views/EnterpriseListHeaderWnd.h"
 
@@ -28,8 +27,8 @@ public:
     int GetPrice() const { return m_price; }
     int GetBuyer() const { return m_buyer; }
 
-    CSize GetFullSize() const { return m_fullSize; }
-    CSize GetCollapsedSize() const { return m_collapsedSize; }
+    // How much shorter the collapsed dialog is.
+    int GetCollapseHeight() const { return m_collapseBy; }
     const CEnterpriseListBox& GetBuyerList() const { return m_list; }
 
     BOOL OnInitDialog() override;
@@ -51,8 +50,8 @@ private:
     int m_standardPrice = 0;
     int m_price = 0;
     int m_buyer = 0;
-    CSize m_fullSize;
-    CSize m_collapsedSize;
+    int m_collapseBy = 0;
+    bool m_collapsed = false;
     CEnterpriseListHeaderWnd m_header;
     CEnterpriseListBox m_list;
 };

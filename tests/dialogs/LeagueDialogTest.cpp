@@ -40,14 +40,17 @@ protected:
             league.AddTeam(team);
         }
     }
-    // A stadium of the league's kind owned by company 0 at the cell of
-    // area 0; false when the map has no such structure.
-    bool OwnStadium(int league, int x, int y) {
-        const int code = League(league).GetStadiumKind() ? 85 : 80;
-        const int type = FindStructureOfCode(Map(), code);
+    // The fixture's stadiums: an arena (baseball) in Harbor, a ballpark
+    // (football) in Uplands, both at (5, 4) and free to play in.
+    void RemoveStadiums() {
+        Map().DemolishAt(0, 5, 4);
+        Map().DemolishAt(1, 5, 4);
+    }
+    // A second ballpark, in Uplands at (1, 4).
+    bool AddBallpark() {
+        const int type = FindStructureOfCode(Map(), 80);
         if (type < 0) return false;
-        Map().SetStructureAt(0, x, y, type + 1);
-        Map().SetStructureOwner(0, x, y, 1);
+        Map().SetStructureAt(1, 1, 4, type + 1);
         return true;
     }
     std::string Text(const CLeagueDlg& dlg) { return dlg.GetTextWnd().GetLineText(0); }
@@ -118,11 +121,11 @@ TEST_F(LeagueDialogTest, LeagueButtonsNeedEverySeasonRunningAndAreHiddenForTheCh
 }
 
 TEST_F(LeagueDialogTest, StandingsTitle) {
-    League(1).SetPopularity(42);
+    League(1).SetPopularity(12);
     CLeagueDlg league(nullptr);
     league.SetLeague(1);
     Run(league,
-        [&](CDialog&) { EXPECT_EQ(Text(league), "Baseball League 2(League popularity:42)"); });
+        [&](CDialog&) { EXPECT_EQ(Text(league), "Baseball League 2(League popularity:12)"); });
 }
 
 // ---------------------------------------------------------------- purchase
@@ -133,7 +136,6 @@ TEST_F(LeagueDialogTest, EachPurchaseCaseHasItsTextAndOnlyAnAcquirableTeamEnable
     league.GetTeam(0).SetOwner(-1);
     const std::string name = league.GetTeam(0).GetName();
     const int price = league.GetTeamPrice(0);
-    ASSERT_TRUE(OwnStadium(0, 6, 6)) << "the fixture map has no stadium";
     struct SCase {
         const char* what;
         std::function<void(CLeagueDlg&)> prepare;
@@ -175,7 +177,7 @@ TEST_F(LeagueDialogTest, EachPurchaseCaseHasItsTextAndOnlyAnAcquirableTeamEnable
         league.GetTeam(0).SetOwner(-1);
     }
     // Without a stadium of the league's kind.
-    Map().DemolishAt(0, 6, 6);
+    RemoveStadiums();
     CLeagueDlg none(nullptr);
     none.SetMode(ILeagueListOwner::kModePurchase);
     none.SetBudget(price);
@@ -316,8 +318,7 @@ TEST_F(ProTeamDialogTest, AidWithoutTheFundsHidesOkForEitherPurpose) {
 
 TEST_F(ProTeamDialogTest, AMoveNeedsAnotherStadiumOfTheLeaguesKind) {
     CProTeam& team = League(0).GetTeam(1);
-    ASSERT_TRUE(OwnStadium(0, 6, 6));
-    team.SetHomeField(0, 6, 6);
+    team.SetHomeField(1, 5, 4);
     CProTeamDlg onlyHome(nullptr);
     onlyHome.SetMode(CProTeamDlg::kModeMove);
     onlyHome.AddTeam(0, 1);
@@ -325,16 +326,21 @@ TEST_F(ProTeamDialogTest, AMoveNeedsAnotherStadiumOfTheLeaguesKind) {
         EXPECT_FALSE(onlyHome.MoveTest());
         EXPECT_FALSE(Enabled(d, IDOK));
         EXPECT_EQ(Text(onlyHome), team.GetName() + " can not move home field.");
+        Command(d, IDOK);
+        EXPECT_FALSE(d.IsEnding());
     });
-    ASSERT_TRUE(OwnStadium(0, 2, 9));
+    ASSERT_TRUE(AddBallpark());
     CProTeamDlg other(nullptr);
     other.SetMode(CProTeamDlg::kModeMove);
     other.AddTeam(0, 1);
-    Run(other, [&](CDialog& d) {
+    const int result = Run(other, [&](CDialog& d) {
         EXPECT_TRUE(other.MoveTest());
         EXPECT_TRUE(Enabled(d, IDOK));
         EXPECT_EQ(Text(other), team.GetName() + " will move home field.");
+        Command(d, IDOK);
     });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(other.GetSelectedLeague(), 0);
 }
 
 TEST_F(ProTeamDialogTest, OkWithoutASelectedRowDoesNothing) {

@@ -112,9 +112,7 @@ TEST_F(MarketServiceTest, ATeamPurchaseStartsThePickOfTheChosenTeam) {
     team.SetForSale(1);
     team.SetOwner(-1);
     doc.GetEnterprise(0)->SetFunds(league.GetTeamPrice(1) + 10);
-    const int type = FindStructureOfCode(doc.GetMap(), league.GetStadiumKind() ? 85 : 80);
-    ASSERT_GE(type, 0);
-    doc.GetMap().SetStructureAt(0, 6, 6, type + 1);
+    // The fixture's arena in Harbor is free to play in.
     frame.SetShownLeague(1);
     for (bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "cancelled" : "bought");

@@ -39,9 +39,11 @@ TEST_F(SaleBidDialogTest, SaleOpensCollapsedAndGrowsInPlaceForADirectSale) {
     OneBuyer(sale, 500);
     Run(sale, [&](CDialog& d) {
         const CRect collapsed = WindowRect(d);
-        EXPECT_EQ(collapsed.TopLeft(), CPoint(40, 30));
-        CRect marker = WindowRect(*d.GetDlgItem(kSaleMarker));
-        EXPECT_EQ(collapsed.bottom, marker.top) << "the collapsed dialog ends at the marker";
+        CRect client;
+        d.GetClientRect(&client);
+        d.ClientToScreen(&client);
+        const CRect marker = WindowRect(*d.GetDlgItem(kSaleMarker));
+        EXPECT_EQ(client.bottom, marker.top) << "the collapsed dialog ends at the marker";
         EXPECT_FALSE(Shown(d, kSaleMarker));
         EXPECT_EQ(d.GetDlgItemText(kSaleStandardPrice), "Standard price:120");
         EXPECT_EQ(d.GetDlgItemText(kSalePriceLabel), "Lowest Possible Bid");
@@ -50,15 +52,18 @@ TEST_F(SaleBidDialogTest, SaleOpensCollapsedAndGrowsInPlaceForADirectSale) {
         Direct(d);
         const CRect full = WindowRect(d);
         EXPECT_EQ(full.TopLeft(), collapsed.TopLeft());
-        EXPECT_EQ(full.Size(), sale.GetFullSize());
-        EXPECT_GT(full.bottom, WindowRect(*d.GetDlgItem(kSaleBuyerList)).bottom - 1);
+        EXPECT_EQ(full.Height(), collapsed.Height() + sale.GetCollapseHeight());
+        d.GetClientRect(&client);
+        d.ClientToScreen(&client);
+        EXPECT_GT(client.bottom, WindowRect(*d.GetDlgItem(kSaleBuyerList)).bottom)
+            << "the buyer list shows";
         EXPECT_EQ(d.GetDlgItemText(kSalePriceLabel), "Selling Price");
 
         ClickItem(d, kSaleAuction);
         EXPECT_EQ(WindowRect(d), collapsed);
         EXPECT_EQ(d.GetDlgItemText(kSalePriceLabel), "Lowest Possible Bid");
     });
-    EXPECT_EQ(host.dialogPos, CPoint(40, 30)) << "the corner is stored as it closes";
+    EXPECT_EQ(host.dialogPos, CPoint(40, 30)) << "it closes where it opened";
 }
 
 TEST_F(SaleBidDialogTest, ANegativeSharedPositionPutsTheSaleInTheCorner) {
@@ -131,8 +136,12 @@ TEST_F(SaleBidDialogTest, ATimeOutThatOkRefusesEndsAsACancel) {
         CSaleMethodDlg sale(nullptr, &doc);
         sale.SetAutoClose(1);
         OneBuyer(sale, 500);
+        // Set without pumping: the time-out is due at once.
         OnOpen([&](CDialog& d) {
-            if (c.direct) Direct(d);
+            if (c.direct) {
+                d.CheckRadioButton(kSaleAuction, kSaleDirect, kSaleDirect);
+                Command(d, kSaleDirect);
+            }
             SetPrice(d, c.price);
         });
         EXPECT_EQ(sale.DoModal(), c.expected);
@@ -298,8 +307,13 @@ TEST_F(BidDialogTest, ATimeOutBidsOnlyAnAdmissibleAmount) {
         CInpugBidPriceDlg bid(nullptr);
         Auction(bid);
         bid.SetAutoClose(1);
+        // Set without pumping: the time-out is due at once.
         OnOpen([&](CDialog& d) {
-            if (c.participate) Participate(d, c.amount);
+            if (c.participate) {
+                d.CheckRadioButton(kBidParticipate, kBidAbstain, kBidParticipate);
+                Command(d, kBidParticipate);
+                d.SetDlgItemText(kBidAmount, c.amount);
+            }
         });
         EXPECT_EQ(bid.DoModal(), c.result);
         EXPECT_EQ(bid.IsParticipating(), c.participating);

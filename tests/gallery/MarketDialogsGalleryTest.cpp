@@ -58,8 +58,9 @@ protected:
         dialog.DoModal();
         EXPECT_TRUE(saved) << name;
     }
-    static void Click(CDialog& d, int id) {
-        d.CheckRadioButton(id, id, id);
+    // The radio button id of first..last is chosen.
+    static void Choose(CDialog& d, int first, int last, int id) {
+        d.CheckRadioButton(first, last, id);
         d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
     }
     // A lot of the area that can be traded.
@@ -99,8 +100,8 @@ TEST_F(MarketDialogsGalleryTest, Sale) {
         for (int c = 1; c < doc.CompanyCount(); ++c) sale.AddBuyer(c);
         Render(sale, direct ? "market_sale_direct.png" : "market_sale_auction.png",
                [&](CDialog& d) {
-                   if (direct) Click(d, kSaleDirect);
-                   d.SetDlgItemText(kSalePrice, direct ? "1300" : "1100");
+                   if (direct) Choose(d, kSaleAuction, kSaleDirect, kSaleDirect);
+                   d.SetDlgItemText(kSalePrice, direct ? "80" : "1100");
                });
     }
 }
@@ -109,10 +110,10 @@ TEST_F(MarketDialogsGalleryTest, Bids) {
     CInpugBidPriceDlg auction(nullptr);
     auction.SetDocument(&doc);
     auction.SetBidder(0);
-    auction.SetBidRange(900, doc.GetEnterprise(0)->GetFunds());
+    auction.SetBidRange(900, 2600);
     auction.SetTarget(0, TradedCell(0));
     Render(auction, "market_bid_auction.png", [](CDialog& d) {
-        Click(d, kBidParticipate);
+        Choose(d, kBidParticipate, kBidAbstain, kBidParticipate);
         d.SetDlgItemText(kBidAmount, "1500");
     });
 
@@ -125,19 +126,21 @@ TEST_F(MarketDialogsGalleryTest, Bids) {
     tender.SetBidRange(1200, 2400);
     tender.SetTarget(0, TradedCell(0));
     Render(tender, "market_bid_tender_masked.png", [](CDialog& d) {
-        Click(d, kBidParticipate);
+        Choose(d, kBidParticipate, kBidAbstain, kBidParticipate);
         d.SetDlgItemText(kBidAmount, "1800");
     });
 }
 
 TEST_F(MarketDialogsGalleryTest, Investment) {
-    doc.GetEnterprise(doc.GetOwnCompanyIndex())->RecordMonthlyFigure(3, 0, 30, 0, -1);
+    CEnterprise& own = *doc.GetEnterprise(doc.GetOwnCompanyIndex());
+    own.SetFunds(3200);
+    own.RecordMonthlyFigure(3, 0, 30, 0, -1);
     CInvestimentDlg first(&doc, 0, nullptr);
     Render(first, "market_investment_city.png",
            [](CDialog& d) { d.SetDlgItemText(kInvestAmount, "500"); });
     CInvestimentDlg donation(&doc, 0, nullptr);
     Render(donation, "market_investment_donation.png",
-           [](CDialog& d) { Click(d, kInvestKind0 + 3); });
+           [](CDialog& d) { Choose(d, kInvestKind0, kInvestKind0 + 3, kInvestKind0 + 3); });
 }
 
 TEST_F(MarketDialogsGalleryTest, League) {
@@ -148,7 +151,7 @@ TEST_F(MarketDialogsGalleryTest, League) {
     CLeagueDlg champion(nullptr);
     champion.SetMode(ILeagueListOwner::kModeProposal);
     champion.SetLeague(1);
-    champion.SetTeam(0);
+    champion.SetTeam(CLeagueDlg::TeamOrder(doc.GetMap().GetLeague(1)).front());
     Render(champion, "market_league_champion.png");
 
     CLeague& league = doc.GetMap().GetLeague(0);
@@ -156,8 +159,6 @@ TEST_F(MarketDialogsGalleryTest, League) {
     for (int t = 0; t < league.GetTeamCount(); ++t)
         if (league.GetTeam(t).GetOwnerIndex() < 0) team = t;
     league.GetTeam(team).SetForSale(1);
-    const int type = FindStructureOfCode(doc.GetMap(), league.GetStadiumKind() ? 85 : 80);
-    if (type >= 0) doc.GetMap().SetStructureAt(0, 1, 1, type + 1);
     CLeagueDlg purchase(nullptr);
     purchase.SetMode(ILeagueListOwner::kModePurchase);
     purchase.SetBudget(league.GetTeamPrice(team) + 500);
@@ -177,12 +178,18 @@ TEST_F(MarketDialogsGalleryTest, ProTeams) {
         map.GetLeague(l).GetTeam(0).SetOwner(own);
         doc.GetEnterprise(own)->SetLeagueTeam(l, 0);
     }
-    for (int mode : {CProTeamDlg::kModeSell, CProTeamDlg::kModeAid}) {
+    struct SShot {
+        int mode, funds;
+        const char* name;
+    } shots[] = {{CProTeamDlg::kModeSell, 0, "market_proteam_sell.png"},
+                 {CProTeamDlg::kModeAid, 0, "market_proteam_aid_no_funds.png"},
+                 {CProTeamDlg::kModeAid, 90000, "market_proteam_aid.png"}};
+    for (const SShot& shot : shots) {
+        doc.GetEnterprise(own)->SetFunds(shot.funds);
         CProTeamDlg teams(nullptr);
-        teams.SetMode(mode);
+        teams.SetMode(shot.mode);
         for (int l = 0; l < 2; ++l) teams.AddTeam(l, 0);
-        Render(teams, mode == CProTeamDlg::kModeSell ? "market_proteam_sell.png"
-                                                     : "market_proteam_aid.png");
+        Render(teams, shot.name);
     }
 }
 
@@ -198,14 +205,20 @@ TEST_F(MarketDialogsGalleryTest, Proceeds) {
 }
 
 TEST_F(MarketDialogsGalleryTest, Portfolio) {
-    const int own = doc.GetOwnCompanyIndex();
+    // The companies with the most lots and the most buildings.
+    int lots = 0, buildings = 0;
+    for (int c = 1; c < doc.CompanyCount(); ++c) {
+        if (Portfolio(c, 40, false).size() > Portfolio(lots, 40, false).size()) lots = c;
+        if (Portfolio(c, 40, true).size() > Portfolio(buildings, 40, true).size()) buildings = c;
+    }
+    ASSERT_FALSE(Portfolio(buildings, 1, true).empty()) << "no company owns a building";
     CPropertyListDlg byPrice(nullptr);
-    byPrice.GetPortfolio() = Portfolio(own, 12, false);
+    byPrice.GetPortfolio() = Portfolio(lots, 12, false);
     byPrice.SetSortKey(2);
     Render(byPrice, "market_portfolio_price.png");
     CPropertyListDlg select(nullptr);
     select.SetSelectMode(1);
-    select.GetPortfolio() = Portfolio(own, 8, true);
+    select.GetPortfolio() = Portfolio(buildings, 8, true);
     Render(select, "market_portfolio_select.png");
 }
 
