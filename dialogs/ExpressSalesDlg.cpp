@@ -63,9 +63,10 @@ BOOL CExpressSalesDlg::OnInitDialog() {
 }
 
 void CExpressSalesDlg::FitList() {
-    // One row more than the records, for the header.
+    // One row more than the records, for the header, and the list's own
+    // one-pixel frame round them, so that rows that fit need no scroll bar.
     const long long wanted =
-        static_cast<long long>(GetSalesRecordCount() + 1) * std::max(m_list.GetRowHeight(), 1);
+        static_cast<long long>(GetSalesRecordCount() + 1) * std::max(m_list.GetRowHeight(), 1) + 2;
     const int height = static_cast<int>(std::min<long long>(wanted, m_maxListHeight));
     CRect client;
     m_list.GetClientRect(&client);

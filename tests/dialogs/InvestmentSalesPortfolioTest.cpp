@@ -220,6 +220,31 @@ TEST_F(SalesDialogTest, TitleNamesTheMonthAndTheReceiversDialogClosesItself) {
     EXPECT_TRUE(host.storedPositions.empty());
 }
 
+TEST_F(SalesDialogTest, TheListFitsItsRowsUpToTheTemplatesHeight) {
+    int templateHeight = 0;
+    for (int records : {4, 40}) {
+        SCOPED_TRACE(records);
+        CExpressSalesDlg dlg(nullptr);
+        for (int r = 0; r < records; ++r) dlg.AddSalesRecord(r % doc.CompanyCount(), r, 0, 0, 0);
+        dlg.AssignRanks();
+        Run(dlg, [&](CDialog& d) {
+            CRect list;
+            d.GetDlgItem(kSalesList)->GetClientRect(&list);
+            const int rows = dlg.GetList().GetRowHeight();
+            if (records == 4) {
+                EXPECT_EQ(list.Height(), 5 * rows + 2) << "the header and four rows";
+            } else {
+                EXPECT_LT(list.Height(), 41 * rows) << "at most the template's height";
+                templateHeight = list.Height();
+            }
+            CRect client;
+            d.GetClientRect(&client);
+            EXPECT_GT(client.bottom, DialogItems::ItemRect(d, kSalesList).bottom - 1);
+        });
+    }
+    EXPECT_GT(templateHeight, 0);
+}
+
 // ---------------------------------------------------------------- portfolio
 
 class PortfolioDialogTest : public MarketDialogTest {

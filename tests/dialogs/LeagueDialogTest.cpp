@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/ExpressSalesDlg.h"
 #include "dialogs/LeagueDlg.h"
 #include "dialogs/MarketDialogFixture.h"
 #include "dialogs/ProTeamDlg.h"
@@ -228,6 +229,37 @@ TEST_F(LeagueDialogTest, EscapeCancelsWhereCancelIsHidden) {
         CLeagueDlg enter(nullptr);
         enter.SetMode(mode);
         EXPECT_EQ(Run(enter, [](CDialog& d) { Key(d, VK_RETURN); }), IDOK) << mode;
+    }
+}
+
+TEST_F(LeagueDialogTest, TabFollowsTheReadingOrder) {
+    std::vector<int> order;
+    CLeagueDlg purchase(nullptr);
+    purchase.SetMode(ILeagueListOwner::kModePurchase);
+    Run(purchase, [&](CDialog& d) { order = TabOrder(d, kLeagueButton0 + 1, 4); });
+    // The league buttons are one group: Tab leaves it and comes back to the
+    // checked one. OK is disabled (the first row's team is not for sale) and
+    // left out.
+    EXPECT_EQ(order, (std::vector<int>{IDCANCEL, kTeamList, kLeagueButton0, IDCANCEL}));
+
+    CProTeamDlg aid(nullptr);
+    aid.SetMode(CProTeamDlg::kModeAid);
+    aid.AddTeam(0, 0);
+    doc.GetEnterprise(0)->SetFunds(1 << 30);
+    Run(aid, [&](CDialog& d) { order = TabOrder(d, kAidWinning, 4); });
+    EXPECT_EQ(order, (std::vector<int>{IDOK, IDCANCEL, kTeamList, kAidWinning}));
+}
+
+TEST_F(LeagueDialogTest, EnterIsOkAndEscapeCancelsOnTheTeamAndProceedsTemplates) {
+    for (int vk : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(vk);
+        CProTeamDlg sell(nullptr);
+        sell.SetMode(CProTeamDlg::kModeSell);
+        sell.AddTeam(0, 0);
+        EXPECT_EQ(Run(sell, [&](CDialog& d) { Key(d, vk); }), vk == VK_RETURN ? IDOK : IDCANCEL);
+        CExpressSalesDlg sales(nullptr);
+        sales.AddSalesRecord(0, 10, 1, 0, 0);
+        EXPECT_EQ(Run(sales, [&](CDialog& d) { Key(d, vk); }), vk == VK_RETURN ? IDOK : IDCANCEL);
     }
 }
 

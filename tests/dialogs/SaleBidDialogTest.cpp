@@ -105,8 +105,9 @@ TEST_F(SaleBidDialogTest, DirectSaleNeedsABuyerWhoCanPay) {
 }
 
 TEST_F(SaleBidDialogTest, OkRefusesAPriceThatIsNotAboveZero) {
-    for (const char* price : {"0", "-3", "", "abc"}) {
+    for (const char* price : {"0", "-3", "", "abc", "-2147483648"}) {
         SCOPED_TRACE(price);
+        const std::vector<uint8_t> before = doc.SaveBytes();
         CSaleMethodDlg sale(nullptr, &doc);
         const int beeps = Beeps();
         const int result = Run(sale, [&](CDialog& d) {
@@ -116,6 +117,7 @@ TEST_F(SaleBidDialogTest, OkRefusesAPriceThatIsNotAboveZero) {
         });
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(Beeps(), beeps + 1);
+        EXPECT_EQ(doc.SaveBytes(), before) << "the dialog changes nothing of the game";
     }
 }
 

@@ -197,8 +197,8 @@ TEST_F(MarketDialogsGalleryTest, Proceeds) {
     CExpressSalesDlg sales(nullptr);
     const int n = doc.CompanyCount();
     for (int c = 0; c < n; ++c) {
-        const int sales2 = c == 1 || c == 2 ? 41000 : 60000 - 9000 * c;
-        sales.AddSalesRecord(c, sales2, 8000 - 1500 * c, 12000 + 300 * c, 2500 + 200 * c);
+        const int amount = c == 1 || c == 2 ? 41000 : 60000 - 5000 * c;
+        sales.AddSalesRecord(c, amount, 8000 - 700 * c, 12000 + 300 * c, 2500 + 200 * c);
     }
     sales.AssignRanks();
     Render(sales, "market_proceeds.png");
