@@ -55,4 +55,13 @@ public:
     virtual int IsObserving() { return 0; }
     // The observers the host admitted at the set-up.
     virtual int GetAdmittedObservers() { return 0; }
+
+    // ---- the frame's music and the portfolio's order
+    // Whether background music is on.
+    virtual int IsBgmOn() { return 0; }
+    // The music file of situation 0..21; -1 when it has none.
+    virtual int GetSceneMidiIndex(int /*situation*/) { return -1; }
+    // The portfolio's sort key, kept as the option "PropertyType".
+    virtual int GetPropertySortKey() { return 0; }
+    virtual void SetPropertySortKey(int /*key*/) {}
 };

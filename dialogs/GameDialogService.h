@@ -8,4 +8,13 @@
 
 #include "model/services/DialogService.h"
 
-class CGameDialogService : public CDetachedDialogService {};
+class CGameDialogService : public CDetachedDialogService {
+public:
+    // ---- the market and the leagues (GameDialogServiceMarket.cpp)
+    SDialogAnswer InputBidPrice(const SBidPriceDialog& dialog) override;
+    SSaleMethodAnswer InputSaleMethod(const SSaleMethodDialog& dialog) override;
+    SDialogAnswer InputInvestment(int area) override;
+    SDialogAnswer ShowLeagues(const SLeagueDialog& dialog) override;
+    SDialogAnswer SelectProTeam(const SProTeamDialog& dialog) override;
+    SPropertyAnswer ShowProperties(const SPropertyDialog& dialog) override;
+};

@@ -31,6 +31,12 @@ const std::vector<SPictureEntry>& CPictureCatalog::Entries() {
         {kToolFaces, false, 32 * kToolFaceCount, 30, kToolFaceCount, 1, 0, 0, "tool-bar faces"},
         {kToolFacesGrey, false, 32 * kToolFaceCount, 30, kToolFaceCount, 1, 0, 0,
          "tool-button faces in four greys"},
+        {kInvestCityProject, false, 72, 48, 1, 1, 0, 0, "investment button: city project"},
+        {kInvestCityProject + 1, false, 72, 48, 1, 1, 0, 0,
+         "investment button: disaster prevention"},
+        {kInvestCityProject + 2, false, 72, 48, 1, 1, 0, 0, "investment button: expo promotion"},
+        {kInvestCityProject + 3, false, 72, 48, 1, 1, 0, 0,
+         "investment button: governor donations"},
         {kCursorPick, true, 32, 64, 1, 2, 16, 16, "cursor: picture above mask"},
         {kCursorHand, true, 32, 64, 1, 2, 9, 1, "cursor: picture above mask"},
     };

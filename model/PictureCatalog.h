@@ -50,6 +50,8 @@ public:
     // The four play modes of the set-up wizard side by side.
     static constexpr int kPlayModes = 394;
     static constexpr int kPlayModeCount = 4;
+    // The four investment buttons, one picture each from this id.
+    static constexpr int kInvestCityProject = 340;
     static constexpr int kCursorPick = 317;
     static constexpr int kCursorHand = 352;
     // The number of small marks (pictures after the mask) in 410.

@@ -25,6 +25,7 @@
 #include "platform/ui/WndClassRegistry.h"
 #include "resources/MercavoIds.h"
 #include "resources/MercavoResources.h"
+#include "shell/FrameSound.h"
 #include "shell/MainFrame.h"
 #include "shell/VView.h"
 #include "views/BitmapRecolor.h"
@@ -365,4 +366,28 @@ void CTarvoApp::OnAppAbout() {
     CDialog about(mercavo_ids::kAboutDialog, GetMainFrame());
     about.DoModal();
     if (CMainFrame* frame = GetMainFrame()) frame->OnUpdateFrameTitle();
+}
+
+// ---------------------------------------------------------------- music and portfolio order
+
+int CTarvoApp::IsBgmOn() {
+    CMainFrame* frame = GetMainFrame();
+    CFrameSound* sound = frame ? frame->GetSound() : nullptr;
+    return sound ? sound->Options().music : 0;
+}
+
+int CTarvoApp::GetSceneMidiIndex(int situation) {
+    CMainFrame* frame = GetMainFrame();
+    CFrameSound* sound = frame ? frame->GetSound() : nullptr;
+    if (!sound || situation < 0 || situation >= CFrameSound::kSituations) return -1;
+    return sound->Options().musicIndex[static_cast<size_t>(situation)];
+}
+
+int CTarvoApp::GetPropertySortKey() {
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetOptions().propertyType : 0;
+}
+
+void CTarvoApp::SetPropertySortKey(int key) {
+    if (CMainFrame* frame = GetMainFrame()) frame->GetOptions().propertyType = key;
 }

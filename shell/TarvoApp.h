@@ -104,6 +104,10 @@ public:
     void CloseProgramUnasked() override;
     int IsObserving() override;
     int GetAdmittedObservers() override;
+    int IsBgmOn() override;
+    int GetSceneMidiIndex(int situation) override;
+    int GetPropertySortKey() override;
+    void SetPropertySortKey(int key) override;
 
     // ---- drawing resources (made by the frame's creation)
     // Reads the palette file; false after its message.

@@ -96,7 +96,8 @@ void CExpressSalesList::DrawRow(CDC& dc, int record, const CRect& row) const {
     auto number = [&](int value, int from, int to) {
         DrawTextInRect(dc, OwnerRow::Format("%d", value).c_str(), cell(l + from, l + to), 2, FALSE, 0, -1);
     };
-    DrawTextInRect(dc, OwnerRow::Format("%2d", record + 1).c_str(), cell(cw * 3 / 2, cw * 9 / 2), 1, FALSE, 0, -1);
+    const int rank = sales.rank > 0 ? sales.rank : record + 1;
+    DrawTextInRect(dc, OwnerRow::Format("%2d", rank).c_str(), cell(cw * 3 / 2, cw * 9 / 2), 1, FALSE, 0, -1);
     const CSize mark = OwnerRow::MarkCell();
     const CEnterprise* company = OwnerRow::CompanyAt(sales.company);
     OwnerRow::DrawCompanyMark(dc, l + 6 * cw + mark.cx / 2, (row.top + row.bottom) / 2, company);

@@ -10,6 +10,8 @@ public:
         int salary = 0;
         int advertising = 0;
         int profit = 0;
+        // The shared rank; 0: the record's position + 1.
+        int rank = 0;
     };
 
     virtual ~ISalesListOwner() = default;

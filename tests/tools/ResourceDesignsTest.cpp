@@ -51,6 +51,8 @@ TEST_F(ResourceDesignsTest, EveryEntryHasTheSizeAndCellsItsUsersCutItInto) {
         {365, false, 1, 6, 64, 64},  {372, false, 1, 1, 101, 120}, {383, false, 1, 1, 64, 64},
         {150, false, 9, 1, 32, 30},  {430, false, 9, 1, 32, 30},  {317, true, 1, 2, 32, 32},
         {352, true, 1, 2, 32, 32},   {394, false, 4, 1, 64, 32},
+        {340, false, 1, 1, 72, 48},  {341, false, 1, 1, 72, 48},  {342, false, 1, 1, 72, 48},
+        {343, false, 1, 1, 72, 48},
     };
     ASSERT_EQ(cases.size(), CPictureCatalog::Entries().size());
     for (const SCase& c : cases) {
@@ -80,6 +82,21 @@ TEST_F(ResourceDesignsTest, ThePlayModePicturesDiffer) {
     for (int a = 0; a < entry.columns; ++a)
         for (int b = a + 1; b < entry.columns; ++b)
             EXPECT_GT(differing(a, b), 40) << a << " and " << b;
+}
+
+// The four investment buttons can be told apart.
+TEST_F(ResourceDesignsTest, TheInvestmentPicturesDiffer) {
+    const int first = CPictureCatalog::kInvestCityProject;
+    std::vector<CCanvas> pictures;
+    for (int kind = 0; kind < 4; ++kind) pictures.push_back(Draw(first + kind));
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            int count = 0;
+            for (int y = 0; y < pictures[a].Height(); ++y)
+                for (int x = 0; x < pictures[a].Width(); ++x)
+                    count += pictures[a].Index(x, y) != pictures[b].Index(x, y);
+            EXPECT_GT(count, 200) << a << " and " << b;
+        }
 }
 
 TEST_F(ResourceDesignsTest, PictureIsBlackWhereverItsMaskIsWhite) {

@@ -13,6 +13,7 @@
 #include "model/DibHeader.h"
 #include "model/PictureStrips.h"
 #include "tools/mkdata/CursorPainter.h"
+#include "tools/mkdata/InvestPainter.h"
 #include "tools/mkdata/MarkPainter.h"
 #include "tools/mkdata/PictureBlock.h"
 #include "tools/mkdata/PlayModePainter.h"
@@ -67,6 +68,12 @@ CCanvas DrawEntry(const SPictureEntry& entry, const CGamePalette& palette) {
         case CPictureCatalog::kToolFaces:
         case CPictureCatalog::kToolFacesGrey:
             CToolFacePainter::Draw(canvas, entry, entry.id == CPictureCatalog::kToolFacesGrey);
+            break;
+        case CPictureCatalog::kInvestCityProject:
+        case CPictureCatalog::kInvestCityProject + 1:
+        case CPictureCatalog::kInvestCityProject + 2:
+        case CPictureCatalog::kInvestCityProject + 3:
+            CInvestPainter::Draw(canvas, entry);
             break;
         default:
             break;
