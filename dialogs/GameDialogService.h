@@ -8,4 +8,9 @@
 
 #include "model/services/DialogService.h"
 
-class CGameDialogService : public CDetachedDialogService {};
+class CGameDialogService : public CDetachedDialogService {
+public:
+    // ---- the announcements (GameDialogServiceNotices.cpp)
+    void ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) override;
+    void ShowElection(const SVoteRecord& vote) override;
+};

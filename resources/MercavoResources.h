@@ -22,6 +22,12 @@ const DIALOGTEMPLATE& ReportBoxDialog();
 // The start choice, the map file choice, the set-up wizard, the company
 // detail entry and the network address prompt (resources/SetUpIds.h).
 const std::vector<const DIALOGTEMPLATE*>& SetUpDialogs();
+// The election, the interest and tax table, the options, the file names,
+// the partial map, the map explanation and the data authors
+// (resources/NoticeIds.h).
+const std::vector<const DIALOGTEMPLATE*>& NoticeDialogs();
+// The data authors (363), shared with the judgment program.
+const DIALOGTEMPLATE& CreatorDialog();
 
 // Every string of the tables, as (id, text) pairs.
 struct SStringEntry {

@@ -38,6 +38,7 @@ class CEnterprise;
 class CEstablishWnd;
 class CExplainWnd;
 class CFileDialog;
+class COptionDlg;
 class CMonthChain;
 class CFrameNetLink;
 class CMapDrawWnd;
@@ -524,6 +525,7 @@ private:
     void SetSalaries();
     void AdjustAdvertisingCost();
     void EditOptions();
+    void TakeMapColors(const COptionDlg& dialog);
     void ShowDataAuthors();
     void OpenHelpPage(const char* page);
     void OpenChatRoom();
