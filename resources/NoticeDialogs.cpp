@@ -19,7 +19,7 @@ constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 constexpr DWORD kShown = WS_VISIBLE;
 constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kCombo = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+constexpr DWORD kCombo = WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST;
 
 DIALOGTEMPLATE Frame(UINT id, const char* caption, int cx, int cy) {
     DIALOGTEMPLATE dialog;
@@ -64,13 +64,13 @@ DIALOGTEMPLATE BuildElection() {
 // ---------------------------------------------------------------- interest
 
 DIALOGTEMPLATE BuildInterest() {
-    DIALOGTEMPLATE d = Frame(kInterestDialog, "Loan Interest/Tax", 232, 188);
+    DIALOGTEMPLATE d = Frame(kInterestDialog, "Loan Interest/Tax", 232, 186);
     d.items = {
-        {kInterestText, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 3, 180, 38,
+        {kInterestText, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 3, 180, 52,
          WS_EX_CLIENTEDGE},
         {IDOK, DialogItemKind::Button, nullptr, "OK", kTab | BS_DEFPUSHBUTTON, 188, 3, 40, 14},
-        {kInterestHeader, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 44, 225, 12},
-        {kInterestRows, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 56, 225, 129,
+        {kInterestHeader, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 59, 225, 12},
+        {kInterestRows, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 71, 225, 112,
          WS_EX_CLIENTEDGE}};
     return d;
 }

@@ -184,6 +184,11 @@ TEST_F(ElectionDlgTest, EnterHurriesTheCountAndNothingEndsItEarly) {
     EXPECT_EQ(held.shown.back().text, Name(0) + " reelected.");
 }
 
+// Whether the control is shown (the dialog itself is not yet).
+bool Shown(CDialog& d, int id) {
+    return (d.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0;
+}
+
 // The template's client area is 308 x 138 units, a slot row 52 units high.
 void CheckSlots(CDialog& d, int candidates, bool faces) {
     CRect designed(0, 0, 308, 138);
@@ -198,10 +203,10 @@ void CheckSlots(CDialog& d, int candidates, bool faces) {
     EXPECT_EQ(client.Height(), designed.Height() - (candidates <= 2 ? row.Height() : 0));
     for (int slot = 0; slot < kCandidateSlots; ++slot) {
         const bool used = slot < candidates;
-        EXPECT_EQ(d.GetDlgItem(kBar + slot)->IsWindowVisible() != FALSE, used) << slot;
-        EXPECT_EQ(d.GetDlgItem(kName + slot)->IsWindowVisible() != FALSE, used) << slot;
-        EXPECT_EQ(d.GetDlgItem(kSlotFrame + slot)->IsWindowVisible() != FALSE, used) << slot;
-        EXPECT_EQ(d.GetDlgItem(kFace + slot)->IsWindowVisible() != FALSE, used && faces) << slot;
+        EXPECT_EQ(Shown(d, kBar + slot), used) << slot;
+        EXPECT_EQ(Shown(d, kName + slot), used) << slot;
+        EXPECT_EQ(Shown(d, kSlotFrame + slot), used) << slot;
+        EXPECT_EQ(Shown(d, kFace + slot), used && faces) << slot;
         // Every text and bar stays inside its slot's frame.
         CRect frame, bar;
         d.GetDlgItem(kSlotFrame + slot)->GetWindowRect(&frame);

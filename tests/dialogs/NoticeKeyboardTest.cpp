@@ -49,7 +49,9 @@ TEST_F(NoticeKeyboardTest, TabFollowsTheReadingOrder) {
                 if (item.id == stops[i]) next = &item;
             }
             ASSERT_TRUE(previous && next);
-            const bool below = next->y >= previous->y + previous->cy / 2;
+            // A combo box's height is that of its dropped list.
+            const int height = previous->kind == DialogItemKind::ComboBox ? 12 : previous->cy;
+            const bool below = next->y >= previous->y + height / 2;
             const bool right = next->x > previous->x;
             EXPECT_TRUE(below || right) << stops[i - 1] << " -> " << stops[i];
         }

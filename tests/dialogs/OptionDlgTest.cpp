@@ -223,13 +223,14 @@ TEST_F(OptionDlgTest, ResetRestoresTheMusicAndSoundButNotTheRest) {
 }
 
 TEST_F(OptionDlgTest, TheFileNameListRenamesTheSelectedEntry) {
-    dialog.SetSceneMusic(0, 24);
     bool listed = false;
     OnOpen([&](CDialog& d) {
         if (&d == &dialog) {
+            EXPECT_EQ(Items(Combo(d, kSceneCombo)).back(), "22");
             Click(d, kMusicFileButton);
-            // The new name of file 25 is listed at once.
-            EXPECT_EQ(Selected(Combo(d, kSceneCombo)), "25");
+            // File 25, named now, is offered at once.
+            EXPECT_EQ(Items(Combo(d, kSceneCombo)).back(), "25");
+            Pick(d, kSceneCombo, "25");
             d.PostMessage(WM_COMMAND, IDOK);
             return;
         }

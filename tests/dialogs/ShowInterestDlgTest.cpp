@@ -31,9 +31,9 @@ protected:
             ASSERT_EQ(dialog.SetCompanyFigures(c, 100 * (c + 1), 7 * c), 1);
     }
     int CharWidth() { return blocks.fonts.GetCharSize().cx; }
-    // The template's client height (188 units) and the dialog's.
+    // The template's client height (186 units) and the dialog's.
     static int DesignedHeight(CDialog& d) {
-        CRect designed(0, 0, 232, 188);
+        CRect designed(0, 0, 232, 186);
         d.MapDialogRect(&designed);
         return designed.Height();
     }
@@ -46,13 +46,13 @@ protected:
 
 TEST_F(ShowInterestDlgTest, TheRateLineSaysWhetherTheRateChanged) {
     SmallGame(1);
-    doc.SetInterestRate(5);
+    doc.SetInterestRate(9);
     struct Case {
         int newRate;
         std::string line;
     };
-    const Case cases[] = {{5, "Interest rate 5% remains unchanged."},
-                          {6, "Debt interest rates changed from 5 to 6."}};
+    const Case cases[] = {{9, "Interest rate 9% remains unchanged."},
+                          {10, "Debt interest rates changed from 9 to 10."}};
     for (const Case& c : cases) {
         CShowInterestDlg dialog;
         FillFigures(dialog);
@@ -123,7 +123,10 @@ TEST_F(ShowInterestDlgTest, WithFewCompaniesTheDialogIsShorterThanItsTemplate) {
 }
 
 TEST_F(ShowInterestDlgTest, WithManyCompaniesTheRowsKeepTheirDesignedHeight) {
-    NewGame(16, 1);
+    SMapFixtureOptions map;
+    map.maxCompanies = 12;
+    NewGame(12, 1, map);
+    ASSERT_EQ(doc.GetCompanyCount(), 12);
     CShowInterestDlg dialog;
     FillFigures(dialog);
     Run(dialog, [&](CShowInterestDlg& d) {

@@ -119,8 +119,8 @@ TEST_F(NoticeDialogsGalleryTest, ElectionOfFourCandidates) {
     dialog.shots = {{4, "notice_election_count.png"}, {7, "notice_election_winner.png"}};
     bool title = false;
     OnOpen([&](CDialog& d) {
+        // Saved before the loop takes the title's timer.
         d.ShowWindow(SW_SHOW);
-        CMessageLoop::PumpPending();
         title = d.SaveToPng(Png("notice_election_title.png"));
     });
     dialog.DoModal();
