@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "judge/ArboView.h"
 #include "judge/JudgeFonts.h"
 #include "judge/MainFrame.h"
+#include "model/DibHeader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/KeyState.h"
@@ -80,8 +82,10 @@ TEST_F(JudgeWindowTest, TheDataAuthorsShowTheJudgedGamesAuthorsAsLandData) {
     for (int slot = 0; slot < notice_ids::kAuthorSlots; ++slot)
         EXPECT_EQ(shown[static_cast<size_t>(slot)], frame->GetDocument()->GetAuthorName(slot));
     EXPECT_EQ(shown[4], "Land data");
+    // The mark shows when it is a whole picture.
     const CMemBlock* mark = frame->GetDocument()->GetDataFileInfo(0);
-    EXPECT_EQ(marked, mark && !mark->IsEmpty());
+    const auto header = mark ? CDibHeader::Read(mark->Lock(), mark->Size()) : std::nullopt;
+    EXPECT_EQ(marked, header && header->IsUsable(mark->Size()));
 }
 
 TEST_F(JudgeWindowTest, TheCommandLineFileGoesWithTheWindow) {
