@@ -282,7 +282,11 @@ TEST_F(MenuCommandsTurnTest, ThePartialMapReturnsToTheFullMapWhenClosed) {
         auto& slider = dynamic_cast<CSliderCtrl&>(*dialog.GetDlgItem(notice_ids::kRowSlider));
         slider.SetPos(3);
         dialog.SendMessage(WM_VSCROLL, TB_THUMBPOSITION, reinterpret_cast<LPARAM>(&slider));
+        dialog.SendMessage(WM_VSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(&slider));
+        // Both took effect while the dialog is open (setting them again
+        // changes nothing).
         EXPECT_EQ(Map().SetTopographyOnly(1), 0);
+        EXPECT_EQ(Map().SetPartView(3), 0);
         dialog.PostMessage(WM_COMMAND, IDOK);
     });
     Command(kPartialMap);
