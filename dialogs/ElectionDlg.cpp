@@ -72,7 +72,8 @@ std::string CElectionDlg::PersonName(int person) const {
 }
 
 std::string CElectionDlg::LogText() const {
-    std::string text = PersonName(m_vote.winner) + (m_vote.winner == Incumbent() ? kReelected : kElected);
+    const bool kept = m_vote.winner >= 0 && m_vote.winner == Incumbent();
+    std::string text = PersonName(m_vote.winner) + (kept ? kReelected : kElected);
     for (int c = 0; c < GetShownCount(); ++c) {
         const SVoteCandidate& candidate = m_vote.candidates[static_cast<size_t>(c)];
         text += " / " + PersonName(candidate.person) + " " + std::to_string(candidate.FinalCount());
@@ -83,8 +84,9 @@ std::string CElectionDlg::LogText() const {
 int CElectionDlg::DoModal() {
     if (CAutoAnswer::IsAutoAnswer() && !CDialog::HasInitHook()) {
         CVDoc* doc = Document();
-        CAutoAnswer::Log("Election", (doc ? doc->GetAreaName(m_vote.area) : "") + kTitle + " " +
-                                         LogText(), "closed");
+        CAutoAnswer::Log("Election",
+                         (doc ? doc->GetAreaName(m_vote.area) : "") + kTitle + " " + LogText(),
+                         "closed");
         return IDCANCEL;
     }
     return CDialog::DoModal();
@@ -156,8 +158,7 @@ void CElectionDlg::RemoveFaceColumn() {
     }
     CRect window;
     GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, window.Width() - 2 * w, window.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(nullptr, 0, 0, window.Width() - 2 * w, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CElectionDlg::HideSlot(int slot) {

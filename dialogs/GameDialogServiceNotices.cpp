@@ -34,7 +34,8 @@ void CGameDialogService::ShowInterest(int rate, const std::vector<int>& debts, i
         const CEnterprise* company = doc->GetEnterprise(c);
         const int64_t interest =
             int64_t{debts[static_cast<size_t>(c)]} * doc->GetInterestRate() / 100;
-        dialog.SetCompanyFigures(c, ClampToInt(interest), company ? company->CalcEstimatedTax(1) : 0);
+        dialog.SetCompanyFigures(c, ClampToInt(interest),
+                                 company ? company->CalcEstimatedTax(1) : 0);
     }
     if (autoCloseMs > 0) {
         dialog.SetAutoClose(autoCloseMs);

@@ -5,8 +5,8 @@
 
 #include "game/VDoc.h"
 #include "model/AppFonts.h"
-#include "model/Enterprise.h"
 #include "model/ColorTable.h"
+#include "model/Enterprise.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
 #include "views/BlockHost.h"
@@ -123,8 +123,9 @@ void CShowInterestDlg::FillTable() {
     for (int company = 0; company < count; ++company) {
         const CEnterprise* e = doc->GetEnterprise(company);
         if (!e) continue;
-        m_rows.AddText(CPoint(0, company), e->GetName(), static_cast<COLORREF>(GetColorTableEntry(e->GetColor())),
-                       MessageFont(), CDrawTextWnd::kNoMark, 0);
+        m_rows.AddText(CPoint(0, company), e->GetName(),
+                       static_cast<COLORREF>(GetColorTableEntry(e->GetColor())), MessageFont(),
+                       CDrawTextWnd::kNoMark, 0);
         AddRightAligned(m_rows, company, kInterestColumn * c, std::to_string(GetInterest(company)),
                         text);
         AddRightAligned(m_rows, company, kTaxColumn * c, std::to_string(GetTax(company)), text);

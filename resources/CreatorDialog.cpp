@@ -26,8 +26,8 @@ DIALOGTEMPLATE BuildCreator() {
         const int x = 4 + i * 71;
         d.items.push_back({kAuthorLabels[i], DialogItemKind::Button, nullptr, kGroupTexts[i],
                            WS_VISIBLE | BS_GROUPBOX, x, 3, 67, 74});
-        d.items.push_back({kAuthorMarks[i], DialogItemKind::Static, nullptr, "", WS_VISIBLE,
-                           x + 18, 14, 31, 28});
+        d.items.push_back(
+            {kAuthorMarks[i], DialogItemKind::Static, nullptr, "", WS_VISIBLE, x + 18, 14, 31, 28});
         d.items.push_back({kAuthorNames[i], DialogItemKind::Static, nullptr, "",
                            WS_VISIBLE | SS_CENTER | SS_NOPREFIX, x + 3, 46, 61, 27});
     }

@@ -45,8 +45,8 @@ void AddCandidateSlot(DIALOGTEMPLATE& d, int i) {
         {kFace + i, DialogItemKind::Custom, kFaceClass, "", kShown, x + 4, y + 5, 44, 42});
     d.items.push_back({kName + i, DialogItemKind::Static, nullptr, "Name",
                        kShown | SS_LEFTNOWORDWRAP, right, y + 5, 94, 9});
-    d.items.push_back({kAge + i, DialogItemKind::Static, nullptr, "Sex Age", kShown, right, y + 14,
-                       94, 9});
+    d.items.push_back(
+        {kAge + i, DialogItemKind::Static, nullptr, "Sex Age", kShown, right, y + 14, 94, 9});
     d.items.push_back({kVotesLabel + i, DialogItemKind::Static, nullptr, "Votes Obtained", kShown,
                        right, y + 25, 94, 8});
     d.items.push_back(
@@ -77,13 +77,30 @@ DIALOGTEMPLATE BuildInterest() {
 
 // ---------------------------------------------------------------- options
 
-constexpr const char* kSceneLabels[kSceneCount] = {
-    "Start:", "Establishing Company 1:", "Establishing Company 2:", "Inputting commands:",
-    "Displaying sales:", "Displaying professional team:", "Jan:", "Feb:", "Mar:", "Apr:", "May:",
-    "Jun:", "Jul:", "Aug:", "Sep:", "Oct:", "Nov:", "Dec:", "Evaluating:",
-    "Evaluation Complete A:", "Evaluation Complete B:", "Evaluation Complete C:"};
-constexpr const char* kEventLabels[kEventCount] = {"Earthquake:", "Fire:", "Display Realestate:",
-                                                   "Inputting:", "Display Text:"};
+constexpr const char* kSceneLabels[kSceneCount] = {"Start:",
+                                                   "Establishing Company 1:",
+                                                   "Establishing Company 2:",
+                                                   "Inputting commands:",
+                                                   "Displaying sales:",
+                                                   "Displaying professional team:",
+                                                   "Jan:",
+                                                   "Feb:",
+                                                   "Mar:",
+                                                   "Apr:",
+                                                   "May:",
+                                                   "Jun:",
+                                                   "Jul:",
+                                                   "Aug:",
+                                                   "Sep:",
+                                                   "Oct:",
+                                                   "Nov:",
+                                                   "Dec:",
+                                                   "Evaluating:",
+                                                   "Evaluation Complete A:",
+                                                   "Evaluation Complete B:",
+                                                   "Evaluation Complete C:"};
+constexpr const char* kEventLabels[kEventCount] = {
+    "Earthquake:", "Fire:", "Display Realestate:", "Inputting:", "Display Text:"};
 
 // The scene and event rows: a label and a combo box, in two columns.
 constexpr int kRowHeight = 14;
@@ -94,19 +111,17 @@ constexpr int kComboWidth = 56;
 void AddChoiceRow(DIALOGTEMPLATE& d, int labelId, int comboId, const char* label, int column,
                   int y) {
     const int x = 10 + column * kColumnWidth;
-    d.items.push_back({labelId, DialogItemKind::Static, nullptr, label, kShown, x, y + 2,
-                       kLabelWidth, 8});
-    d.items.push_back({comboId, DialogItemKind::ComboBox, nullptr, "", kCombo,
-                       x + kLabelWidth + 4, y, kComboWidth, 120});
+    d.items.push_back(
+        {labelId, DialogItemKind::Static, nullptr, label, kShown, x, y + 2, kLabelWidth, 8});
+    d.items.push_back({comboId, DialogItemKind::ComboBox, nullptr, "", kCombo, x + kLabelWidth + 4,
+                       y, kComboWidth, 120});
 }
 
 void AddOptionTop(DIALOGTEMPLATE& d) {
-    d.items.push_back({kMapColourLabel, DialogItemKind::Static, nullptr, "&Background Map Color:",
-                       kShown, 8, 7, 80, 8});
-    d.items.push_back(
-        {kMapColour, DialogItemKind::Custom, kFaceClass, "", kTab, 90, 4, 26, 14});
-    d.items.push_back(
-        {kMapColour2, DialogItemKind::Custom, kFaceClass, "", kTab, 120, 4, 26, 14});
+    d.items.push_back({kMapColourLabel, DialogItemKind::Static, nullptr,
+                       "&Background Map Color:", kShown, 8, 7, 80, 8});
+    d.items.push_back({kMapColour, DialogItemKind::Custom, kFaceClass, "", kTab, 90, 4, 26, 14});
+    d.items.push_back({kMapColour2, DialogItemKind::Custom, kFaceClass, "", kTab, 120, 4, 26, 14});
     d.items.push_back(
         {kWaitLabel, DialogItemKind::Static, nullptr, "&Waiting Time:", kShown, 176, 7, 50, 8});
     d.items.push_back({kWaitEdit, DialogItemKind::Edit, nullptr, "",
@@ -125,10 +140,10 @@ int AddMusicGroup(DIALOGTEMPLATE& d, int top) {
     const int height = 32 + rows * kRowHeight;
     d.items.push_back({-1, DialogItemKind::Button, nullptr, "Background music",
                        kShown | BS_GROUPBOX, 4, top, 392, height});
-    d.items.push_back(
-        {kGameMusic, DialogItemKind::Button, nullptr, "&Game Underway", kCheck, 10, top + 13, 80, 10});
-    d.items.push_back({kJudgeMusic, DialogItemKind::Button, nullptr, "&Evaluating Companies", kCheck,
-                       100, top + 13, 100, 10});
+    d.items.push_back({kGameMusic, DialogItemKind::Button, nullptr, "&Game Underway", kCheck, 10,
+                       top + 13, 80, 10});
+    d.items.push_back({kJudgeMusic, DialogItemKind::Button, nullptr, "&Evaluating Companies",
+                       kCheck, 100, top + 13, 100, 10});
     d.items.push_back({kMusicFileButton, DialogItemKind::Button, nullptr, "Select &File Name", kTab,
                        310, top + 11, 80, 14});
     for (int s = 0; s < kSceneCount; ++s)
@@ -141,10 +156,10 @@ int AddMusicGroup(DIALOGTEMPLATE& d, int top) {
 int AddSoundGroup(DIALOGTEMPLATE& d, int top) {
     const int rows = (kEventCount + 1) / 2;
     const int height = 32 + rows * kRowHeight;
-    d.items.push_back(
-        {-1, DialogItemKind::Button, nullptr, "Sound effects", kShown | BS_GROUPBOX, 4, top, 392, height});
-    d.items.push_back(
-        {kEffects, DialogItemKind::Button, nullptr, "&Sound effects", kCheck, 10, top + 13, 80, 10});
+    d.items.push_back({-1, DialogItemKind::Button, nullptr, "Sound effects", kShown | BS_GROUPBOX,
+                       4, top, 392, height});
+    d.items.push_back({kEffects, DialogItemKind::Button, nullptr, "&Sound effects", kCheck, 10,
+                       top + 13, 80, 10});
     d.items.push_back({kSoundFileButton, DialogItemKind::Button, nullptr, "Select File &Name", kTab,
                        310, top + 11, 80, 14});
     for (int e = 0; e < kEventCount; ++e)

@@ -97,9 +97,8 @@ TEST_F(CreatorDlgTest, EverySlotShowsItsNameAndMarkAndTheThirdLabel) {
 
 TEST_F(CreatorDlgTest, TheGameNamesTheThirdSlotTopographyData) {
     CCreatorDlg dialog;
-    Run(dialog, [](CCreatorDlg& d) {
-        EXPECT_EQ(d.GetDlgItemText(kAuthorLabels[2]), "Topography data");
-    });
+    Run(dialog,
+        [](CCreatorDlg& d) { EXPECT_EQ(d.GetDlgItemText(kAuthorLabels[2]), "Topography data"); });
 }
 
 TEST_F(CreatorDlgTest, DamagedMarksDrawNothing) {

@@ -36,7 +36,8 @@ public:
     std::vector<SShown> shown;
     SShown Now() {
         SShown s{GetStep(), GetArmedDelay(), GetTextWnd().GetLineText(0), {}};
-        for (int slot = 0; slot < GetShownCount(); ++slot) s.bars.push_back(GetBar(slot).GetBarValue());
+        for (int slot = 0; slot < GetShownCount(); ++slot)
+            s.bars.push_back(GetBar(slot).GetBarValue());
         return s;
     }
 

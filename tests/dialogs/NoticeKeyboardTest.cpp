@@ -30,7 +30,7 @@ protected:
     }
 };
 
-const UINT kTemplates[] = {kInterestDialog, kOptionDialog,  kMapPartDialog,
+const UINT kTemplates[] = {kInterestDialog, kOptionDialog,   kMapPartDialog,
                            kCreatorDialog,  kFileNameDialog, kMapExplanationDialog};
 
 TEST_F(NoticeKeyboardTest, TabFollowsTheReadingOrder) {

@@ -50,7 +50,9 @@ protected:
         });
         return dialog.DoModal();
     }
-    static CComboBox& Combo(CDialog& d, int id) { return dynamic_cast<CComboBox&>(*d.GetDlgItem(id)); }
+    static CComboBox& Combo(CDialog& d, int id) {
+        return dynamic_cast<CComboBox&>(*d.GetDlgItem(id));
+    }
     static CSliderCtrl& Slider(CDialog& d) {
         return dynamic_cast<CSliderCtrl&>(*d.GetDlgItem(kWaitSlider));
     }

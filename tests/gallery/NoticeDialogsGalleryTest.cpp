@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,12 +21,12 @@
 #include "dialogs/ShowMapPartDlg.h"
 #include "dialogs/author/CreatorDlg.h"
 #include "fakes/GalleryFolder.h"
-#include "platform/ui/ControlMessages.h"
 #include "model/Enterprise.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
 #include "model/SoundOptions.h"
+#include "platform/ui/ControlMessages.h"
 
 namespace {
 
