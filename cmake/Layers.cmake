@@ -1,12 +1,16 @@
 # One static library per layer folder. Sources are picked up by glob so that a
 # new class file needs no CMake edit; a folder without sources yet makes no
 # target, and layers that depend on it simply skip the missing dependency.
+# EXCLUDE names subfolders that are layers of their own.
 function(mercavo_layer name)
-  cmake_parse_arguments(L "QT" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "QT" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/${L_DIR}/*.cpp)
   # A layer's program (its main) lives in main/ and is built on its own.
   list(FILTER sources EXCLUDE REGEX "/${L_DIR}/main/")
+  foreach(sub IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/${L_DIR}/${sub}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -17,4 +17,7 @@ public:
     SDialogAnswer ShowLeagues(const SLeagueDialog& dialog) override;
     SDialogAnswer SelectProTeam(const SProTeamDialog& dialog) override;
     SPropertyAnswer ShowProperties(const SPropertyDialog& dialog) override;
+    // ---- the announcements (GameDialogServiceNotices.cpp)
+    void ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) override;
+    void ShowElection(const SVoteRecord& vote) override;
 };

@@ -1,5 +1,6 @@
 #include "judge/MainFrame.h"
 
+#include "dialogs/author/CreatorDlg.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
@@ -218,6 +219,20 @@ void CMainFrame::AdvanceAndPost() {
 
 // ---------------------------------------------------------------- commands
 
+namespace {
+
+// The authors of the judged game's data, as the game shows them; this
+// program calls the third slot the land data.
+void ShowDataAuthors(CWnd* parent, const CArboDoc* doc) {
+    CCreatorDlg dialog(parent);
+    for (int slot = 0; slot < CCreatorDlg::kSlots && doc; ++slot)
+        dialog.SetAuthor(slot, doc->GetDataFileInfo(slot), doc->GetAuthorName(slot));
+    dialog.SetThirdLabel("Land data");
+    dialog.DoModal();
+}
+
+}  // namespace
+
 bool CMainFrame::CanSendResults() const {
     if (!m_resultsShown || !m_doc || *kResultsAddress == '\0') return false;
     const int years = m_doc->GetPlayYears();
@@ -237,6 +252,9 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case kNetworkWindow:
             ToggleNetworkWindow();
+            return TRUE;
+        case kDataAuthor:
+            ShowDataAuthors(this, m_doc);
             return TRUE;
         default:
             return CFrameWnd::OnCommand(wParam, lParam);
@@ -263,8 +281,7 @@ void CMainFrame::OnUpdateCommand(CCmdUI* ui) {
             ui->Enable(*kHomepageAddress != '\0');
             break;
         case kDataAuthor:
-            // The data authors' dialog is not part of this program yet.
-            ui->Enable(FALSE);
+            ui->Enable(TRUE);
             break;
         default:
             break;

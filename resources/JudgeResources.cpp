@@ -4,6 +4,7 @@
 
 #include "platform/ui/DialogTemplateRegistry.h"
 #include "resources/JudgeIds.h"
+#include "resources/MercavoResources.h"
 
 namespace judge_resources {
 
@@ -64,6 +65,7 @@ const DIALOGTEMPLATE& AboutDialog() {
 void Register() {
     CMenu::RegisterTemplate(&MainMenu());
     CDialogTemplateRegistry::Register(&AboutDialog());
+    CDialogTemplateRegistry::Register(&mercavo_resources::CreatorDialog());
 }
 
 }  // namespace judge_resources

@@ -25,6 +25,12 @@ const std::vector<const DIALOGTEMPLATE*>& SetUpDialogs();
 // The sale, bid, investment, league, team, proceeds and portfolio dialogs
 // (resources/MarketIds.h).
 const std::vector<const DIALOGTEMPLATE*>& MarketDialogs();
+// The election, the interest and tax table, the options, the file names,
+// the partial map, the map explanation and the data authors
+// (resources/NoticeIds.h).
+const std::vector<const DIALOGTEMPLATE*>& NoticeDialogs();
+// The data authors (363), shared with the judgment program.
+const DIALOGTEMPLATE& CreatorDialog();
 
 // Every string of the tables, as (id, text) pairs.
 struct SStringEntry {

@@ -12,6 +12,7 @@ void Register() {
     CDialogTemplateRegistry::Register(&ReportBoxDialog());
     for (const DIALOGTEMPLATE* dialog : SetUpDialogs()) CDialogTemplateRegistry::Register(dialog);
     for (const DIALOGTEMPLATE* dialog : MarketDialogs()) CDialogTemplateRegistry::Register(dialog);
+    for (const DIALOGTEMPLATE* dialog : NoticeDialogs()) CDialogTemplateRegistry::Register(dialog);
     for (const SStringEntry& s : Strings()) CStringTable::Register(s.id, s.text);
 }
 

@@ -39,6 +39,7 @@ class CEnterprise;
 class CEstablishWnd;
 class CExplainWnd;
 class CFileDialog;
+class COptionDlg;
 class CMonthChain;
 class CFrameNetLink;
 class CFrameLobbyLink;
@@ -552,6 +553,7 @@ private:
     void SetSalaries();
     void AdjustAdvertisingCost();
     void EditOptions();
+    void TakeMapColors(const COptionDlg& dialog);
     void ShowDataAuthors();
     void OpenHelpPage(const char* page);
     void OpenChatRoom();

@@ -1,7 +1,8 @@
 // The frame's help commands: the help pages in the desktop's browser, the
 // players' web pages, and the authors of the data.
 
-#include "dialogs/CreatorDlg.h"
+#include "dialogs/author/CreatorDlg.h"
+#include "game/VDoc.h"
 #include "platform/ui/Desktop.h"
 #include "resources/MercavoIds.h"
 #include "shell/MainFrame.h"
@@ -73,6 +74,10 @@ void CMainFrame::OpenChatRoom() {
 
 void CMainFrame::ShowDataAuthors() {
     EndMapPick(0);
-    CCreatorDlg dialog(m_doc);
+    CCreatorDlg dialog(this);
+    // Slot 0 is the person data's author, 1 to 3 the map data's.
+    for (int slot = 0; slot < CCreatorDlg::kSlots && m_doc; ++slot)
+        dialog.SetAuthor(slot, m_doc->GetAuthorMark(slot), m_doc->GetAuthorName(slot));
+    dialog.SetThirdLabel("Topography data");
     dialog.DoModal();
 }

@@ -114,7 +114,9 @@ void CMainFrame::StartFundedPick(int mode, int minFunds) {
 
 void CMainFrame::ShowPartialMap() {
     if (!BeginPlayerCommand()) return;
-    CShowMapPartDlg dialog;
+    CShowMapPartDlg dialog(this);
+    dialog.SetDocument(m_doc);
+    dialog.SetMapWnd(GetMapDrawWnd());
     dialog.DoModal();
     // The dialog drives the map while it is open; afterwards the whole map
     // shows again.

@@ -21,6 +21,7 @@
 #include "shell/ConstructionChoice.h"
 #include "shell/FrameSound.h"
 #include "shell/MainFrame.h"
+#include "views/MapDrawWnd.h"
 
 using namespace mercavo_ids;
 
@@ -139,10 +140,25 @@ void CMainFrame::AdjustAdvertisingCost() {
     company->IssueAdvertisingCost(dialog.GetCost(), 1);
 }
 
+// The map's background is drawn again in the colours the options chose.
+void CMainFrame::TakeMapColors(const COptionDlg& dialog) {
+    COLORREF top = 0, bottom = 0;
+    dialog.GetMapColors(top, bottom);
+    m_options.mapBkColor = static_cast<int>(top);
+    m_options.mapBkColor2 = static_cast<int>(bottom);
+    CMapDrawWnd* map = GetMapDrawWnd();
+    if (!map || !map->IsWindow()) return;
+    map->BuildBackground();
+    map->Invalidate();
+}
+
 void CMainFrame::EditOptions() {
     if (!m_doc) return;
     CSoundOptions& sound = m_sound ? m_sound->Options() : m_options.sound;
-    COptionDlg dialog;
+    COptionDlg dialog(this);
+    dialog.SetDocument(m_doc);
+    dialog.SetMapColors(static_cast<COLORREF>(m_options.mapBkColor),
+                        static_cast<COLORREF>(m_options.mapBkColor2));
     dialog.SetWaitTime(m_doc->GetWaitTime());
     dialog.SetConfirmFlag(m_doc->IsActivityReportOn());
     dialog.SetGameMusic(sound.music);
@@ -154,6 +170,7 @@ void CMainFrame::EditOptions() {
     for (int i = 0; i < COptionDlg::kEvents; ++i) dialog.SetEventSound(i, sound.effectIndex[i]);
     if (dialog.DoModal() != IDOK) return;
 
+    TakeMapColors(dialog);
     const int wait = std::clamp(dialog.GetWaitTime(), 0, CVDoc::kMaxWaitTime);
     m_doc->SetWaitTime(wait);
     m_options.waitTime = wait;

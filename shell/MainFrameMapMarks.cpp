@@ -1,6 +1,7 @@
 // The frame's side of the map window's marks and effects, which game code
 // asks for through the frame service, and of the map's context menu.
 
+#include "dialogs/ShowMapExplanationDlg.h"
 #include "game/OrderCommands.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
@@ -41,5 +42,8 @@ void CMainFrame::DoAreaPortfolio() {
 void CMainFrame::ShowAreaExplanation() {
     const CMapData* area = m_doc ? m_doc->GetArea(GetShownArea()) : nullptr;
     if (!area) return;
-    MessageBox(this, area->GetExplanation(), CMessageBox::GetApplicationName(), MB_OK);
+    CShowMapExplanationDlg dialog(this);
+    dialog.SetDocument(m_doc);
+    dialog.SetText(area->GetExplanation());
+    dialog.DoModal();
 }

@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/CreatorDlg.h"
 #include "dialogs/DlgInputStructure.h"
 #include "dialogs/InputPublicityDlg.h"
-#include "dialogs/OptionDlg.h"
 #include "dialogs/SetWageDlg.h"
-#include "dialogs/ShowMapPartDlg.h"
 #include "game/GameFixture.h"
 #include "model/Enterprise.h"
 #include "platform/ui/AutoAnswer.h"
@@ -33,14 +30,11 @@ protected:
 
 TEST_F(StandInDialogsTest, WithoutAWindowEveryDialogAnswersCancel) {
     std::vector<std::unique_ptr<CStandInDialog>> dialogs;
-    dialogs.push_back(std::make_unique<CShowMapPartDlg>());
     dialogs.push_back(std::make_unique<CDlgInputStructure>(&doc));
     dialogs.push_back(std::make_unique<CSetWageDlg>());
     dialogs.push_back(std::make_unique<CInputPublicityDlg>());
-    dialogs.push_back(std::make_unique<COptionDlg>());
-    dialogs.push_back(std::make_unique<CCreatorDlg>(&doc));
-    const char* captions[] = {"Partial Map Display", "Construction - Building Selection",
-                              "Salary", "Adjust Advertising Cost", "Option", "Author of the data"};
+    const char* captions[] = {"Construction - Building Selection", "Salary",
+                              "Adjust Advertising Cost"};
     for (bool unattended : {false, true}) {
         CAutoAnswer::Set(unattended);
         for (size_t i = 0; i < dialogs.size(); ++i) {
@@ -108,25 +102,6 @@ TEST_F(StandInDialogsTest, TheStructureListStartsAtTheFirstBuildableEntry) {
         if (c.selectFirst >= 0) dialog.SelectEntry(c.selectFirst);
         EXPECT_EQ(dialog.GetSelectedStructure(), c.expected) << c.what;
     }
-}
-
-TEST_F(StandInDialogsTest, OptionTablesIgnoreNumbersOutsideThem) {
-    COptionDlg dialog;
-    dialog.SetMusicFile(29, "LAST.MID");
-    dialog.SetMusicFile(30, "OUT.MID");
-    dialog.SetSceneMusic(21, 4);
-    dialog.SetSceneMusic(-1, 4);
-    dialog.SetSoundFile(9, "LAST.WAV");
-    dialog.SetEventSound(4, 2);
-    dialog.SetEventSound(5, 2);
-    EXPECT_EQ(dialog.GetMusicFile(29), "LAST.MID");
-    EXPECT_EQ(dialog.GetMusicFile(30), "");
-    EXPECT_EQ(dialog.GetSceneMusic(21), 4);
-    EXPECT_EQ(dialog.GetSceneMusic(-1), -1);
-    EXPECT_EQ(dialog.GetSoundFile(9), "LAST.WAV");
-    EXPECT_EQ(dialog.GetSoundFile(10), "");
-    EXPECT_EQ(dialog.GetEventSound(4), 2);
-    EXPECT_EQ(dialog.GetEventSound(5), -1);
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ TEST_F(ElectionTest, GovernorStrengthIsVoteWeightAndDampedDonations) {
         {"two donors", 3, {100, 500}, 356},
         {"heavier weight", 7, {0, 500}, 741},
         {"no weight", 0, {100, 0}, 15},
+        // 400 + int(100^0.6) + int(50^0.6) = 400 + 15 + 10; the area pane
+        // shows a tenth of it as the campaign strength, 42.
+        {"worked value", 4, {100, 50}, 425},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,6 +204,7 @@ TEST_F(ElectionTest, GovernorStrengthIsVoteWeightAndDampedDonations) {
         SetDonations(0, c.donations);
         EXPECT_EQ(doc.GetMap().GetGovernorStrength(0), c.strength);
     }
+    EXPECT_EQ(doc.GetMap().GetGovernorStrength(0) / 10, 42);
     EXPECT_EQ(doc.GetMap().GetGovernorStrength(-1), 0);
     EXPECT_EQ(doc.GetMap().GetGovernorStrength(2), 0);
 }

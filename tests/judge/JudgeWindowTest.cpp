@@ -7,19 +7,23 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "JudgeWindowFixture.h"
+#include "dialogs/author/CreatorDlg.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
 #include "judge/JudgeFonts.h"
 #include "judge/MainFrame.h"
+#include "model/DibHeader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageLoop.h"
+#include "resources/NoticeIds.h"
 #include "platform/ui/SystemMetrics.h"
 #include "resources/JudgeIds.h"
 
@@ -48,7 +52,7 @@ TEST_F(JudgeWindowTest, OpensOnTheItemList) {
     };
     const std::vector<Command> commands = {
         {judge_ids::kAppAbout, true},          {judge_ids::kAppExit, true},
-        {judge_ids::kDataAuthor, false},       {judge_ids::kHomepage, false},
+        {judge_ids::kDataAuthor, true},        {judge_ids::kHomepage, false},
         {judge_ids::kContributionResults, false}, {judge_ids::kNetworkWindow, false},
         {judge_ids::kMap, false},              {judge_ids::kHideMap, false},
     };
@@ -58,6 +62,30 @@ TEST_F(JudgeWindowTest, OpensOnTheItemList) {
     }
     frame->SetResultsShown(true);
     EXPECT_TRUE(frame->IsCommandEnabled(judge_ids::kMap));
+}
+
+TEST_F(JudgeWindowTest, TheDataAuthorsShowTheJudgedGamesAuthorsAsLandData) {
+    ASSERT_TRUE(Start());
+    std::vector<std::string> shown;
+    bool marked = false;
+    CDialog::SetInitHook([&](CDialog& dialog, int id) {
+        if (id != static_cast<int>(notice_ids::kCreatorDialog)) return;
+        for (int slot = 0; slot < notice_ids::kAuthorSlots; ++slot)
+            shown.push_back(dialog.GetDlgItemText(notice_ids::kAuthorNames[slot]));
+        shown.push_back(dialog.GetDlgItemText(notice_ids::kAuthorLabels[2]));
+        marked = dynamic_cast<CCreatorDlg&>(dialog).GetMarkWnd(0).HasMark();
+        dialog.PostMessage(WM_COMMAND, IDOK);
+    });
+    frame->SendMessage(WM_COMMAND, judge_ids::kDataAuthor, 0);
+    CDialog::SetInitHook(nullptr);
+    ASSERT_EQ(shown.size(), 5u);
+    for (int slot = 0; slot < notice_ids::kAuthorSlots; ++slot)
+        EXPECT_EQ(shown[static_cast<size_t>(slot)], frame->GetDocument()->GetAuthorName(slot));
+    EXPECT_EQ(shown[4], "Land data");
+    // The mark shows when it is a whole picture.
+    const CMemBlock* mark = frame->GetDocument()->GetDataFileInfo(0);
+    const auto header = mark ? CDibHeader::Read(mark->Lock(), mark->Size()) : std::nullopt;
+    EXPECT_EQ(marked, header && header->IsUsable(mark->Size()));
 }
 
 TEST_F(JudgeWindowTest, TheCommandLineFileGoesWithTheWindow) {

@@ -11,6 +11,7 @@
 #include "model/MapData.h"
 #include "model/services/Services.h"
 #include "resources/MercavoIds.h"
+#include "resources/NoticeIds.h"
 #include "shell/CommandRules.h"
 
 namespace {
@@ -66,10 +67,15 @@ TEST_F(MenuCommandsTest, TheMapsContextMenuCommandsReachTheFrame) {
     CMapData* area = doc->GetArea(app->GetMainView()->GetShownArea());
     ASSERT_NE(area, nullptr);
     area->SetExplanation("A quiet harbour district.");
-    testing::internal::CaptureStderr();
+    std::string shown;
+    CDialog::SetInitHook([&shown](CDialog& dialog, int id) {
+        if (id != static_cast<int>(notice_ids::kMapExplanationDialog)) return;
+        shown = dialog.GetDlgItemText(notice_ids::kExplanationText);
+        dialog.PostMessage(WM_COMMAND, IDOK);
+    });
     map.SendMessage(WM_COMMAND, CMapDrawWnd::kExplanationCommand, 0);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("A quiet harbour district."), std::string::npos) << log;
+    CDialog::SetInitHook(nullptr);
+    EXPECT_EQ(shown, "A quiet harbour district.");
 
     // Another area through its menu item.
     const int other = app->GetMainView()->GetShownArea() == 0 ? 1 : 0;

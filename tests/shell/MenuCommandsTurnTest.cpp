@@ -1,10 +1,12 @@
 // The main frame's commands during a player's turn: the picks they start,
 // toggle and switch, the funds that demolition and reinforcement need, the
 // display of the company's real estate, the construction choice, and the
-// dialogs of salary, advertising cost, options and the partial map.
+// dialogs of salary, advertising cost, options, the partial map, the map
+// explanation and the data authors.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,12 @@
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "model/services/Services.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlMessages.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SliderCtrl.h"
 #include "resources/MercavoIds.h"
+#include "resources/NoticeIds.h"
 #include "shell/CommandRules.h"
 #include "shell/FrameSound.h"
 #include "shell/MenuCommandsFixture.h"
@@ -36,10 +42,19 @@ protected:
         ASSERT_EQ(frame->IsHumanTurnOpen(), 1);
     }
     void TearDown() override {
+        TearDownHooks();
         Services::SetDialogs(nullptr);
         MenuCommandsTest::TearDown();
     }
+    void TearDownHooks() { CDialog::SetInitHook(nullptr); }
     int Mode() { return frame->GetMapMode(); }
+    // Scripts the options dialog once it has opened.
+    void OnOptions(std::function<void(COptionDlg&)> script) {
+        CDialog::SetInitHook([script](CDialog& dialog, int id) {
+            if (id == static_cast<int>(notice_ids::kOptionDialog))
+                script(dynamic_cast<COptionDlg&>(dialog));
+        });
+    }
     bool SawReport(const std::string& text) {
         for (const std::string& r : reports)
             if (r.find(text) != std::string::npos) return true;
@@ -208,20 +223,23 @@ TEST_F(MenuCommandsTurnTest, SalaryAndAdvertisingCostAreIssuedOnOk) {
 TEST_F(MenuCommandsTurnTest, OptionsOnOkWriteTheWaitTimeAndStartTheOperationsMusic) {
     CProfile profile("QUELF", "MERCAVO\\1.0");
     const int wait = doc->GetWaitTime();
-    answer = [](CStandInDialog&) { return IDCANCEL; };
+    OnOptions([](COptionDlg& options) { options.PostMessage(WM_COMMAND, IDCANCEL); });
     Command(kOptions);
     EXPECT_EQ(profile.GetProfileInt("OptionData", "WaitTime", -1), -1);
     EXPECT_EQ(doc->GetWaitTime(), wait);
     EXPECT_FALSE(doc->IsModified());
 
     frame->StopMusic(1);
-    answer = [](CStandInDialog& dialog) {
-        auto& options = dynamic_cast<COptionDlg&>(dialog);
-        options.SetWaitTime(42);
-        options.SetGameMusic(1);
-        options.SetSceneMusic(3, 7);
-        return IDOK;
-    };
+    OnOptions([](COptionDlg& options) {
+        options.SetDlgItemText(notice_ids::kWaitEdit, "42");
+        options.CheckDlgButton(notice_ids::kGameMusic, BST_CHECKED);
+        options.SendMessage(WM_COMMAND, MAKEWPARAM(notice_ids::kGameMusic, BN_CLICKED));
+        // Scene 3 plays file 7, listed as "8".
+        auto& combo = dynamic_cast<CComboBox&>(*options.GetDlgItem(notice_ids::kSceneCombo + 3));
+        combo.SetCurSel(combo.FindString(0, "8"));
+        options.SendMessage(WM_COMMAND, MAKEWPARAM(notice_ids::kSceneCombo + 3, CBN_SELCHANGE));
+        options.PostMessage(WM_COMMAND, IDOK);
+    });
     Command(kOptions);
     EXPECT_EQ(CProfile("QUELF", "MERCAVO\\1.0").GetProfileInt("OptionData", "WaitTime", -1), 42);
     EXPECT_EQ(doc->GetWaitTime(), 42);
@@ -232,25 +250,78 @@ TEST_F(MenuCommandsTurnTest, OptionsOnOkWriteTheWaitTimeAndStartTheOperationsMus
         << sound.GetPlayingFile() << " " << sound.GetPendingFile();
     EXPECT_TRUE(doc->IsModified());
     // Music off stops it.
-    answer = [](CStandInDialog& dialog) {
-        dynamic_cast<COptionDlg&>(dialog).SetGameMusic(0);
-        return IDOK;
-    };
+    OnOptions([](COptionDlg& options) {
+        options.CheckDlgButton(notice_ids::kGameMusic, BST_UNCHECKED);
+        options.PostMessage(WM_COMMAND, IDOK);
+    });
     Command(kOptions);
     EXPECT_EQ(sound.GetPlayingFile(), -1);
     EXPECT_EQ(sound.GetPendingFile(), -1);
 }
 
+TEST_F(MenuCommandsTurnTest, OptionsTakeTheMapColoursIntoTheMapBackground) {
+    OnOptions([](COptionDlg& options) {
+        options.GetSwatch(0).SetColour(RGB(10, 20, 30));
+        options.GetSwatch(1).SetColour(RGB(40, 50, 60));
+        options.PostMessage(WM_COMMAND, IDOK);
+    });
+    Command(kOptions);
+    COLORREF top = 0, bottom = 0;
+    frame->GetMapColors(top, bottom);
+    EXPECT_EQ(top, RGB(10, 20, 30));
+    EXPECT_EQ(bottom, RGB(40, 50, 60));
+}
+
 TEST_F(MenuCommandsTurnTest, ThePartialMapReturnsToTheFullMapWhenClosed) {
-    answer = [this](CStandInDialog&) {
-        Map().SetTopographyOnly(1);
-        Map().SetPartView(3);
-        return IDOK;
-    };
+    bool opened = false;
+    CDialog::SetInitHook([&](CDialog& dialog, int id) {
+        if (id != static_cast<int>(notice_ids::kMapPartDialog)) return;
+        opened = true;
+        dialog.CheckDlgButton(notice_ids::kTopographyOnly, BST_CHECKED);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(notice_ids::kTopographyOnly, BN_CLICKED));
+        auto& slider = dynamic_cast<CSliderCtrl&>(*dialog.GetDlgItem(notice_ids::kRowSlider));
+        slider.SetPos(3);
+        dialog.SendMessage(WM_VSCROLL, TB_THUMBPOSITION, reinterpret_cast<LPARAM>(&slider));
+        dialog.SendMessage(WM_VSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(&slider));
+        // Both took effect while the dialog is open (setting them again
+        // changes nothing).
+        EXPECT_EQ(Map().SetTopographyOnly(1), 0);
+        EXPECT_EQ(Map().SetPartView(3), 0);
+        dialog.PostMessage(WM_COMMAND, IDOK);
+    });
     Command(kPartialMap);
-    EXPECT_EQ(dialogs, std::vector<std::string>{"Partial Map Display"});
+    EXPECT_TRUE(opened);
     EXPECT_EQ(Map().SetTopographyOnly(0), 0);
     EXPECT_EQ(Map().SetPartView(-1), 0);
+}
+
+TEST_F(MenuCommandsTurnTest, TheMapExplanationShowsTheAreasText) {
+    std::string shown;
+    CDialog::SetInitHook([&](CDialog& dialog, int id) {
+        if (id != static_cast<int>(notice_ids::kMapExplanationDialog)) return;
+        shown = dialog.GetDlgItemText(notice_ids::kExplanationText);
+        dialog.PostMessage(WM_COMMAND, IDOK);
+    });
+    frame->ShowAreaExplanation();
+    const CMapData* area = doc->GetArea(frame->GetShownArea());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(shown, area->GetExplanation());
+}
+
+TEST_F(MenuCommandsTurnTest, TheDataAuthorsShowTheDocumentsAuthors) {
+    std::vector<std::string> names;
+    CDialog::SetInitHook([&](CDialog& dialog, int id) {
+        if (id != static_cast<int>(notice_ids::kCreatorDialog)) return;
+        for (int slot = 0; slot < notice_ids::kAuthorSlots; ++slot)
+            names.push_back(dialog.GetDlgItemText(notice_ids::kAuthorNames[slot]));
+        names.push_back(dialog.GetDlgItemText(notice_ids::kAuthorLabels[2]));
+        dialog.PostMessage(WM_COMMAND, IDOK);
+    });
+    Command(kDataAuthor);
+    ASSERT_EQ(names.size(), 5u);
+    for (int slot = 0; slot < notice_ids::kAuthorSlots; ++slot)
+        EXPECT_EQ(names[static_cast<size_t>(slot)], doc->GetAuthorName(slot)) << slot;
+    EXPECT_EQ(names[4], "Topography data");
 }
 
 TEST_F(MenuCommandsTurnTest, EndOperationsEndsTheTurn) {

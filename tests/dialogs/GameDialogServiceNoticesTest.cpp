@@ -1,0 +1,86 @@
+// The game program's dialog service for the rules' announcements: an
+// election held in an area with an office opens the election dialog with
+// the record's candidates and closes by itself, and its winner governs;
+// the December announcement shows every company's interest and tax and the
+// new rate.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialogs/DialogBench.h"
+#include "dialogs/ElectionDlg.h"
+#include "dialogs/GameDialogService.h"
+#include "dialogs/ShowInterestDlg.h"
+#include "game/Election.h"
+#include "model/Enterprise.h"
+#include "model/MapData.h"
+#include "platform/core/RuntimeRandom.h"
+
+namespace {
+
+class GameDialogServiceNoticesTest : public DialogBench {
+protected:
+    void SetUp() override {
+        DialogBench::SetUp();
+        SmallGame(1);
+    }
+    CGameDialogService service;
+    CScopedService<IDialogService> scopedDialogs = ScopedDialogs(&service);
+};
+
+TEST_F(GameDialogServiceNoticesTest, AnElectionWithAnOfficeIsShownAndItsWinnerGoverns) {
+    CRuntimeRandom::Seed(11);
+    doc.GetEnterprise(0)->SetAreaLevel(0, 3);
+    std::vector<SVoteRecord> shown;
+    OnOpen([&](CDialog& d) {
+        if (auto* election = dynamic_cast<CElectionDlg*>(&d)) {
+            shown.push_back(election->GetElection());
+            EXPECT_EQ(election->GetStep(), 0);
+        }
+    });
+    CElection election(doc);
+    election.HoldElection(0, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    const SVoteRecord& vote = election.GetVote();
+    EXPECT_EQ(shown[0], vote);
+    EXPECT_GE(vote.candidates.size(), 2u);
+    EXPECT_GE(vote.winner, 0);
+    EXPECT_EQ(doc.GetArea(0)->GetGovernor(), vote.winner);
+}
+
+TEST_F(GameDialogServiceNoticesTest, NoOfficeNoDialog) {
+    CRuntimeRandom::Seed(11);
+    for (int c = 0; c < doc.GetCompanyCount(); ++c) doc.GetEnterprise(c)->SetAreaLevel(0, 0);
+    int opened = 0;
+    OnOpen([&](CDialog&) { ++opened; });
+    CElection election(doc);
+    election.HoldElection(0, 0);
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(GameDialogServiceNoticesTest, TheDecemberAnnouncementShowsInterestTaxAndTheNewRate) {
+    doc.SetInterestRate(10);
+    std::vector<int> debts;
+    for (int c = 0; c < doc.GetCompanyCount(); ++c) debts.push_back(1000 * (c + 1) + 5);
+    bool opened = false;
+    OnOpen([&](CDialog& d) {
+        auto* interest = dynamic_cast<CShowInterestDlg*>(&d);
+        ASSERT_NE(interest, nullptr);
+        opened = true;
+        EXPECT_EQ(interest->GetNewRate(), 12);
+        EXPECT_EQ(interest->GetAutoClose(), 5000);
+        EXPECT_EQ(interest->GetReshowNetworkWindow(), 1);
+        for (int c = 0; c < doc.GetCompanyCount(); ++c) {
+            EXPECT_EQ(interest->GetInterest(c), debts[static_cast<size_t>(c)] * 10 / 100) << c;
+            EXPECT_EQ(interest->GetTax(c), doc.GetEnterprise(c)->CalcEstimatedTax(1)) << c;
+        }
+        EXPECT_EQ(interest->GetExplanationWnd().GetLineText(2),
+                  "Debt interest rates changed from 10 to 12.");
+        d.PostMessage(WM_COMMAND, IDOK);
+    });
+    service.ShowInterest(12, debts, 5000);
+    EXPECT_TRUE(opened);
+}
+
+}  // namespace
