@@ -44,6 +44,10 @@ protected:
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
 
 private:
+    // The distance from one row of cards to the next.
+    int RowPitch() const;
+    static int ScheduleCardWidth();
+
     IScheduleOwner* m_owner = nullptr;
     int m_scrollShown = 0;
     int m_firstRow = 0;
@@ -51,4 +55,7 @@ private:
     int m_columns = 1;
     int m_rows = 1;
     std::vector<std::unique_ptr<CScheduleItem>> m_items;
+    // Two layout heights more per card while the weeks run.
+    int m_margin = 0;
+    bool m_inLayout = false;
 };
