@@ -10,6 +10,7 @@
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/Styles.h"
 #include "shell/MainFrame.h"
 #include "shell/TarvoApp.h"
@@ -54,14 +55,12 @@ int CMainFrame::ShowOpeningText(int kind) {
     const int top = (client.Height() - height) / 2;
     if (!m_explainWnd) {
         m_explainWnd = std::make_unique<CExplainWnd>();
-        if (CTarvoApp* app = CTarvoApp::Get()) {
-            m_explainWnd->SetFonts(app->GetMessageFont2(), app->GetMessageFont(),
-                                   app->GetMessageFont2());
-        }
         m_explainWnd->CreateEx(0, kPopupClass, "", WS_CHILD, CRect(left, top, left + width, top + height),
                                this, 0);
     }
     m_explainWnd->Clear();
+    if (kind >= 0 && kind < CExplainWnd::kParts)
+        m_explainWnd->SetWindowText(CExplainWnd::kTitles[kind]);
     EnableSystemClose(FALSE);
     // A close asked for during the text stops the phase that showed it.
     const int outerPhase = m_inPhase;
@@ -70,12 +69,17 @@ int CMainFrame::ShowOpeningText(int kind) {
     if (m_explainWnd->IsWindow()) {
         m_explainWnd->SetWindowPos(nullptr, left, top, width, height,
                                    SWP_NOZORDER | SWP_SHOWWINDOW);
-        m_explainWnd->Run(kind);
+        m_explainWnd->ShowPart(kind);
         m_explainWnd->ShowWindow(SW_HIDE);
     }
     EnableSystemClose(TRUE);
     SetPumping(0);
     const int closed = CheckCloseRequest() || m_chainStopped ? 1 : 0;
+    // The text's pauses pump: a close that one of them posted was refused
+    // by the next while the close command was greyed. It comes again now.
+    MSG queued;
+    if (closed && !CMessageLoop::Peek(queued, this, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE))
+        PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     m_inPhase = outerPhase;
     m_chainStopped = closed && outerPhase ? 1 : 0;
     return closed;

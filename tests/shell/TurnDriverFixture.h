@@ -141,7 +141,15 @@ protected:
         }
     }
 
-    void Run() { CMessageLoop::PumpPending(); }
+    // One drain; while the "Company list" of a new game is open, more: it
+    // goes on by its own timer, which a drain does not fire in the drain
+    // that made it.
+    void Run() {
+        CMessageLoop::PumpPending();
+        for (int i = 0; i < kCompanyListDrains && dialog_script::FindTopWindow("Company list"); ++i)
+            CMessageLoop::PumpPending();
+    }
+    static constexpr int kCompanyListDrains = 4;
 
     // The start dialogs answered as a person would: "&New Game", the first
     // map file, and the set-up of a game at this machine with `players`
