@@ -8,4 +8,14 @@
 
 #include "model/services/DialogService.h"
 
-class CGameDialogService : public CDetachedDialogService {};
+class CGameDialogService : public CDetachedDialogService {
+public:
+    // ---- the personnel selection and the order amounts
+    // (GameDialogServiceOrders.cpp)
+    SPersonAnswer SelectPerson(const SPersonDialog& dialog) override;
+    SDialogAnswer ConfirmBuyMap(const SBuyMapDialog& dialog) override;
+    SDialogAnswer InputDebt(int funds, int debt) override;
+    SDialogAnswer InputPublicityCampaign(const std::string& areaName, int funds) override;
+    SDialogAnswer InputSaleStocks(int company) override;
+    SDialogAnswer InputLayoff(int company) override;
+};

@@ -22,6 +22,9 @@ const DIALOGTEMPLATE& ReportBoxDialog();
 // The start choice, the map file choice, the set-up wizard, the company
 // detail entry and the network address prompt (resources/SetUpIds.h).
 const std::vector<const DIALOGTEMPLATE*>& SetUpDialogs();
+// The personnel selection, the order amounts and the construction choice
+// (resources/OrderDialogIds.h).
+const std::vector<const DIALOGTEMPLATE*>& OrderDialogs();
 
 // Every string of the tables, as (id, text) pairs.
 struct SStringEntry {

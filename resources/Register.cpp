@@ -11,6 +11,7 @@ void Register() {
     CDialogTemplateRegistry::Register(&AboutDialog());
     CDialogTemplateRegistry::Register(&ReportBoxDialog());
     for (const DIALOGTEMPLATE* dialog : SetUpDialogs()) CDialogTemplateRegistry::Register(dialog);
+    for (const DIALOGTEMPLATE* dialog : OrderDialogs()) CDialogTemplateRegistry::Register(dialog);
     for (const SStringEntry& s : Strings()) CStringTable::Register(s.id, s.text);
 }
 

@@ -27,6 +27,7 @@ TEST_F(MenuCommandsTest, ThePlayersCommandsDoNothingWhileNoHumanTurnIsOpen) {
     Command(kProsperityDisplay);
     ASSERT_EQ(frame->GetMapMode(), CCommandRules::kMapProsperity);
     answer = [](CStandInDialog&) { return IDOK; };
+    answerOrder = [](CBaseDialog&) { return IDOK; };
     const UINT guarded[] = {kShowAcquired, kPortfolio, kPartialMap, kPurchaseDesignated,
                             kAcquireLand, kSellRealEstate, kPurchaseStock, kSellStock,
                             kPurchaseTeam, kSellTeam, kConstruction, kDemolition, kReinforce,
