@@ -24,8 +24,11 @@ protected:
     void SetUp() override {
         OrderDialogBench::SetUp();
         SmallGame(2);
-        for (int t = 0; t < doc.GetMap().GetStructureTypeCount() && types.size() < 3; ++t)
-            if (doc.GetMap().GetStructureType(t)) types.push_back(t);
+        // Types with a price, so that funds of 0 fall short of each.
+        for (int t = 0; t < doc.GetMap().GetStructureTypeCount() && types.size() < 3; ++t) {
+            const CBD* type = doc.GetMap().GetStructureType(t);
+            if (type && type->GetBasePrice() > 0) types.push_back(t);
+        }
         ASSERT_EQ(types.size(), 3u);
     }
     int Price(int entry) { return doc.GetMap().GetStructureType(types[entry])->GetBasePrice(); }

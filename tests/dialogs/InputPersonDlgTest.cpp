@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ protected:
     }
     static void Command(CDialog& d, int id, UINT code) {
         d.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(d.GetDlgItem(id)));
+    }
+    // The weight of the control's font; 0 without one.
+    static int Weight(CDialog& d, int id) {
+        CFont* font = d.GetDlgItem(id)->GetFont();
+        LOGFONT logFont{};
+        return font && font->GetLogFont(&logFont) ? static_cast<int>(logFont.lfWeight) : 0;
     }
     static int ListSelection(CDialog& d) {
         return static_cast<CListBox*>(d.GetDlgItem(kPersonList))->GetCurSel();
@@ -187,21 +194,17 @@ TEST_F(InputPersonDlgTest, OutsidePartiesSayWhetherTheyMayBeChosen) {
           "Additonal contract not possible."}},
         {0, 2, 0, {"", "", "", "Outsoucing contract not possible."}},
         {0, 3, 0, {"", "", "", "Insufficient funds.", "Outsoucing contract not possible."}},
-        {1,
-         0,
-         9,
-         {"\"" + name + "\"", "1 stock for sale out of 10 total.",
-          "Standard stock price is " + std::to_string(doc.GetStockPrice(1)) + "."}},
-        {1,
-         0,
-         5,
-         {"\"" + name + "\"", "5 stocks for sale out of 10 total.",
-          "Standard stock price is " + std::to_string(doc.GetStockPrice(1)) + "."}},
+        {1, 0, 9, {"\"" + name + "\"", "1 stock for sale out of 10 total.", "price"}},
+        {1, 0, 5, {"\"" + name + "\"", "5 stocks for sale out of 10 total.", "price"}},
         {1, 1, 0, {"\"" + name + "\"", "No existing purchasable stock."}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.state));
         doc.SetStockHolding(1, 2, c.held);
+        std::vector<std::string> expected = c.lines;
+        for (std::string& line : expected)
+            if (line == "price")
+                line = "Standard stock price is " + std::to_string(doc.GetStockPrice(1)) + ".";
         CInputPersonDlg dlg(nullptr, &doc, 0);
         dlg.SetOutsideKind(c.kind);
         dlg.AddOutsideEntry(1, c.state);
@@ -215,7 +218,7 @@ TEST_F(InputPersonDlgTest, OutsidePartiesSayWhetherTheyMayBeChosen) {
             d.EndDialog(IDCANCEL);
         });
         dlg.DoModal();
-        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(lines, expected);
         EXPECT_FALSE(personShown);
         EXPECT_TRUE(textShown);
         EXPECT_EQ(dlg.IsOutsideSelectable(0), c.state == 0 ? 1 : 0);
@@ -251,13 +254,8 @@ TEST_F(InputPersonDlgTest, APromptMovesTheControlsDownAndEmphasisIsBold) {
         OnOpen([&](CDialog& d) {
             d.GetDlgItem(kPersonList)->GetWindowRect(&list);
             d.GetWindowRect(&window);
-            LOGFONT font{};
-            d.GetDlgItem(kAbilityLabel0 + 2)->GetFont()->GetLogFont(&font);
-            labelWeight = font.lfWeight;
-            d.GetDlgItem(kAbilityValue0 + 2)->GetFont()->GetLogFont(&font);
-            labelWeight = std::min<int>(labelWeight, font.lfWeight);
-            d.GetDlgItem(kAbilityLabel0)->GetFont()->GetLogFont(&font);
-            plainWeight = font.lfWeight;
+            labelWeight = std::min(Weight(d, kAbilityLabel0 + 2), Weight(d, kAbilityValue0 + 2));
+            plainWeight = std::max(Weight(d, kAbilityLabel0), Weight(d, kAbilityValue0));
             EXPECT_EQ(Visible(d, kPrompt), prompt);
             if (prompt) {
                 CRect p;

@@ -106,6 +106,7 @@ TEST_F(OrderAmountDlgTest, AnUncheckedEmptyLimitAtTheTimeOutCancels) {
     OnOpen([&](CDialog& d) { Uncheck(d, kEntrust); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     // Left entrusted, the time-out takes it.
+    CDialog::SetInitHook(nullptr);
     CDlgConfirmBuyMap entrusted;
     EXPECT_EQ(entrusted.DoModal(), IDOK);
     EXPECT_EQ(entrusted.GetLimit(), -1);
@@ -316,7 +317,7 @@ TEST_F(OrderAmountDlgTest, TheSalaryTotalIsRoundedUpThousands) {
         int64_t total;
     } cases[] = {
         {120, 1000, 120}, {121, 999, 121},           {0, 1000, 0},
-        {-5, 1000, 0},    {2000000, 5000, 10000000}, {2147483647, 2147483647, 4611686016279904LL}};
+        {-5, 1000, 0},    {2000000, 5000, 10000000}, {2147483647, 2147483647, 4611686014132421LL}};
     for (const SCase& c : cases)
         EXPECT_EQ(CSetWageDlg::TotalFor(c.salary, c.employees), c.total)
             << c.salary << " x " << c.employees;

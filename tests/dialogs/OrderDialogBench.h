@@ -3,8 +3,8 @@
 // of two human and two computer companies, and synchronous input for the
 // dialogs' scripts: a key taken by the dialog at once (as its loop would
 // take it), text put into a field (its change notification runs), the
-// focused control's id, and the saved game's bytes to show that a dialog
-// changed nothing.
+// focused control's id, whether a control is shown, and the saved game's bytes to show that a
+// dialog changed nothing.
 
 #include <cstdint>
 #include <string>
@@ -23,17 +23,18 @@ protected:
         order_input::SetModalHook(nullptr);
         DialogBench::TearDown();
     }
-    // Two human companies (0 and 1) and two computer ones, each with two
-    // hired directors beside its president.
+    // Two human companies (0 and 1) with three hired directors each, and
+    // two computer ones with one.
     void SmallGameWithDirectors() {
         SmallGame(2);
-        for (int c = 0; c < 4; ++c) {
-            HireDirector(c);
-            HireDirector(c);
-        }
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i < (c < 2 ? 3 : 1); ++i) HireDirector(c);
     }
-    // The key as the dialog's loop takes it, at once.
+    // The key as the dialog's loop takes it, at once. The dialog is shown
+    // first: the scripts run before it shows itself, and its keys reach
+    // only what can be seen.
     static void KeyNow(CDialog& d, int vk) {
+        if (!d.IsWindowVisible()) d.ShowWindow(SW_SHOW);
         MSG msg;
         msg.hwnd = CWnd::GetFocus() ? CWnd::GetFocus() : &d;
         msg.message = WM_KEYDOWN;
@@ -57,9 +58,10 @@ protected:
         CWnd* item = d.GetDlgItem(id);
         return item && item->IsWindowEnabled();
     }
+    // Shown by the dialog (the scripts run before the dialog itself shows).
     static bool Visible(CDialog& d, int id) {
         CWnd* item = d.GetDlgItem(id);
-        return item && item->IsWindowVisible();
+        return item && (item->GetStyle() & WS_VISIBLE);
     }
     // The ids the focus visits with Tab from the first control, once round.
     static std::vector<int> TabOrder(CDialog& d) {
