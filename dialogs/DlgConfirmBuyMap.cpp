@@ -46,6 +46,7 @@ BOOL CDlgConfirmBuyMap::OnInitDialog() {
     m_face.SetPerson(m_director + 1);
     m_person.SubclassDlgItem(kPanel, this);
     m_person.SetPersonIndex(m_director);
+    order_input::TellSize(m_person);
     if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kLimitEdit))) edit->LimitText(kLimitChars);
     CheckDlgButton(kEntrust, BST_CHECKED);
     ShowLimitEdit();

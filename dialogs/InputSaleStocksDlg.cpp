@@ -55,6 +55,7 @@ void CInputSaleStocksDlg::SetStockCompany(int seller) {
 BOOL CInputSaleStocksDlg::OnInitDialog() {
     CBaseDialog::OnInitDialog();
     m_panel.SubclassDlgItem(kText, this);
+    order_input::TellSize(m_panel);
     m_header.SubclassDlgItem(kCompanyHeader, this);
     m_header.SetTitles("Company name", " Price Quantity");
     m_list.SubclassDlgItem(kCompanyList, this);

@@ -51,6 +51,12 @@ void RefuseEdit(CDialog& dialog, int id) {
     dialog.GotoDlgCtrl(item);
 }
 
+void TellSize(CWnd& child) {
+    CRect client;
+    child.GetClientRect(&client);
+    child.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+}
+
 CFont* MessageFont() {
     CAppFonts* fonts = Fonts();
     return fonts ? fonts->GetMessageFont() : nullptr;

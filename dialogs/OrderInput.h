@@ -12,6 +12,7 @@
 class CBaseDialog;
 class CDialog;
 class CDrawTextWnd;
+class CWnd;
 
 namespace order_input {
 
@@ -24,6 +25,10 @@ bool ReadUnsigned(const CDialog& dialog, int id, int& value);
 // A refused value: a beep, the edit's whole text selected, the focus on it;
 // the dialog stays open.
 void RefuseEdit(CDialog& dialog, int id);
+
+// A child window taken over from a template item learns its size, as its
+// own creation would have told it (the panels lay out on WM_SIZE).
+void TellSize(CWnd& child);
 
 // The application's message fonts (nullptr without a host).
 CFont* MessageFont();

@@ -34,7 +34,10 @@ DIALOGITEM CancelButton(int cx) {
 }
 
 const DIALOGTEMPLATE& PersonDialog() {
-    constexpr int cx = 334;
+    // The left column holds the person or the outside party's text, the
+    // right one the list.
+    constexpr int cx = 391;
+    constexpr int list = 197;
     static const DIALOGTEMPLATE dialog = {
         static_cast<int>(kPersonDialog),
         "Select Personnel",
@@ -44,36 +47,36 @@ const DIALOGTEMPLATE& PersonDialog() {
         0,
         0,
         cx,
-        148,
+        151,
         {{kPrompt, K::Custom, kFaceClass, "", 0, 3, 3, cx - 49, 14, WS_EX_CLIENTEDGE},
-         {kPersonHeader, K::Custom, kFaceClass, "", kShown, 137, 3, 148, 11},
-         {kPersonList, K::ListBox, nullptr, "", kOwnerList, 137, 14, 148, 110},
-         {kPrevious, K::Button, nullptr, "<<", kTab, 137, 128, 22, 14},
-         {kNext, K::Button, nullptr, ">>", kTab, 161, 128, 22, 14},
+         {kPersonHeader, K::Custom, kFaceClass, "", kShown, list, 3, 148, 11},
+         {kPersonList, K::ListBox, nullptr, "", kOwnerList, list, 14, 148, 110},
+         {kPrevious, K::Button, nullptr, "<<", kTab, list, 129, 22, 14},
+         {kNext, K::Button, nullptr, ">>", kTab, list + 24, 129, 22, 14},
          OkButton(cx),
          CancelButton(cx),
          {kFace, K::Custom, kFaceClass, "", kShown, 3, 3, 50, 64, WS_EX_CLIENTEDGE},
-         {kName, K::Static, nullptr, "", kShown | SS_LEFTNOWORDWRAP, 57, 6, 76, 8},
-         {kAgeSex, K::Static, nullptr, "", kShown, 57, 18, 76, 8},
-         {kSalaryLabel, K::Static, nullptr, "Salary:", kShown, 57, 32, 30, 8},
-         {kSalary, K::Static, nullptr, "", kValue, 87, 32, 44, 8},
-         {kPersonFrame, K::Static, nullptr, "", kShown | SS_ETCHEDFRAME, 3, 70, 130, 72},
-         {kAbilityLabel0, K::Static, nullptr, "Directing:", kShown, 10, 76, 66, 9},
-         {kAbilityLabel0 + 1, K::Static, nullptr, "Analysis:", kShown, 10, 89, 66, 9},
-         {kAbilityLabel0 + 2, K::Static, nullptr, "Negotiation:", kShown, 10, 102, 66, 9},
-         {kAbilityLabel0 + 3, K::Static, nullptr, "Advertising:", kShown, 10, 115, 66, 9},
-         {kAbilityLabel0 + 4, K::Static, nullptr, "Construction:", kShown, 10, 128, 66, 9},
-         {kAbilityValue0, K::Static, nullptr, "", kValue, 90, 76, 30, 9},
-         {kAbilityValue0 + 1, K::Static, nullptr, "", kValue, 90, 89, 30, 9},
-         {kAbilityValue0 + 2, K::Static, nullptr, "", kValue, 90, 102, 30, 9},
-         {kAbilityValue0 + 3, K::Static, nullptr, "", kValue, 90, 115, 30, 9},
-         {kAbilityValue0 + 4, K::Static, nullptr, "", kValue, 90, 128, 30, 9},
-         {kText, K::Custom, kFaceClass, "", 0, 3, 3, 130, 139, WS_EX_CLIENTEDGE},
-         {kCountFrame, K::Static, nullptr, "", kShown | SS_ETCHEDFRAME, 186, 126, 99, 19},
-         {kTotalLabel, K::Static, nullptr, "", kShown, 190, 128, 70, 8},
-         {kTotal, K::Static, nullptr, "", kValue, 260, 128, 20, 8},
-         {kSelectableLabel, K::Static, nullptr, "", kShown, 190, 136, 70, 8},
-         {kSelectable, K::Static, nullptr, "", kValue, 260, 136, 20, 8}}};
+         {kName, K::Static, nullptr, "", kShown | SS_LEFTNOWORDWRAP, 58, 6, 132, 8},
+         {kAgeSex, K::Static, nullptr, "", kShown, 58, 18, 132, 8},
+         {kSalaryLabel, K::Static, nullptr, "Salary:", kShown, 58, 32, 40, 8},
+         {kSalary, K::Static, nullptr, "", kValue, 100, 32, 86, 8},
+         {kPersonFrame, K::Static, nullptr, "", kShown | SS_ETCHEDFRAME, 3, 70, 190, 78},
+         {kAbilityLabel0, K::Static, nullptr, "Directing:", kShown, 10, 76, 80, 9},
+         {kAbilityLabel0 + 1, K::Static, nullptr, "Analysis:", kShown, 10, 90, 80, 9},
+         {kAbilityLabel0 + 2, K::Static, nullptr, "Negotiation:", kShown, 10, 104, 80, 9},
+         {kAbilityLabel0 + 3, K::Static, nullptr, "Advertising:", kShown, 10, 118, 80, 9},
+         {kAbilityLabel0 + 4, K::Static, nullptr, "Construction:", kShown, 10, 132, 80, 9},
+         {kAbilityValue0, K::Static, nullptr, "", kValue, 150, 76, 36, 9},
+         {kAbilityValue0 + 1, K::Static, nullptr, "", kValue, 150, 90, 36, 9},
+         {kAbilityValue0 + 2, K::Static, nullptr, "", kValue, 150, 104, 36, 9},
+         {kAbilityValue0 + 3, K::Static, nullptr, "", kValue, 150, 118, 36, 9},
+         {kAbilityValue0 + 4, K::Static, nullptr, "", kValue, 150, 132, 36, 9},
+         {kText, K::Custom, kFaceClass, "", 0, 3, 3, 190, 145, WS_EX_CLIENTEDGE},
+         {kCountFrame, K::Static, nullptr, "", kShown | SS_ETCHEDFRAME, list + 49, 126, 99, 22},
+         {kTotalLabel, K::Static, nullptr, "", kShown, list + 53, 129, 70, 8},
+         {kTotal, K::Static, nullptr, "", kValue, list + 123, 129, 20, 8},
+         {kSelectableLabel, K::Static, nullptr, "", kShown, list + 53, 138, 70, 8},
+         {kSelectable, K::Static, nullptr, "", kValue, list + 123, 138, 20, 8}}};
     return dialog;
 }
 
@@ -215,7 +218,7 @@ const DIALOGTEMPLATE& DischargeDialog() {
 }
 
 const DIALOGTEMPLATE& WageDialog() {
-    constexpr int cx = 262;
+    constexpr int cx = 282;
     static const DIALOGTEMPLATE dialog = {
         static_cast<int>(kWageDialog),
         "Salary",
@@ -226,18 +229,18 @@ const DIALOGTEMPLATE& WageDialog() {
         0,
         cx,
         132,
-        {{kText, K::Custom, kFaceClass, "", kShown, 3, 3, 212, 18, WS_EX_CLIENTEDGE},
-         {kWageList, K::ListBox, nullptr, "", kOwnerList, 3, 24, 104, 104},
-         {kWageRow, K::Static, nullptr, "", kShown | SS_LEFTNOWORDWRAP, 112, 26, 103, 8},
-         {kPreviousLabel, K::Static, nullptr, "", kShown, 112, 40, 103, 8},
-         {kPreviousValue, K::Static, nullptr, "", kValue, 112, 50, 80, 8},
-         {kRevisedLabel, K::Static, nullptr, "", kShown, 112, 64, 103, 8},
-         {kRevised, K::Edit, nullptr, "", kEdit | ES_RIGHT, 132, 74, 60, 12},
-         {kWageSpin, K::UpDown, nullptr, "", kSpin, 192, 74, 9, 12},
-         {kTotalLabelWage, K::Static, nullptr, "Total salary amount:", 0, 112, 92, 103, 8},
-         {kTotalValue, K::Static, nullptr, "", SS_RIGHT, 112, 102, 80, 8},
+        {{kText, K::Custom, kFaceClass, "", kShown, 3, 3, 232, 18, WS_EX_CLIENTEDGE},
+         {kWageList, K::ListBox, nullptr, "", kOwnerList, 3, 24, 124, 104},
+         {kWageRow, K::Static, nullptr, "", kShown | SS_LEFTNOWORDWRAP, 132, 26, 103, 8},
+         {kPreviousLabel, K::Static, nullptr, "", kShown, 132, 40, 103, 8},
+         {kPreviousValue, K::Static, nullptr, "", kValue, 132, 50, 80, 8},
+         {kRevisedLabel, K::Static, nullptr, "", kShown, 132, 64, 103, 8},
+         {kRevised, K::Edit, nullptr, "", kEdit | ES_RIGHT, 152, 74, 60, 12},
+         {kWageSpin, K::UpDown, nullptr, "", kSpin, 212, 74, 9, 12},
+         {kTotalLabelWage, K::Static, nullptr, "Total salary amount:", 0, 132, 92, 103, 8},
+         {kTotalValue, K::Static, nullptr, "", SS_RIGHT, 132, 102, 80, 8},
          {kFixedSalary, K::Button, nullptr, "&Employee Fixed Salary", WS_TABSTOP | BS_AUTOCHECKBOX,
-          112, 116, 103, 10},
+          132, 116, 103, 10},
          OkButton(cx),
          CancelButton(cx)}};
     return dialog;
@@ -254,7 +257,7 @@ const DIALOGTEMPLATE& StructureDialog() {
         0,
         0,
         cx,
-        224,
+        232,
         {{kPicture, K::Custom, kFaceClass, "", kShown, 3, 3, 96, 80, WS_EX_CLIENTEDGE},
          {kEntryNumber, K::Static, nullptr, "", kShown, 104, 4, 16, 8},
          {kName, K::Static, nullptr, "", kShown | SS_LEFTNOWORDWRAP, 120, 4, 130, 8},
@@ -265,17 +268,17 @@ const DIALOGTEMPLATE& StructureDialog() {
          {-1, K::Static, nullptr, "Size:", kShown, 104, 36, 46, 8},
          {kSize, K::Static, nullptr, "", kValue, 150, 36, 56, 8},
          {kDescription, K::Static, nullptr, "", kShown, 104, 48, 146, 34},
-         {kText, K::Custom, kFaceClass, "", kShown, 3, 86, 247, 34, WS_EX_CLIENTEDGE},
-         {kStructureHeader, K::Custom, kFaceClass, "", kShown, 3, 124, 247, 11},
-         {kStructureList, K::ListBox, nullptr, "", kOwnerList, 3, 135, 247, 68},
-         {kPrevious, K::Button, nullptr, "<<", kTab, 3, 207, 22, 14},
-         {kNext, K::Button, nullptr, ">>", kTab, 27, 207, 22, 14},
-         {-1, K::Static, nullptr, "Total:", kShown, 56, 210, 22, 8},
-         {kTotal, K::Static, nullptr, "", kValue, 78, 210, 16, 8},
-         {-1, K::Static, nullptr, "Funds:", kShown, 102, 210, 26, 8},
-         {kFundsShown, K::Static, nullptr, "", kValue, 128, 210, 50, 8},
-         {-1, K::Static, nullptr, "Remaining", kShown, 186, 210, 38, 8},
-         {kEmployeesShown, K::Static, nullptr, "", kValue, 224, 210, 26, 8},
+         {kText, K::Custom, kFaceClass, "", kShown, 3, 86, 247, 42, WS_EX_CLIENTEDGE},
+         {kStructureHeader, K::Custom, kFaceClass, "", kShown, 3, 132, 247, 11},
+         {kStructureList, K::ListBox, nullptr, "", kOwnerList, 3, 143, 247, 68},
+         {kPrevious, K::Button, nullptr, "<<", kTab, 3, 215, 22, 14},
+         {kNext, K::Button, nullptr, ">>", kTab, 27, 215, 22, 14},
+         {-1, K::Static, nullptr, "Total:", kShown, 56, 218, 22, 8},
+         {kTotal, K::Static, nullptr, "", kValue, 78, 218, 16, 8},
+         {-1, K::Static, nullptr, "Funds:", kShown, 102, 218, 26, 8},
+         {kFundsShown, K::Static, nullptr, "", kValue, 128, 218, 50, 8},
+         {-1, K::Static, nullptr, "Remaining", kShown, 186, 218, 38, 8},
+         {kEmployeesShown, K::Static, nullptr, "", kValue, 224, 218, 26, 8},
          OkButton(cx),
          CancelButton(cx)}};
     return dialog;

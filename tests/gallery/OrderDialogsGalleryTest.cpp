@@ -136,7 +136,7 @@ TEST_F(OrderDialogsGalleryTest, OrderAmounts) {
     {
         CInputDebtDlg dlg;
         dlg.SetAmounts(own.GetFunds(), std::max(own.GetDebt(), 25000));
-        Render(dlg, "order_loan.png", [](CDialog& d) { d.SetDlgItemText(kRepayment, "1200"); });
+        Render(dlg, "order_loan.png", [](CDialog& d) { d.SetDlgItemText(kRepayment, "150"); });
     }
     {
         CInputPublicityDlg dlg;
@@ -147,7 +147,7 @@ TEST_F(OrderDialogsGalleryTest, OrderAmounts) {
         CInputPublicityCampaignDlg dlg;
         dlg.SetArea(doc.GetAreaName(0), own.GetFunds());
         Render(dlg, "order_campaign.png",
-               [](CDialog& d) { d.SetDlgItemText(kCampaignCost, "300"); });
+               [](CDialog& d) { d.SetDlgItemText(kCampaignCost, "100"); });
     }
     {
         doc.SetStockHolding(2, 0, 12);
@@ -179,16 +179,23 @@ TEST_F(OrderDialogsGalleryTest, ConstructionChoice) {
     for (bool buildable : {true, false}) {
         CDlgInputStructure dlg(nullptr, &doc);
         const CMapDoc& map = doc.GetMap();
+        int refused = -1;
         for (int t = 0; t < map.GetStructureTypeCount(); ++t) {
             const CBD* type = map.GetStructureType(t);
-            if (!type || type->GetSecondFlag() == 0) continue;
+            // A type without a price is not one a player orders.
+            if (!type || type->GetSecondFlag() == 0 || type->GetBasePrice() <= 0) continue;
             const bool can = type->GetBasePrice() <= own.GetFunds() &&
                              type->GetValueFigure() <= own.GetEmployeesAtWork();
-            dlg.AddStructure(t, buildable ? (can ? 1 : 0) : 0);
+            if (!can && refused < 0) refused = dlg.GetEntryCount();
+            dlg.AddStructure(t, can ? 1 : 0);
         }
         dlg.SetFunds(own.GetFunds());
         dlg.SetEmployees(own.GetEmployeesAtWork());
-        Render(dlg, buildable ? "order_construction.png" : "order_construction_refused.png");
+        ASSERT_GE(refused, 0) << "the company can build every type";
+        Render(dlg, buildable ? "order_construction.png" : "order_construction_refused.png",
+               [&](CDialog& d) {
+                   if (!buildable) Pick(d, kStructureList, refused);
+               });
     }
 }
 
