@@ -373,6 +373,26 @@ TEST_F(OrderAmountDlgTest, TheSalaryRowsShowTheirWordingAndKeepARefusedValue) {
     EXPECT_EQ(dlg.GetSalary(2), 60);
 }
 
+TEST_F(OrderAmountDlgTest, TheSalarySpinStepsTheValueAndTheTotal) {
+    Own().SetStandardSalary(1);
+    Own().SetEmployees(1000);
+    CSetWageDlg dlg;
+    ASSERT_EQ(dlg.SetCompany(&doc, 0), 1);
+    std::vector<std::string> shown;
+    OnOpen([&](CDialog& d) {
+        auto* spin = dynamic_cast<CSpinButtonCtrl*>(d.GetDlgItem(kWageSpin));
+        ASSERT_NE(spin, nullptr);
+        for (bool up : {true, false, false, false}) {
+            spin->Step(up);
+            shown.push_back(d.GetDlgItemText(kRevised) + "/" + d.GetDlgItemText(kTotalValue));
+        }
+        KeyNow(d, VK_ESCAPE);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    // Never below 0; the total follows values of 1 and more.
+    EXPECT_EQ(shown, (std::vector<std::string>{"2/2", "1/1", "0/1", "0/1"}));
+}
+
 TEST_F(OrderAmountDlgTest, ASalaryOfZeroTotalsZeroAndIsRefusedAtTheTimeOut) {
     Own().SetStandardSalary(0);
     Own().SetEmployees(1000);
