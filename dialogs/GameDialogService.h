@@ -1,14 +1,11 @@
 #pragma once
 // The game program's dialogs that the rules open themselves, registered by
-// the application for its run. Until a dialog has its window, its call
-// answers as a game without windows does: the announcements show nothing, a
-// bid is not made and every order dialog is cancelled, so that a command
-// that reaches one changes nothing. Each dialog's window replaces its call
-// here.
+// the application for its run. It answers every call of the seam itself, so
+// a call added to the seam does not build until its dialog is wired here.
 
 #include "model/services/DialogService.h"
 
-class CGameDialogService : public CDetachedDialogService {
+class CGameDialogService : public IDialogService {
 public:
     // ---- the market and the leagues (GameDialogServiceMarket.cpp)
     SDialogAnswer InputBidPrice(const SBidPriceDialog& dialog) override;
@@ -20,4 +17,12 @@ public:
     // ---- the announcements (GameDialogServiceNotices.cpp)
     void ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) override;
     void ShowElection(const SVoteRecord& vote) override;
+    // ---- the personnel selection and the order amounts
+    // (GameDialogServiceOrders.cpp)
+    SPersonAnswer SelectPerson(const SPersonDialog& dialog) override;
+    SDialogAnswer ConfirmBuyMap(const SBuyMapDialog& dialog) override;
+    SDialogAnswer InputDebt(int funds, int debt) override;
+    SDialogAnswer InputPublicityCampaign(const std::string& areaName, int funds) override;
+    SDialogAnswer InputSaleStocks(int company) override;
+    SDialogAnswer InputLayoff(int company) override;
 };

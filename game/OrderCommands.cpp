@@ -208,6 +208,7 @@ int COrderCommands::SelectHeadhuntingTarget() {
             SPersonDialog::SEntry entry;
             entry.id = company.GetDirectorIndex(i);
             entry.task = CPersonData::GetTaskName(director->GetTaskKind());
+            entry.displayFlag = 1;
             dialog.entries.push_back(entry);
         }
     }

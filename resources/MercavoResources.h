@@ -33,6 +33,9 @@ const std::vector<const DIALOGTEMPLATE*>& MarketDialogs();
 const std::vector<const DIALOGTEMPLATE*>& NoticeDialogs();
 // The data authors (363), shared with the judgment program.
 const DIALOGTEMPLATE& CreatorDialog();
+// The personnel selection, the order amounts and the construction choice
+// (resources/OrderDialogIds.h).
+const std::vector<const DIALOGTEMPLATE*>& OrderDialogs();
 
 // Every string of the tables, as (id, text) pairs.
 struct SStringEntry {

@@ -14,6 +14,7 @@ void Register() {
     for (const DIALOGTEMPLATE* dialog : SetUpDialogs()) CDialogTemplateRegistry::Register(dialog);
     for (const DIALOGTEMPLATE* dialog : MarketDialogs()) CDialogTemplateRegistry::Register(dialog);
     for (const DIALOGTEMPLATE* dialog : NoticeDialogs()) CDialogTemplateRegistry::Register(dialog);
+    for (const DIALOGTEMPLATE* dialog : OrderDialogs()) CDialogTemplateRegistry::Register(dialog);
     for (const SStringEntry& s : Strings()) CStringTable::Register(s.id, s.text);
 }
 

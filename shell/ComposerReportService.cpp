@@ -1,5 +1,6 @@
 #include "shell/ComposerReportService.h"
 
+#include "game/OrderCommands.h"
 #include "game/VDoc.h"
 #include "model/BD.h"
 #include "model/Enterprise.h"
@@ -17,6 +18,8 @@ constexpr int kExpoSite = 2;
 // Why a contract cannot be taken.
 constexpr int kContractNoFunds = 0;
 constexpr int kContractNoDirector = 1;
+// The order kind of the director choice for a contract's construction.
+constexpr int kConstructionChoice = 8;
 // A team support's purpose as the task keeps it; the report's kind counts
 // the other way round (nonzero: strength).
 constexpr int kWinningPower = 0;
@@ -120,7 +123,13 @@ bool CComposerReportService::AskAcceptContract(int company, int area, int x, int
 }
 
 int CComposerReportService::AskDirectorChoice(int company, int orderKind) {
-    return m_detached.AskDirectorChoice(company, orderKind);
+    CVDoc* doc = m_frame ? m_frame->GetDocument() : nullptr;
+    const CEnterprise* c = doc ? doc->GetEnterprise(company) : nullptr;
+    // Only the construction of a contract asks; its player picks from the
+    // personnel selection like any construction order.
+    if (!c || !c->IsHumanPlayed() || orderKind != kConstructionChoice)
+        return m_detached.AskDirectorChoice(company, orderKind);
+    return doc->GetCommands().SelectDirector(company, COrderCommands::kPromptConstruction, 0);
 }
 
 void CComposerReportService::ShowChampion(int league, int team) {

@@ -3,8 +3,9 @@
 // that the document and the rules show to this machine's player opens the
 // report composer's box for it. It implements the whole seam itself, so
 // that a method added to the seam cannot fall through to a silent default
-// unnoticed. Questions that a dialog rather than a box answers (the
-// director choice, the champion) keep the detached answers, and the head
+// unnoticed. The director choice of a contract's construction opens the
+// personnel selection for a person's company; the champion keeps the
+// detached answer, and the head
 // hunting notice to everybody belongs to the message log, not to a box.
 
 #include <vector>

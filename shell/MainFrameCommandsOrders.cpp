@@ -95,7 +95,7 @@ void CMainFrame::ChooseConstruction(int modeBefore) {
     if (modeBefore == CCommandRules::kMapConstruction || !m_doc) return;
     const CEnterprise* company = m_doc->GetEnterprise(GetSeatCompany());
     if (!company) return;
-    CDlgInputStructure dialog(m_doc);
+    CDlgInputStructure dialog(this, m_doc);
     CConstructionChoice::Fill(dialog, m_doc->GetMap(), *company, GetShownArea());
     if (dialog.DoModal() != IDOK) return;
     // Only an entry the company can build now is taken.
@@ -120,7 +120,7 @@ void CMainFrame::SetSalaries() {
     const int own = GetSeatCompany();
     CEnterprise* company = m_doc ? m_doc->GetEnterprise(own) : nullptr;
     if (!company) return;
-    CSetWageDlg dialog;
+    CSetWageDlg dialog(this);
     if (!dialog.SetCompany(m_doc, own)) return;
     dialog.SetFrameNotify(0);
     if (dialog.DoModal() != IDOK) return;
@@ -134,7 +134,7 @@ void CMainFrame::SetSalaries() {
 void CMainFrame::AdjustAdvertisingCost() {
     CEnterprise* company = m_doc ? m_doc->GetEnterprise(GetSeatCompany()) : nullptr;
     if (!company) return;
-    CInputPublicityDlg dialog;
+    CInputPublicityDlg dialog(this);
     dialog.SetCost(company->GetAdvertisingCost());
     if (dialog.DoModal() != IDOK) return;
     company->IssueAdvertisingCost(dialog.GetCost(), 1);

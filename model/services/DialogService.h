@@ -29,6 +29,9 @@ struct SPersonDialog {
         int selectable = 1;
         int unavailable = 0;
         std::string task;  // a director's current task name
+        // 1: the row shows the colour mark of the person's employer (the
+        // head-hunting list).
+        int displayFlag = 0;
     };
     int company = -1;
     int dialogValue = 0;

@@ -18,6 +18,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/TabCtrl.h"
@@ -58,6 +59,8 @@ std::unique_ptr<CWnd> MakeControl(DialogItemKind kind) {
             return std::make_unique<CTabCtrl>();
         case DialogItemKind::Header:
             return std::make_unique<CHeaderCtrl>();
+        case DialogItemKind::UpDown:
+            return std::make_unique<CSpinButtonCtrl>();
         default:
             return std::make_unique<CWnd>();
     }

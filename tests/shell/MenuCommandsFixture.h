@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "dialogs/MyMessageDlg.h"
-#include "dialogs/StandInDialog.h"
+#include "dialogs/DlgInputStructure.h"
+#include "dialogs/InputPublicityDlg.h"
+#include "dialogs/OrderInput.h"
+#include "dialogs/SetWageDlg.h"
 #include "fakes/HeldStart.h"
 #include "fakes/OrderGameFixture.h"
 #include "game/MonthChain.h"
@@ -55,14 +58,14 @@ protected:
             reports.push_back(text);
             return IDOK;
         });
-        CStandInDialog::SetModalHook([this](CStandInDialog& dialog) {
-            dialogs.push_back(dialog.GetCaption());
-            return answer ? answer(dialog) : IDCANCEL;
+        order_input::SetModalHook([this](CBaseDialog& dialog) {
+            dialogs.push_back(OrderDialogCaption(dialog));
+            return answerOrder ? answerOrder(dialog) : IDCANCEL;
         });
     }
     void TearDown() override {
         app.reset();
-        CStandInDialog::SetModalHook(nullptr);
+        order_input::SetModalHook(nullptr);
         CMyMessageDlg::SetModalHook(nullptr);
         CDesktop::SetLaunchHook(nullptr);
         CKeyState::Clear();
@@ -177,10 +180,17 @@ protected:
     CMainFrame* frame = nullptr;
     CVDoc* doc = nullptr;
     std::string gamePath;
-    // What the desktop opened, the report texts and the stand-ins shown.
+    // What the desktop opened, the report texts and the dialogs shown.
     std::vector<std::string> opened;
     std::vector<std::string> reports;
     std::vector<std::string> dialogs;
-    // How the stand-in dialogs answer (Cancel when empty).
-    std::function<int(CStandInDialog&)> answer;
+    // How the order dialogs of the frame's commands answer (Cancel when
+    // empty), without their windows.
+    std::function<int(CBaseDialog&)> answerOrder;
+    static std::string OrderDialogCaption(CBaseDialog& dialog) {
+        if (dynamic_cast<CDlgInputStructure*>(&dialog)) return "Construction - Building Selection";
+        if (dynamic_cast<CSetWageDlg*>(&dialog)) return "Salary";
+        if (dynamic_cast<CInputPublicityDlg*>(&dialog)) return "Adjust Advertising Cost";
+        return "order dialog";
+    }
 };

@@ -26,7 +26,7 @@ TEST_F(MenuCommandsTest, ThePlayersCommandsDoNothingWhileNoHumanTurnIsOpen) {
     // A mode that any command of a player would end first.
     Command(kProsperityDisplay);
     ASSERT_EQ(frame->GetMapMode(), CCommandRules::kMapProsperity);
-    answer = [](CStandInDialog&) { return IDOK; };
+    answerOrder = [](CBaseDialog&) { return IDOK; };
     const UINT guarded[] = {kShowAcquired, kPortfolio, kPartialMap, kPurchaseDesignated,
                             kAcquireLand, kSellRealEstate, kPurchaseStock, kSellStock,
                             kPurchaseTeam, kSellTeam, kConstruction, kDemolition, kReinforce,

@@ -75,7 +75,7 @@ TEST_F(MenuCommandsTurnTest, TheGuardEndsTheCurrentModeFirst) {
 TEST_F(MenuCommandsTurnTest, PicksToggleAndSwitch) {
     Own().SetFunds(100000);
     // Construction's choice takes the first type the company can build.
-    answer = [](CStandInDialog&) { return IDOK; };
+    answerOrder = [](CBaseDialog&) { return IDOK; };
     struct SCase {
         const char* what;
         std::vector<UINT> commands;
@@ -166,7 +166,7 @@ TEST_F(MenuCommandsTurnTest, TheChosenStructureGoesToSlotZeroAndSizesThePick) {
     Own().SetFunds(100000);
     // The player steps to the last entry the company can build.
     int chosen = -1;
-    answer = [&chosen](CStandInDialog& dialog) {
+    answerOrder = [&chosen](CBaseDialog& dialog) {
         auto& list = dynamic_cast<CDlgInputStructure&>(dialog);
         for (int i = 0; i < list.GetEntryCount(); ++i)
             if (list.GetEntry(i).buildable) list.SelectEntry(i);
@@ -187,7 +187,7 @@ TEST_F(MenuCommandsTurnTest, TheChosenStructureGoesToSlotZeroAndSizesThePick) {
     // An entry the company cannot build is not taken.
     frame->EndMapPick(1);
     Own().SetFunds(0);
-    answer = [](CStandInDialog& dialog) {
+    answerOrder = [](CBaseDialog& dialog) {
         auto& list = dynamic_cast<CDlgInputStructure&>(dialog);
         if (list.GetEntryCount() > 0) list.SelectEntry(0);
         return IDOK;
@@ -199,7 +199,7 @@ TEST_F(MenuCommandsTurnTest, TheChosenStructureGoesToSlotZeroAndSizesThePick) {
 
 TEST_F(MenuCommandsTurnTest, SalaryAndAdvertisingCostAreIssuedOnOk) {
     const int director = Own().GetDirectorIndex(0);
-    answer = [](CStandInDialog& dialog) {
+    answerOrder = [](CBaseDialog& dialog) {
         if (auto* wage = dynamic_cast<CSetWageDlg*>(&dialog)) {
             EXPECT_EQ(wage->GetFrameNotify(), 0);
             wage->SetSalary(1, 77);
@@ -212,7 +212,7 @@ TEST_F(MenuCommandsTurnTest, SalaryAndAdvertisingCostAreIssuedOnOk) {
     Command(kAdvertisingCost);
     EXPECT_EQ(Own().GetAdvertisingCost(), 123);
     // Cancel changes nothing.
-    answer = [](CStandInDialog& dialog) {
+    answerOrder = [](CBaseDialog& dialog) {
         if (auto* cost = dynamic_cast<CInputPublicityDlg*>(&dialog)) cost->SetCost(5);
         return IDCANCEL;
     };
