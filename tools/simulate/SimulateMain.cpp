@@ -18,6 +18,7 @@
 #include "GameCheck.h"
 #include "GameRun.h"
 #include "SimulateOptions.h"
+#include "game/FoundingPhase.h"
 #include "game/HeadlessServices.h"
 #include "game/Transcript.h"
 #include "game/VDoc.h"
@@ -72,8 +73,13 @@ bool NewGame(CVDoc& doc, const CSimulateOptions& options, std::string& error) {
         return false;
     }
     if (!doc.SetupEnterprises()) return false;
-    // The end of the founding phase: every company issues its shares.
-    doc.InitIssuedShares();
+    // The seven founding weeks, as the founding window runs them for a game
+    // of computer companies.
+    CFoundingPhase founding(doc);
+    if (!founding.BuildCandidateList() || !founding.RunHeadless()) {
+        error = "not enough memory for the founding phase";
+        return false;
+    }
     return true;
 }
 
