@@ -115,4 +115,11 @@ constexpr int kReportBoxText = 721;
 constexpr int kReportBoxPicture = 740;
 constexpr int kReportBoxFace = 700;
 
+// The confirmation of a founding schedule: its template, the company
+// header, the first of the seven week texts and the question.
+constexpr UINT kConfirmScheduleDialog = 512;
+constexpr int kScheduleHeader = 620;
+constexpr int kScheduleFirstWeek = 621;
+constexpr int kScheduleQuestion = 628;
+
 }  // namespace mercavo_ids

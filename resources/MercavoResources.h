@@ -19,6 +19,8 @@ const MENUTEMPLATE& MainMenu();
 const CAcceleratorTable& Accelerators();
 const DIALOGTEMPLATE& AboutDialog();
 const DIALOGTEMPLATE& ReportBoxDialog();
+// The confirmation of a founding schedule (512).
+const DIALOGTEMPLATE& ConfirmScheduleDialog();
 // The start choice, the map file choice, the set-up wizard, the company
 // detail entry and the network address prompt (resources/SetUpIds.h).
 const std::vector<const DIALOGTEMPLATE*>& SetUpDialogs();

@@ -78,6 +78,7 @@ public:
     COLORREF GetCustomColour(int index) override;
     void SetCustomColour(int index, COLORREF colour) override;
     const CCursor* GetHandCursor() override { return GetAppCursor(kCursorHand); }
+    const CCursor* GetDragCursor() override { return GetAppCursor(kCursorPick); }
 
     // ---- profile and window positions
     CProfile& GetProfile() { return *m_profile; }

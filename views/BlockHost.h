@@ -44,4 +44,7 @@ public:
     // The application's pointing-hand cursor (picture 352); nullptr while
     // it has none.
     virtual const CCursor* GetHandCursor() { return nullptr; }
+    // The closed hand that drags founding schedule entries (picture 317);
+    // nullptr while the application has none.
+    virtual const CCursor* GetDragCursor() { return nullptr; }
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/Wnd.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QWindow>
 
@@ -866,6 +867,21 @@ void CWnd::BringWindowToTop() {
     if (!m_impl->widget) return;
     m_impl->widget->raise();
     if (!m_impl->parent) CWindowList::BringToFront(this);
+}
+
+namespace {
+int g_flashCount = 0;
+}  // namespace
+
+BOOL CWnd::FlashWindow(BOOL /*invert*/) {
+    ++g_flashCount;
+    if (!m_impl->widget) return FALSE;
+    QApplication::alert(m_impl->widget->window());
+    return TRUE;
+}
+
+int CWnd::GetFlashCount() {
+    return g_flashCount;
 }
 
 CWnd* CWnd::SetFocus() {

@@ -116,6 +116,11 @@ public:
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     void BringWindowToTop();
+    // Asks the desktop to draw the user's attention to the window (its
+    // task-bar entry flashes); nothing where the desktop has no such sign.
+    // Every call is counted, for tests.
+    BOOL FlashWindow(BOOL invert);
+    static int GetFlashCount();
 
     CWnd* SetFocus();
     static CWnd* GetFocus();

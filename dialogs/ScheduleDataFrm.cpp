@@ -1,0 +1,87 @@
+#include "dialogs/ScheduleDataFrm.h"
+
+#include "dialogs/ScheduleOwner.h"
+#include "dialogs/ScheduleWnd.h"
+#include "model/AppFonts.h"
+#include "model/Formatting.h"
+#include "platform/gfx/SystemColors.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/SystemMetrics.h"
+#include "views/BlockHost.h"
+#include "views/OwnerRow.h"
+
+namespace {
+
+CFont* MessageFont() {
+    IBlockHost* host = IBlockHost::Get();
+    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
+    return fonts ? fonts->GetMessageFont() : nullptr;
+}
+
+}  // namespace
+
+int CScheduleDataFrm::GetSelection() const {
+    return m_list.IsWindow() ? m_list.GetCurSel() : -1;
+}
+
+void CScheduleDataFrm::SetSelection(int entry) {
+    if (m_list.IsWindow()) m_list.SetCurSel(entry);
+}
+
+void CScheduleDataFrm::ResetSelection() {
+    SetSelection(CScheduleData::DefaultEntry(m_week));
+}
+
+int CScheduleDataFrm::OnCreate(CREATESTRUCT* create) {
+    if (CWnd::OnCreate(create) == -1) return -1;
+    const CSize u = OwnerRow::LayoutSize();
+    // The list drops down to 16 lines below its box.
+    const CRect rect(10 * u.cx, u.cy / 2, 40 * u.cx, 33 * u.cy / 2);
+    if (!m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, rect, this,
+                       kFirstListId + static_cast<UINT>(m_week)))
+        return -1;
+    if (CFont* font = MessageFont()) m_list.SetFont(font, FALSE);
+    for (const std::string& text : CScheduleData::EntryTexts(m_owner)) m_list.AddString(text);
+    ResetSelection();
+    return 0;
+}
+
+void CScheduleDataFrm::OnPaint() {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(client, GetSysColor(COLOR_3DFACE));
+    const CSize u = OwnerRow::LayoutSize();
+    const std::string text = FormatOrdinal(m_week + 1) + " week:";
+    CFont* old = nullptr;
+    if (CFont* font = MessageFont()) old = dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    // Engraved: the highlight one pixel lower right, the text over it.
+    const CRect label(u.cx, u.cy, 10 * u.cx, 2 * u.cy);
+    CRect shadow = label;
+    shadow.OffsetRect(1, 1);
+    dc.SetTextColor(GetSysColor(COLOR_3DHIGHLIGHT));
+    dc.ExtTextOut(shadow.left, shadow.top, ETO_CLIPPED, &shadow, text);
+    dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
+    dc.ExtTextOut(label.left, label.top, ETO_CLIPPED, &label, text);
+    if (old) dc.SelectObject(old);
+}
+
+void CScheduleDataFrm::OnLButtonDown(UINT flags, CPoint point) {
+    CWnd::OnLButtonDown(flags, point);
+    SetCapture();
+    IBlockHost* host = IBlockHost::Get();
+    if (const CCursor* drag = host ? host->GetDragCursor() : nullptr) SetCursor(drag);
+}
+
+// The row's activity goes to the row under the pointer.
+void CScheduleDataFrm::OnLButtonUp(UINT flags, CPoint point) {
+    CWnd::OnLButtonUp(flags, point);
+    if (GetCapture() != this) return;
+    ReleaseCapture();
+    SetCursor(CCursor::LoadStandard(IDC_ARROW));
+    ClientToScreen(&point);
+    CScheduleWnd* editor = m_owner ? m_owner->GetScheduleEditor() : nullptr;
+    if (editor) editor->DropEntry(GetSelection(), point);
+}

@@ -1,0 +1,187 @@
+#include "dialogs/ScheduleWnd.h"
+
+#include <algorithm>
+
+#include "dialogs/ScheduleDataFrm.h"
+#include "dialogs/ScheduleOwner.h"
+#include "game/VDoc.h"
+#include "model/AppFonts.h"
+#include "model/Enterprise.h"
+#include "model/PaletteScope.h"
+#include "model/PictureStrips.h"
+#include "model/services/Services.h"
+#include "platform/gfx/SystemColors.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/SystemMetrics.h"
+#include "views/BlockHost.h"
+#include "views/OwnerRow.h"
+#include "views/ScrollStep.h"
+
+namespace {
+
+constexpr const char* kRowClass = "VELMO_3DFaceWindow";
+constexpr const char* kCompleteText = "Schedule Completion";
+constexpr const char* kHelpText = "Help";
+// The editor's content in layout heights: title, buttons and seven rows.
+constexpr int kContentRows = 26;
+// A week row every three layout heights, the first at five.
+constexpr int kRowStep = 3;
+constexpr int kFirstRowTop = 5;
+
+CRect RowRect(const CSize& u, int slot) {
+    const int top = (slot * kRowStep + kFirstRowTop) * u.cy;
+    return CRect(u.cx, top, u.cx + 41 * u.cx, top + 11 * u.cy / 4);
+}
+
+}  // namespace
+
+CScheduleWnd::CScheduleWnd(IScheduleOwner* owner) : m_owner(owner) {}
+
+CScheduleWnd::~CScheduleWnd() {
+    // The rows and buttons go with the window, while this object is whole.
+    if (IsWindow()) DestroyWindow();
+}
+
+CScheduleDataFrm* CScheduleWnd::GetWeekRow(int week) {
+    if (week < 0 || week >= kWeeks) return nullptr;
+    return m_rows[static_cast<size_t>(week)].get();
+}
+
+void CScheduleWnd::ReadSchedule(std::array<int, kWeeks>& schedule) const {
+    for (int i = 0; i < kWeeks; ++i) {
+        const auto& row = m_rows[static_cast<size_t>(i)];
+        schedule[static_cast<size_t>(i)] = row ? row->GetSelection() : -1;
+    }
+}
+
+void CScheduleWnd::ResetForNextPlayer() {
+    ScrollToWeek(0);
+    for (auto& row : m_rows)
+        if (row) row->ResetSelection();
+    if (!IsWindow()) return;
+    Invalidate(TRUE);
+    UpdateWindow();
+    // The next player at this machine is called.
+    if (CWnd* top = GetTopLevelParent()) top->FlashWindow(TRUE);
+}
+
+void CScheduleWnd::DropEntry(int entry, CPoint screenPoint) {
+    for (auto& row : m_rows) {
+        if (!row || !row->IsWindow() || !row->IsWindowVisible()) continue;
+        CRect client;
+        row->GetClientRect(&client);
+        row->ClientToScreen(&client);
+        if (!client.PtInRect(screenPoint)) continue;
+        // A row without a selection drops nothing.
+        if (entry >= 0 && entry < row->GetList().GetCount()) row->SetSelection(entry);
+        return;
+    }
+}
+
+int CScheduleWnd::OnCreate(CREATESTRUCT* create) {
+    if (CWnd::OnCreate(create) == -1) return -1;
+    const CSize u = OwnerRow::LayoutSize();
+    for (int i = 0; i < kWeeks; ++i) {
+        auto row = std::make_unique<CScheduleDataFrm>(m_owner, i);
+        if (!row->CreateEx(WS_EX_CLIENTEDGE, kRowClass, "", WS_CHILD | WS_VISIBLE, RowRect(u, i),
+                           this, 0))
+            return -1;
+        m_rows[static_cast<size_t>(i)] = std::move(row);
+    }
+    const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
+    if (!m_complete.Create(kCompleteText, style,
+                           CRect(2 * u.cx, 3 * u.cy, 27 * u.cx, 9 * u.cy / 2), this, kCompleteId) ||
+        !m_help.Create(kHelpText, style, CRect(30 * u.cx, 3 * u.cy, 40 * u.cx, 9 * u.cy / 2), this,
+                       kHelpId))
+        return -1;
+    IBlockHost* host = IBlockHost::Get();
+    if (CAppFonts* fonts = host ? host->GetAppFonts() : nullptr) {
+        m_complete.SetFont(fonts->GetMessageFont(), FALSE);
+        m_help.SetFont(fonts->GetMessageFont(), FALSE);
+    }
+    return 0;
+}
+
+void CScheduleWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    const CSize u = OwnerRow::LayoutSize();
+    const int step = std::max(1, kRowStep * u.cy);
+    if (cy < kContentRows * u.cy) {
+        m_weeksPerPage = std::max(1, (cy - kFirstRowTop * u.cy) / step);
+        SetScrollRange(SB_VERT, 0, (kContentRows * u.cy - cy) / step + 1, FALSE);
+        ShowScrollBar(SB_VERT, TRUE);
+        m_scrollShown = 1;
+    } else {
+        m_weeksPerPage = kWeeks;
+        ShowScrollBar(SB_VERT, FALSE);
+        m_scrollShown = 0;
+    }
+    ScrollToWeek(0);
+}
+
+void CScheduleWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
+    CWnd::OnVScroll(code, pos, scrollBar);
+    if (!m_scrollShown) return;
+    SCROLLINFO info{};
+    info.nMin = 0;
+    GetScrollRange(SB_VERT, &info.nMin, &info.nMax);
+    info.nPos = m_firstWeek;
+    // Pages are the weeks shown; the last position is the range's end.
+    info.nPage = 1;
+    int next = NextScrollPosition(info, code, static_cast<int>(pos));
+    if (code == SB_PAGEUP) next = std::max(info.nMin, m_firstWeek - m_weeksPerPage);
+    if (code == SB_PAGEDOWN) next = std::min(info.nMax, m_firstWeek + m_weeksPerPage);
+    if (next != m_firstWeek) ScrollToWeek(next);
+}
+
+void CScheduleWnd::ScrollToWeek(int first) {
+    m_firstWeek = std::clamp(first, 0, kWeeks - 1);
+    if (!IsWindow()) return;
+    if (m_scrollShown) SetScrollPos(SB_VERT, m_firstWeek, TRUE);
+    const CSize u = OwnerRow::LayoutSize();
+    for (int i = 0; i < kWeeks; ++i) {
+        CScheduleDataFrm* row = GetWeekRow(i);
+        if (!row || !row->IsWindow()) continue;
+        if (i < m_firstWeek) {
+            row->ShowWindow(SW_HIDE);
+            continue;
+        }
+        const CRect rect = RowRect(u, i - m_firstWeek);
+        row->MoveWindow(rect, TRUE);
+        row->ShowWindow(SW_SHOW);
+    }
+}
+
+void CScheduleWnd::OnPaint() {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(client, GetSysColor(COLOR_3DFACE));
+    if (!m_owner || m_owner->IsDrawingSuspended()) return;
+    IBlockHost* host = IBlockHost::Get();
+    CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr;
+    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
+    CVDoc* doc = m_owner->GetScheduleDocument();
+    const CEnterprise* company = doc ? doc->GetEnterprise(m_owner->GetEditingPlayer()) : nullptr;
+    if (!strips || !fonts || !company) return;
+    CPaletteScope palette(dc, host->GetPalette());
+    CFont* old = dc.SelectObject(fonts->GetMessageFont());
+    const CSize u = OwnerRow::LayoutSize();
+    strips->DrawCompanyTitle(dc, u.cx, u.cy / 2, 37 * u.cx, 5 * u.cy / 2, *company, TRUE);
+    dc.SelectObject(old);
+}
+
+BOOL CScheduleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+        case kCompleteId:
+            if (m_owner) m_owner->CompleteSchedule(1);
+            return TRUE;
+        case kHelpId:
+            // Without a browser nothing opens; there is nothing to tell.
+            CDesktop::OpenPage(Services::App().GetProgramDirectory() + kHelpPage);
+            return TRUE;
+        default:
+            return CWnd::OnCommand(wParam, lParam);
+    }
+}
