@@ -30,7 +30,9 @@ int CEstablishProgressFrm::CreatePanels(int companies) {
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    OnSize(0, m_width, m_height);
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
     return 1;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <new>
 
 #include "game/NetDocState.h"
@@ -11,15 +10,11 @@
 #include "model/NetStateOut.h"
 #include "model/PersonData.h"
 #include "model/Random.h"
+#include "model/Saturate.h"
 
 namespace {
 
 constexpr int kAbilities = CPersonData::kAbilityCount;
-
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
 
 // The computer planner of one company's seven weeks. Its president's figures
 // weigh three options (recruit, raise funds, advertise) and his abilities

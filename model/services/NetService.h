@@ -76,6 +76,7 @@ public:
     // Candidate (list index) hired by the company: joined 0 by relation
     // (12/001), 1 by the pairing (12/002).
     virtual void SendFoundingResult(int /*candidate*/, int /*company*/, int /*joined*/) {}
-    // Waits until every channel of every participant is free again.
-    virtual void WaitChannelsFree() {}
+    // Waits until every channel of every participant is free again; false
+    // when the wait broke off.
+    virtual bool WaitChannelsFree() { return true; }
 };

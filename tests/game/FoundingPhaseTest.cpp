@@ -74,7 +74,9 @@ protected:
             EXPECT_NE(w, CFoundingPhase::kWeeks - 1) << where << ": week 7 is a recruit";
             // A candidate courted for several weeks stands in one run.
             const bool continues = w > 0 && row[static_cast<size_t>(w - 1)] == code;
-            if (!continues) EXPECT_TRUE(courted.insert(code).second) << where << ": twice";
+            if (!continues) {
+                EXPECT_TRUE(courted.insert(code).second) << where << ": twice";
+            }
         }
     }
 };
