@@ -127,6 +127,7 @@ private:
     // The end of a week's 30 ticks.
     void EndWeek();
     void HireAll();
+    void CompleteUnattended();
     void FinishFounding();
 
     bool ConfirmSchedule(const CFoundingPhase::Row& row);

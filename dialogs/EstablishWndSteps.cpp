@@ -20,6 +20,7 @@
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/SystemColors.h"
+#include "platform/ui/AutoAnswer.h"
 #include "platform/ui/SystemMetrics.h"
 #include "views/BlockHost.h"
 
@@ -53,7 +54,23 @@ LRESULT CEstablishWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RUN_FOUNDING: OnStartActivities(); return 0;
     case WM_START_WEEK: OnStartWeek(); return 0;
     case WM_END_PHASE: OnEndPhase(); return 0;
+    case WM_ENABLE:
+        if (wParam) CompleteUnattended();
+        return CWnd::WindowProc(message, wParam, lParam);
     default: return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+// An unattended local game has nobody to plan the players' weeks: each
+// schedule is completed with the editor's defaults once the window is
+// enabled, as the host's time limit completes a silent seat's.
+void CEstablishWnd::CompleteUnattended() {
+    if (!CAutoAnswer::IsAutoAnswer() || m_running || IsNetworkGame()) return;
+    while (m_editingPlayer < m_doc.GetPlayState()) {
+        const CEnterprise* company = m_doc.GetEnterprise(m_editingPlayer);
+        CAutoAnswer::Log("Founding schedule", company ? company->GetName() : std::string(),
+                         "Schedule Completion");
+        CompleteSchedule(0);
     }
 }
 
