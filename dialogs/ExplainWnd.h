@@ -1,36 +1,50 @@
 #pragma once
-// The explanation window: one part of the how-to-play texts over the game
-// window. Until the typing of the texts exists it shows the part's lines at
-// once and waits a skippable while.
+// The introduction window: one of the game's two how-to-play texts, typed
+// line by line with a pause and a typing sound before each, over the game
+// window. Enter cuts the current pause short; Space shows the rest of the
+// part at once, silently. It cannot be closed while the text runs.
 
 #include <string>
 #include <vector>
 
 #include "platform/ui/Wnd.h"
+#include "views/DrawExTextWnd.h"
 
 class CFont;
 
 class CExplainWnd : public CWnd {
 public:
-    // Text set 0 is the introduction, set 1 the opening.
+    // Part 0 before the founding weeks, part 1 when play begins.
     static constexpr int kParts = 2;
-    static constexpr int kShowMs = 3000;
+    static constexpr UINT kTextId = 1000;
+    static constexpr int kLinePauseMs = 3000;
+    static constexpr int kClosingPauseMs = 6000;
+    static constexpr int kTypingEffect = 4;
+    static constexpr const char* kTitles[kParts] = {
+        "MERCAVO introduction (\"Enter\" to skip)",
+        "Successful Company Tactics (\"Enter\" to skip)"};
 
-    // The fonts of the lines: the third message font, the first, the second.
-    void SetFonts(CFont* font3, CFont* message, CFont* message2);
-    // Empties the window.
-    void Clear() { m_lines.clear(); }
-    // The part's lines (nothing for an unknown part).
-    void Load(int part);
-    // Shows the part and waits until the time is up or the reader skips it.
-    void Run(int part);
+    ~CExplainWnd() override;
+
+    // The texts of a part's lines (none for an unknown part).
+    static std::vector<std::string> PartLines(int part);
+    // Types the part's lines; returns when the last line is shown and the
+    // closing pause is over.
+    void ShowPart(int part);
+    // Empties the text.
+    void Clear();
+    // The lines shown since the last Clear.
     const std::vector<std::string>& GetLines() const { return m_lines; }
+    CDrawExTextWnd& GetTextWnd() { return m_text; }
 
 protected:
-    void OnPaint() override;
+    int OnCreate(CREATESTRUCT* create) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnClose() override;
 
 private:
+    static CFont* LineFont(int font);
+
+    CDrawExTextWnd m_text;
     std::vector<std::string> m_lines;
-    std::vector<int> m_fonts;
-    CFont* m_fontTable[3] = {nullptr, nullptr, nullptr};
 };

@@ -2,6 +2,7 @@
 
 #include "dialogs/EstablishWnd.h"
 #include "dialogs/ExplainWnd.h"
+#include "dialogs/ShowEPWnd.h"
 #include "game/MonthChain.h"
 #include "game/VDoc.h"
 #include "model/services/Services.h"

@@ -37,6 +37,7 @@ class CCmdSet;
 class CEnterprise;
 class CEstablishWnd;
 class CExplainWnd;
+class CShowEPWnd;
 class CFileDialog;
 class CMonthChain;
 class CFrameNetLink;
@@ -200,7 +201,7 @@ public:
     // over the game window; 1 when a close was asked for meanwhile (it has
     // been posted).
     int ShowOpeningText(int kind);
-    // The founding window has opened.
+    // The company list is done with: the introduction, then the founding.
     void BeginFoundingPhase();
     // A game opened from the File menu goes on where it was saved: the turn
     // of the company at this seat ends unplayed.
@@ -447,7 +448,7 @@ private:
     void SetUpFounding();
     std::unique_ptr<CMonthChain> m_chain;
     std::unique_ptr<CEstablishWnd> m_establishWnd;
-    std::unique_ptr<CWnd> m_companyListWnd;
+    std::unique_ptr<CShowEPWnd> m_companyListWnd;
     std::unique_ptr<CExplainWnd> m_explainWnd;
     std::function<void(UINT)> m_chainTrace;
     std::function<void(const std::string&, int)> m_callTrace;

@@ -11,6 +11,7 @@
 #include "dialogs/DlgSelectMapFile.h"
 #include "dialogs/EstablishWnd.h"
 #include "dialogs/InputStartDlg.h"
+#include "dialogs/ShowEPWnd.h"
 #include "game/MonthChain.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
@@ -29,8 +30,6 @@ constexpr UINT kConnectTimer = 100;
 constexpr int kStartMusic = 0;
 constexpr int kNetworkWait = 5;
 constexpr int kComputerGameWait = 3;
-constexpr DWORD kCompanyListStyle = 0x92C40000;
-constexpr const char* kCompanyListTitle = "Company list";
 constexpr const char* kNoMapFileText = "Unexisting map data file.";
 // The game lengths a new game offers; the data files carry none.
 constexpr std::array<int, 3> kYearChoices = {10, 20, 30};
@@ -196,28 +195,17 @@ void CMainFrame::SetUpFounding() {
         return;
     }
     EnableInput(0);
-    // The list of the companies, as tall as their number.
-    const CSize cell = CTarvoApp::Get()->GetCharSize();
-    const int companies = m_doc->CompanyCount();
-    const int width = cell.cx * 40;
-    const int height = cell.cy * (companies + 3);
-    CRect frame;
-    GetWindowRect(&frame);
-    CRect list(frame.left + (frame.Width() - width) / 2, frame.top + (frame.Height() - height) / 2,
-               0, 0);
-    list.right = list.left + width;
-    list.bottom = list.top + height;
-    list.IntersectRect(list, CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
-    m_companyListWnd = std::make_unique<CWnd>();
-    if (!m_companyListWnd->CreateEx(0, kPopupClass, kCompanyListTitle, kCompanyListStyle, list,
-                                    this, 0)) {
+    // The companies are presented first; the list's "OK" goes on.
+    m_companyListWnd = std::make_unique<CShowEPWnd>([this] { BeginFoundingPhase(); });
+    const bool listShown = m_companyListWnd->Open(this, m_doc->CompanyCount()) != FALSE;
+    if (!listShown) {
         MessageBeep(0);
         m_companyListWnd.reset();
     }
     SetFoundingPhase(1);
     StopMusic(1);
     if (m_frameState.IsNetworkGame() && m_frameState.IsNetworkHost()) MarkPlayerBusy(-1);
-    BeginFoundingPhase();
+    if (!listShown) BeginFoundingPhase();
 }
 
 void CMainFrame::BeginFoundingPhase() {

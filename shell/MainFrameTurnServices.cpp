@@ -54,14 +54,12 @@ int CMainFrame::ShowOpeningText(int kind) {
     const int top = (client.Height() - height) / 2;
     if (!m_explainWnd) {
         m_explainWnd = std::make_unique<CExplainWnd>();
-        if (CTarvoApp* app = CTarvoApp::Get()) {
-            m_explainWnd->SetFonts(app->GetMessageFont2(), app->GetMessageFont(),
-                                   app->GetMessageFont2());
-        }
         m_explainWnd->CreateEx(0, kPopupClass, "", WS_CHILD, CRect(left, top, left + width, top + height),
                                this, 0);
     }
     m_explainWnd->Clear();
+    if (kind >= 0 && kind < CExplainWnd::kParts)
+        m_explainWnd->SetWindowText(CExplainWnd::kTitles[kind]);
     EnableSystemClose(FALSE);
     // A close asked for during the text stops the phase that showed it.
     const int outerPhase = m_inPhase;
@@ -70,7 +68,7 @@ int CMainFrame::ShowOpeningText(int kind) {
     if (m_explainWnd->IsWindow()) {
         m_explainWnd->SetWindowPos(nullptr, left, top, width, height,
                                    SWP_NOZORDER | SWP_SHOWWINDOW);
-        m_explainWnd->Run(kind);
+        m_explainWnd->ShowPart(kind);
         m_explainWnd->ShowWindow(SW_HIDE);
     }
     EnableSystemClose(TRUE);

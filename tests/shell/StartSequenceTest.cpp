@@ -22,9 +22,7 @@ namespace fs = std::filesystem;
 using namespace setup_ids;
 
 std::vector<std::string> IntroPart(int part) {
-    CExplainWnd text;
-    text.Load(part);
-    return text.GetLines();
+    return CExplainWnd::PartLines(part);
 }
 
 // The unattended answers' lines of standard error.

@@ -1,0 +1,116 @@
+#include "dialogs/ShowEPListWnd.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/VDoc.h"
+#include "model/AppFonts.h"
+#include "model/Enterprise.h"
+#include "model/PaletteScope.h"
+#include "model/PictureStrips.h"
+#include "platform/core/TextFormat.h"
+#include "platform/gfx/SystemColors.h"
+#include "platform/ui/PaintDC.h"
+#include "platform/ui/SystemMetrics.h"
+#include "views/BlockHost.h"
+#include "views/OwnerRow.h"
+
+namespace {
+
+// Text clipped to the columns from..to (in layout widths), every character
+// one layout width apart.
+void ColumnText(CDC& dc, const std::string& text, int x, int y, const CRect& clip, int cw) {
+    const std::vector<int> advances(text.size(), cw);
+    dc.ExtTextOut(x, y, ETO_CLIPPED, &clip, text, advances.data());
+}
+
+}  // namespace
+
+int CShowEPListWnd::RowHeight() {
+    IBlockHost* host = IBlockHost::Get();
+    CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr;
+    // A missing strip has no height: rows are then a pixel apart.
+    return std::max(1, strips ? static_cast<int>(strips->GetIconCellSize().cy) : 0);
+}
+
+int CShowEPListWnd::CompanyCount() {
+    CVDoc* doc = OwnerRow::Document();
+    return doc ? doc->CompanyCount() : 0;
+}
+
+int CShowEPListWnd::GetPaintedRowCount() const {
+    CRect client;
+    GetClientRect(&client);
+    const int fits = client.Height() / RowHeight() + 1;
+    return std::max(0, std::min(fits, CompanyCount() - m_firstRow));
+}
+
+void CShowEPListWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    const int lh = RowHeight();
+    const int count = CompanyCount();
+    m_firstRow = 0;
+    if (cy < count * lh) {
+        m_scrollMax = std::max(count - cy / lh, 1);
+        m_pageRows = std::max(cy / lh, 1);
+        SetScrollRange(SB_VERT, 0, m_scrollMax, FALSE);
+        SetScrollPos(SB_VERT, 0, FALSE);
+        ShowScrollBar(SB_VERT, TRUE);
+    } else {
+        m_scrollMax = 0;
+        m_pageRows = std::max(cy / lh, 1);
+        ShowScrollBar(SB_VERT, FALSE);
+    }
+}
+
+void CShowEPListWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
+    CWnd::OnVScroll(code, pos, scrollBar);
+    int next = m_firstRow;
+    switch (code) {
+        case SB_LINEUP: next -= 1; break;
+        case SB_LINEDOWN: next += 1; break;
+        case SB_PAGEUP: next -= m_pageRows; break;
+        case SB_PAGEDOWN: next += m_pageRows; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: next = static_cast<int>(pos); break;
+        case SB_TOP: next = 0; break;
+        case SB_BOTTOM: next = m_scrollMax; break;
+        default: return;
+    }
+    m_firstRow = std::clamp(next, 0, m_scrollMax);
+    SetScrollPos(SB_VERT, m_firstRow, TRUE);
+    Invalidate(TRUE);
+}
+
+void CShowEPListWnd::OnPaint() {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
+    IBlockHost* host = IBlockHost::Get();
+    CPaletteScope palette(dc, host ? host->GetPalette() : nullptr);
+    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
+    CFont* old = fonts ? dc.SelectObject(fonts->GetMessageFont()) : nullptr;
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    const int rows = GetPaintedRowCount();
+    const int lh = RowHeight();
+    for (int i = 0; i < rows; ++i) DrawRow(dc, m_firstRow + i, lh * i);
+    if (old) dc.SelectObject(old);
+}
+
+void CShowEPListWnd::DrawRow(CDC& dc, int row, int y) const {
+    CVDoc* doc = OwnerRow::Document();
+    const CEnterprise* company = doc ? doc->GetEnterprise(row) : nullptr;
+    if (!company) return;
+    const int cw = OwnerRow::LayoutSize().cx;
+    const int lh = RowHeight();
+    IBlockHost* host = IBlockHost::Get();
+    if (CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr)
+        strips->DrawColorMark(dc, 3 * cw, y, company->GetColor(), FALSE);
+    ColumnText(dc, FormatText("%2d", row + 1), 1, y + 1, CRect(0, y, 3 * cw, y + lh), cw);
+    ColumnText(dc, FormatText("%-s", company->GetName().c_str()), 7 * cw + 1, y + 1,
+               CRect(7 * cw, y, 32 * cw, y + lh), cw);
+    ColumnText(dc, FormatText("%-s", company->GetPresidentName().c_str()), 32 * cw + 1, y + 1,
+               CRect(32 * cw, y, 57 * cw, y + lh), cw);
+}

@@ -1,0 +1,166 @@
+// The "Company list" of a new game in the game in progress, its timers
+// driven by the test: the footer's scrolling, the list's rows and scrolling,
+// the short window, the continuation by itself and by the close box, and a
+// colour-mark strip without cells.
+
+#include <gtest/gtest.h>
+
+#include "dialogs/DialogBench.h"
+#include "dialogs/ShowEPWnd.h"
+#include "platform/ui/MessageLoop.h"
+
+namespace {
+
+class CompanyListTest : public DialogBench {
+protected:
+    void SetUp() override {
+        DialogBench::SetUp();
+        GameInProgress();
+        if (IsSkipped()) return;
+        c = blocks.fonts.GetLayoutSize();
+        lh = blocks.MarkCell().cy;
+        count = doc.CompanyCount();
+        ASSERT_GE(count, 4);
+    }
+    void Open() {
+        ASSERT_TRUE(list.Open(nullptr, count));
+    }
+    void Pump() {
+        for (int i = 0; i < 3; ++i) CMessageLoop::PumpPending();
+    }
+
+    CSize c;
+    int lh = 0;
+    int count = 0;
+    int wentOn = 0;
+    CShowEPWnd list{[this] { ++wentOn; }};
+};
+
+TEST_F(CompanyListTest, FooterMovesAPixelATickAndSwapsItsMessageAfterTheBand) {
+    Open();
+    EXPECT_EQ(list.GetFooterOffset(), -2 * c.cy);
+    EXPECT_EQ(list.GetFooterMessage(), 0);
+    for (int tick = 1; tick < 4 * c.cy; ++tick) {
+        list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
+        ASSERT_EQ(list.GetFooterOffset(), -2 * c.cy + tick);
+        ASSERT_EQ(list.GetFooterMessage(), 0);
+    }
+    list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
+    EXPECT_EQ(list.GetFooterOffset(), -2 * c.cy);
+    EXPECT_EQ(list.GetFooterMessage(), 1);
+}
+
+TEST_F(CompanyListTest, EveryCompanyFitsAWindowOfItsOwnHeight) {
+    Open();
+    CRect window;
+    list.GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), std::min(66 * c.cx, GetSystemMetrics(SM_CXSCREEN)));
+    CShowEPListWnd& rows = list.GetList();
+    EXPECT_TRUE(rows.IsWindowVisible());
+    EXPECT_EQ(rows.GetPaintedRowCount(), count);
+    EXPECT_EQ(rows.GetFirstRow(), 0);
+}
+
+TEST_F(CompanyListTest, ScrollsByRowsAndNeverPaintsPastTheLastCompany) {
+    Open();
+    // Room for two rows and a half.
+    list.MoveWindow(0, 0, 66 * c.cx, 4 * c.cy + 5 * lh / 2 + GetSystemMetrics(SM_CYCAPTION));
+    CShowEPListWnd& rows = list.GetList();
+    CRect client;
+    rows.GetClientRect(&client);
+    const int shown = client.Height() / lh;
+    ASSERT_GE(shown, 1);
+    ASSERT_LT(shown, count);
+    // At the end the list is taller than the rows left: it stops at the
+    // last company.
+    rows.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(rows.GetFirstRow(), count - shown);
+    EXPECT_EQ(rows.GetPaintedRowCount(), shown);
+    EXPECT_TRUE(rows.SaveToPng(folder + "rows.png"));
+    rows.SendMessage(WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(rows.GetFirstRow(), 0);
+    EXPECT_EQ(rows.GetPaintedRowCount(), shown + 1);
+    rows.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(rows.GetFirstRow(), std::min(shown, count - shown));
+    rows.SendMessage(WM_VSCROLL, SB_LINEUP, 0);
+    EXPECT_EQ(rows.GetFirstRow(), std::min(shown, count - shown) - 1);
+    rows.SendMessage(WM_VSCROLL, SB_THUMBPOSITION, count + 5);
+    EXPECT_EQ(rows.GetFirstRow(), count - shown);
+}
+
+TEST_F(CompanyListTest, AWindowShorterThanFourLinesHidesTheList) {
+    Open();
+    list.MoveWindow(0, 0, 66 * c.cx, 3 * c.cy + GetSystemMetrics(SM_CYCAPTION));
+    CRect client;
+    list.GetClientRect(&client);
+    ASSERT_LT(client.Height(), 4 * c.cy);
+    EXPECT_FALSE(list.GetList().IsWindowVisible());
+    EXPECT_TRUE(list.SaveToPng(folder + "short.png"));
+    list.MoveWindow(0, 0, 66 * c.cx, 12 * c.cy);
+    EXPECT_TRUE(list.GetList().IsWindowVisible());
+}
+
+TEST_F(CompanyListTest, GoesOnByItselfOnlyWhenNobodyIsThereToAnswer) {
+    struct SCase {
+        const char* name;
+        int network;
+        bool autoAnswer;
+        int goesOn;
+    };
+    const SCase cases[] = {{"local game", 0, false, 0},
+                           {"network game", 1, false, 1},
+                           {"automatic answers", 0, true, 1}};
+    for (const SCase& s : cases) {
+        SCOPED_TRACE(s.name);
+        host.networkGame = s.network;
+        CAutoAnswer::Set(s.autoAnswer);
+        int calls = 0;
+        CShowEPWnd window([&calls] { ++calls; });
+        ASSERT_TRUE(window.Open(nullptr, count));
+        Pump();
+        EXPECT_EQ(calls, s.goesOn);
+        EXPECT_EQ(window.IsWindow(), s.goesOn ? FALSE : TRUE);
+    }
+}
+
+TEST_F(CompanyListTest, OkGoesOnOnceAndTheCloseBoxNever) {
+    Open();
+    list.SendMessage(WM_COMMAND, CShowEPWnd::kOkId, 0);
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_FALSE(list.IsWindow());
+    list.SendMessage(WM_COMMAND, CShowEPWnd::kOkId, 0);
+    EXPECT_EQ(wentOn, 1);
+
+    host.networkGame = 1;
+    int calls = 0;
+    CShowEPWnd closed([&calls] { ++calls; });
+    ASSERT_TRUE(closed.Open(nullptr, count));
+    closed.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(closed.IsWindow());
+    Pump();
+    EXPECT_EQ(calls, 0);
+}
+
+// Without colour marks the rows have no height of their own.
+class CNoMarksHost : public CFakeBlockHost {
+public:
+    CPictureStrips* GetMarkStrips() override { return &empty; }
+    CPictureStrips empty;
+};
+
+TEST_F(CompanyListTest, AStripWithoutCellsLaysOutAndPaints) {
+    {
+        CNoMarksHost noMarks;
+        noMarks.doc = &doc;
+        EXPECT_EQ(CShowEPListWnd::RowHeight(), 1);
+        Open();
+        CShowEPListWnd& rows = list.GetList();
+        rows.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+        EXPECT_LE(rows.GetFirstRow() + rows.GetPaintedRowCount(), count);
+        EXPECT_TRUE(list.SaveToPng(folder + "nomarks.png"));
+        list.DestroyWindow();
+    }
+    IBlockHost::Set(&blocks);
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+// The founding schedule windows on a small test owner in the game in
+// progress: the entry panel's layout and scrolling, the editor's layout,
+// defaults and reset, dragging cards and week rows onto week rows, the
+// buttons, and the confirmation dialog 512.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dialogs/ConfirmScheduleDlg.h"
+#include "dialogs/DialogBench.h"
+#include "dialogs/ScheduleDataFrm.h"
+#include "dialogs/ScheduleItem.h"
+#include "dialogs/ScheduleTestOwner.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Static.h"
+#include "resources/MercavoIds.h"
+
+namespace {
+
+using Schedule = std::array<int, CScheduleWnd::kWeeks>;
+
+class ScheduleWndTest : public DialogBench {
+protected:
+    void SetUp() override {
+        DialogBench::SetUp();
+        GameInProgress();
+        if (IsSkipped()) return;
+        u = blocks.fonts.GetLayoutSize();
+        owner = std::make_unique<CScheduleTestOwner>(&doc);
+        owner->DrawCandidates(5);
+        ASSERT_EQ(owner->GetCandidateCount(), 5);
+    }
+    void TearDown() override {
+        owner.reset();
+        CDesktop::SetLaunchHook(nullptr);
+        DialogBench::TearDown();
+    }
+    void Open(int panelWidth, int height, int editorHeight = 0) {
+        ASSERT_TRUE(owner->Open(panelWidth, height, 45 * u.cx, editorHeight));
+    }
+    CScheduleWnd& Editor() { return *owner->editor; }
+    CScheduleItemWnd& Panel() { return *owner->panel; }
+    Schedule Read() {
+        Schedule s{};
+        Editor().ReadSchedule(s);
+        return s;
+    }
+    // The middle of a week row's client area, on the screen.
+    CPoint RowCentre(int week) {
+        CRect rect;
+        Editor().GetWeekRow(week)->GetClientRect(&rect);
+        CPoint centre = rect.CenterPoint();
+        Editor().GetWeekRow(week)->ClientToScreen(&centre);
+        return centre;
+    }
+    // A press on the window and a release at the screen point.
+    static void Drag(CWnd& from, CPoint screenPoint) {
+        from.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        from.ScreenToClient(&screenPoint);
+        from.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(screenPoint.x, screenPoint.y));
+    }
+
+    CSize u;
+    std::unique_ptr<CScheduleTestOwner> owner;
+};
+
+// ---------------------------------------------------------------- the panel
+
+TEST_F(ScheduleWndTest, PanelColumnsRowsAndCardsFollowItsWidth) {
+    Open(100 * u.cx, 60 * u.cy);
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    struct SCase {
+        const char* name;
+        int width;
+        int columns;
+        int rows;  // 7 entries
+    };
+    const SCase cases[] = {
+        {"narrower than a column", 10 * u.cx, 1, 7},
+        {"one column less a pixel", bar + 30 * u.cx - 1, 1, 7},
+        {"exactly one column", bar + 30 * u.cx, 1, 7},
+        {"two columns less a pixel", bar + 61 * u.cx - 1, 1, 7},
+        {"exactly two columns", bar + 61 * u.cx, 2, 4},
+        {"wide", bar + 300 * u.cx, 9, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Tall enough for every row: no bar, the bar's width is left free.
+        Panel().Layout(c.width, 100 * u.cy, 0);
+        EXPECT_EQ(Panel().GetColumns(), c.columns);
+        EXPECT_EQ(Panel().GetRows(), c.rows);
+        EXPECT_EQ(Panel().IsScrollBarShown(), 0);
+        const int last = Panel().GetEntryCount() - 1;
+        const CRect rect = Panel().EntryRect(last);
+        const int column = last % c.columns, row = last / c.columns;
+        EXPECT_EQ(rect, CRect(CPoint(u.cx + 31 * u.cx * column, u.cy / 2 + 8 * u.cy * row),
+                              CSize(30 * u.cx, 7 * u.cy)));
+    }
+}
+
+TEST_F(ScheduleWndTest, PanelScrollsByRowsAndRunningCardsAreTaller) {
+    Open(40 * u.cx, 20 * u.cy);
+    // One column of seven rows, two rows of 8h a page.
+    EXPECT_EQ(Panel().GetColumns(), 1);
+    EXPECT_EQ(Panel().GetRowsPerPage(), 2);
+    ASSERT_EQ(Panel().IsScrollBarShown(), 1);
+    int low = -1, high = -1;
+    Panel().GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 5);
+    Panel().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(Panel().GetFirstRow(), 5);
+    EXPECT_TRUE(Panel().EntryRect(4).IsRectEmpty());
+    CRect card;
+    Panel().GetEntry(5)->GetWindowRect(&card);
+    Panel().ScreenToClient(&card);
+    EXPECT_EQ(card.TopLeft(), CPoint(u.cx, u.cy / 2));
+    Panel().SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+    EXPECT_EQ(Panel().GetFirstRow(), 3);
+    Panel().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(Panel().GetFirstRow(), 4);
+    Panel().SendMessage(WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(Panel().GetFirstRow(), 0);
+
+    // While the weeks run a card is 9h tall in a row of 10h.
+    owner->running = 1;
+    Panel().Layout(0, 0, 1);
+    Panel().PlaceEntries(1);
+    CRect client;
+    Panel().GetClientRect(&client);
+    EXPECT_EQ(Panel().GetRowsPerPage(), std::max(1, client.Height() / (10 * u.cy)));
+    EXPECT_EQ(Panel().EntryRect(1), CRect(CPoint(u.cx, u.cy / 2 + 10 * u.cy), CSize(30 * u.cx, 9 * u.cy)));
+}
+
+TEST_F(ScheduleWndTest, CardsKeepTheCompaniesOfTheWeekAndNoMore) {
+    Open(40 * u.cx, 40 * u.cy);
+    CScheduleItem& card = *Panel().GetEntry(2);
+    EXPECT_EQ(card.HasCompanies(), 0);
+    for (int c = 0; c < doc.CompanyCount() + 3; ++c) card.AddCompany(c);
+    EXPECT_EQ(card.GetCompanyCount(), doc.CompanyCount());
+    EXPECT_EQ(card.GetCompany(doc.CompanyCount()), -1);
+    card.ClearCompanies();
+    EXPECT_EQ(card.HasCompanies(), 0);
+    EXPECT_EQ(Panel().GetEntry(7), nullptr);
+}
+
+// ---------------------------------------------------------------- the editor
+
+TEST_F(ScheduleWndTest, ShortEditorScrollsByWeeks) {
+    Open(40 * u.cx, 40 * u.cy, 20 * u.cy);
+    ASSERT_EQ(Editor().IsScrollBarShown(), 1);
+    CRect client;
+    Editor().GetClientRect(&client);
+    const int cy = client.Height();
+    int low = -1, high = -1;
+    Editor().GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, (26 * u.cy - cy) / (3 * u.cy) + 1);
+    const int perPage = (cy - 5 * u.cy) / (3 * u.cy);
+    EXPECT_EQ(Editor().GetWeeksPerPage(), perPage);
+    Editor().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(Editor().GetFirstWeek(), 1);
+    EXPECT_FALSE(Editor().GetWeekRow(0)->IsWindowVisible());
+    CRect row;
+    Editor().GetWeekRow(1)->GetWindowRect(&row);
+    Editor().ScreenToClient(&row);
+    EXPECT_EQ(row, CRect(CPoint(u.cx, 5 * u.cy), CSize(41 * u.cx, 11 * u.cy / 4)));
+    Editor().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(Editor().GetFirstWeek(), high);
+    Editor().SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+    EXPECT_EQ(Editor().GetFirstWeek(), std::max(0, high - perPage));
+    // A resize starts at the first week again; tall enough, no bar.
+    Editor().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    Editor().MoveWindow(40 * u.cx, 0, 45 * u.cx, 30 * u.cy);
+    EXPECT_EQ(Editor().GetFirstWeek(), 0);
+    EXPECT_EQ(Editor().IsScrollBarShown(), 0);
+    EXPECT_TRUE(Editor().GetWeekRow(0)->IsWindowVisible());
+}
+
+TEST_F(ScheduleWndTest, DefaultsComeBackForTheNextPlayer) {
+    Open(40 * u.cx, 40 * u.cy, 20 * u.cy);
+    EXPECT_EQ(Read(), (Schedule{0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(Editor().GetWeekRow(0)->GetList().GetLBText(0), " 1.Raising Funds");
+    EXPECT_EQ(Editor().GetWeekRow(6)->GetList().GetLBText(1), " 2.Company Advertisement");
+    const std::string name = doc.GetDirector(owner->GetCandidate(0))->GetName();
+    EXPECT_EQ(Editor().GetWeekRow(3)->GetList().GetLBText(2), " 3:Employ " + name);
+    for (int week = 0; week < CScheduleWnd::kWeeks; ++week)
+        Editor().GetWeekRow(week)->SetSelection(week % 7);
+    EXPECT_EQ(Read(), (Schedule{0, 1, 2, 3, 4, 5, 6}));
+    Editor().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    const int flashes = CWnd::GetFlashCount();
+    Editor().ResetForNextPlayer();
+    EXPECT_EQ(Read(), (Schedule{0, 0, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(Editor().GetFirstWeek(), 0);
+    EXPECT_EQ(CWnd::GetFlashCount(), flashes + 1);
+}
+
+TEST_F(ScheduleWndTest, DraggingCardsAndRowsSetsTheWeekUnderThePointer) {
+    Open(40 * u.cx, 40 * u.cy);
+    CScheduleItem& card = *Panel().GetEntry(4);
+    Drag(card, RowCentre(2));
+    EXPECT_EQ(Read(), (Schedule{0, 0, 4, 0, 0, 1, 1}));
+    EXPECT_EQ(card.IsPressed(), 0);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+
+    // Beside every row: nothing changes.
+    CPoint outside(0, 0);
+    Editor().ClientToScreen(&outside);
+    Drag(*Panel().GetEntry(1), outside);
+    EXPECT_EQ(Read(), (Schedule{0, 0, 4, 0, 0, 1, 1}));
+
+    // A week row dragged onto another copies its activity.
+    Drag(*Editor().GetWeekRow(2), RowCentre(6));
+    EXPECT_EQ(Read(), (Schedule{0, 0, 4, 0, 0, 1, 4}));
+    Drag(*Editor().GetWeekRow(5), RowCentre(0));
+    EXPECT_EQ(Read(), (Schedule{1, 0, 4, 0, 0, 1, 4}));
+
+    // A release without the press of the same window drops nothing.
+    CPoint target = RowCentre(1);
+    card.ScreenToClient(&target);
+    card.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+    EXPECT_EQ(Read()[1], 0);
+}
+
+TEST_F(ScheduleWndTest, CardsIgnorePressesWhileTheWeeksRun) {
+    Open(40 * u.cx, 40 * u.cy);
+    owner->running = 1;
+    CScheduleItem& card = *Panel().GetEntry(3);
+    card.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(card.IsPressed(), 0);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    Drag(card, RowCentre(0));
+    EXPECT_EQ(Read()[0], 0);
+}
+
+TEST_F(ScheduleWndTest, ButtonsCompleteTheScheduleAndOpenTheHelpPage) {
+    Open(40 * u.cx, 40 * u.cy);
+    Editor().GetWeekRow(4)->SetSelection(2);
+    Editor().SendMessage(WM_COMMAND, CScheduleWnd::kCompleteId, 0);
+    EXPECT_EQ(owner->completions, std::vector<int>{1});
+    EXPECT_EQ(owner->lastSchedule, (Schedule{0, 0, 0, 0, 2, 1, 1}));
+    EXPECT_EQ(Editor().GetCompleteButton().GetWindowText(), "Schedule Completion");
+
+    std::vector<std::string> launched;
+    CDesktop::SetLaunchHook([&](const std::string& program, const std::vector<std::string>& args,
+                                const std::string&) {
+        launched.push_back(program);
+        launched.insert(launched.end(), args.begin(), args.end());
+        return true;
+    });
+    Editor().SendMessage(WM_COMMAND, CScheduleWnd::kHelpId, 0);
+    ASSERT_FALSE(launched.empty());
+    EXPECT_NE(launched.back().find("hlp/about_mercavo.html"), std::string::npos) << launched.back();
+}
+
+// ---------------------------------------------------------------- dialog 512
+
+TEST_F(ScheduleWndTest, ConfirmationShowsTheWeeksAndAnswers) {
+    const std::string texts[] = {" 1.Raising Funds", " 2.Company Advertisement", " 3:Employ A",
+                                 " 3:Employ A",      " 1.Raising Funds",         " 2.Company Advertisement",
+                                 " 7:Employ B"};
+    struct SCase {
+        const char* name;
+        int key;  // 0: the OK button, 1: the Cancel button
+        int answer;
+    };
+    const SCase cases[] = {{"OK", 0, IDOK},
+                           {"Cancel", 1, IDCANCEL},
+                           {"Escape", VK_ESCAPE, IDCANCEL},
+                           {"Enter", VK_RETURN, IDOK}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CConfirmScheduleDlg dlg(nullptr);
+        for (int i = 0; i < 7; ++i) dlg.SetWeekText(i, texts[i]);
+        dlg.SetCompany(1);
+        std::vector<std::string> shown;
+        std::string caption, question;
+        OnOpen([&](CDialog& d) {
+            caption = d.GetWindowText();
+            for (int i = 0; i < 7; ++i)
+                shown.push_back(d.GetDlgItem(mercavo_ids::kScheduleFirstWeek + i)->GetWindowText());
+            question = d.GetDlgItem(mercavo_ids::kScheduleQuestion)->GetWindowText();
+            if (c.key == 0) dialog_script::Click(*d.GetDlgItem(IDOK));
+            else if (c.key == 1) dialog_script::Click(*d.GetDlgItem(IDCANCEL));
+            else dialog_script::PressKey(d, c.key);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.answer);
+        EXPECT_EQ(caption, "Schedule");
+        EXPECT_EQ(question, "Is the above schedule OK?");
+        EXPECT_EQ(shown, std::vector<std::string>(std::begin(texts), std::end(texts)));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The windows that open a new game, from the game in progress: the
+// "Company list" with every company and its footer, the introduction with
+// part 0 typed, the founding schedule editor beside the candidate panel, a
+// card held down, the confirmation of a schedule, and the candidate panel
+// while the weeks run (company marks on the courted cards, a hired card in
+// its employer's colour).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dialogs/ConfirmScheduleDlg.h"
+#include "dialogs/DialogBench.h"
+#include "dialogs/ExplainWnd.h"
+#include "dialogs/ScheduleData.h"
+#include "dialogs/ScheduleItem.h"
+#include "dialogs/ScheduleTestOwner.h"
+#include "dialogs/ShowEPWnd.h"
+#include "fakes/GalleryFolder.h"
+#include "model/PersonData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FoundingWindowsGalleryTest : public DialogBench {
+protected:
+    void SetUp() override {
+        DialogBench::SetUp();
+        GameInProgress();
+        if (IsSkipped()) return;
+        u = blocks.fonts.GetLayoutSize();
+    }
+    static std::string Png(const char* name) { return (GalleryFolder() / name).string(); }
+    // Panel of two columns beside the editor, as the founding window
+    // places them.
+    void OpenSchedule(CScheduleTestOwner& owner) {
+        owner.DrawCandidates(6);
+        ASSERT_TRUE(owner.Open(64 * u.cx + GetSystemMetrics(SM_CXVSCROLL), 27 * u.cy, 45 * u.cx));
+    }
+
+    CSize u;
+};
+
+TEST_F(FoundingWindowsGalleryTest, CompanyList) {
+    CShowEPWnd list([] {});
+    ASSERT_TRUE(list.Open(nullptr, doc.CompanyCount()));
+    // The first message in the middle of its band.
+    for (int i = 0; i < 2 * u.cy; ++i) list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
+    EXPECT_TRUE(list.SaveToPng(Png("company_list.png")));
+}
+
+TEST_F(FoundingWindowsGalleryTest, Introduction) {
+    doc.SetWaitTime(0);
+    CExplainWnd text;
+    const CSize cell = blocks.fonts.GetCharSize();
+    ASSERT_TRUE(text.CreateEx(0, "VELMO_3DFaceWindow", CExplainWnd::kTitles[0],
+                              WS_POPUP | WS_VISIBLE,
+                              CRect(0, 0, 80 * cell.cx, 15 * cell.cy), nullptr, 0));
+    text.ShowPart(0);
+    EXPECT_TRUE(text.SaveToPng(Png("introduction.png")));
+}
+
+TEST_F(FoundingWindowsGalleryTest, ScheduleEditorAndHeldCard) {
+    CScheduleTestOwner owner(&doc);
+    OpenSchedule(owner);
+    owner.editor->GetWeekRow(2)->SetSelection(3);
+    EXPECT_TRUE(owner.window.SaveToPng(Png("schedule_editor.png")));
+    CScheduleItem& card = *owner.panel->GetEntry(3);
+    card.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(owner.window.SaveToPng(Png("schedule_card_held.png")));
+    card.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-5000, -5000));
+}
+
+TEST_F(FoundingWindowsGalleryTest, ConfirmSchedule) {
+    CScheduleTestOwner owner(&doc);
+    owner.DrawCandidates(6);
+    const std::string name = doc.GetDirector(owner.GetCandidate(1))->GetName();
+    const int codes[7] = {0, 0, 3, 3, 0, 1, 1};
+    CConfirmScheduleDlg dlg(nullptr);
+    for (int i = 0; i < 7; ++i)
+        dlg.SetWeekText(i, CScheduleData::EntryText(codes[i], codes[i] >= 2 ? name : ""));
+    dlg.SetCompany(0);
+    bool saved = false;
+    OnOpen([&](CDialog& d) {
+        saved = d.SaveToPng(Png("confirm_schedule.png"));
+        d.PostMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(FoundingWindowsGalleryTest, RunningCandidatePanel) {
+    CScheduleTestOwner owner(&doc);
+    OpenSchedule(owner);
+    owner.running = 1;
+    owner.tick = 7;
+    owner.editor->ShowWindow(SW_HIDE);
+    CScheduleItemWnd& panel = *owner.panel;
+    panel.Layout(0, 0, 1);
+    panel.PlaceEntries(1);
+    // Three companies court candidate 1, one raises funds, two advertise.
+    for (int c : {0, 2, 3}) panel.GetEntry(3)->AddCompany(c);
+    panel.GetEntry(0)->AddCompany(1);
+    for (int c : {4, 5}) panel.GetEntry(1)->AddCompany(c);
+    // Candidate 0 was hired by the second company.
+    CPersonData* hired = doc.GetDirector(owner.GetCandidate(0));
+    ASSERT_NE(hired, nullptr);
+    hired->SetEmployer(2);
+    panel.GetEntry(2)->SetHired(1);
+    for (int e = 0; e < panel.GetEntryCount(); ++e) panel.GetEntry(e)->Redraw();
+    EXPECT_TRUE(owner.window.SaveToPng(Png("schedule_running.png")));
+}
+
+}  // namespace
