@@ -88,21 +88,23 @@ TEST_F(FoundingPhaseTest, CandidatesAreFreePersonsOfTheYearDrawnOnce) {
     persons.directors = 40;
     for (int companies : {1, 3, 8}) {
         SCOPED_TRACE(companies);
+        CVDoc game;
+        auto scoped = ScopedDoc(&game);
+        WriteFiles(*MakeGameFixtureMap(), persons);
+        game.SetEnterpriseCount(companies);
+        ASSERT_EQ(Prepare(game), 1);
+        ASSERT_EQ(game.SetupEnterprises(), 1);
+        // Persons of later years are not there yet.
+        for (int p = 0; p < game.GetDirectorTableSize(); p += 4) {
+            CPersonData& person = *game.GetDirector(p);
+            if (!person.IsEmployed(true)) SetFigures(person, {.startYear = 1});
+        }
+        int available = 0;
+        for (int p = 0; p < game.GetDirectorTableSize(); ++p) {
+            const CPersonData& person = *game.GetDirector(p);
+            if (!person.IsEmployed(true) && person.GetStartYear() == 0) ++available;
+        }
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            CVDoc game;
-            auto scoped = ScopedDoc(&game);
-            WriteFiles(*MakeGameFixtureMap(), persons);
-            game.SetEnterpriseCount(companies);
-            ASSERT_EQ(Prepare(game), 1);
-            ASSERT_EQ(game.SetupEnterprises(), 1);
-            // Persons of later years are not there yet.
-            for (int p = 0; p < game.GetDirectorTableSize(); p += 4)
-                if (!game.GetDirector(p)->IsEmployed(true)) SetFigures(*game.GetDirector(p), {.startYear = 1});
-            int available = 0;
-            for (int p = 0; p < game.GetDirectorTableSize(); ++p) {
-                const CPersonData& person = *game.GetDirector(p);
-                if (!person.IsEmployed(true) && person.GetStartYear() == 0) ++available;
-            }
             CRuntimeRandom::Seed(seed);
             CFoundingPhase phase(game);
             ASSERT_EQ(phase.BuildCandidateList(), 1);
@@ -164,8 +166,8 @@ TEST_F(FoundingPhaseTest, PlannerRowsHoldOnlyValidCodes) {
 
 // The planner ends and courts nobody twice when the list is empty, when it
 // holds fewer candidates than weeks to court, and when the president's
-// figures make every weight vary to 0 or below.
-TEST_F(FoundingPhaseTest, PlannerEndsWithFewCandidatesOrNoWeights) {
+// figures make the recruit weight vary below 0.
+TEST_F(FoundingPhaseTest, PlannerEndsWithFewCandidatesOrANegativeWeight) {
     NewGame(3);
     const std::vector<int> free = FreePersons();
     struct SCase {
@@ -173,13 +175,13 @@ TEST_F(FoundingPhaseTest, PlannerEndsWithFewCandidatesOrNoWeights) {
         int candidates;
         SFigures president;
     };
-    // A sociable president of low grade courts a lot; abilities below 0
-    // push every weight and preference to 0 or below.
+    // A sociable president of low grade courts a lot; a high grade drives
+    // the recruit weight below 0.
     const SCase cases[] = {
-        {"no candidates", 0, {.grade = 0, .sociability = 9}},
-        {"one candidate", 1, {.grade = 0, .sociability = 9, .abilities = {10, 90, 10, 0, 10}}},
-        {"two candidates", 2, {.grade = 0, .sociability = 9}},
-        {"no weights", 2, {.grade = 9, .sociability = 0, .abilities = {-5, -5, -5, -5, -5}}},
+        {"no candidates", 0, {.grade = 0, .sociability = 6}},
+        {"one candidate", 1, {.grade = 0, .sociability = 6, .abilities = {10, 90, 10, 0, 10}}},
+        {"two candidates", 2, {.grade = 0, .sociability = 6}},
+        {"a recruit weight below 0", 2, {.grade = 60000, .sociability = 0, .abilities = {0, 0, 0, 0, 0}}},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.name);

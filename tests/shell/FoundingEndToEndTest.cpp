@@ -12,6 +12,7 @@
 #include "dialogs/MyMessageDlg.h"
 #include "dialogs/ScheduleDataFrm.h"
 #include "dialogs/ScheduleItem.h"
+#include "dialogs/ShowEPWnd.h"
 #include "model/Enterprise.h"
 
 namespace {
@@ -47,6 +48,11 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     CMyMessageDlg::SetModalHook([](CMyMessageDlg&) { return IDOK; });
     PlayAtThisMachine(1, {3});
     Start();
+    Run();
+    // The company list goes on with "OK".
+    auto* list = dynamic_cast<CShowEPWnd*>(dialog_script::FindTopWindow(CShowEPWnd::kTitle));
+    ASSERT_NE(list, nullptr);
+    dialog_script::Click(list->GetOkButton());
     Run();
     CEstablishWnd* founding = FoundingWindow();
     ASSERT_NE(founding, nullptr);
