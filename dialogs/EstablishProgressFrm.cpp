@@ -81,15 +81,30 @@ void CEstablishProgressFrm::OnVScroll(UINT code, UINT pos, CWnd* /*scrollBar*/) 
     GetScrollRange(SB_VERT, &low, &high);
     int first = m_first;
     switch (code) {
-    case SB_LINEUP: --first; break;
-    case SB_LINEDOWN: ++first; break;
-    case SB_PAGEUP: first -= m_perPage; break;
-    case SB_PAGEDOWN: first += m_perPage; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: first = static_cast<int>(pos); break;
-    case SB_TOP: first = low; break;
-    case SB_BOTTOM: first = high; break;
-    default: return;
+        case SB_LINEUP:
+            --first;
+            break;
+        case SB_LINEDOWN:
+            ++first;
+            break;
+        case SB_PAGEUP:
+            first -= m_perPage;
+            break;
+        case SB_PAGEDOWN:
+            first += m_perPage;
+            break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK:
+            first = static_cast<int>(pos);
+            break;
+        case SB_TOP:
+            first = low;
+            break;
+        case SB_BOTTOM:
+            first = high;
+            break;
+        default:
+            return;
     }
     first = std::clamp(first, low, std::max(low, high));
     if (first == m_first) return;

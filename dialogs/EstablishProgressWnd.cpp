@@ -44,8 +44,7 @@ int CEstablishProgressWnd::OnCreate(CREATESTRUCT* create) {
         return -1;
     m_header.SetEnterprise(m_company);
     if (!CreateBar(m_funds, this, kFundsColumn, kFundsMaximum, kFundsStart, RGB(255, 255, 0)) ||
-        !CreateBar(m_popularity, this, kPopularityColumn, kPopularityMaximum, 0,
-                   RGB(0, 255, 255)))
+        !CreateBar(m_popularity, this, kPopularityColumn, kPopularityMaximum, 0, RGB(0, 255, 255)))
         return -1;
     return 0;
 }

@@ -51,13 +51,20 @@ IDialogHost* Host() {
 
 LRESULT CEstablishWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_RUN_FOUNDING: OnStartActivities(); return 0;
-    case WM_START_WEEK: OnStartWeek(); return 0;
-    case WM_END_PHASE: OnEndPhase(); return 0;
-    case WM_ENABLE:
-        if (wParam) CompleteUnattended();
-        return CWnd::WindowProc(message, wParam, lParam);
-    default: return CWnd::WindowProc(message, wParam, lParam);
+        case WM_RUN_FOUNDING:
+            OnStartActivities();
+            return 0;
+        case WM_START_WEEK:
+            OnStartWeek();
+            return 0;
+        case WM_END_PHASE:
+            OnEndPhase();
+            return 0;
+        case WM_ENABLE:
+            if (wParam) CompleteUnattended();
+            return CWnd::WindowProc(message, wParam, lParam);
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -140,7 +147,8 @@ void CEstablishWnd::BeginWeek() {
         entry->Redraw();
     }
     for (int c = 0; c < m_doc.CompanyCount(); ++c)
-        if (CScheduleItem* entry = m_items.GetEntry(m_phase.CheckedCode(m_phase.GetCode(c, m_week))))
+        if (CScheduleItem* entry =
+                m_items.GetEntry(m_phase.CheckedCode(m_phase.GetCode(c, m_week))))
             entry->AddCompany(c);
     m_messages.AddMessage(Ordinal(m_week + 1) + " week itinerary.");
     KillTimer(kWeekTimer);

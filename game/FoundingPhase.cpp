@@ -90,15 +90,17 @@ private:
         if (pick == eRecruit && UnusedCandidates().empty())
             pick = advertiseDraw > fundsDraw ? eAdvertise : eFunds;
         switch (pick) {
-        case eFunds:
-            m_row[static_cast<size_t>(m_week++)] = CFoundingPhase::kRaiseFunds;
-            m_funds -= 5;
-            break;
-        case eAdvertise:
-            m_row[static_cast<size_t>(m_week++)] = CFoundingPhase::kAdvertise;
-            m_advertise -= 12;
-            break;
-        case eRecruit: PlanRecruit(); break;
+            case eFunds:
+                m_row[static_cast<size_t>(m_week++)] = CFoundingPhase::kRaiseFunds;
+                m_funds -= 5;
+                break;
+            case eAdvertise:
+                m_row[static_cast<size_t>(m_week++)] = CFoundingPhase::kAdvertise;
+                m_advertise -= 12;
+                break;
+            case eRecruit:
+                PlanRecruit();
+                break;
         }
         m_recruit = std::max(m_recruit, 0);
         m_funds = std::max(m_funds, 0);

@@ -132,7 +132,8 @@ TEST_F(EstablishWndTest, HotSeatPlayersCompleteInTurn) {
     const int flashes = CWnd::GetFlashCount();
     std::vector<std::string> confirmed;
     OnOpen([&](CDialog& dialog) {
-        confirmed.push_back(dialog.GetDlgItem(621 + 1)->GetWindowText());
+        confirmed.push_back(
+            dialog.GetDlgItem(mercavo_ids::kScheduleFirstWeek + 1)->GetWindowText());
         dialog_script::PressKey(dialog, VK_RETURN);
     });
     dialog_script::Click(editor.GetCompleteButton());
@@ -186,7 +187,8 @@ TEST_F(EstablishWndTest, TheHostSendsEveryStep) {
     for (size_t i = 5; i < calls.size(); ++i) names.push_back(Name(calls[i]));
     std::vector<std::string> weeks;
     for (int w = 0; w < 7; ++w)
-        for (const char* step : {"WaitChannelsFree", "SendFoundingWeekStart", "SendFoundingWeekEnd"})
+        for (const char* step :
+             {"WaitChannelsFree", "SendFoundingWeekStart", "SendFoundingWeekEnd"})
             weeks.push_back(step);
     weeks.push_back("WaitChannelsFree");
     weeks.push_back("SendFoundingEndTexts");
@@ -289,7 +291,8 @@ TEST_F(EstablishWndTest, PauseStopsAndRestartResumesTheWeek) {
     EXPECT_EQ(window->GetWeek(), week);
     window->TogglePause();
     EXPECT_EQ(window->GetPauseButton().GetWindowText(), "PAUSE");
-    ASSERT_TRUE(RunUntil([&] { return window->GetWeekTick() != tick || window->GetWeek() != week; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return window->GetWeekTick() != tick || window->GetWeek() != week; }));
 }
 
 // The end-game question: Yes 1, No 0, a box that cannot be shown 1 after a

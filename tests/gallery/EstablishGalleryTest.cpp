@@ -58,8 +58,8 @@ protected:
     void SaveReports() {
         OnOpen([this](CDialog& dialog) {
             dialog.ShowWindow(SW_SHOW);
-            const char* name = reportsSaved++ == 0 ? "establish_report_start.png"
-                                                   : "establish_report_company.png";
+            const char* name =
+                reportsSaved++ == 0 ? "establish_report_start.png" : "establish_report_company.png";
             EXPECT_TRUE(dialog.SaveToPng((GalleryFolder() / name).string()));
             dialog.PostMessage(WM_COMMAND, IDOK);
         });

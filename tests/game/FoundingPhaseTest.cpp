@@ -131,7 +131,8 @@ TEST_F(FoundingPhaseTest, FewPersonsAreAllDrawnInDrawingOrder) {
     NewGame(4);
     const std::vector<int> free = FreePersons();
     ASSERT_EQ(free.size(), 8u);
-    for (int p = 3; p < 8; ++p) SetFigures(*doc.GetDirector(free[static_cast<size_t>(p)]), {.startYear = 2});
+    for (int p = 3; p < 8; ++p)
+        SetFigures(*doc.GetDirector(free[static_cast<size_t>(p)]), {.startYear = 2});
     CFoundingPhase phase(doc);
     {
         // Random(4) for the count (5 + 3 = 8 wanted), then the three.
@@ -160,7 +161,8 @@ TEST_F(FoundingPhaseTest, PlannerRowsHoldOnlyValidCodes) {
         ASSERT_EQ(phase.BuildCandidateList(), 1);
         phase.PlanComputerSchedules();
         for (int c = 0; c < 10; ++c)
-            ExpectValidRow(phase, c, "seed " + std::to_string(seed) + " company " + std::to_string(c));
+            ExpectValidRow(phase, c,
+                           "seed " + std::to_string(seed) + " company " + std::to_string(c));
     }
 }
 
@@ -181,7 +183,9 @@ TEST_F(FoundingPhaseTest, PlannerEndsWithFewCandidatesOrANegativeWeight) {
         {"no candidates", 0, {.grade = 0, .sociability = 6}},
         {"one candidate", 1, {.grade = 0, .sociability = 6, .abilities = {10, 90, 10, 0, 10}}},
         {"two candidates", 2, {.grade = 0, .sociability = 6}},
-        {"a recruit weight below 0", 2, {.grade = 60000, .sociability = 0, .abilities = {0, 0, 0, 0, 0}}},
+        {"a recruit weight below 0",
+         2,
+         {.grade = 60000, .sociability = 0, .abilities = {0, 0, 0, 0, 0}}},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -227,7 +231,8 @@ protected:
         // Preferences A + 3 = 5, 4, 3, 6, 3 of 21: 23, 19, 14, 28, 14 %.
         const int p[5] = {23, 19, 14, 28, 14};
         int sum = 0;
-        for (int a = 0; a < 5; ++a) sum += (phase->GetCandidatePerson(j)->GetBaseAbility(a) + 4) * (p[a] + 20);
+        for (int a = 0; a < 5; ++a)
+            sum += (phase->GetCandidatePerson(j)->GetBaseAbility(a) + 4) * (p[a] + 20);
         return {{among, i}, {sum, score}};
     }
     std::vector<int> free;
@@ -244,16 +249,26 @@ TEST_F(FoundingPlannerTest, PicksWeekByWeek) {
         Weights(),
         // Week 1: d = RandomVary(5 x 2, 20) / 6 = 12 / 6: two weeks of
         // candidate 1. Wr = 30 - 13 = 17.
-        Pick(kRecruit), Vary(20, 3, 2, 1),
-        Score(3, 0, 0, 5), Score(3, 1, 1, 9), Score(3, 1, 1, 9), Score(3, 0, 0, 2),
-        Pick(kFunds), Pick(kAdvertise),
+        Pick(kRecruit),
+        Vary(20, 3, 2, 1),
+        Score(3, 0, 0, 5),
+        Score(3, 1, 1, 9),
+        Score(3, 1, 1, 9),
+        Score(3, 0, 0, 2),
+        Pick(kFunds),
+        Pick(kAdvertise),
         // Week 5: RandomVary(0, 20) / 6 = 0: one week of candidate 0 out of
         // the unused 0 and 2. Wr = 17 - 12 = 5.
-        Pick(kRecruit), Vary(20, 3, 2, 1),
-        Score(2, 0, 0, 7), Score(2, 1, 2, 3), Score(2, 1, 2, 7), Score(2, 0, 0, 1),
+        Pick(kRecruit),
+        Vary(20, 3, 2, 1),
+        Score(2, 0, 0, 7),
+        Score(2, 1, 2, 3),
+        Score(2, 1, 2, 7),
+        Score(2, 0, 0, 1),
         Pick(kAdvertise),
         // Week 7: a recruit pick assigns nothing (no scored draws); then funds.
-        Pick(kRecruit), Vary(20, 0, 0, 0),
+        Pick(kRecruit),
+        Vary(20, 0, 0, 0),
         Pick(kFunds),
     }));
     phase->PlanComputerSchedule(0);
@@ -311,14 +326,34 @@ TEST_F(FoundingTickTest, FundsAndAdvertising) {
         std::array<int, 3> gradeAfter;
     };
     const SCase cases[] = {
-        {"funds grow by Random(10 - week)", 3, {0, 0, 0}, {150, 150, 0},
-         {{7, 6}, {7, 0}, {7, 3}}, {156, 150, 3}, {200, 200, 200}},
-        {"advertising below 2 funds does nothing", 2, {1, 1, 0}, {1, 0, 10},
-         {{8, 5}}, {1, 0, 15}, {200, 200, 200}},
-        {"advertising costs 2 and lifts every area", 2, {1, 1, 1}, {2, 100, 100},
-         {{13, 12}, {13, 0}, {13, 7}}, {0, 98, 98}, {212, 200, 207}},
-        {"the last week", 6, {1, 0, 1}, {10, 10, 10},
-         {{9, 8}, {4, 3}, {9, 0}}, {8, 13, 8}, {208, 200, 200}},
+        {"funds grow by Random(10 - week)",
+         3,
+         {0, 0, 0},
+         {150, 150, 0},
+         {{7, 6}, {7, 0}, {7, 3}},
+         {156, 150, 3},
+         {200, 200, 200}},
+        {"advertising below 2 funds does nothing",
+         2,
+         {1, 1, 0},
+         {1, 0, 10},
+         {{8, 5}},
+         {1, 0, 15},
+         {200, 200, 200}},
+        {"advertising costs 2 and lifts every area",
+         2,
+         {1, 1, 1},
+         {2, 100, 100},
+         {{13, 12}, {13, 0}, {13, 7}},
+         {0, 98, 98},
+         {212, 200, 207}},
+        {"the last week",
+         6,
+         {1, 0, 1},
+         {10, 10, 10},
+         {{9, 8}, {4, 3}, {9, 0}},
+         {8, 13, 8},
+         {208, 200, 200}},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -360,9 +395,27 @@ TEST_F(FoundingTickTest, CourtingGrowsTheRelation) {
     // Three on the first in week 2: range 2 x (28 + 20) / 4 = 24.
     // One on each in week 0: 2 x (30 + 20) / 2 = 50 and 2 x (30 + 8) / 2 = 38.
     const SCase cases[] = {
-        {"three court one", 2, {2, 2, 2}, {0, 0, 0}, {{24, 20}, {24, 23}, {24, 0}}, {19, 23, 0}, {0, 0, 0}},
-        {"one each", 0, {2, 3, 0}, {0, 0, 0}, {{50, 40}, {38, 37}, {10, 0}}, {38, 0, 0}, {0, 37, 0}},
-        {"the relation stops at 2000", 0, {0, 2, 0}, {0, 1990, 0}, {{10, 0}, {50, 49}, {10, 0}}, {0, 2000, 0}, {0, 0, 0}},
+        {"three court one",
+         2,
+         {2, 2, 2},
+         {0, 0, 0},
+         {{24, 20}, {24, 23}, {24, 0}},
+         {19, 23, 0},
+         {0, 0, 0}},
+        {"one each",
+         0,
+         {2, 3, 0},
+         {0, 0, 0},
+         {{50, 40}, {38, 37}, {10, 0}},
+         {38, 0, 0},
+         {0, 37, 0}},
+        {"the relation stops at 2000",
+         0,
+         {0, 2, 0},
+         {0, 1990, 0},
+         {{10, 0}, {50, 49}, {10, 0}},
+         {0, 2000, 0},
+         {0, 0, 0}},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -445,7 +498,8 @@ TEST_F(FoundingEndTest, RecruitByRelationHiresInScoreOrder) {
             CScriptedDraws script(test.draws);
             ASSERT_TRUE(phase->RecruitByRelation());
         }
-        for (int j = 0; j < 4; ++j) EXPECT_EQ(EmployerOf(j), test.employers[static_cast<size_t>(j)]) << j;
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(EmployerOf(j), test.employers[static_cast<size_t>(j)]) << j;
     }
 }
 
@@ -478,9 +532,10 @@ TEST_F(FoundingEndTest, RemainingCandidatesArePairedAtRandom) {
     {
         // Companies {1, 2}, candidates {2, 3}: company 2 with candidate 3
         // (+60 - 10 = 50), then company 1 with candidate 2 (60 - 69 < 0: +0).
-        CScriptedDraws script(Join({{{2, 1}, {2, 1}}, Vary(70, 11, 10, 0),
-                                    {{1, 0}, {1, 0}}, Vary(70, 70, 69, 0)}));
-        ASSERT_TRUE(phase->AssignRemainingCandidates([&](int j, int c) { shown.emplace_back(j, c); }));
+        CScriptedDraws script(
+            Join({{{2, 1}, {2, 1}}, Vary(70, 11, 10, 0), {{1, 0}, {1, 0}}, Vary(70, 70, 69, 0)}));
+        ASSERT_TRUE(
+            phase->AssignRemainingCandidates([&](int j, int c) { shown.emplace_back(j, c); }));
     }
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{3, 2}, {2, 1}}));
     EXPECT_EQ(Candidate(3).GetRelation(2), 50);
@@ -498,7 +553,8 @@ TEST_F(FoundingEndTest, CompaniesBeyondTheSupplyStayWithout) {
     }
     EXPECT_EQ(EmployerOf(0), 2);
     EXPECT_EQ(Company(0).GetDirectorCount() + Company(1).GetDirectorCount() +
-                  Company(3).GetDirectorCount(), 0);
+                  Company(3).GetDirectorCount(),
+              0);
 }
 
 // Popularity settles to grade / 3 + RandomVary(30, 20) + 200 in every

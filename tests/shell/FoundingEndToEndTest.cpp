@@ -8,12 +8,12 @@
 #include "TurnDriverFixture.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/EstablishWnd.h"
-#include "model/PersonData.h"
 #include "dialogs/MyMessageDlg.h"
 #include "dialogs/ScheduleDataFrm.h"
 #include "dialogs/ScheduleItem.h"
 #include "dialogs/ShowEPWnd.h"
 #include "model/Enterprise.h"
+#include "model/PersonData.h"
 
 namespace {
 
@@ -68,7 +68,9 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     // The confirmation shows the schedule that is stored with Enter.
     std::vector<std::string> confirmed;
     CDialog::SetInitHook([&](CDialog& dialog, int) {
-        for (int w = 0; w < 7; ++w) confirmed.push_back(dialog.GetDlgItem(621 + w)->GetWindowText());
+        for (int w = 0; w < 7; ++w)
+            confirmed.push_back(
+                dialog.GetDlgItem(mercavo_ids::kScheduleFirstWeek + w)->GetWindowText());
         dialog_script::PressKey(dialog, VK_RETURN);
     });
     const std::string candidate = founding->GetPhase().GetCandidatePerson(0)->GetName();
@@ -79,10 +81,10 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     for (int guard = 0; guard < 100 && !frame->IsHumanTurnOpen(); ++guard) Run();
     ASSERT_TRUE(frame->IsHumanTurnOpen());
     EXPECT_EQ(doc->GetMonth(), 0);
-    EXPECT_EQ(confirmed, (std::vector<std::string>{
-                             " 1.Raising Funds", " 3:Employ " + candidate, " 1.Raising Funds",
-                             " 2.Company Advertisement", " 1.Raising Funds",
-                             " 2.Company Advertisement", " 2.Company Advertisement"}));
+    EXPECT_EQ(confirmed, (std::vector<std::string>{" 1.Raising Funds", " 3:Employ " + candidate,
+                                                   " 1.Raising Funds", " 2.Company Advertisement",
+                                                   " 1.Raising Funds", " 2.Company Advertisement",
+                                                   " 2.Company Advertisement"}));
     EXPECT_EQ(FoundingWindow(), nullptr);
 
     const CEnterprise& own = *doc->GetEnterprise(0);
