@@ -2,6 +2,7 @@
 // set-up, the founding schedule edited with the mouse and the keyboard,
 // the founding weeks, the first month and its End Operations.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,35 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     EXPECT_TRUE(frame->IsHumanTurnOpen());
     EXPECT_EQ(doc->GetMonth(), 1);
     EXPECT_EQ(IDialogHost::Get()->GetOpenDialog(), nullptr);
+}
+
+// A close while the founding window waits for the schedule asks whether
+// to end the game: No keeps everything, Yes closes.
+TEST_F(FoundingEndToEndTest, ACloseDuringTheFoundingAsksToEndTheGame) {
+    const std::string question = CEstablishWnd::kEndGameQuestion;
+    CAutoAnswer::Set(false);
+    PlayAtThisMachine(1);
+    Start();
+    Run();
+    auto* list = dynamic_cast<CShowEPWnd*>(dialog_script::FindTopWindow(CShowEPWnd::kTitle));
+    ASSERT_NE(list, nullptr);
+    dialog_script::Click(list->GetOkButton());
+    Run();
+    // The questions are answered by script from here.
+    CAutoAnswer::Set(true);
+    ASSERT_NE(FoundingWindow(), nullptr);
+    ASSERT_FALSE(FoundingWindow()->IsRunning());
+    answers[question] = IDNO;
+    frame->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    Run();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), question), 1);
+    ASSERT_TRUE(frame->IsWindow());
+    EXPECT_TRUE(FoundingWindow()->IsPaused());
+    answers[question] = IDYES;
+    frame->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    Run();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), question), 2);
+    EXPECT_FALSE(frame->IsWindow());
 }
 
 }  // namespace
