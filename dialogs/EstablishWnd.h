@@ -144,6 +144,7 @@ private:
     void PaintWeekHeading(CDC& dc, int left);
     void PaintInstructions(CDC& dc, int left);
     void RedrawCourtedEntries();
+    void ClearEntries();
 
     bool IsNetworkGame() const;
     bool IsHost() const;

@@ -140,12 +140,17 @@ void CEstablishWnd::OnStartWeek() {
     if (IsHost() && Net()) Net()->SendFoundingWeekStart();
 }
 
-void CEstablishWnd::BeginWeek() {
+// Every card forgets the companies of the last week.
+void CEstablishWnd::ClearEntries() {
     for (int e = 0; e < m_items.GetEntryCount(); ++e) {
         CScheduleItem* entry = m_items.GetEntry(e);
         entry->ClearCompanies();
         entry->Redraw();
     }
+}
+
+void CEstablishWnd::BeginWeek() {
+    ClearEntries();
     for (int c = 0; c < m_doc.CompanyCount(); ++c)
         if (CScheduleItem* entry =
                 m_items.GetEntry(m_phase.CheckedCode(m_phase.GetCode(c, m_week))))
@@ -236,8 +241,8 @@ void CEstablishWnd::OnEndPhase() {
 }
 
 void CEstablishWnd::ShowEndTexts() {
-    for (int e = 0; e < m_items.GetEntryCount(); ++e) m_items.GetEntry(e)->ClearCompanies();
     KillTimer(kWeekTimer);
+    ClearEntries();
     IDialogHost* host = Host();
     m_messages.ScrollLines(5);
     if (host) host->PlayEffect(kResultEffect);
