@@ -1,10 +1,14 @@
 #include "dialogs/ScheduleDataFrm.h"
 
+#include <string>
+#include <vector>
+
 #include "dialogs/ScheduleOwner.h"
 #include "dialogs/ScheduleWnd.h"
 #include "model/AppFonts.h"
 #include "model/Formatting.h"
 #include "platform/gfx/SystemColors.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
@@ -13,10 +17,24 @@
 
 namespace {
 
-CFont* MessageFont() {
+// The box shows its text between a margin and its arrow button.
+constexpr int kListTextMargins = 12;
+
+// The message font when every text fits the width in it, else the
+// smaller interface font (the game's texts are wider in some faces).
+CFont* FittingFont(CDC& dc, const std::vector<std::string>& texts, int width) {
     IBlockHost* host = IBlockHost::Get();
     CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetMessageFont() : nullptr;
+    if (!fonts) return nullptr;
+    CFont* old = dc.SelectObject(fonts->GetMessageFont());
+    bool fits = true;
+    for (const std::string& text : texts) fits = fits && dc.GetTextExtent(text).cx <= width;
+    dc.SelectObject(old);
+    return fits ? fonts->GetMessageFont() : fonts->GetUIFont();
+}
+
+std::string Label(int week) {
+    return FormatOrdinal(week + 1) + " week:";
 }
 
 }  // namespace
@@ -41,8 +59,11 @@ int CScheduleDataFrm::OnCreate(CREATESTRUCT* create) {
     if (!m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, rect, this,
                        kFirstListId + static_cast<UINT>(m_week)))
         return -1;
-    if (CFont* font = MessageFont()) m_list.SetFont(font, FALSE);
-    for (const std::string& text : CScheduleData::EntryTexts(m_owner)) m_list.AddString(text);
+    const std::vector<std::string> texts = CScheduleData::EntryTexts(m_owner);
+    CClientDC dc(this);
+    const int room = rect.Width() - GetSystemMetrics(SM_CXVSCROLL) - kListTextMargins;
+    if (CFont* font = FittingFont(dc, texts, room)) m_list.SetFont(font, FALSE);
+    for (const std::string& text : texts) m_list.AddString(text);
     ResetSelection();
     return 0;
 }
@@ -53,12 +74,12 @@ void CScheduleDataFrm::OnPaint() {
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_3DFACE));
     const CSize u = OwnerRow::LayoutSize();
-    const std::string text = FormatOrdinal(m_week + 1) + " week:";
+    const std::string text = Label(m_week);
+    const CRect label(u.cx, u.cy, 10 * u.cx, 2 * u.cy);
     CFont* old = nullptr;
-    if (CFont* font = MessageFont()) old = dc.SelectObject(font);
+    if (CFont* font = FittingFont(dc, {text}, label.Width() - 1)) old = dc.SelectObject(font);
     dc.SetBkMode(TRANSPARENT);
     // Engraved: the highlight one pixel lower right, the text over it.
-    const CRect label(u.cx, u.cy, 10 * u.cx, 2 * u.cy);
     CRect shadow = label;
     shadow.OffsetRect(1, 1);
     dc.SetTextColor(GetSysColor(COLOR_3DHIGHLIGHT));

@@ -1,7 +1,6 @@
 #include "dialogs/ShowEPListWnd.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "game/VDoc.h"
 #include "model/AppFonts.h"
@@ -17,11 +16,10 @@
 
 namespace {
 
-// Text clipped to the columns from..to (in layout widths), every character
-// one layout width apart.
-void ColumnText(CDC& dc, const std::string& text, int x, int y, const CRect& clip, int cw) {
-    const std::vector<int> advances(text.size(), cw);
-    dc.ExtTextOut(x, y, ETO_CLIPPED, &clip, text, advances.data());
+// Text clipped to its column. The font's own advances are kept: a fixed
+// advance of one layout width crowds the wide letters of our face.
+void ColumnText(CDC& dc, const std::string& text, int x, int y, const CRect& clip) {
+    dc.ExtTextOut(x, y, ETO_CLIPPED, &clip, text);
 }
 
 }  // namespace
@@ -108,9 +106,9 @@ void CShowEPListWnd::DrawRow(CDC& dc, int row, int y) const {
     IBlockHost* host = IBlockHost::Get();
     if (CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr)
         strips->DrawColorMark(dc, 3 * cw, y, company->GetColor(), FALSE);
-    ColumnText(dc, FormatText("%2d", row + 1), 1, y + 1, CRect(0, y, 3 * cw, y + lh), cw);
+    ColumnText(dc, FormatText("%2d", row + 1), 1, y + 1, CRect(0, y, 3 * cw, y + lh));
     ColumnText(dc, FormatText("%-s", company->GetName().c_str()), 7 * cw + 1, y + 1,
-               CRect(7 * cw, y, 32 * cw, y + lh), cw);
+               CRect(7 * cw, y, 32 * cw, y + lh));
     ColumnText(dc, FormatText("%-s", company->GetPresidentName().c_str()), 32 * cw + 1, y + 1,
-               CRect(32 * cw, y, 57 * cw, y + lh), cw);
+               CRect(32 * cw, y, 57 * cw, y + lh));
 }

@@ -78,5 +78,8 @@ void CDrawEPWnd::OnSize(UINT type, int cx, int cy) {
 
 void CDrawEPWnd::OnPaint() {
     CPaintDC dc(this);
-    DrawContent(dc, m_clientSize.x, m_clientSize.y);
+    // A panel taken over from a dialog template has had no WM_SIZE yet.
+    CRect client;
+    GetClientRect(&client);
+    DrawContent(dc, client.Width(), client.Height());
 }

@@ -14,6 +14,7 @@
 #include "dialogs/DialogBench.h"
 #include "dialogs/ExplainWnd.h"
 #include "dialogs/ScheduleData.h"
+#include "dialogs/ScheduleDataFrm.h"
 #include "dialogs/ScheduleItem.h"
 #include "dialogs/ScheduleTestOwner.h"
 #include "dialogs/ShowEPWnd.h"
