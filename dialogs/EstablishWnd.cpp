@@ -152,6 +152,8 @@ void CEstablishWnd::LayOut(int cx, int cy) {
         m_pause.SetWindowPos(nullptr, cx - 16 * u.cx, header + u.cy / 2, kPauseCells * u.cx,
                              3 * u.cy / 2, SWP_NOZORDER);
         m_pause.ShowWindow(!IsNetworkGame() && !m_ended ? SW_SHOW : SW_HIDE);
+        m_messages.ShowWindow(SW_SHOW);
+        m_progress.ShowWindow(SW_SHOW);
         return;
     }
     m_messages.ShowWindow(SW_HIDE);

@@ -340,6 +340,7 @@ TEST_F(EstablishWndTest, Layout) {
     EXPECT_TRUE(window->GetEditor().IsWindowVisible());
     EXPECT_TRUE(window->GetCandidatePanel().IsWindowVisible());
     EXPECT_FALSE(window->GetPauseButton().IsWindowVisible());
+    EXPECT_FALSE(window->GetProgress().IsWindowVisible());
     window->MoveWindow(0, 0, 1000, 8 * u.cy - 1);
     EXPECT_FALSE(window->GetEditor().IsWindowVisible());
     window->MoveWindow(0, 0, 45 * u.cx - 1, 720);
@@ -355,6 +356,8 @@ TEST_F(EstablishWndTest, Layout) {
     CRect progress;
     window->GetProgress().GetWindowRect(&progress);
     EXPECT_EQ(progress.bottom, 720);
+    EXPECT_TRUE(window->GetProgress().IsWindowVisible());
+    EXPECT_TRUE(window->GetMessages().IsWindowVisible());
     EXPECT_EQ(progress.Width(), 45 * u.cx);
 }
 

@@ -19,6 +19,7 @@
 #include "fakes/GameFilesFixture.h"
 #include "fakes/MapFileFixture.h"
 #include "fakes/TempFolder.h"
+#include "dialogs/EstablishWnd.h"
 #include "game/MonthChain.h"
 #include "game/VDoc.h"
 #include "platform/core/Clock.h"
@@ -141,7 +142,20 @@ protected:
         }
     }
 
-    void Run() { CMessageLoop::PumpPending(); }
+    // Dispatches what waits; the founding weeks run on their window's timer,
+    // which a drain takes once, so drains follow while they run.
+    void Run() {
+        CMessageLoop::PumpPending();
+        for (int guard = 0; guard < kMostFoundingDrains && FoundingWeeksRun(); ++guard)
+            CMessageLoop::PumpPending();
+    }
+    bool FoundingWeeksRun() {
+        if (!frame || !frame->IsWindow() || !frame->IsFoundingPhase()) return false;
+        auto* founding = dynamic_cast<CEstablishWnd*>(frame->GetDlgItem(CEstablishWnd::kChildId));
+        return founding && founding->IsRunning();
+    }
+    // Seven weeks of 30 ticks, with room to spare.
+    static constexpr int kMostFoundingDrains = 2000;
 
     // The start dialogs answered as a person would: "&New Game", the first
     // map file, and the set-up of a game at this machine with `players`
