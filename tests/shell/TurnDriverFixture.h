@@ -142,17 +142,24 @@ protected:
         }
     }
 
-    // Dispatches what waits; the founding weeks run on their window's timer,
-    // which a drain takes once, so drains follow while they run.
+    // Dispatches what waits. The company list before the founding and the
+    // founding weeks go on with timers, which a drain takes once each, so
+    // drains follow while a local game's founding is under way and does not
+    // wait for a person's schedule.
     void Run() {
         CMessageLoop::PumpPending();
-        for (int guard = 0; guard < kMostFoundingDrains && FoundingWeeksRun(); ++guard)
+        for (int guard = 0; guard < kMostFoundingDrains && FoundingGoesOn(); ++guard)
             CMessageLoop::PumpPending();
     }
-    bool FoundingWeeksRun() {
+    bool FoundingGoesOn() {
         if (!frame || !frame->IsWindow() || !frame->IsFoundingPhase()) return false;
+        if (frame->GetFrameState().IsNetworkGame()) return false;
         auto* founding = dynamic_cast<CEstablishWnd*>(frame->GetDlgItem(CEstablishWnd::kChildId));
-        return founding && founding->IsRunning();
+        if (!founding) return false;
+        // Before the founding window is enabled the company list waits for
+        // its "OK", which only an unattended run gives by itself.
+        if (!founding->IsWindowEnabled()) return CAutoAnswer::IsAutoAnswer();
+        return founding->IsRunning() != 0;
     }
     // Seven weeks of 30 ticks, with room to spare.
     static constexpr int kMostFoundingDrains = 2000;
