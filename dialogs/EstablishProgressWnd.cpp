@@ -77,10 +77,12 @@ void CEstablishProgressWnd::OnPaint() {
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     const CSize u = OwnerRow::LayoutSize();
     const int top = 5 * u.cy / 2;
-    // Half a layout width between each label and its bar.
-    const int gap = u.cx / 2;
+    // A little room between each label and the bars on either side;
+    // "Popularity" may use the space from the funds bar's end.
+    const int gap = u.cx / 4;
     const CRect funds(0, top, kFundsColumn * u.cx - gap, top + u.cy);
-    const CRect popularity(20 * u.cx, top, kPopularityColumn * u.cx - gap, top + u.cy);
+    const CRect popularity((kFundsColumn + kBarCells) * u.cx + gap, top,
+                           kPopularityColumn * u.cx - gap, top + u.cy);
     DrawTextInRect(dc, "Funds", funds, 2, FALSE, 0, -1);
     DrawTextInRect(dc, "Popularity", popularity, 2, FALSE, 0, -1);
     dc.SelectObject(previous);
