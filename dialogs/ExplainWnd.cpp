@@ -24,7 +24,8 @@ constexpr size_t kSoundedLength = 2;
 std::vector<SIntroLine> PartTable(int part) {
     if (part < 0 || part >= CExplainWnd::kParts) return {};
     const auto& all = IntroductionLines();
-    const auto split = all.begin() + std::min<long>(kIntroPartOneStart, static_cast<long>(all.size()));
+    const auto split =
+        all.begin() + std::min<long>(kIntroPartOneStart, static_cast<long>(all.size()));
     return part == 0 ? std::vector<SIntroLine>(all.begin(), split)
                      : std::vector<SIntroLine>(split, all.end());
 }
@@ -47,9 +48,12 @@ CFont* CExplainWnd::LineFont(int font) {
     CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
     if (!fonts) return nullptr;
     switch (static_cast<EIntroFont>(font)) {
-        case EIntroFont::Font3: return fonts->GetUIFont();
-        case EIntroFont::Message2: return fonts->GetMessageFont2();
-        default: return fonts->GetMessageFont();
+        case EIntroFont::Font3:
+            return fonts->GetUIFont();
+        case EIntroFont::Message2:
+            return fonts->GetMessageFont2();
+        default:
+            return fonts->GetMessageFont();
     }
 }
 

@@ -106,14 +106,8 @@ void CScheduleItemWnd::PlaceEntries(int repaint) {
 void CScheduleItemWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
     CWnd::OnVScroll(code, pos, scrollBar);
     if (!m_scrollShown) return;
-    SCROLLINFO info{};
-    info.nMin = 0;
-    info.nMax = m_rows - m_rowsPerPage;
-    info.nPos = m_firstRow;
-    info.nPage = 1;
-    int next = NextScrollPosition(info, code, static_cast<int>(pos));
-    if (code == SB_PAGEUP) next = std::max(0, m_firstRow - m_rowsPerPage);
-    if (code == SB_PAGEDOWN) next = std::min(info.nMax, m_firstRow + m_rowsPerPage);
+    const int next = NextScrollRow(m_firstRow, m_rows - m_rowsPerPage, m_rowsPerPage, code,
+                                   static_cast<int>(pos));
     if (next == m_firstRow) return;
     m_firstRow = next;
     SetScrollPos(SB_VERT, m_firstRow, TRUE);

@@ -90,8 +90,8 @@ int CScheduleWnd::OnCreate(CREATESTRUCT* create) {
         m_rows[static_cast<size_t>(i)] = std::move(row);
     }
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
-    if (!m_complete.Create(kCompleteText, style,
-                           CRect(2 * u.cx, 3 * u.cy, 27 * u.cx, 9 * u.cy / 2), this, kCompleteId) ||
+    if (!m_complete.Create(kCompleteText, style, CRect(2 * u.cx, 3 * u.cy, 27 * u.cx, 9 * u.cy / 2),
+                           this, kCompleteId) ||
         !m_help.Create(kHelpText, style, CRect(30 * u.cx, 3 * u.cy, 40 * u.cx, 9 * u.cy / 2), this,
                        kHelpId))
         return -1;
@@ -123,15 +123,9 @@ void CScheduleWnd::OnSize(UINT type, int cx, int cy) {
 void CScheduleWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
     CWnd::OnVScroll(code, pos, scrollBar);
     if (!m_scrollShown) return;
-    SCROLLINFO info{};
-    info.nMin = 0;
-    GetScrollRange(SB_VERT, &info.nMin, &info.nMax);
-    info.nPos = m_firstWeek;
-    // Pages are the weeks shown; the last position is the range's end.
-    info.nPage = 1;
-    int next = NextScrollPosition(info, code, static_cast<int>(pos));
-    if (code == SB_PAGEUP) next = std::max(info.nMin, m_firstWeek - m_weeksPerPage);
-    if (code == SB_PAGEDOWN) next = std::min(info.nMax, m_firstWeek + m_weeksPerPage);
+    int low = 0, last = 0;
+    GetScrollRange(SB_VERT, &low, &last);
+    const int next = NextScrollRow(m_firstWeek, last, m_weeksPerPage, code, static_cast<int>(pos));
     if (next != m_firstWeek) ScrollToWeek(next);
 }
 

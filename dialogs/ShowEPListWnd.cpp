@@ -13,6 +13,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "views/BlockHost.h"
 #include "views/OwnerRow.h"
+#include "views/ScrollStep.h"
 
 namespace {
 
@@ -63,19 +64,10 @@ void CShowEPListWnd::OnSize(UINT type, int cx, int cy) {
 
 void CShowEPListWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
     CWnd::OnVScroll(code, pos, scrollBar);
-    int next = m_firstRow;
-    switch (code) {
-        case SB_LINEUP: next -= 1; break;
-        case SB_LINEDOWN: next += 1; break;
-        case SB_PAGEUP: next -= m_pageRows; break;
-        case SB_PAGEDOWN: next += m_pageRows; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: next = static_cast<int>(pos); break;
-        case SB_TOP: next = 0; break;
-        case SB_BOTTOM: next = m_scrollMax; break;
-        default: return;
-    }
-    m_firstRow = std::clamp(next, 0, m_scrollMax);
+    const int next =
+        NextScrollRow(m_firstRow, m_scrollMax, m_pageRows, code, static_cast<int>(pos));
+    if (next == m_firstRow) return;
+    m_firstRow = next;
     SetScrollPos(SB_VERT, m_firstRow, TRUE);
     Invalidate(TRUE);
 }

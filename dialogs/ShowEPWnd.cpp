@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr DWORD kWindowStyle =
-    WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION | WS_THICKFRAME;
+constexpr DWORD kWindowStyle = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION | WS_THICKFRAME;
 constexpr const char* kListClass = "VELM_NormalWindow";
 constexpr UINT kListId = 1;
 // The list sits between a header band and a footer band, two layout

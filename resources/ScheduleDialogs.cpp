@@ -14,12 +14,20 @@ constexpr int kRowTop = 34;
 constexpr int kRowStep = 12;
 
 DIALOGITEM WeekLabel(int week, const char* text) {
-    return {-1, DialogItemKind::Static, nullptr, text, kShown, 10, kRowTop + kRowStep * week, 40, 8};
+    return {-1, DialogItemKind::Static,    nullptr, text, kShown,
+            10, kRowTop + kRowStep * week, 40,      8};
 }
 
 DIALOGITEM WeekText(int week) {
-    return {mercavo_ids::kScheduleFirstWeek + week, DialogItemKind::Static, nullptr, "", kShown,
-            54, kRowTop + kRowStep * week, 150, 8};
+    return {mercavo_ids::kScheduleFirstWeek + week,
+            DialogItemKind::Static,
+            nullptr,
+            "",
+            kShown,
+            54,
+            kRowTop + kRowStep * week,
+            150,
+            8};
 }
 }  // namespace
 

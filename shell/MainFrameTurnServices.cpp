@@ -10,6 +10,7 @@
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/Styles.h"
 #include "shell/MainFrame.h"
 #include "shell/TarvoApp.h"
@@ -74,6 +75,11 @@ int CMainFrame::ShowOpeningText(int kind) {
     EnableSystemClose(TRUE);
     SetPumping(0);
     const int closed = CheckCloseRequest() || m_chainStopped ? 1 : 0;
+    // The text's pauses pump: a close that one of them posted was refused
+    // by the next while the close command was greyed. It comes again now.
+    MSG queued;
+    if (closed && !CMessageLoop::Peek(queued, this, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE))
+        PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     m_inPhase = outerPhase;
     m_chainStopped = closed && outerPhase ? 1 : 0;
     return closed;

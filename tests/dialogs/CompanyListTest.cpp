@@ -22,9 +22,7 @@ protected:
         count = doc.CompanyCount();
         ASSERT_GE(count, 4);
     }
-    void Open() {
-        ASSERT_TRUE(list.Open(nullptr, count));
-    }
+    void Open() { ASSERT_TRUE(list.Open(nullptr, count)); }
     void Pump() {
         for (int i = 0; i < 3; ++i) CMessageLoop::PumpPending();
     }

@@ -132,7 +132,8 @@ TEST_F(ScheduleWndTest, PanelScrollsByRowsAndRunningCardsAreTaller) {
     CRect client;
     Panel().GetClientRect(&client);
     EXPECT_EQ(Panel().GetRowsPerPage(), std::max(1, client.Height() / (10 * u.cy)));
-    EXPECT_EQ(Panel().EntryRect(1), CRect(CPoint(u.cx, u.cy / 2 + 10 * u.cy), CSize(30 * u.cx, 9 * u.cy)));
+    EXPECT_EQ(Panel().EntryRect(1),
+              CRect(CPoint(u.cx, u.cy / 2 + 10 * u.cy), CSize(30 * u.cx, 9 * u.cy)));
 }
 
 TEST_F(ScheduleWndTest, CardsKeepTheCompaniesOfTheWeekAndNoMore) {
@@ -245,12 +246,12 @@ TEST_F(ScheduleWndTest, ButtonsCompleteTheScheduleAndOpenTheHelpPage) {
     EXPECT_EQ(Editor().GetCompleteButton().GetWindowText(), "Schedule Completion");
 
     std::vector<std::string> launched;
-    CDesktop::SetLaunchHook([&](const std::string& program, const std::vector<std::string>& args,
-                                const std::string&) {
-        launched.push_back(program);
-        launched.insert(launched.end(), args.begin(), args.end());
-        return true;
-    });
+    CDesktop::SetLaunchHook(
+        [&](const std::string& program, const std::vector<std::string>& args, const std::string&) {
+            launched.push_back(program);
+            launched.insert(launched.end(), args.begin(), args.end());
+            return true;
+        });
     Editor().SendMessage(WM_COMMAND, CScheduleWnd::kHelpId, 0);
     ASSERT_FALSE(launched.empty());
     EXPECT_NE(launched.back().find("hlp/about_mercavo.html"), std::string::npos) << launched.back();
@@ -259,9 +260,9 @@ TEST_F(ScheduleWndTest, ButtonsCompleteTheScheduleAndOpenTheHelpPage) {
 // ---------------------------------------------------------------- dialog 512
 
 TEST_F(ScheduleWndTest, ConfirmationShowsTheWeeksAndAnswers) {
-    const std::string texts[] = {" 1.Raising Funds", " 2.Company Advertisement", " 3:Employ A",
-                                 " 3:Employ A",      " 1.Raising Funds",         " 2.Company Advertisement",
-                                 " 7:Employ B"};
+    const std::string texts[] = {
+        " 1.Raising Funds", " 2.Company Advertisement", " 3:Employ A", " 3:Employ A",
+        " 1.Raising Funds", " 2.Company Advertisement", " 7:Employ B"};
     struct SCase {
         const char* name;
         int key;  // 0: the OK button, 1: the Cancel button
@@ -283,9 +284,12 @@ TEST_F(ScheduleWndTest, ConfirmationShowsTheWeeksAndAnswers) {
             for (int i = 0; i < 7; ++i)
                 shown.push_back(d.GetDlgItem(mercavo_ids::kScheduleFirstWeek + i)->GetWindowText());
             question = d.GetDlgItem(mercavo_ids::kScheduleQuestion)->GetWindowText();
-            if (c.key == 0) dialog_script::Click(*d.GetDlgItem(IDOK));
-            else if (c.key == 1) dialog_script::Click(*d.GetDlgItem(IDCANCEL));
-            else dialog_script::PressKey(d, c.key);
+            if (c.key == 0)
+                dialog_script::Click(*d.GetDlgItem(IDOK));
+            else if (c.key == 1)
+                dialog_script::Click(*d.GetDlgItem(IDCANCEL));
+            else
+                dialog_script::PressKey(d, c.key);
         });
         EXPECT_EQ(dlg.DoModal(), c.answer);
         EXPECT_EQ(caption, "Schedule");

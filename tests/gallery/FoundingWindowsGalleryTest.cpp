@@ -57,8 +57,8 @@ TEST_F(FoundingWindowsGalleryTest, Introduction) {
     CExplainWnd text;
     const CSize cell = blocks.fonts.GetCharSize();
     ASSERT_TRUE(text.CreateEx(0, "VELMO_3DFaceWindow", CExplainWnd::kTitles[0],
-                              WS_POPUP | WS_VISIBLE,
-                              CRect(0, 0, 80 * cell.cx, 15 * cell.cy), nullptr, 0));
+                              WS_POPUP | WS_VISIBLE, CRect(0, 0, 80 * cell.cx, 15 * cell.cy),
+                              nullptr, 0));
     text.ShowPart(0);
     EXPECT_TRUE(text.SaveToPng(Png("introduction.png")));
 }

@@ -76,6 +76,22 @@ TEST_F(StartSequenceTest, AGameOnTheCommandLineResumesItsMonth) {
     EXPECT_TRUE(queuedBeside.empty());
 }
 
+// The companies are presented before the founding: the game window's step
+// opens the list, which goes on by itself (nobody answers here) once.
+TEST_F(StartSequenceTest, TheCompanyListComesBeforeTheFounding) {
+    HoldAt(ePHASE_MONTH_START);
+    Start();
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(trace, (std::vector<UINT>{0x572, 0x573}));
+    ASSERT_NE(dialog_script::FindTopWindow("Company list"), nullptr);
+    EXPECT_TRUE(frame->IsFoundingPhase());
+    EXPECT_EQ(frame->GetExplainWnd(), nullptr);
+    Run();
+    EXPECT_EQ(dialog_script::FindTopWindow("Company list"), nullptr);
+    EXPECT_EQ(trace, (std::vector<UINT>{0x572, 0x573, 0x504, 0x564}));
+    ASSERT_NE(frame->GetExplainWnd(), nullptr);
+}
+
 TEST_F(StartSequenceTest, ANewUnattendedGameFoundsItselfAndBegins) {
     std::vector<std::string> shownBeforeOpening;
     onMessage = [&](UINT message) {
