@@ -130,7 +130,12 @@ bool CMainFrame::CreatePopups() {
 void CMainFrame::OnClose() {
     // The document decides whether the game may close now (a close inside
     // a phase's wait is only recorded; the game itself closes unasked).
-    if (m_doc && !m_doc->CanCloseFrame()) return;
+    if (m_doc && m_foundingPhase && m_establishWnd && !IsClosing() && !IsPumping()) {
+        // The founding window asks, its weeks standing still meanwhile.
+        if (!m_establishWnd->ConfirmEndGame()) return;
+    } else if (m_doc && !m_doc->CanCloseFrame()) {
+        return;
+    }
     // Accepted while a phase of the month runs under it (a report box of
     // the phase): the window goes once the phase has stopped.
     if (m_inPhase) {

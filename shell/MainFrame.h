@@ -475,7 +475,6 @@ private:
     void OnGameOpened();
     void EnterHostAddress();
     void SetUpFounding();
-    void EndFounding();
     std::unique_ptr<CMonthChain> m_chain;
     std::unique_ptr<CEstablishWnd> m_establishWnd;
     std::unique_ptr<CShowEPWnd> m_companyListWnd;

@@ -197,7 +197,11 @@ void CMainFrame::SetUpFounding() {
     if (m_view) m_view->ShowWindow(SW_HIDE);
     CRect client;
     GetClientRect(&client);
-    m_establishWnd = std::make_unique<CEstablishWnd>([this] { EndFounding(); });
+    m_establishWnd = std::make_unique<CEstablishWnd>(*m_doc);
+    m_establishWnd->SetProfile(&GetProfile());
+    // A client's candidates come from its host with the game set-up.
+    const bool drives = !m_frameState.IsNetworkGame() || m_frameState.IsNetworkHost();
+    if (drives && !m_establishWnd->BuildCandidateList()) MessageBeep(0);
     if (!m_establishWnd->Open(this, client)) {
         MessageBeep(0);
         m_establishWnd.reset();
@@ -218,6 +222,7 @@ void CMainFrame::SetUpFounding() {
 }
 
 void CMainFrame::BeginFoundingPhase() {
+    if (m_establishWnd) m_establishWnd->GetLogo().StartAnimation(CEstablishWnd::kLogoPeriodMs);
     StopMusic(1);
     if (m_frameState.IsNetworkGame()) {
         AnnounceFounding();
@@ -237,16 +242,6 @@ void CMainFrame::BeginFoundingPhase() {
     if (m_establishWnd && !(m_frameState.IsNetworkGame() && m_frameState.IsObserver())) {
         m_establishWnd->EnableWindow(TRUE);
     }
-}
-
-// The founding window's end of the phase: every company issues its shares,
-// the wait time comes from the options and the game opens.
-void CMainFrame::EndFounding() {
-    if (m_doc) {
-        m_doc->InitIssuedShares();
-        m_doc->SetWaitTime(m_options.waitTime);
-    }
-    PostMessage(WM_GAME_OPENED, 0, 0);
 }
 
 // ---------------------------------------------------------------- 0x504

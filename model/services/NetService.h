@@ -3,7 +3,9 @@
 // player or to every player. The network layer supplies the 512-byte frame
 // (padding, channels, acknowledgement); the records build the text.
 
+#include <array>
 #include <string>
+#include <vector>
 
 // Every record is this long on the wire; its text (header, fields and any raw
 // bytes behind them) must leave room for the zero byte that follows it.
@@ -53,4 +55,28 @@ public:
     // Participant entries to participants; -1, -1: every entry to everybody.
     virtual void SendParticipantEntry(int /*entry*/, int /*target*/) {}
     virtual void SendGameStartNotice(int /*code*/) {}
+
+    // ---- the founding phase, as the host's founding window drives it
+    // (the network play fills them in; without it they do nothing)
+    // A company's seven weekly activities (200 04/001); company -1: this
+    // seat's own schedule to the host.
+    virtual void SendFoundingSchedule(int /*company*/, const std::array<int, 7>& /*codes*/) {}
+    // The founding steps to every participant: the activities start
+    // (04/002), a week starts (10/000), the end texts (12/000), the company
+    // starts (12/003), pause and scroll (12/004).
+    virtual void SendFoundingStart() {}
+    virtual void SendFoundingWeekStart() {}
+    virtual void SendFoundingEndTexts() {}
+    virtual void SendFoundingStartCompany() {}
+    virtual void SendFoundingPause() {}
+    // A week's end (11/000): every company's funds and popularity in
+    // company order, each within 0..999999.
+    virtual void SendFoundingWeekEnd(const std::vector<int>& /*funds*/,
+                                     const std::vector<int>& /*grades*/) {}
+    // Candidate (list index) hired by the company: joined 0 by relation
+    // (12/001), 1 by the pairing (12/002).
+    virtual void SendFoundingResult(int /*candidate*/, int /*company*/, int /*joined*/) {}
+    // Waits until every channel of every participant is free again; false
+    // when the wait broke off.
+    virtual bool WaitChannelsFree() { return true; }
 };

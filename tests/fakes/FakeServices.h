@@ -2,6 +2,7 @@
 // Recording fakes of the services that the records and rules call above
 // them. Each logs its calls and returns scripted answers.
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -290,6 +291,32 @@ public:
     }
     void SendGameStartNotice(int code) override {
         calls.push_back("SendGameStartNotice(" + std::to_string(code) + ")");
+    }
+    // The founding phase's sends, each recorded the same way.
+    void SendFoundingSchedule(int company, const std::array<int, 7>& codes) override {
+        std::string call = "SendFoundingSchedule(" + std::to_string(company);
+        for (int code : codes) call += "," + std::to_string(code);
+        calls.push_back(call + ")");
+    }
+    void SendFoundingStart() override { calls.push_back("SendFoundingStart()"); }
+    void SendFoundingWeekStart() override { calls.push_back("SendFoundingWeekStart()"); }
+    void SendFoundingEndTexts() override { calls.push_back("SendFoundingEndTexts()"); }
+    void SendFoundingStartCompany() override { calls.push_back("SendFoundingStartCompany()"); }
+    void SendFoundingPause() override { calls.push_back("SendFoundingPause()"); }
+    void SendFoundingWeekEnd(const std::vector<int>& funds,
+                             const std::vector<int>& grades) override {
+        std::string call = "SendFoundingWeekEnd(";
+        for (size_t c = 0; c < funds.size() && c < grades.size(); ++c)
+            call += (c ? "," : "") + std::to_string(funds[c]) + "/" + std::to_string(grades[c]);
+        calls.push_back(call + ")");
+    }
+    void SendFoundingResult(int candidate, int company, int joined) override {
+        calls.push_back("SendFoundingResult(" + std::to_string(candidate) + "," +
+                        std::to_string(company) + "," + std::to_string(joined) + ")");
+    }
+    bool WaitChannelsFree() override {
+        calls.push_back("WaitChannelsFree()");
+        return true;
     }
     bool host = true;
     std::vector<Sent> sent;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <cctype>
 
 #include "GameFixture.h"
 #include "fakes/Golden.h"
@@ -108,6 +110,33 @@ TEST_F(SimulateTest, SavedGameLoadsAndSavesAgainUnchanged) {
     }
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(b == c);
+}
+
+// A new game is founded before its first month: every company has hired
+// directors from the candidates and issued shares equal to its funds.
+TEST_F(SimulateTest, ANewGameIsFoundedFirst) {
+    ASSERT_EQ(RunWithData("--companies 7 --months 0 --seed 1"), 0) << Output();
+    std::istringstream lines(Output());
+    int companies = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream row(line);
+        int index = 0;
+        if (!(row >> index) || line.find("company") != std::string::npos) continue;
+        // The name may hold spaces: the figures are the last six fields.
+        std::vector<long long> figures;
+        for (std::string field; row >> field;)
+            if (!field.empty() && std::isdigit(static_cast<unsigned char>(field.back())))
+                figures.push_back(std::atoll(field.c_str()));
+        ASSERT_GE(figures.size(), 6u) << line;
+        const long long funds = figures[figures.size() - 6];
+        const long long directors = figures[figures.size() - 2];
+        const long long shares = figures.back();
+        EXPECT_GE(directors, 1) << line;
+        EXPECT_LE(directors, 2) << line;
+        EXPECT_EQ(shares, funds) << line;
+        ++companies;
+    }
+    EXPECT_EQ(companies, 7) << Output();
 }
 
 TEST_F(SimulateTest, TheSameSeedGivesTheSameGame) {

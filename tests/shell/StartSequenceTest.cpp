@@ -106,11 +106,14 @@ TEST_F(StartSequenceTest, ANewUnattendedGameFoundsItselfAndBegins) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(trace, (std::vector<UINT>{0x572, 0x573, 0x504, 0x564, 0x565}));
     EXPECT_TRUE(asked.empty());
-    // One line for each start dialog (one map file: no map choice).
-    EXPECT_EQ(AutoAnswerLines(log), (std::vector<std::string>{
-                                        "[auto-answer] MERCAVO-START: Select one -> &New Game",
-                                        "[auto-answer] MERCAVO - Game setting: Normal play -> "
-                                        "0 players, 1 years"}));
+    // One line for each start dialog (one map file: no map choice), then
+    // the founding's two reports.
+    EXPECT_EQ(AutoAnswerLines(log),
+              (std::vector<std::string>{
+                  "[auto-answer] MERCAVO-START: Select one -> &New Game",
+                  "[auto-answer] MERCAVO - Game setting: Normal play -> 0 players, 1 years",
+                  "[auto-answer] MERCAVO: Commence company establishment activities. -> OK",
+                  "[auto-answer] MERCAVO: Let's start a company. -> OK"}));
     // The introduction during the founding, the opening text after it.
     EXPECT_EQ(shownBeforeOpening, IntroPart(0));
     ASSERT_NE(frame->GetExplainWnd(), nullptr);
@@ -122,6 +125,11 @@ TEST_F(StartSequenceTest, ANewUnattendedGameFoundsItselfAndBegins) {
     EXPECT_FALSE(frame->IsInputEnabled());
     EXPECT_FALSE(frame->IsFoundingPhase());
     EXPECT_TRUE(doc->IsModified());
+    // The founding hired directors and issued every company's shares.
+    for (int c = 0; c < doc->CompanyCount(); ++c) {
+        EXPECT_GE(doc->GetEnterprise(c)->GetDirectorCount(), 1) << c;
+        EXPECT_GT(doc->GetStockHolding(c, -1), 0) << c;
+    }
 }
 
 struct SFailedStart {

@@ -19,6 +19,7 @@
 #include "fakes/GameFilesFixture.h"
 #include "fakes/MapFileFixture.h"
 #include "fakes/TempFolder.h"
+#include "dialogs/EstablishWnd.h"
 #include "game/MonthChain.h"
 #include "game/VDoc.h"
 #include "platform/core/Clock.h"
@@ -141,15 +142,27 @@ protected:
         }
     }
 
-    // One drain; while the "Company list" of a new game is open, more: it
-    // goes on by its own timer, which a drain does not fire in the drain
-    // that made it.
+    // Dispatches what waits. The company list before the founding and the
+    // founding weeks go on with timers, which a drain takes once each, so
+    // drains follow while a local game's founding is under way and does not
+    // wait for a person's schedule.
     void Run() {
         CMessageLoop::PumpPending();
-        for (int i = 0; i < kCompanyListDrains && dialog_script::FindTopWindow("Company list"); ++i)
+        for (int guard = 0; guard < kMostFoundingDrains && FoundingGoesOn(); ++guard)
             CMessageLoop::PumpPending();
     }
-    static constexpr int kCompanyListDrains = 4;
+    bool FoundingGoesOn() {
+        if (!frame || !frame->IsWindow() || !frame->IsFoundingPhase()) return false;
+        if (frame->GetFrameState().IsNetworkGame()) return false;
+        auto* founding = dynamic_cast<CEstablishWnd*>(frame->GetDlgItem(CEstablishWnd::kChildId));
+        if (!founding) return false;
+        // Before the founding window is enabled the company list waits for
+        // its "OK", which only an unattended run gives by itself.
+        if (!founding->IsWindowEnabled()) return CAutoAnswer::IsAutoAnswer();
+        return founding->IsRunning() != 0;
+    }
+    // Seven weeks of 30 ticks, with room to spare.
+    static constexpr int kMostFoundingDrains = 2000;
 
     // The start dialogs answered as a person would: "&New Game", the first
     // map file, and the set-up of a game at this machine with `players`

@@ -18,6 +18,7 @@
 #include "GameCheck.h"
 #include "GameRun.h"
 #include "SimulateOptions.h"
+#include "game/FoundingPhase.h"
 #include "game/HeadlessServices.h"
 #include "game/Transcript.h"
 #include "game/VDoc.h"
@@ -72,8 +73,13 @@ bool NewGame(CVDoc& doc, const CSimulateOptions& options, std::string& error) {
         return false;
     }
     if (!doc.SetupEnterprises()) return false;
-    // The end of the founding phase: every company issues its shares.
-    doc.InitIssuedShares();
+    // The seven founding weeks, as the founding window runs them for a game
+    // of computer companies.
+    CFoundingPhase founding(doc);
+    if (!founding.BuildCandidateList() || !founding.RunHeadless()) {
+        error = "not enough memory for the founding phase";
+        return false;
+    }
     return true;
 }
 
@@ -135,14 +141,15 @@ void PrintSummary(CVDoc& doc) {
     else
         std::printf("Year %d of %d, %s\n", doc.GetYear() + 1, doc.GetGameYears(),
                     GetMonthName(doc.GetMonth()));
-    std::printf("%-3s %-24s %10s %10s %6s %10s\n", "#", "company", "funds", "debt", "areas",
-                "employees");
+    std::printf("%-3s %-24s %10s %10s %6s %10s %9s %10s\n", "#", "company", "funds", "debt",
+                "areas", "employees", "directors", "shares");
     for (int c = 0; c < doc.CompanyCount(); ++c) {
         const CEnterprise& company = *doc.GetEnterprise(c);
         int areas = 0;
         for (int a = 0; a < doc.GetMap().GetAreaCount(); ++a) areas += company.GetAreaLevel(a) > 0;
-        std::printf("%-3d %-24s %10d %10d %6d %10d\n", c, company.GetName().c_str(),
-                    company.GetFunds(), company.GetDebt(), areas, company.GetEmployees());
+        std::printf("%-3d %-24s %10d %10d %6d %10d %9d %10d\n", c, company.GetName().c_str(),
+                    company.GetFunds(), company.GetDebt(), areas, company.GetEmployees(),
+                    company.GetDirectorCount(), doc.GetStockHolding(c, -1));
     }
     int64_t population = 0;
     for (int a = 0; a < doc.GetMap().GetAreaCount(); ++a)
