@@ -56,8 +56,12 @@ CWnd* CMainFrame::GetEstablishWnd() {
     return m_establishWnd.get();
 }
 
+// A client's founding ends with the host's: the host sent the hired
+// directors and the founding stock, so only the wait and the month chain's
+// start are this seat's.
 void CMainFrame::EndFoundingByNetwork() {
-    EndFounding();
+    if (m_doc) m_doc->SetWaitTime(m_options.waitTime);
+    PostMessage(WM_GAME_OPENED, 0, 0);
 }
 
 CNetLobby& CMainFrame::GetNetLobby() {
