@@ -168,7 +168,7 @@ void BM_FrameMonthSeven(benchmark::State& state) {
     long long paintNs = 0;
     long long paintStart = 0;
     int paintDepth = 0;
-    CPaintObserver::Set([&](bool begin) {
+    CPaintObserver::Set([&](const CWnd*, bool begin) {
         if (inPhase && paintDepth == 0) return;
         if (begin && paintDepth++ == 0) paintStart = ThreadCpuNs();
         if (!begin && --paintDepth == 0) paintNs += ThreadCpuNs() - paintStart;

@@ -39,6 +39,9 @@ bool CComboBox::IsOwnerDrawn() const {
 
 int CComboBox::OnCreate(CREATESTRUCT* create) {
     if (ComboState* s = StateOf(this)) s->listHeight = create ? create->cy : 0;
+    // WS_VSCROLL asks for a bar in the dropped list, which decides that on
+    // its own; the closed box never shows one.
+    if (create && (create->style & WS_VSCROLL)) ShowScrollBar(SB_VERT, FALSE);
     return 0;
 }
 

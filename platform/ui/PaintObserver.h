@@ -6,21 +6,25 @@
 
 #include <functional>
 
+class CWnd;
+
 class CPaintObserver {
 public:
-    // begin is true as a paint starts and false as it ends; paints may nest.
-    using Observer = std::function<void(bool begin)>;
+    // begin is true as the window's paint starts and false as it ends;
+    // paints may nest.
+    using Observer = std::function<void(const CWnd* window, bool begin)>;
     static void Set(Observer observer);
 
-    // Reports one paint for its lifetime.
+    // Reports one paint of the window for its lifetime.
     class Scope {
     public:
-        Scope();
+        explicit Scope(const CWnd* window);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
+        const CWnd* m_window;
         bool m_reported;
     };
 };

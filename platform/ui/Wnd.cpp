@@ -304,7 +304,7 @@ LRESULT CWnd::DispatchToHandler(UINT message, WPARAM wParam, LPARAM lParam, bool
             OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
             return 0;
         case WM_PAINT: {
-            CPaintObserver::Scope paint;
+            CPaintObserver::Scope paint(this);
             OnPaint();
             return 0;
         }

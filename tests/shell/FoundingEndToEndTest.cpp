@@ -3,6 +3,7 @@
 // the founding weeks, the first month and its End Operations.
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,13 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     // until it is done.
     CAutoAnswer::Set(false);
     CMyMessageDlg::SetModalHook([](CMyMessageDlg&) { return IDOK; });
+    // With two map files the player chooses one (the first by name here).
+    std::filesystem::copy_file(home / "ORIGINAL.MQM", home / "SECOND.MQM");
     PlayAtThisMachine(1, {3});
     Start();
     Run();
+    EXPECT_NE(std::find(opened.begin(), opened.end(), static_cast<int>(setup_ids::kMapFileDialog)),
+              opened.end());
     // The company list goes on with "OK".
     auto* list = dynamic_cast<CShowEPWnd*>(dialog_script::FindTopWindow(CShowEPWnd::kTitle));
     ASSERT_NE(list, nullptr);
@@ -117,6 +122,12 @@ TEST_F(FoundingEndToEndTest, ACloseDuringTheFoundingAsksToEndTheGame) {
     ASSERT_NE(list, nullptr);
     dialog_script::Click(list->GetOkButton());
     Run();
+    // The introduction ends before the questions are scripted: an
+    // unattended founding window completes the schedule by itself once it
+    // is enabled.
+    ASSERT_NE(FoundingWindow(), nullptr);
+    for (int guard = 0; guard < 100 && !FoundingWindow()->IsWindowEnabled(); ++guard) Run();
+    ASSERT_TRUE(FoundingWindow()->IsWindowEnabled());
     // The questions are answered by script from here.
     CAutoAnswer::Set(true);
     ASSERT_NE(FoundingWindow(), nullptr);

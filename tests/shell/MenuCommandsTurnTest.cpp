@@ -22,6 +22,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PaintObserver.h"
 #include "platform/ui/SliderCtrl.h"
 #include "resources/MercavoIds.h"
 #include "resources/NoticeIds.h"
@@ -277,12 +278,22 @@ TEST_F(MenuCommandsTurnTest, ThePartialMapReturnsToTheFullMapWhenClosed) {
     CDialog::SetInitHook([&](CDialog& dialog, int id) {
         if (id != static_cast<int>(notice_ids::kMapPartDialog)) return;
         opened = true;
+        // The map is painted at once, before any message is drained.
+        int mapPaints = 0;
+        const CWnd* map = &Map();
+        CPaintObserver::Set([&](const CWnd* window, bool begin) {
+            if (begin && window == map) ++mapPaints;
+        });
         dialog.CheckDlgButton(notice_ids::kTopographyOnly, BST_CHECKED);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(notice_ids::kTopographyOnly, BN_CLICKED));
+        EXPECT_GT(mapPaints, 0) << "topography only";
         auto& slider = dynamic_cast<CSliderCtrl&>(*dialog.GetDlgItem(notice_ids::kRowSlider));
         slider.SetPos(3);
         dialog.SendMessage(WM_VSCROLL, TB_THUMBPOSITION, reinterpret_cast<LPARAM>(&slider));
+        mapPaints = 0;
         dialog.SendMessage(WM_VSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(&slider));
+        EXPECT_GT(mapPaints, 0) << "the end of the track";
+        CPaintObserver::Set(nullptr);
         // Both took effect while the dialog is open (setting them again
         // changes nothing).
         EXPECT_EQ(Map().SetTopographyOnly(1), 0);

@@ -33,7 +33,7 @@ bool CWindowWidget::SyncSurface(QRgb fill) {
 }
 
 void CWindowWidget::paintEvent(QPaintEvent* event) {
-    CPaintObserver::Scope paint;
+    CPaintObserver::Scope paint(m_wnd);
     QPainter p(this);
     p.drawImage(event->rect(), m_surface, event->rect());
 }

@@ -268,6 +268,27 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT dis) override { drawnStates.push_back(dis->itemState); }
 };
 
+// Templates give drop-down lists WS_VSCROLL for their list: the closed box
+// keeps its whole width for the choice and the arrow.
+TEST_F(ControlsTest, AComboWithAScrollStyleShowsNoBarOfItsOwn) {
+    CComboBox plain;
+    CComboBox scrolled;
+    ASSERT_TRUE(plain.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 150, 200), &parent, 1403));
+    ASSERT_TRUE(scrolled.Create(WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
+                                CRect(10, 40, 150, 230), &parent, 1404));
+    CRect plainClient;
+    CRect scrolledClient;
+    plain.GetClientRect(&plainClient);
+    scrolled.GetClientRect(&scrolledClient);
+    EXPECT_EQ(scrolledClient.Width(), plainClient.Width());
+    for (int i = 0; i < 20; ++i) scrolled.AddString(std::to_string(i));
+    scrolled.ShowDropDown(TRUE);
+    CWnd* list = CWnd::GetCapture();
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->GetStyle() & WS_VSCROLL, 0u) << "the long list scrolls";
+    scrolled.ShowDropDown(FALSE);
+}
+
 TEST_F(ControlsTest, ReflectedComboNotificationsStayWithTheCombo) {
     CPickyCombo combo;
     ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
