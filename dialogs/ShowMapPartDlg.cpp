@@ -49,12 +49,12 @@ BOOL CShowMapPartDlg::OnInitDialog() {
     CheckDlgButton(kTopographyOnly, BST_UNCHECKED);
     m_rows = CountRows();
     if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(kRowSlider))) {
-        const SSlider spec = SliderFor(m_rows);
-        slider->SetRange(spec.min, spec.max);
+        const SSlider setting = SliderFor(m_rows);
+        slider->SetRange(setting.min, setting.max);
         slider->SetLineSize(1);
-        slider->SetPageSize(spec.page);
-        slider->SetPos(spec.pos);
-        slider->EnableWindow(spec.enabled ? TRUE : FALSE);
+        slider->SetPageSize(setting.page);
+        slider->SetPos(setting.pos);
+        slider->EnableWindow(setting.enabled ? TRUE : FALSE);
         GotoDlgCtrl(slider);
     }
     const SKnownPosition& position = KnownPosition();

@@ -47,15 +47,15 @@ TEST_F(MapDialogsTest, TheRowsFollowTheViewingDirection) {
         SCOPED_TRACE(direction);
         doc.SetViewDirection(direction);
         const int rows = direction % 2 ? map.GetGridWidth() : map.GetGridHeight();
-        const CShowMapPartDlg::SSlider spec = CShowMapPartDlg::SliderFor(rows);
+        const CShowMapPartDlg::SSlider setting = CShowMapPartDlg::SliderFor(rows);
         CShowMapPartDlg dialog;
         dialog.SetDocument(&doc);
         OnOpen([&](CDialog& d) {
-            EXPECT_EQ(Slider(d).GetRangeMin(), spec.min);
-            EXPECT_EQ(Slider(d).GetRangeMax(), spec.max);
-            EXPECT_EQ(Slider(d).GetPageSize(), spec.page);
-            EXPECT_EQ(Slider(d).GetPos(), spec.max);
-            EXPECT_EQ(Slider(d).IsWindowEnabled() != FALSE, spec.enabled);
+            EXPECT_EQ(Slider(d).GetRangeMin(), setting.min);
+            EXPECT_EQ(Slider(d).GetRangeMax(), setting.max);
+            EXPECT_EQ(Slider(d).GetPageSize(), setting.page);
+            EXPECT_EQ(Slider(d).GetPos(), setting.max);
+            EXPECT_EQ(Slider(d).IsWindowEnabled() != FALSE, setting.enabled);
             EXPECT_EQ(d.IsDlgButtonChecked(kTopographyOnly), 0u);
             EXPECT_EQ(CWnd::GetFocus(), &Slider(d));
             d.PostMessage(WM_COMMAND, IDOK);
