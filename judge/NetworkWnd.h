@@ -11,7 +11,7 @@
 #include "judge/InfoMesWnd.h"
 #include "judge/NetworkListBox.h"
 #include "judge/NetworkMessageEdit.h"
-#include "judge/NetworkSRInfoWnd.h"
+#include "network/shared/NetworkSRInfoWnd.h"
 #include "judge/StartNetworkBtnWnd.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Wnd.h"

@@ -9,7 +9,7 @@
 #include "dialogs/StartNetworkBtnWnd.h"
 #include "network/NetworkListBox.h"
 #include "network/NetworkMessageEdit.h"
-#include "network/NetworkSRInfoWnd.h"
+#include "network/shared/NetworkSRInfoWnd.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Wnd.h"
 #include "views/DrawTextWnd.h"

@@ -1,10 +1,8 @@
-#include "judge/NetworkSRInfoWnd.h"
+#include "network/shared/NetworkSRInfoWnd.h"
 
 #include "platform/gfx/SystemColors.h"
-#include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
-
-namespace judge {
+#include "platform/ui/PaintDC.h"
 
 namespace {
 
@@ -19,7 +17,14 @@ void CNetworkSRInfoWnd::Step(int direction) {
     if (IsWindow()) Invalidate(FALSE);
 }
 
+void CNetworkSRInfoWnd::CellSpan(int width, int j, int& left, int& right) {
+    const int w = width + 1;
+    left = w * j / kCells;
+    right = w * (j + 1) / kCells - 1;
+}
+
 BOOL CNetworkSRInfoWnd::OnEraseBkgnd(CDC*) {
+    // The paint fills the whole lamp.
     return TRUE;
 }
 
@@ -28,15 +33,12 @@ void CNetworkSRInfoWnd::OnPaint() {
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_BTNSHADOW));
-    const int w = client.Width() + 1;
     const int half = client.Height() / 2;
-    auto cell = [&](int j, int top, int bottom, COLORREF colour) {
-        const int left = w * j / kCells;
-        const int right = w * (j + 1) / kCells - 1;
-        if (right > left) dc.FillSolidRect(CRect(left, top, right, bottom), colour);
+    auto light = [&](int j, int top, int bottom, COLORREF colour) {
+        int left = 0, right = 0;
+        CellSpan(client.Width(), j, left, right);
+        if (right >= left) dc.FillSolidRect(CRect(left, top, right + 1, bottom), colour);
     };
-    cell(m_send, 0, half, kSendColour);
-    cell(m_receive, half, client.Height(), kReceiveColour);
+    light(m_send, 0, half, kSendColour);
+    light(m_receive, half, client.Height(), kReceiveColour);
 }
-
-}  // namespace judge
