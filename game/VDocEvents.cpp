@@ -45,10 +45,12 @@ constexpr int kMaxLeaguePopularity = 20;
 
 int CVDoc::DispatchPendingMessages() {
     IFrameService& frame = Services::Frame();
+    const int outer = frame.IsPumping();
     frame.SetPumping(1);
     frame.DrainPendingMessages();
-    frame.SetPumping(0);
-    return frame.CheckCloseRequest();
+    frame.SetPumping(outer);
+    // Inside another pump the close is the outer pump's to act on.
+    return outer ? 0 : frame.CheckCloseRequest();
 }
 
 int CVDoc::EventKindForDraw(int r, int companies, int areas) {

@@ -45,10 +45,14 @@ int Wait(double tenths, int noPump, int allowSkip) {
     int waitTime = Services::Game().GetWaitTime();
     if (waitTime < 1) return 0;
     IFrameService& frame = Services::Frame();
+    // A wait inside another pump (a pause of an opening text, a blink
+    // during the event pass) leaves the flag set and the close request to
+    // the outer pump, which is where a close can be acted on.
+    const int outer = frame.IsPumping();
     frame.SetPumping(1);
     int result = WaitLoop(TargetMilliseconds(waitTime, tenths), noPump, allowSkip);
-    frame.SetPumping(0);
-    frame.CheckCloseRequest();
+    frame.SetPumping(outer);
+    if (!outer) frame.CheckCloseRequest();
     return result;
 }
 

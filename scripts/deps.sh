@@ -2,9 +2,11 @@
 # Installs the Debian packages the project needs, only when some are missing.
 set -euo pipefail
 
+# fonts-vlgothic draws what DejaVu lacks: the Japanese message texts and the
+# halfwidth dots of some names.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core
+  qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core fonts-vlgothic
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -45,6 +45,7 @@ void CMainFrame::EnableInputAndView(int enable) {
 }
 
 int CMainFrame::ShowOpeningText(int kind) {
+    const int outerPumping = m_pumping;
     SetPumping(1);
     const CSize cell = CTarvoApp::Get() ? CTarvoApp::Get()->GetCharSize() : CSize(8, 16);
     CRect client;
@@ -73,7 +74,7 @@ int CMainFrame::ShowOpeningText(int kind) {
         m_explainWnd->ShowWindow(SW_HIDE);
     }
     EnableSystemClose(TRUE);
-    SetPumping(0);
+    SetPumping(outerPumping);
     const int closed = CheckCloseRequest() || m_chainStopped ? 1 : 0;
     // The text's pauses pump: a close that one of them posted was refused
     // by the next while the close command was greyed. It comes again now.

@@ -137,13 +137,14 @@ void CMapDrawWnd::WaitCellChanges(int count) {
         if (m_markedCount > 0 && IsWindow())
             SetTimer(kBlinkTimerId, static_cast<UINT>(std::max(m_blinkPeriod, 0)));
         IFrameService& frame = Services::Frame();
+        const int outer = frame.IsPumping();
         frame.SetPumping(1);
         auto done = [this] { return m_markedCount == 0 || m_blinkCountdown <= 0 || !IsWindow(); };
         while (!CMessageLoop::WaitDispatching(kWaitSliceMs, done)) {
             if (IsQuitPending()) break;
         }
-        frame.SetPumping(0);
-        frame.CheckCloseRequest();
+        frame.SetPumping(outer);
+        if (!outer) frame.CheckCloseRequest();
     } else {
         Wait(count, 0, 0);
     }

@@ -5,6 +5,7 @@
 
 void CFakeFrameService::SetPumping(int flag) {
     calls.push_back("SetPumping(" + std::to_string(flag) + ")");
+    pumping = flag;
 }
 
 bool CFakeFrameService::PromptSaveName(std::string& name) {

@@ -54,6 +54,20 @@ TEST_F(WaitTest, NoSkipWithoutAllowSkipAndPumpingFlagAround) {
     EXPECT_GT(frame.pumpCount, 0);
 }
 
+// A wait inside another pump (an opening text's pause, a map blink during
+// the event pass) keeps the outer pump's flag, and leaves a close asked for
+// meanwhile to the outer pump: acted on here, it would end the game in the
+// middle of the outer phase.
+TEST_F(WaitTest, AWaitInsideAPumpLeavesTheFlagAndTheCloseToIt) {
+    doc.waitTime = 10;
+    frame.pumping = 1;
+    frame.closeRequested = true;
+    EXPECT_EQ(Wait(2, 1, 0), 0);
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"SetPumping(1)", "SetPumping(1)"}));
+    EXPECT_EQ(frame.IsPumping(), 1);
+    EXPECT_TRUE(frame.closeRequested);
+}
+
 TEST_F(WaitTest, NoPumpDispatchesNothing) {
     doc.waitTime = 10;
     EXPECT_EQ(Wait(2, 1, 0), 0);
