@@ -152,9 +152,10 @@ protected:
                                               [](const std::string& l) { return l.size() >= 2; }));
     }
     // Space ended the part's typing: it arrived while the part was on
-    // screen, the typing sounds stopped there, and every line was shown
-    // at once (`lines`, what the window held when the part was over).
-    void ExpectSkippedBySpace(int part, const std::vector<std::string>& lines) {
+    // screen, the typing sounds stopped there, every line was shown at once
+    // and the window closed (`lines` and `shownAfter`: what the window held
+    // when the part was over, and whether it was still on screen).
+    void ExpectSkippedBySpace(int part, const std::vector<std::string>& lines, bool shownAfter) {
         SCOPED_TRACE(part);
         const SIntro& shown = intros[CExplainWnd::kTitles[part]];
         EXPECT_TRUE(shown.keyed);
@@ -162,6 +163,7 @@ protected:
         EXPECT_GE(shown.typed, 1);
         EXPECT_LT(shown.typed, SoundedLines(part));
         EXPECT_EQ(lines, CExplainWnd::PartLines(part));
+        EXPECT_FALSE(shownAfter);
     }
 
     CKeyboardWnd keyboard;
@@ -179,10 +181,14 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     // As the founding hands over: the first introduction's lines and the
     // schedule stored for the person's company.
     std::vector<std::string> firstIntroduction;
+    bool firstIntroductionShown = true;
     CFoundingPhase::Row stored{};
     onMessage = [&](UINT message) {
         if (message != CMainFrame::WM_GAME_OPENED) return;
-        if (frame->GetExplainWnd()) firstIntroduction = frame->GetExplainWnd()->GetLines();
+        if (CExplainWnd* intro = frame->GetExplainWnd()) {
+            firstIntroduction = intro->GetLines();
+            firstIntroductionShown = intro->IsWindowVisible() != FALSE;
+        }
         if (FoundingWindow()) stored = FoundingWindow()->GetPhase().GetRow(0);
     };
     Run();
@@ -231,10 +237,10 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     ASSERT_TRUE(frame->IsHumanTurnOpen());
     EXPECT_EQ(doc->GetMonth(), 0);
     // Space ended the introduction before the founding and the one after.
-    ExpectSkippedBySpace(0, firstIntroduction);
+    ExpectSkippedBySpace(0, firstIntroduction, firstIntroductionShown);
     ASSERT_NE(frame->GetExplainWnd(), nullptr);
-    ExpectSkippedBySpace(1, frame->GetExplainWnd()->GetLines());
-    EXPECT_FALSE(frame->GetExplainWnd()->IsWindowVisible());
+    ExpectSkippedBySpace(1, frame->GetExplainWnd()->GetLines(),
+                         frame->GetExplainWnd()->IsWindowVisible() != FALSE);
     EXPECT_EQ(confirmed, (std::vector<std::string>{" 1.Raising Funds", " 3:Employ " + candidate,
                                                    " 1.Raising Funds", " 2.Company Advertisement",
                                                    " 1.Raising Funds", " 2.Company Advertisement",
