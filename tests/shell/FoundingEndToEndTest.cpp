@@ -257,6 +257,10 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     EXPECT_EQ(own.GetName(), "Company 0");
     EXPECT_EQ(own.GetPresidentName(), "Player 0");
     EXPECT_EQ(own.GetColor(), 3);
+    // One person, and the first length the wizard offers (this program
+    // folder's tests offer one year).
+    EXPECT_EQ(doc->GetPlayState(), 1);
+    EXPECT_EQ(doc->GetGameYears(), 1);
     for (int c = 0; c < doc->CompanyCount(); ++c) {
         EXPECT_GE(doc->GetEnterprise(c)->GetDirectorCount(), 1) << c;
         EXPECT_GT(doc->GetStockHolding(c, -1), 0) << c;
