@@ -15,7 +15,7 @@ void CSubordinateHeaderWnd::Draw(CDC& dc, const CRect& client) const {
     };
     if (kind == 0) {
         title("Name", 0);
-        title("Work", 21 * cw);
+        title("Work", kWorkColumn * cw);
     } else if (kind == 1) {
         title("Stock", 0);
     }

@@ -8,6 +8,10 @@ class IPersonListOwner;
 
 class CSubordinateHeaderWnd : public CHeaderStripWnd {
 public:
+    // Where the "Work" column starts, in layout widths; the list's rows
+    // draw their task there and end the name a width before it.
+    static constexpr int kWorkColumn = 21;
+
     void SetOwnerDialog(const IPersonListOwner* owner) { m_owner = owner; }
     void Draw(CDC& dc, const CRect& client) const override;
 

@@ -9,6 +9,7 @@
 #include "platform/gfx/DC.h"
 #include "views/OwnerRow.h"
 #include "views/PersonListOwner.h"
+#include "views/SubordinateHeaderWnd.h"
 
 CSubordinateListBox::CSubordinateListBox() : m_document(OwnerRow::Document()) {}
 
@@ -50,11 +51,13 @@ void CSubordinateListBox::DrawPerson(CDC& dc, int entry, const CRect& rect, int 
                                   OwnerRow::CompanyAt(person->GetEmployer()));
         x += iconW;
     }
-    const CRect name(rect.left, rect.top, rect.left + 20 * unit.cx, rect.bottom);
+    // The name ends a width before the task, which stands under its title.
+    const int work = rect.left + CSubordinateHeaderWnd::kWorkColumn * unit.cx;
+    const CRect name(rect.left, rect.top, work - unit.cx, rect.bottom);
     DrawColoredText(dc, person->GetName(), name, CPoint(x, y), state, FALSE, 0, -1);
     const std::string extra = m_owner->GetPersonEntryText(entry);
     if (!extra.empty()) {
-        const CRect rest(rect.left + 20 * unit.cx, rect.top, rect.right, rect.bottom);
+        const CRect rest(work, rect.top, rect.right, rect.bottom);
         DrawColoredText(dc, extra, rest, CPoint(rest.left, y), state, FALSE, 0, -1);
     }
 }

@@ -223,6 +223,14 @@ TEST_F(EstablishWndTest, TheHostSendsEveryStep) {
         net.sent.begin(), net.sent.end(),
         [](const CFakeNetService::Sent& s) { return s.record.rfind("_MERCAVO30001007", 0) == 0; }));
     EXPECT_GE(directorLists, hires);
+    // And every hire's person records: status, value and relations.
+    for (const char* person : {"_MERCAVO30002001", "_MERCAVO30002002", "_MERCAVO30002000"}) {
+        const int records = static_cast<int>(
+            std::count_if(net.sent.begin(), net.sent.end(), [&](const CFakeNetService::Sent& s) {
+                return s.record.rfind(person, 0) == 0;
+            }));
+        EXPECT_GE(records, hires) << person;
+    }
     ExpectFounded();
 }
 
@@ -436,7 +444,8 @@ TEST_F(EstablishWndTest, ProgressColumnPlacesAndScrollsPanels) {
     EXPECT_EQ(column.GetPanel(6), nullptr);
 }
 
-// In a local game the bars follow every tick of raising funds.
+// In a local game the bars follow every tick of raising funds or
+// advertising, within the week.
 TEST_F(EstablishWndTest, LocalBarsFollowEveryTick) {
     SmallGame(0);
     Open();
@@ -446,6 +455,24 @@ TEST_F(EstablishWndTest, LocalBarsFollowEveryTick) {
         EXPECT_EQ(window->GetProgress().GetPanel(c)->GetFundsBar().GetBarValue(),
                   Company(c).GetFunds())
             << c;
+    // The first week in which a company advertises.
+    int week = -1, advertiser = -1;
+    for (int w = 0; w < 7 && week < 0; ++w)
+        for (int c = 0; c < 4 && week < 0; ++c)
+            if (window->GetPhase().GetRow(c)[static_cast<size_t>(w)] == CFoundingPhase::kAdvertise) {
+                week = w;
+                advertiser = c;
+            }
+    ASSERT_GE(week, 0) << "nobody advertises";
+    int gradeAtStart = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (window->GetWeek() == week && window->GetWeekTick() == 0 && gradeAtStart < 0)
+            gradeAtStart = Company(advertiser).GetAreaGrade(-1);
+        return window->GetWeek() == week && window->GetWeekTick() >= 5;
+    }));
+    EXPECT_NE(Company(advertiser).GetAreaGrade(-1), gradeAtStart);
+    EXPECT_EQ(window->GetProgress().GetPanel(advertiser)->GetPopularityBar().GetBarValue(),
+              Company(advertiser).GetAreaGrade(-1));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The personnel selection: the row it opens on and its counts, stepping
-// round the list, what a double click does, what it answers, the outside
-// parties' texts, the no-cancel flag, the prompt and the bold abilities,
-// the time-out on a row that may not be chosen, and the keyboard.
+// The personnel selection on the game in progress: the row it opens on and
+// its counts, stepping round the list, what a double click does, what it
+// answers, the outside parties' texts, the no-cancel flag, the prompt and
+// the bold abilities, the time-out on a row that may not be chosen, and the
+// keyboard.
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,23 @@ class InputPersonDlgTest : public OrderDialogBench {
 protected:
     void SetUp() override {
         OrderDialogBench::SetUp();
-        SmallGameWithDirectors();
+        GameInProgress();
+        if (IsSkipped()) return;
+        // The directors of the human company 0 first, then the others'.
+        for (int c = 0; c < doc.CompanyCount(); ++c) {
+            const CEnterprise& company = *doc.GetEnterprise(c);
+            for (int i = 0; i < company.GetDirectorCount(); ++i)
+                directors.push_back(company.GetDirectorIndex(i));
+        }
+        ASSERT_GE(directors.size(), 3u);
     }
-    int Director(int c, int i) { return doc.GetEnterprise(c)->GetDirectorIndex(i); }
-    // A dialog of the persons (selectable flags) of company 0 and the outside
+    int Director(int i) const { return directors.at(static_cast<size_t>(i)); }
+    // A dialog of the first directors (selectable flags) and the outside
     // rows (states) of the companies 1, 2, ...
     void Fill(CInputPersonDlg& dlg, const std::vector<int>& persons,
               const std::vector<int>& outside) {
         for (size_t i = 0; i < persons.size(); ++i)
-            dlg.AddPerson(Director(0, static_cast<int>(i)), persons[i], "Idle", 0);
+            dlg.AddPerson(Director(static_cast<int>(i)), persons[i], "Idle", 0);
         for (size_t i = 0; i < outside.size(); ++i)
             dlg.AddOutsideEntry(static_cast<int>(i) + 1, outside[i]);
     }
@@ -50,6 +59,7 @@ protected:
         static_cast<CListBox*>(d.GetDlgItem(kPersonList))->SetCurSel(row);
         Command(d, kPersonList, code);
     }
+    std::vector<int> directors;
 };
 
 TEST_F(InputPersonDlgTest, ItOpensOnTheFirstRowThatMayBeChosenAndCountsThem) {
@@ -140,7 +150,7 @@ TEST_F(InputPersonDlgTest, ADoubleClickConfirmsOnlyARowThatMayBeChosen) {
     EXPECT_EQ(rows, (std::vector<int>{2, 1}));
     EXPECT_FALSE(ended);
     int outside = -1;
-    EXPECT_EQ(dlg.GetSelection(&outside), Director(0, 0));
+    EXPECT_EQ(dlg.GetSelection(&outside), Director(0));
     EXPECT_EQ(outside, 0);
 }
 
@@ -174,16 +184,18 @@ TEST_F(InputPersonDlgTest, TheSelectionIsAPersonOrAnOutsideId) {
         // Fill gives outside position p the id p + 1.
         const int persons = static_cast<int>(c.persons.size());
         if (c.row >= 0) {
-            EXPECT_EQ(id, c.expectedOutside ? c.row - persons + 1 : Director(0, c.row));
+            EXPECT_EQ(id, c.expectedOutside ? c.row - persons + 1 : Director(c.row));
         }
     }
 }
 
 TEST_F(InputPersonDlgTest, OutsidePartiesSayWhetherTheyMayBeChosen) {
     const std::string name = doc.GetEnterprise(1)->GetName();
-    doc.SetStockHolding(1, -1, 10);
+    // What the companies of the game hold of company 1 stays; the issued
+    // total (# in the texts) leaves `offered` shares for sale.
+    const int held = doc.GetStockHolding(1, -2);
     struct SCase {
-        int kind, state, held;
+        int kind, state, offered;
         std::vector<std::string> lines;
     } cases[] = {
         {0, 0, 0, {"", "", "Outsourcing construction to" + name + "."}},
@@ -194,17 +206,21 @@ TEST_F(InputPersonDlgTest, OutsidePartiesSayWhetherTheyMayBeChosen) {
           "Additonal contract not possible."}},
         {0, 2, 0, {"", "", "", "Outsoucing contract not possible."}},
         {0, 3, 0, {"", "", "", "Insufficient funds.", "Outsoucing contract not possible."}},
-        {1, 0, 9, {"\"" + name + "\"", "1 stock for sale out of 10 total.", "price"}},
-        {1, 0, 5, {"\"" + name + "\"", "5 stocks for sale out of 10 total.", "price"}},
+        {1, 0, 1, {"\"" + name + "\"", "1 stock for sale out of # total.", "price"}},
+        {1, 0, 5, {"\"" + name + "\"", "5 stocks for sale out of # total.", "price"}},
         {1, 1, 0, {"\"" + name + "\"", "No existing purchasable stock."}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.state));
-        doc.SetStockHolding(1, 2, c.held);
+        const int issued = held + c.offered;
+        doc.SetStockHolding(1, -1, issued);
         std::vector<std::string> expected = c.lines;
-        for (std::string& line : expected)
+        for (std::string& line : expected) {
             if (line == "price")
                 line = "Standard stock price is " + std::to_string(doc.GetStockPrice(1)) + ".";
+            const size_t total = line.find('#');
+            if (total != std::string::npos) line.replace(total, 1, std::to_string(issued));
+        }
         CInputPersonDlg dlg(nullptr, &doc, 0);
         dlg.SetOutsideKind(c.kind);
         dlg.AddOutsideEntry(1, c.state);
@@ -289,7 +305,7 @@ TEST_F(InputPersonDlgTest, ATimeOutOnARowThatMayNotBeChosenCancels) {
     CInputPersonDlg ready(nullptr, &doc, 0);
     Fill(ready, {1}, {});
     EXPECT_EQ(ready.DoModal(), IDOK);
-    EXPECT_EQ(ready.GetSelection(), Director(0, 0));
+    EXPECT_EQ(ready.GetSelection(), Director(0));
 }
 
 TEST_F(InputPersonDlgTest, TheKeyboardReadsInOrderAndEnterRefusesWhatOkRefuses) {

@@ -1,10 +1,12 @@
 #include "fakes/GameInProgress.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fakes/SimulatedGame.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
+#include "model/PersonData.h"
 #include "model/MapDoc.h"
 #include "model/PersonDataFile.h"
 #include "platform/core/ProgramFolder.h"
@@ -50,4 +52,17 @@ bool LoadGameInProgress(CVDoc& doc, const std::string& folder, std::string& reas
     }
     doc.SetPlayerCount(kHumanCompanies, 1);
     return true;
+}
+
+void StageOrderScenes(CVDoc& doc) {
+    if (doc.CompanyCount() < 4) return;
+    CEnterprise& own = *doc.GetEnterprise(0);
+    // A task of the second kind with work left to do.
+    constexpr int kTaskKind = 2;
+    constexpr int kTaskWork = 100;
+    if (own.GetDirectorCount() > 1 && !own.GetDirector(1)->HasTask())
+        own.GetDirector(1)->AssignTask(kTaskKind, kTaskWork);
+    doc.SetStockHolding(2, 0, 12);
+    doc.SetStockHolding(3, 0, 5);
+    own.SetDebt(std::max(own.GetDebt(), 25000));
 }

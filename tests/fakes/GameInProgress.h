@@ -15,3 +15,9 @@ class CVDoc;
 // the program folder has no simulate or data files, or the game does not
 // load.
 bool LoadGameInProgress(CVDoc& doc, const std::string& folder, std::string& reason);
+
+// What the order dialogs show of the game in progress beyond what the
+// played game holds at its save: the second director of company 0 carries
+// a task, company 0 holds 12 shares of company 2 and 5 of company 3, and its
+// debt is at least 25000.
+void StageOrderScenes(CVDoc& doc);

@@ -1,6 +1,7 @@
 // The founding window of a new game of the authored data, as a person sees
 // it: while the first player edits his schedule, in the third week with its
-// bars, messages and blinking marks, after the hiring, and its two reports.
+// bars, messages and blinking marks, during the hiring and at its end, and
+// its two reports.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 #include "model/Enterprise.h"
 #include "model/PersonDataFile.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/Styles.h"
+#include "views/ProgressMesWnd.h"
 
 namespace {
 
@@ -65,9 +68,33 @@ protected:
         });
     }
 
+    // Whether the message window shows the line, or a line holding the
+    // text.
+    bool Shows(const std::string& text, bool whole) {
+        for (int row = 0; row < CProgressMesWnd::kLines; ++row) {
+            const std::string& line = window->GetMessages().GetLine(row);
+            if (whole ? line == text : line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    // Saves the window in each wait of the end (the frame service runs one
+    // pending message per pump) while "Results" and a recruit line both
+    // show; the last such picture stays.
+    void SaveResultsWhileTheyShow(const char* name) {
+        frame.pendingMessages.push_back([this, name] {
+            const bool showing = Shows("Results", true) && Shows(" recruited ", false);
+            if (showing) {
+                Save(name);
+                resultsSaved = true;
+            }
+            if (!resultsSaved || showing) SaveResultsWhileTheyShow(name);
+        });
+    }
+
     CWnd parent;
     std::unique_ptr<CEstablishWnd> window;
     int reportsSaved = 0;
+    bool resultsSaved = false;
 };
 
 TEST_F(EstablishGalleryTest, EditingTheSchedule) {
@@ -77,24 +104,33 @@ TEST_F(EstablishGalleryTest, EditingTheSchedule) {
     Save("establish_editing.png");
 }
 
-// The third week a few ticks in (the marks show), then the end with the
-// hired cards in their employers' colours and the result lines.
+// The third week a few ticks in (the marks show); the hiring by relation
+// with "Results" and the recruit lines, its cards in their employers'
+// colours; and the end, after the pairing, with every hired card.
 TEST_F(EstablishGalleryTest, TheWeeksAndTheResults) {
     for (int w = 0; w < 7; ++w) window->GetEditor().GetWeekRow(w)->SetSelection(w < 3 ? 2 : 0);
     SaveReports();
     window->CompleteSchedule(0);
-    bool third = false;
+    bool third = false, ending = false;
     CMessageLoop::WaitDispatching(60000, [&] {
         if (!third && window->GetWeek() == 2 && window->GetWeekTick() == 3) {
             Save("establish_third_week.png");
             third = true;
         }
+        // The end is queued: its waits take the pictures of the hiring.
+        MSG msg;
+        if (!ending && CMessageLoop::Peek(msg, window.get(), CEstablishWnd::WM_END_PHASE,
+                                          CEstablishWnd::WM_END_PHASE, PM_NOREMOVE)) {
+            ending = true;
+            SaveResultsWhileTheyShow("establish_results.png");
+        }
         return !host.postedMessages.empty();
     });
     EXPECT_TRUE(third);
+    EXPECT_TRUE(resultsSaved);
     ASSERT_EQ(host.postedMessages, std::vector<unsigned>{CEstablishWnd::WM_FOUNDING_ENDED});
     CMessageLoop::PumpPending();
-    Save("establish_results.png");
+    Save("establish_end.png");
     EXPECT_EQ(reportsSaved, 2);
 }
 

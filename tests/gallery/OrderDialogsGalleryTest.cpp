@@ -41,6 +41,7 @@ protected:
     void SetUp() override {
         DialogBench::SetUp();
         GameInProgress();
+        if (!IsSkipped()) StageOrderScenes(doc);
     }
     // Opens the dialog, lets the script set it as a person would, saves
     // what it shows and cancels it.
@@ -135,7 +136,7 @@ TEST_F(OrderDialogsGalleryTest, OrderAmounts) {
     }
     {
         CInputDebtDlg dlg;
-        dlg.SetAmounts(own.GetFunds(), std::max(own.GetDebt(), 25000));
+        dlg.SetAmounts(own.GetFunds(), own.GetDebt());
         Render(dlg, "order_loan.png", [](CDialog& d) { d.SetDlgItemText(kRepayment, "150"); });
     }
     {
@@ -150,15 +151,11 @@ TEST_F(OrderDialogsGalleryTest, OrderAmounts) {
                [](CDialog& d) { d.SetDlgItemText(kCampaignCost, "100"); });
     }
     {
-        doc.SetStockHolding(2, 0, 12);
-        doc.SetStockHolding(3, 0, 5);
         CInputSaleStocksDlg dlg(nullptr, &doc);
         dlg.SetStockCompany(0);
         Render(dlg, "order_stock_sale.png", [](CDialog& d) { d.SetDlgItemText(kQuantity, "4"); });
     }
     {
-        if (own.GetDirectorCount() > 1 && !own.GetDirector(1)->HasTask())
-            own.GetDirector(1)->AssignTask(2, 100);
         CDischargeDlg dlg(nullptr, &doc);
         dlg.SetCompany(0);
         Render(dlg, "order_layoff.png");

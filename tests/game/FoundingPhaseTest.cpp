@@ -1,6 +1,7 @@
 // The founding weeks without a window: the candidates, the computer
-// planner, the weeks' ticks and the end, on games of the fixture files,
-// seeded or under scripted draws ({n, k}: Random(n) gives k).
+// planner, the weeks' ticks and the end, on games of the fixture files and
+// of the authored data, seeded or under scripted draws ({n, k}: Random(n)
+// gives k).
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,14 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "fakes/MidGame.h"
 #include "fakes/ScriptedDraws.h"
 #include "game/FoundingPhase.h"
 #include "model/BasePerson.h"
 #include "model/Enterprise.h"
 #include "model/PersonData.h"
+#include "model/PersonDataFile.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/RuntimeRandom.h"
 
 namespace {
@@ -163,6 +167,46 @@ TEST_F(FoundingPhaseTest, PlannerRowsHoldOnlyValidCodes) {
         for (int c = 0; c < 10; ++c)
             ExpectValidRow(phase, c,
                            "seed " + std::to_string(seed) + " company " + std::to_string(c));
+    }
+}
+
+// The authored data: ten computer companies, 200 seeds. The candidates
+// are free persons of year 0, drawn once, n + 1 to 2n of them while the
+// data has enough; every row the planner makes is a valid one.
+TEST_F(FoundingPhaseTest, CandidatesAndPlansOnTheAuthoredData) {
+    if (!HasAuthoredData()) GTEST_SKIP() << "no authored data files in the program folder";
+    constexpr int kCompanies = 10;
+    CVDoc game;
+    auto scoped = ScopedDoc(&game);
+    game.SetEnterpriseCount(kCompanies);
+    ASSERT_EQ(game.PrepareNewGameFrom(CProgramFolder::File(CVDoc::kDefaultMapFile),
+                                      CProgramFolder::File(CPersonDataFile::kFileName)),
+              1);
+    ASSERT_EQ(game.SetupEnterprises(), 1);
+    ASSERT_EQ(game.CompanyCount(), kCompanies);
+    int available = 0;
+    for (int p = 0; p < game.GetDirectorTableSize(); ++p) {
+        const CPersonData& person = *game.GetDirector(p);
+        if (!person.IsEmployed(true) && person.GetStartYear() == 0) ++available;
+    }
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        const std::string where = "seed " + std::to_string(seed);
+        CRuntimeRandom::Seed(seed);
+        CFoundingPhase phase(game);
+        ASSERT_EQ(phase.BuildCandidateList(), 1);
+        const int count = phase.GetCandidateCount();
+        EXPECT_GE(count, std::min(available, kCompanies + 1)) << where;
+        EXPECT_LE(count, std::min(available, 2 * kCompanies)) << where;
+        std::set<int> drawn;
+        for (int j = 0; j < count; ++j) {
+            const CPersonData& person = *phase.GetCandidatePerson(j);
+            EXPECT_FALSE(person.IsEmployed(true)) << where;
+            EXPECT_EQ(person.GetStartYear(), 0) << where;
+            EXPECT_TRUE(drawn.insert(phase.GetCandidate(j)).second) << where;
+        }
+        phase.PlanComputerSchedules();
+        for (int c = 0; c < kCompanies; ++c)
+            ExpectValidRow(phase, c, where + " company " + std::to_string(c));
     }
 }
 

@@ -72,6 +72,32 @@ protected:
         return {session, loadCount};
     }
 
+    // A company's row of the last run's summary: funds, directors and
+    // shares.
+    struct SSummaryRow {
+        std::string line;
+        long long funds = 0, directors = 0, shares = 0;
+    };
+    std::vector<SSummaryRow> SummaryRows() {
+        std::vector<SSummaryRow> rows;
+        std::istringstream lines(Output());
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream row(line);
+            int index = 0;
+            if (!(row >> index) || line.find("company") != std::string::npos) continue;
+            // The name may hold spaces: the figures are the last six fields.
+            std::vector<long long> figures;
+            for (std::string field; row >> field;)
+                if (!field.empty() && std::isdigit(static_cast<unsigned char>(field.back())))
+                    figures.push_back(std::atoll(field.c_str()));
+            EXPECT_GE(figures.size(), 6u) << line;
+            if (figures.size() < 6) continue;
+            rows.push_back({line, figures[figures.size() - 6], figures[figures.size() - 2],
+                            figures.back()});
+        }
+        return rows;
+    }
+
     std::string home;
     std::string program;
 };
@@ -116,27 +142,13 @@ TEST_F(SimulateTest, SavedGameLoadsAndSavesAgainUnchanged) {
 // directors from the candidates and issued shares equal to its funds.
 TEST_F(SimulateTest, ANewGameIsFoundedFirst) {
     ASSERT_EQ(RunWithData("--companies 7 --months 0 --seed 1"), 0) << Output();
-    std::istringstream lines(Output());
-    int companies = 0;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream row(line);
-        int index = 0;
-        if (!(row >> index) || line.find("company") != std::string::npos) continue;
-        // The name may hold spaces: the figures are the last six fields.
-        std::vector<long long> figures;
-        for (std::string field; row >> field;)
-            if (!field.empty() && std::isdigit(static_cast<unsigned char>(field.back())))
-                figures.push_back(std::atoll(field.c_str()));
-        ASSERT_GE(figures.size(), 6u) << line;
-        const long long funds = figures[figures.size() - 6];
-        const long long directors = figures[figures.size() - 2];
-        const long long shares = figures.back();
-        EXPECT_GE(directors, 1) << line;
-        EXPECT_LE(directors, 2) << line;
-        EXPECT_EQ(shares, funds) << line;
-        ++companies;
+    const std::vector<SSummaryRow> rows = SummaryRows();
+    for (const SSummaryRow& row : rows) {
+        EXPECT_GE(row.directors, 1) << row.line;
+        EXPECT_LE(row.directors, 2) << row.line;
+        EXPECT_EQ(row.shares, row.funds) << row.line;
     }
-    EXPECT_EQ(companies, 7) << Output();
+    EXPECT_EQ(rows.size(), 7u) << Output();
 }
 
 TEST_F(SimulateTest, TheSameSeedGivesTheSameGame) {
@@ -179,8 +191,18 @@ TEST_F(SimulateTest, GoldenSeededGamesOnTheAuthoredData) {
     std::string pinned;
     for (int seed : {1, 2}) {
         const std::string run = "--companies 7 --months 12 --seed " + std::to_string(seed);
-        ASSERT_EQ(RunWithData(run), 0) << Output();
+        const std::string saved = folder + "seed" + std::to_string(seed) + ".mqd";
+        ASSERT_EQ(RunWithData(run + " --save " + saved), 0) << Output();
         pinned += run + ": " + GameChecksum() + "\n";
+        // The founded companies keep their directors and shares through the
+        // year, and the saved game passes the saved-game check.
+        const std::vector<SSummaryRow> rows = SummaryRows();
+        EXPECT_EQ(rows.size(), 7u) << Output();
+        for (const SSummaryRow& row : rows) {
+            EXPECT_GE(row.directors, 1) << row.line;
+            EXPECT_GT(row.shares, 0) << row.line;
+        }
+        EXPECT_EQ(Launch("--verify " + saved), 0) << Output();
     }
     ExpectGolden("simulate-authored", pinned);
 }

@@ -53,7 +53,8 @@ protected:
         home = root.Path() / "home";
         fs::remove_all(home);
         fs::create_directories(home);
-        CopyDataFiles(fs::path(CProgramFolder::Get()), home);
+        buildFolder = CProgramFolder::Get();
+        CopyDataFiles(buildFolder, home);
         ASSERT_TRUE(WriteGameDataFiles(home.string() + "/", *MakeGameFixtureMap()));
         CProgramFolder::Override(home.string());
         CAutoAnswer::Set(true);
@@ -164,8 +165,8 @@ protected:
     // Seven weeks of 30 ticks, with room to spare.
     static constexpr int kMostFoundingDrains = 2000;
 
-    // The start dialogs answered as a person would: "&New Game", the first
-    // map file, and the set-up of a game at this machine with `players`
+    // The start dialogs answered as a person would: "&New Game", the map
+    // file named by mapChoice (the first when empty), and the set-up of a game at this machine with `players`
     // players, page i named "Company i" and "Player i" in the colour the
     // page offers (or the one in `colours`). Every start dialog that opens
     // is noted in `opened`.
@@ -182,7 +183,9 @@ protected:
             };
             if (id == static_cast<int>(kStartDialog)) post(kNewGame);
             if (id == static_cast<int>(kMapFileDialog)) {
-                dialog_script::PickListItem(*static_cast<CListBox*>(d.GetDlgItem(kFileList)), 0);
+                auto& files = *static_cast<CListBox*>(d.GetDlgItem(kFileList));
+                const int chosen = mapChoice.empty() ? 0 : files.FindString(-1, mapChoice);
+                dialog_script::PickListItem(files, chosen);
                 post(IDOK);
             }
             if (id != static_cast<int>(kSettingDialog)) return;
@@ -254,4 +257,7 @@ protected:
     std::filesystem::file_time_type lastBackup{};
     std::function<void(UINT)> onMessage;
     std::vector<int> opened;
+    // The program folder of the build, with the authored data files.
+    std::filesystem::path buildFolder;
+    std::string mapChoice;
 };
