@@ -172,9 +172,14 @@ void CMainFrame::OpenGameWindow() {
             CloseProgram();
             return;
         }
-        // The participants take their companies; everyone gets the set-up
-        // once the founding window has drawn the candidates.
-        if (m_frameState.IsNetworkGame()) GetNetFounding().StartNetworkGame();
+        // The participants take their companies and get the prepared
+        // companies (the computer's names, funds and areas among them);
+        // the set-up follows once the founding window has drawn the
+        // candidates.
+        if (m_frameState.IsNetworkGame()) {
+            GetNetFounding().StartNetworkGame();
+            SendAllGameData(-1);
+        }
     }
     m_playCountAtStart = m_doc->GetPlayState();
     if (loaded) m_role2AtStart = CountRole2Peers();

@@ -152,7 +152,8 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
     }
     Note(std::string("set-up: ") + CDlgInputSetting::ModeText(chosen));
     dialog.SendMessage(WM_COMMAND, IDOK, 0);
-    if (setting->GetPage() == CDlgInputSetting::kGamePage) return;
+    // A client's set-up ends with its game page; a refused page stays.
+    if (dialog.IsEnding() || setting->GetPage() == CDlgInputSetting::kGamePage) return;
     dialog.SetDlgItemText(kCompanyName, Answer("company"));
     dialog.SetDlgItemText(kPlayerName, Answer("player"));
     setting->GetColourList().SetCurrentColour(Number("colour", 0));
