@@ -208,6 +208,8 @@ void CMainFrame::SetUpFounding() {
     const bool drives = !m_frameState.IsNetworkGame() || m_frameState.IsNetworkHost();
     if (drives && !m_establishWnd->BuildCandidateList()) MessageBeep(0);
     if (!drives) m_establishWnd->GetPhase().SetCandidateList(GetNetFoundingCandidates());
+    if (m_frameState.IsNetworkGame() && m_netPlayers.GetOwnCompany() >= 0)
+        m_establishWnd->SetEditingPlayer(m_netPlayers.GetOwnCompany());
     if (!m_establishWnd->Open(this, client)) {
         MessageBeep(0);
         m_establishWnd.reset();

@@ -140,4 +140,17 @@ TEST_F(NetFoundingFrameTest, AClientsFoundingWindowShowsTheHostsSteps) {
     EXPECT_TRUE(GameOpenedQueued());
 }
 
+// A client edits the schedule of its own company, not the first one's.
+TEST_F(NetFoundingFrameTest, AClientEditsItsOwnCompanysSchedule) {
+    Seat(false);
+    frame->GetNetPlayers().SetNetPlayerCompany(ownEntry, kOtherCompany);
+    doc->SetLoadedGame(false);
+    Feed(R::BuildCandidates(FreePersons(2)));
+    frame->SendMessage(CMainFrame::WM_GAME_WINDOW, 0, 0);
+    Pump();
+    CEstablishWnd* window = frame->GetEstablishWnd();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetEditingPlayer(), kOtherCompany);
+}
+
 }  // namespace
