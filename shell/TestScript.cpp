@@ -172,11 +172,20 @@ void CTestScript::OnTimer(UINT_PTR id) {
     if (id != kPollTimer || m_busy) return;
     // A wait below dispatches messages: no poll inside a poll.
     m_busy = true;
+    NoteListening();
     AnswerEntry();
     PressStart();
     CompleteSchedule();
     EndWhenAlone();
     m_busy = false;
+}
+
+// The host's session is open: its clients may come.
+void CTestScript::NoteListening() {
+    if (m_listening || !m_frame.GetFrameState().IsNetworkHost()) return;
+    if (!m_frame.GetNetSession().IsOpen()) return;
+    m_listening = true;
+    Note("listening");
 }
 
 // A client's company detail entry, each time it is shown.

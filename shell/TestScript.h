@@ -24,7 +24,9 @@
 //                            and end the program (the host once every
 //                            participant has left)
 //
-// Without the variable nothing of this exists: Install does nothing.
+// Notes go to standard error as "[test-script] ..." lines; "[test-script]
+// listening" tells that a host's session is open. Without the variable
+// nothing of this exists: Install does nothing.
 
 #include <cstdint>
 #include <map>
@@ -62,6 +64,7 @@ private:
     void AnswerSetting(CDialog& dialog);
     int AnswerQuestion(const std::string& text, int defaultAnswer) const;
     // The checks of every poll.
+    void NoteListening();
     void AnswerEntry();
     void PressStart();
     void CompleteSchedule();
@@ -70,6 +73,7 @@ private:
 
     CMainFrame& m_frame;
     std::map<std::string, std::string> m_answers;
+    bool m_listening = false;
     bool m_entryAnswered = false;
     bool m_startPressed = false;
     bool m_scheduleDone = false;

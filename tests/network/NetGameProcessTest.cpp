@@ -30,9 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPortBase = 23700;
-// Real milliseconds for the whole run; it takes a few seconds.
-constexpr int kRunLimitMs = 40000;
+constexpr int kPortBase = 23860;
+// The longest real wait for each program's end; the whole run takes about
+// twenty seconds.
+constexpr int kRunLimitMs = 90000;
 
 struct SSeat {
     std::string name;
@@ -58,8 +59,9 @@ std::string ReadText(const fs::path& path) {
 using Listed = std::tuple<int, std::string, std::string, int, int>;
 
 struct SSaved {
-    // The game without the companies' histories: the hires' entries reach
-    // the participants with the first month's changes.
+    // The game without the companies' histories (the hires' entries reach
+    // the participants with the first month's changes) and without the
+    // seat's own fields.
     std::vector<uint8_t> game;
     std::vector<Listed> participants;
     // What the founding decides, one line per value.
@@ -115,7 +117,7 @@ SSaved Load(const fs::path& path) {
     std::sort(saved.participants.begin(), saved.participants.end());
     saved.founded = Founded(doc);
     for (int c = 0; c < doc.CompanyCount(); ++c) doc.GetEnterprise(c)->GetHistory().clear();
-    saved.game = doc.SaveBytes();
+    saved.game = CSeatNeutralSave::Bytes(doc.SaveBytes());
     return saved;
 }
 
@@ -159,8 +161,7 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
             "colour 9\nschedule open\n");
     ASSERT_TRUE(Start(host));
-    // The host listens once its set-up is done.
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", 30000)) << host.program.Log();
     ASSERT_TRUE(Start(first));
     ASSERT_TRUE(Start(second));
     for (SSeat* seat : {&first, &second, &host}) {
@@ -204,7 +205,8 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
         const SSaved atClient = Load(client->save);
         EXPECT_EQ(atClient.participants, atHost.participants);
         EXPECT_EQ(FirstDifference(atHost.founded, atClient.founded), "");
-        EXPECT_EQ(CSeatNeutralSave::Difference(atHost.game, atClient.game), "");
+        EXPECT_TRUE(!atHost.game.empty() && atHost.game == atClient.game)
+            << CSeatNeutralSave::Difference(atHost.game, atClient.game);
     }
 }
 
