@@ -153,4 +153,19 @@ TEST_F(NetFoundingFrameTest, AClientEditsItsOwnCompanysSchedule) {
     EXPECT_EQ(window->GetEditingPlayer(), kOtherCompany);
 }
 
+// The host's time limit completes the schedule of its own seat too, as
+// the editor stands, without asking.
+TEST_F(NetFoundingFrameTest, TheHostsTimeLimitCompletesItsOwnSchedule) {
+    Seat(true);
+    doc->SetLoadedGame(false);
+    frame->SendMessage(CMainFrame::WM_GAME_WINDOW, 0, 0);
+    Pump();
+    CEstablishWnd* window = frame->GetEstablishWnd();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsWindowEnabled());
+    frame->SendMessage(WM_TIMER, CMainFrame::kFoundingTimerId, 0);
+    EXPECT_FALSE(window->IsWindowEnabled());
+    EXPECT_EQ(window->GetEditor().GetCompleteButton().GetWindowText(), "Please wait");
+}
+
 }  // namespace
