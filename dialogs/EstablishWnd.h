@@ -70,6 +70,9 @@ public:
     // Draws the candidates of a new game: 1 done, 0 out of memory.
     int BuildCandidateList() { return m_phase.BuildCandidateList(); }
 
+    // A network seat edits the schedule of its own company, wherever that
+    // stands in the company list.
+    void SetEditingPlayer(int company) { m_editingPlayer = company; }
     // "Schedule Completion" (confirm 1), or the host's prompt (confirm 0).
     void CompleteSchedule(int confirm) override;
     // The end-of-game question while the founding is shown: 1 to end.

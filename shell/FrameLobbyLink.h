@@ -13,6 +13,7 @@
 #include "network/LobbyFrame.h"
 #include "network/NetworkWndOwner.h"
 
+class CFrameFoundingLink;
 class CMainFrame;
 class CNetLobby;
 class CNetSession;
@@ -21,6 +22,7 @@ class CFrameLobbyLink : public ILobbyFrame, public INetworkWndOwner, public INet
 public:
     CFrameLobbyLink(CMainFrame& frame, CNetSession& session) : m_frame(frame), m_session(session) {}
     void SetLobby(CNetLobby* lobby) { m_lobby = lobby; }
+    void SetFoundingLink(CFrameFoundingLink* founding) { m_founding = founding; }
 
     // ---- ILobbyFrame
     int PlayerSeats() override;
@@ -66,6 +68,16 @@ public:
     // The host of a resumed game sends the whole state to everyone, then
     // starts the game (15/000, message 0x574).
     void TransmitDataToJoiners() override;
+    // ---- INetService: the founding window's records (FrameLobbyLinkFounding.cpp)
+    void SendFoundingSchedule(int company, const std::array<int, 7>& codes) override;
+    void SendFoundingStart() override;
+    void SendFoundingWeekStart() override;
+    void SendFoundingEndTexts() override;
+    void SendFoundingStartCompany() override;
+    void SendFoundingPause() override;
+    void SendFoundingWeekEnd(const std::vector<int>& funds, const std::vector<int>& grades) override;
+    void SendFoundingResult(int candidate, int company, int joined) override;
+    bool WaitChannelsFree() override;
 
 private:
     // A participant's company goes back to the computer and the others
@@ -74,5 +86,9 @@ private:
 
     CMainFrame& m_frame;
     CNetSession& m_session;
+    // A founding step from the host to every participant.
+    void SendFoundingStep(int group, int code);
+
     CNetLobby* m_lobby = nullptr;
+    CFrameFoundingLink* m_founding = nullptr;
 };

@@ -54,5 +54,3 @@ bool CMainFrame::WriteNetworkInfo() {
 void CMainFrame::SendGoToJudgment() {}
 
 void CMainFrame::AnnounceFounding() {}
-
-void CMainFrame::RunLobbyStep() {}

@@ -14,6 +14,8 @@
 #include "shell/FrameNetLink.h"
 #include "shell/MainFrame.h"
 #include "dialogs/EstablishWnd.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/Messages.h"
 
 CNetSession& CMainFrame::GetNetSession() {
     if (!m_net) {
@@ -29,6 +31,7 @@ CNetSession& CMainFrame::GetNetSession() {
         m_control = std::make_unique<CNetSessionControl>(*m_net, *m_screenLink);
         m_foundingLink = std::make_unique<CFrameFoundingLink>(*this);
         m_founding = std::make_unique<CNetFounding>(*m_net, *m_control, *m_foundingLink);
+        m_lobbyLink->SetFoundingLink(m_foundingLink.get());
         m_lobby->SetLaterGroups([this](const SNetIncoming& in) { m_founding->OnRecord(in); });
         // ---- the state transfer: the records send through this session,
         // and the host's state records keep this seat's copy of the game.
@@ -52,7 +55,7 @@ CNetFounding& CMainFrame::GetNetFounding() {
     return *m_founding;
 }
 
-CWnd* CMainFrame::GetEstablishWnd() {
+CEstablishWnd* CMainFrame::GetEstablishWnd() {
     return m_establishWnd.get();
 }
 
@@ -62,6 +65,35 @@ CWnd* CMainFrame::GetEstablishWnd() {
 void CMainFrame::EndFoundingByNetwork() {
     if (m_doc) m_doc->SetWaitTime(m_options.waitTime);
     PostMessage(WM_GAME_OPENED, 0, 0);
+}
+
+std::vector<int> CMainFrame::GetNetFoundingCandidates() {
+    GetNetSession();
+    return m_foundingLink->GetCandidates();
+}
+
+// The host's lobby step of the founding: the participants have the limit's
+// time for their schedules. It is a network time-out: the time scale
+// shortens it only down to the session's floor, so that a seat that answers
+// at once is not overtaken by the prompt.
+void CMainFrame::RunLobbyStep() {
+    CMessageLoop::SetTimer(this, kFoundingTimerId, CNetSession::ScaledTimeout(kFoundingLimitMs));
+}
+
+bool CMainFrame::OnFoundingTimer(UINT message, WPARAM wParam) {
+    if (message != WM_TIMER || wParam != kFoundingTimerId) return false;
+    KillTimer(kFoundingTimerId);
+    if (!m_frameState.IsNetworkHost()) return true;
+    GetNetFounding().PromptFoundingSchedule();
+    // The host's own seat is no participant to prompt: its schedule is
+    // completed here.
+    m_foundingLink->OpenScheduleInput();
+    return true;
+}
+
+void CMainFrame::EndNetworkFounding() {
+    WaitChannelsFree();
+    GetNetFounding().SendFoundingStep(CNetFoundingRecords::kPhaseEndGroup, 0);
 }
 
 CNetLobby& CMainFrame::GetNetLobby() {
