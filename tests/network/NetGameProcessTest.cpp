@@ -184,7 +184,9 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
         EXPECT_EQ(Count(log, "]Your password is "), 1) << client->name << "\n" << log;
         EXPECT_NE(log.find("[test-script] saved"), std::string::npos) << log;
     }
-    EXPECT_NE(hostLog.find("]Players:2/3(0) Watcher:0/0(0)"), std::string::npos) << hostLog;
+    // The two clients log in in either order, and one may log in before
+    // the other has entered its company: how many wait in brackets varies.
+    EXPECT_NE(hostLog.find("]Players:2/3("), std::string::npos) << hostLog;
     const size_t full = hostLog.find("]Players:3/3(0) Watcher:0/0(0)");
     ASSERT_NE(full, std::string::npos) << hostLog;
     EXPECT_NE(hostLog.find("]All participants present.", full), std::string::npos) << hostLog;
