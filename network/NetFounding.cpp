@@ -106,7 +106,11 @@ void CNetFounding::SendFoundingStep(int group, int code) {
 }
 
 void CNetFounding::SendWeekEnd() {
-    Send(-1, R::BuildWeekEnd(m_frame.GetWeekFigures()));
+    SendWeekEnd(m_frame.GetWeekFigures());
+}
+
+void CNetFounding::SendWeekEnd(const std::vector<SNetWeekFigures>& figures) {
+    Send(-1, R::BuildWeekEnd(figures));
 }
 
 void CNetFounding::SendReturnStart(int player) {

@@ -37,6 +37,8 @@ public:
     void SendFoundingResult(int index, int company, int joined);
     void SendFoundingStep(int group, int code);
     void SendWeekEnd();
+    // The figures as the founding window took them at the week's end.
+    void SendWeekEnd(const std::vector<SNetWeekFigures>& figures);
     void SendReturnStart(int player);
     // -1: everyone.
     void SendStartGame(int player);

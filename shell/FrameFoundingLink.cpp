@@ -1,19 +1,41 @@
 #include "shell/FrameFoundingLink.h"
 
+#include "dialogs/EstablishWnd.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
+#include "network/NetFounding.h"
 #include "platform/core/TextFormat.h"
 #include <algorithm>
-#include <cstdio>
 #include "shell/MainFrame.h"
 
 namespace {
 
-constexpr UINT kFoundingStepMessage = 0x501;
+using R = CNetFoundingRecords;
+// The funds and popularity a week's end record carries: six digits each.
+constexpr int kMostSentFigure = 999999;
 
 }  // namespace
+
+CEstablishWnd* CFrameFoundingLink::Window() {
+    return m_frame.GetEstablishWnd();
+}
+
+std::vector<int> CFrameFoundingLink::GetCandidates() {
+    // The host draws the candidates with its founding window; a client
+    // keeps the host's list.
+    CEstablishWnd* window = Window();
+    if (!window || !m_frame.GetFrameState().IsNetworkHost()) return m_candidates;
+    std::vector<int> persons;
+    CFoundingPhase& phase = window->GetPhase();
+    for (int j = 0; j < phase.GetCandidateCount(); ++j) persons.push_back(phase.GetCandidate(j));
+    return persons;
+}
+
+int CFrameFoundingLink::CandidateCount() {
+    return static_cast<int>(GetCandidates().size());
+}
 
 int CFrameFoundingLink::CompanyCount() {
     CVDoc* doc = m_frame.GetDocument();
@@ -61,9 +83,9 @@ std::vector<SNetWeekFigures> CFrameFoundingLink::GetWeekFigures() {
     CVDoc* doc = m_frame.GetDocument();
     for (int c = 0; doc && c < doc->CompanyCount(); ++c) {
         const CEnterprise* company = doc->GetEnterprise(c);
-        // The rating stands for the popularity until the founding window keeps
-        // its own.
-        figures.push_back({company->GetFunds(), company->GetRating()});
+        // The popularity is the all-area grade, as the progress bars show.
+        figures.push_back({std::clamp(company->GetFunds(), 0, kMostSentFigure),
+                           std::clamp(company->GetAreaGrade(-1), 0, kMostSentFigure)});
     }
     return figures;
 }
@@ -106,8 +128,18 @@ void CFrameFoundingLink::PostGameStart() {
     m_frame.PostMessage(CMainFrame::WM_GAME_WINDOW, 0, 0);
 }
 
+// The host's prompt: the schedule as it stands is this seat's, without
+// the confirmation. A seat that has sent its schedule waits already.
 void CFrameFoundingLink::OpenScheduleInput() {
-    m_frame.GetNetworkWnd().AddMessage("]Please enter the founding schedule.", -1);
+    CEstablishWnd* window = Window();
+    if (!window || window->IsRunning() || m_ownScheduleSent || OwnCompany() < 0) return;
+    window->CompleteSchedule(0);
+}
+
+void CFrameFoundingLink::SendOwnSchedule(const NetSchedule& schedule) {
+    StoreSchedule(OwnCompany(), schedule);
+    m_ownScheduleSent = true;
+    m_frame.GetNetFounding().SendFoundingSchedule(-1);
 }
 
 void CFrameFoundingLink::StoreSchedule(int company, const NetSchedule& schedule) {
@@ -115,19 +147,59 @@ void CFrameFoundingLink::StoreSchedule(int company, const NetSchedule& schedule)
     if (company >= static_cast<int>(m_schedules.size()))
         m_schedules.resize(static_cast<size_t>(company) + 1, NetSchedule{});
     m_schedules[static_cast<size_t>(company)] = schedule;
+    // The founding window's table is the one its weeks run on.
+    if (CEstablishWnd* window = Window(); window && company < CompanyCount())
+        window->GetPhase().SetRow(company, schedule);
 }
 
 void CFrameFoundingLink::OnSchedulesComplete() {
     m_frame.SetSessionState(2);
     m_frame.KillTimer(CMainFrame::kFoundingTimerId);
-    if (CWnd* founding = m_frame.GetEstablishWnd())
-        founding->PostMessage(kFoundingStepMessage, 0, 0);
+    if (CEstablishWnd* founding = Window())
+        founding->PostMessage(CEstablishWnd::WM_RUN_FOUNDING, 0, 0);
+}
+
+// A step's report box lets the next records in while it is open: a step
+// that arrives then waits for the running one, so that the window's steps
+// never nest and the window is not closed under one of them.
+void CFrameFoundingLink::RunStep(std::function<void()> step) {
+    m_pendingSteps.push_back(std::move(step));
+    if (m_stepRunning) return;
+    m_stepRunning = true;
+    while (!m_pendingSteps.empty()) {
+        std::function<void()> next = std::move(m_pendingSteps.front());
+        m_pendingSteps.pop_front();
+        next();
+    }
+    m_stepRunning = false;
 }
 
 void CFrameFoundingLink::FoundingStep(int group, int code) {
-    // The founding window's display steps follow it; until then the step
-    // shows in the log.
-    std::fprintf(stderr, "[founding] step %02d/%03d\n", group, code);
+    RunStep([this, group, code] { ShowStep(group, code); });
+}
+
+// The host's founding steps, shown by this seat's founding window.
+void CFrameFoundingLink::ShowStep(int group, int code) {
+    CEstablishWnd* window = Window();
+    if (!window) return;
+    const int step = group * 1000 + code;
+    switch (step) {
+        case R::kScheduleGroup * 1000 + R::kStepCode:
+            return window->StartActivities();
+        case R::kWeekStartGroup * 1000:
+            return window->BeginWeek();
+        case R::kWeekEndGroup * 1000:
+            window->UpdateProgressBars();
+            return window->AdvanceWeek();
+        case R::kActivityEndGroup * 1000:
+            return window->ShowEndTexts();
+        case R::kActivityEndGroup * 1000 + kStartCompanyCode:
+            return window->ShowStartCompanyMessage();
+        case R::kActivityEndGroup * 1000 + kPauseCode:
+            return window->PauseAndScroll();
+        default:
+            return;
+    }
 }
 
 void CFrameFoundingLink::SetWeekFigures(const std::vector<SNetWeekFigures>& figures) {
@@ -136,18 +208,27 @@ void CFrameFoundingLink::SetWeekFigures(const std::vector<SNetWeekFigures>& figu
         CEnterprise* company = doc->GetEnterprise(static_cast<int>(c));
         if (!company) continue;
         company->SetFunds(figures[c].funds);
+        // The popularity stands for every area, as the host's advertising
+        // set it.
+        company->SetAreaGrade(-1, figures[c].popularity, 0);
+        company->UpdateAverageGrade();
     }
 }
 
-void CFrameFoundingLink::Recruit(int index, int company, bool) {
+void CFrameFoundingLink::Recruit(int index, int company, bool joined) {
     CVDoc* doc = m_frame.GetDocument();
-    if (!doc || index < 0 || index >= CandidateCount()) return;
-    CPersonData* person = doc->GetDirector(m_candidates[static_cast<size_t>(index)]);
-    if (person) person->SetEmployer(company + 1);
+    const std::vector<int> candidates = GetCandidates();
+    if (!doc || index < 0 || index >= static_cast<int>(candidates.size())) return;
+    CPersonData* person = doc->GetDirector(candidates[static_cast<size_t>(index)]);
+    if (!person) return;
+    person->SetEmployer(company + 1);
+    RunStep([this, index, joined] {
+        if (CEstablishWnd* window = Window()) window->ShowRecruitMessage(index, joined ? 1 : 0);
+    });
 }
 
 void CFrameFoundingLink::EndFounding() {
-    m_frame.EndFoundingByNetwork();
+    RunStep([this] { m_frame.EndFoundingByNetwork(); });
 }
 
 void CFrameFoundingLink::ReturnStart(int running) {

@@ -1,15 +1,17 @@
 #pragma once
 // The main frame's side of the networked set-up and founding phase: the
 // set-up applied to the document, the founding schedule table and the
-// candidate list the frame keeps for the phase, and the steps the founding
-// window shows. Until the founding window offers its display steps, a step
-// is written to the network window's log.
+// candidate list the frame keeps for the phase, and the host's steps shown
+// by this seat's founding window.
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "network/FoundingFrame.h"
 
+class CEstablishWnd;
 class CMainFrame;
 
 class CFrameFoundingLink : public IFoundingFrame {
@@ -19,10 +21,11 @@ public:
     int CompanyCount() override;
     int AreaCount() override;
     int PersonCount() override;
-    int CandidateCount() override { return static_cast<int>(m_candidates.size()); }
+    int CandidateCount() override;
     int OwnCompany() override;
     NetSchedule GetSchedule(int company) override;
-    std::vector<int> GetCandidates() override { return m_candidates; }
+    // The host's are its founding window's draw, a client's the host's.
+    std::vector<int> GetCandidates() override;
     SNetComputerCompany GetComputerCompany(int slot) override;
     std::vector<SNetWeekFigures> GetWeekFigures() override;
     int GetGameYears() override;
@@ -34,6 +37,8 @@ public:
     void PostGameStart() override;
 
     void OpenScheduleInput() override;
+    // This seat's schedule goes to the host, once.
+    void SendOwnSchedule(const NetSchedule& schedule);
     void StoreSchedule(int company, const NetSchedule& schedule) override;
     void OnSchedulesComplete() override;
     void FoundingStep(int group, int code) override;
@@ -43,7 +48,19 @@ public:
     void ReturnStart(int running) override;
 
 private:
+    // The codes of group 12 without a payload besides the end texts'.
+    static constexpr int kStartCompanyCode = 3;
+    static constexpr int kPauseCode = 4;
+
+    CEstablishWnd* Window();
+    // Runs the display step now, or after the one that runs.
+    void RunStep(std::function<void()> step);
+    void ShowStep(int group, int code);
+
     CMainFrame& m_frame;
     std::vector<NetSchedule> m_schedules;
     std::vector<int> m_candidates;
+    bool m_ownScheduleSent = false;
+    bool m_stepRunning = false;
+    std::deque<std::function<void()>> m_pendingSteps;
 };

@@ -13,6 +13,7 @@
 #include "network/LobbyFrame.h"
 #include "network/NetworkWndOwner.h"
 
+class CFrameFoundingLink;
 class CMainFrame;
 class CNetLobby;
 class CNetSession;
@@ -21,6 +22,7 @@ class CFrameLobbyLink : public ILobbyFrame, public INetworkWndOwner, public INet
 public:
     CFrameLobbyLink(CMainFrame& frame, CNetSession& session) : m_frame(frame), m_session(session) {}
     void SetLobby(CNetLobby* lobby) { m_lobby = lobby; }
+    void SetFoundingLink(CFrameFoundingLink* founding) { m_founding = founding; }
 
     // ---- ILobbyFrame
     int PlayerSeats() override;
@@ -70,6 +72,16 @@ public:
     void SendGameStartNotice(int code) override;
     void StorePlayerCmdSet(const CCmdSet& order) override;
     void SendCmdSet(const CCmdSet& order, int company) override;
+    // ---- INetService: the founding window's records (FrameLobbyLinkFounding.cpp)
+    void SendFoundingSchedule(int company, const std::array<int, 7>& codes) override;
+    void SendFoundingStart() override;
+    void SendFoundingWeekStart() override;
+    void SendFoundingEndTexts() override;
+    void SendFoundingStartCompany() override;
+    void SendFoundingPause() override;
+    void SendFoundingWeekEnd(const std::vector<int>& funds, const std::vector<int>& grades) override;
+    void SendFoundingResult(int candidate, int company, int joined) override;
+    bool WaitChannelsFree() override;
 
 private:
     // A participant's company goes back to the computer and the others
@@ -78,5 +90,9 @@ private:
 
     CMainFrame& m_frame;
     CNetSession& m_session;
+    // A founding step from the host to every participant.
+    void SendFoundingStep(int group, int code);
+
     CNetLobby* m_lobby = nullptr;
+    CFrameFoundingLink* m_founding = nullptr;
 };

@@ -276,6 +276,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             LRESULT result = 0;
             if (OnChainMessage(message, wParam, lParam, result)) return result;
             if (OnNetPhaseMessage(message, wParam, lParam, result)) return result;
+            if (OnFoundingTimer(message, wParam)) return 0;
             return CFrameWnd::WindowProc(message, wParam, lParam);
         }
     }

@@ -143,7 +143,7 @@ public:
     int IsNetResuming() const { return m_netResuming; }
     void SetNetResuming(int flag) { m_netResuming = flag; }
     // The founding window while the phase runs; nullptr otherwise.
-    CWnd* GetEstablishWnd();
+    CEstablishWnd* GetEstablishWnd();
     // A client's founding phase ends when the host's does.
     void EndFoundingByNetwork();
     // The networked set-up and founding records.
@@ -167,6 +167,16 @@ public:
     void AnnounceCompanyStep(int company) override;
     void AnnounceDirectorStep(int position) override;
     static constexpr UINT_PTR kFoundingTimerId = 101;
+    // The host's limit on the participants' founding schedules.
+    static constexpr int kFoundingLimitMs = 40000;
+    // The candidates a client's founding window shows: the host's.
+    std::vector<int> GetNetFoundingCandidates();
+    // Timer 101: the seats that have not sent their schedules complete them
+    // as they stand. True when the message was that timer.
+    bool OnFoundingTimer(UINT message, WPARAM wParam);
+    // The host tells the participants that the founding is over (13/000),
+    // after everything the founding sent them.
+    void EndNetworkFounding();
     // The session's frame calls that the lobby answers.
     void OnAllChannelsConnected();
     void OnNetParticipantRemoved(int playerNumber);

@@ -32,5 +32,3 @@ void CMainFrame::SendAllGameData(int player) {
 }
 
 void CMainFrame::AnnounceFounding() {}
-
-void CMainFrame::RunLobbyStep() {}

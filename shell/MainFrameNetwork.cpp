@@ -16,6 +16,8 @@
 #include "shell/FrameNetLink.h"
 #include "shell/MainFrame.h"
 #include "dialogs/EstablishWnd.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/Messages.h"
 
 CNetSession& CMainFrame::GetNetSession() {
     if (!m_net) {
@@ -31,6 +33,7 @@ CNetSession& CMainFrame::GetNetSession() {
         m_control = std::make_unique<CNetSessionControl>(*m_net, *m_screenLink);
         m_foundingLink = std::make_unique<CFrameFoundingLink>(*this);
         m_founding = std::make_unique<CNetFounding>(*m_net, *m_control, *m_foundingLink);
+        m_lobbyLink->SetFoundingLink(m_foundingLink.get());
         m_lobby->SetLaterGroups([this](const SNetIncoming& in) { m_founding->OnRecord(in); });
         // The turn: classes 500 and 400 00/100, class 000 groups 30 to 50.
         m_turnLink = std::make_unique<CFrameTurnLink>(*this);
@@ -57,7 +60,7 @@ CNetFounding& CMainFrame::GetNetFounding() {
     return *m_founding;
 }
 
-CWnd* CMainFrame::GetEstablishWnd() {
+CEstablishWnd* CMainFrame::GetEstablishWnd() {
     return m_establishWnd.get();
 }
 
@@ -67,6 +70,35 @@ CWnd* CMainFrame::GetEstablishWnd() {
 void CMainFrame::EndFoundingByNetwork() {
     if (m_doc) m_doc->SetWaitTime(m_options.waitTime);
     PostMessage(WM_GAME_OPENED, 0, 0);
+}
+
+std::vector<int> CMainFrame::GetNetFoundingCandidates() {
+    GetNetSession();
+    return m_foundingLink->GetCandidates();
+}
+
+// The host's lobby step of the founding: the participants have the limit's
+// time for their schedules. It is a network time-out: the time scale
+// shortens it only down to the session's floor, so that a seat that answers
+// at once is not overtaken by the prompt.
+void CMainFrame::RunLobbyStep() {
+    CMessageLoop::SetTimer(this, kFoundingTimerId, CNetSession::ScaledTimeout(kFoundingLimitMs));
+}
+
+bool CMainFrame::OnFoundingTimer(UINT message, WPARAM wParam) {
+    if (message != WM_TIMER || wParam != kFoundingTimerId) return false;
+    KillTimer(kFoundingTimerId);
+    if (!m_frameState.IsNetworkHost()) return true;
+    GetNetFounding().PromptFoundingSchedule();
+    // The host's own seat is no participant to prompt: its schedule is
+    // completed here.
+    m_foundingLink->OpenScheduleInput();
+    return true;
+}
+
+void CMainFrame::EndNetworkFounding() {
+    WaitChannelsFree();
+    GetNetFounding().SendFoundingStep(CNetFoundingRecords::kPhaseEndGroup, 0);
 }
 
 CNetLobby& CMainFrame::GetNetLobby() {

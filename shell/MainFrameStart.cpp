@@ -23,6 +23,7 @@
 #include "resources/MercavoIds.h"
 #include "shell/MainFrame.h"
 #include "shell/TarvoApp.h"
+#include "shell/TestScript.h"
 #include "shell/VView.h"
 
 namespace {
@@ -171,11 +172,13 @@ void CMainFrame::OpenGameWindow() {
             CloseProgram();
             return;
         }
-        // The participants take their companies and everyone gets the
-        // set-up.
+        // The participants take their companies and get the prepared
+        // companies (the computer's names, funds and areas among them);
+        // the set-up follows once the founding window has drawn the
+        // candidates.
         if (m_frameState.IsNetworkGame()) {
             GetNetFounding().StartNetworkGame();
-            GetNetFounding().SendGameSetup();
+            SendAllGameData(-1);
         }
     }
     m_playCountAtStart = m_doc->GetPlayState();
@@ -188,6 +191,8 @@ void CMainFrame::OpenGameWindow() {
     RefreshAfterOpen();
     RecalcLayout();
     if (!loaded) SetUpFounding();
+    if (!loaded && m_frameState.IsNetworkGame() && m_frameState.IsNetworkHost())
+        GetNetFounding().SendGameSetup();
     UpdateWindow();
 }
 
@@ -202,6 +207,7 @@ void CMainFrame::SetUpFounding() {
     // A client's candidates come from its host with the game set-up.
     const bool drives = !m_frameState.IsNetworkGame() || m_frameState.IsNetworkHost();
     if (drives && !m_establishWnd->BuildCandidateList()) MessageBeep(0);
+    if (!drives) m_establishWnd->GetPhase().SetCandidateList(GetNetFoundingCandidates());
     if (!m_establishWnd->Open(this, client)) {
         MessageBeep(0);
         m_establishWnd.reset();
@@ -288,6 +294,10 @@ void CMainFrame::OnGameOpened() {
         m_view->GetMapSelectWnd().GetLogo().StartAnimation(kOpenedLogoPeriodMs);
         m_view->EnableWindow(TRUE);
     }
+    const bool newNetworkGame = m_frameState.IsNetworkGame() && !m_doc->IsLoadedGame();
+    if (newNetworkGame && m_frameState.IsNetworkHost()) EndNetworkFounding();
+    // An unattended test run may end here with the founded game saved.
+    if (newNetworkGame && CTestScript::EndAfterFounding(*this)) return;
     const bool drives = !m_frameState.IsNetworkGame() || m_frameState.IsNetworkHost();
     if (drives) PostMessage(static_cast<UINT>(next), 0, 0);
 }

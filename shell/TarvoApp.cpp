@@ -27,6 +27,7 @@
 #include "resources/MercavoResources.h"
 #include "shell/FrameSound.h"
 #include "shell/MainFrame.h"
+#include "shell/TestScript.h"
 #include "shell/VView.h"
 #include "views/BitmapRecolor.h"
 
@@ -107,6 +108,7 @@ int CTarvoApp::InitInstance(const std::vector<std::string>& args) {
             break;
         }
     }
+    CTestScript::Install(*frame);
     frame->PostMessage(CMainFrame::WM_START_GAME, 0, 0);
     return 1;
 }

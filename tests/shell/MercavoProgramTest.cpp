@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/SavedGameLayout.h"
 #include "fakes/TempFolder.h"
@@ -23,22 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build's program folder (MERCAVO_HOME of the tests).
 fs::path BuildBin() {
-    return fs::path(CProgramFolder::Get());
-}
-
-// A program folder with every data file of the build's (no programs).
-void CopyDataFiles(const fs::path& to) {
-    for (const fs::directory_entry& e : fs::directory_iterator(BuildBin())) {
-        const fs::path& from = e.path();
-        if (e.is_directory() && from.filename() == "res") {
-            fs::copy(from, to / "res", fs::copy_options::recursive);
-        } else if (e.is_regular_file() &&
-                   (fs::status(from).permissions() & fs::perms::owner_exec) == fs::perms::none) {
-            fs::copy_file(from, to / from.filename());
-        }
-    }
+    return BuildProgramFolder();
 }
 
 void WriteText(const fs::path& path, const std::string& text) {
@@ -60,7 +47,7 @@ public:
         config = root.Path() / "config";
         fs::create_directories(home);
         fs::create_directories(config);
-        CopyDataFiles(home);
+        CopyProgramData(home);
     }
 
     std::map<std::string, std::string> Environment() const {

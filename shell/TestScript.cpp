@@ -1,0 +1,256 @@
+#include "shell/TestScript.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs/DlgInputEnterprise.h"
+#include "dialogs/DlgInputSetting.h"
+#include "dialogs/EstablishWnd.h"
+#include "dialogs/StartNetworkBtnWnd.h"
+#include "game/VDoc.h"
+#include "model/NetworkData.h"
+#include "network/NetLobby.h"
+#include "network/NetSession.h"
+#include "platform/ui/AutoAnswer.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Rect.h"
+#include "resources/SetUpIds.h"
+#include "shell/MainFrame.h"
+
+namespace {
+
+using namespace setup_ids;
+
+constexpr UINT_PTR kPollTimer = 1;
+// Real milliseconds between two looks at the game, whatever the time scale.
+constexpr int64_t kPollMs = 50;
+// How long the host waits for its participants to leave before it ends.
+constexpr int64_t kLeaveLimitMs = 30000;
+
+int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Note(const std::string& what) {
+    std::fprintf(stderr, "[test-script] %s\n", what.c_str());
+    std::fflush(stderr);
+}
+
+void Click(CWnd& dialog, int id) {
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+}  // namespace
+
+CTestScript*& CTestScript::Instance() {
+    static CTestScript* script = nullptr;
+    return script;
+}
+
+std::map<std::string, std::string> CTestScript::Parse(const std::string& text) {
+    std::map<std::string, std::string> answers;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        const size_t gap = line.find_first_of(" \t", start);
+        const std::string key = line.substr(start, gap - start);
+        const size_t value = gap == std::string::npos ? gap : line.find_first_not_of(" \t", gap);
+        answers[key] = value == std::string::npos ? "" : line.substr(value);
+    }
+    return answers;
+}
+
+void CTestScript::Install(CMainFrame& frame) {
+    const char* path = std::getenv("MERCAVO_TEST_SCRIPT");
+    if (!path || !*path || !CAutoAnswer::IsAutoAnswer() || Instance()) return;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Note(std::string("cannot read ") + path);
+        return;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    // A hidden child of the frame: it goes when the frame goes.
+    auto* script = new CTestScript(frame, Parse(text.str()));
+    if (!script->Create(nullptr, "test script", WS_CHILD, CRect(0, 0, 0, 0), &frame, 0)) {
+        delete script;
+        return;
+    }
+    Instance() = script;
+    CDialog::SetInitHook([](CDialog& dialog, int templateId) {
+        if (Instance()) Instance()->AnswerDialog(dialog, templateId);
+    });
+    CAutoAnswer::SetScript([](const std::string& text, int defaultAnswer) {
+        return Instance() ? Instance()->AnswerQuestion(text, defaultAnswer) : defaultAnswer;
+    });
+    CMessageLoop::SetTimer(script, kPollTimer, kPollMs);
+}
+
+CTestScript::CTestScript(CMainFrame& frame, std::map<std::string, std::string> answers)
+    : m_frame(frame), m_answers(std::move(answers)) {}
+
+void CTestScript::PostNcDestroy() {
+    CDialog::SetInitHook(nullptr);
+    CAutoAnswer::SetScript(nullptr);
+    Instance() = nullptr;
+    delete this;
+}
+
+std::string CTestScript::Answer(const std::string& key) const {
+    const auto found = m_answers.find(key);
+    return found == m_answers.end() ? std::string() : found->second;
+}
+
+int CTestScript::Number(const std::string& key, int fallback) const {
+    const std::string text = Answer(key);
+    return text.empty() ? fallback : std::atoi(text.c_str());
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void CTestScript::AnswerDialog(CDialog& dialog, int templateId) {
+    if (templateId == static_cast<int>(kStartDialog)) {
+        Note("start choice: new game");
+        Click(dialog, kNewGame);
+    } else if (templateId == static_cast<int>(kSettingDialog)) {
+        AnswerSetting(dialog);
+    } else if (templateId == static_cast<int>(kMapFileDialog) ||
+               templateId == static_cast<int>(kNetworkIPDialog)) {
+        // The other start dialogs that wait for a person take their default.
+        dialog.PostMessage(WM_COMMAND, IDOK, 0);
+    }
+}
+
+// The game page, then the player page of a host: each "OK" goes through
+// the wizard's own checks.
+void CTestScript::AnswerSetting(CDialog& dialog) {
+    auto* setting = dynamic_cast<CDlgInputSetting*>(&dialog);
+    if (!setting) return;
+    const std::string mode = Answer("mode");
+    const int chosen = mode == "host"     ? CDlgInputSetting::eHost
+                       : mode == "client" ? CDlgInputSetting::eClient
+                                          : CDlgInputSetting::eNormal;
+    static_cast<CComboBox*>(dialog.GetDlgItem(kMode))->SetCurSel(chosen);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kMode, CBN_SELCHANGE), 0);
+    if (!Answer("address").empty()) dialog.SetDlgItemText(kAddress, Answer("address"));
+    dialog.SetDlgItemInt(kPlayers, Number("players", 1));
+    dialog.SetDlgItemInt(kObservers, Number("observers", 0));
+    if (Number("years", 0) > 0) {
+        dialog.CheckRadioButton(kYear1, kYearTyped, kYearTyped);
+        dialog.SetDlgItemInt(kYears, Number("years", 1));
+    }
+    Note(std::string("set-up: ") + CDlgInputSetting::ModeText(chosen));
+    dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    // A client's set-up ends with its game page; a refused page stays.
+    if (dialog.IsEnding() || setting->GetPage() == CDlgInputSetting::kGamePage) return;
+    dialog.SetDlgItemText(kCompanyName, Answer("company"));
+    dialog.SetDlgItemText(kPlayerName, Answer("player"));
+    setting->GetColourList().SetCurrentColour(Number("colour", 0));
+    dialog.SendMessage(WM_COMMAND, IDOK, 0);
+}
+
+int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) const {
+    const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
+                               text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
+    return startQuestion && !Answer("start").empty() ? IDYES : defaultAnswer;
+}
+
+// ---------------------------------------------------------------- polls
+
+void CTestScript::OnTimer(UINT_PTR id) {
+    if (id != kPollTimer || m_busy) return;
+    // A wait below dispatches messages: no poll inside a poll.
+    m_busy = true;
+    AnswerEntry();
+    PressStart();
+    CompleteSchedule();
+    EndWhenAlone();
+    m_busy = false;
+}
+
+// A client's company detail entry, each time it is shown.
+void CTestScript::AnswerEntry() {
+    CDlgInputEnterprise& entry = m_frame.GetEnterpriseDlg();
+    const bool shown = entry.IsWindow() && entry.IsWindowVisible();
+    if (!shown) {
+        m_entryAnswered = false;
+        return;
+    }
+    if (m_entryAnswered || Answer("player").empty()) return;
+    m_entryAnswered = true;
+    entry.SetDlgItemText(kEntryCompany, Answer("company"));
+    entry.SetDlgItemText(kEntryPlayer, Answer("player"));
+    entry.GetColourList().SetCurrentColour(Number("colour", 0));
+    Note("entry: " + Answer("company") + ", " + Answer("player"));
+    entry.PostMessage(WM_COMMAND, IDOK, 0);
+}
+
+// The host's "Start", once the players are there and have everything.
+void CTestScript::PressStart() {
+    const int players = Number("start", 0);
+    if (m_startPressed || players <= 0 || !m_frame.GetFrameState().IsNetworkHost()) return;
+    if (m_frame.GetSessionState() != 0) return;
+    if (m_frame.GetNetLobby().CountByState(CNetworkData::kPlayer) < players) return;
+    if (!m_frame.WaitChannelsFree()) return;
+    m_startPressed = true;
+    Note("Start");
+    CStartNetworkBtnWnd& buttons = m_frame.GetNetworkWnd().GetStart();
+    buttons.PostMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kStartId, BN_CLICKED), 0);
+}
+
+// This seat's founding schedule, as the editor proposes it.
+void CTestScript::CompleteSchedule() {
+    CEstablishWnd* window = m_frame.GetEstablishWnd();
+    if (m_scheduleDone || Answer("schedule") != "complete" || !window) return;
+    if (window->IsRunning() || !window->IsWindowEnabled()) return;
+    m_scheduleDone = true;
+    Note("schedule complete");
+    window->CompleteSchedule(0);
+}
+
+// ---------------------------------------------------------------- the end
+
+bool CTestScript::EndAfterFounding(CMainFrame& frame) {
+    CTestScript* script = Instance();
+    if (!script || &script->m_frame != &frame || script->Answer("save").empty()) return false;
+    if (!script->SaveGame()) return false;
+    if (frame.GetFrameState().IsNetworkHost()) {
+        // The participants save theirs from what the host sent: the host
+        // stays until they have gone.
+        script->m_ending = true;
+        script->m_endingSince = NowMs();
+    } else {
+        frame.CloseProgram();
+    }
+    return true;
+}
+
+bool CTestScript::SaveGame() {
+    CVDoc* doc = m_frame.GetDocument();
+    const std::string path = Answer("save");
+    const bool saved = doc && doc->SaveFile(path);
+    Note((saved ? "saved " : "could not save ") + path);
+    return saved;
+}
+
+void CTestScript::EndWhenAlone() {
+    if (!m_ending) return;
+    bool alone = true;
+    for (const CNetworkData& peer : m_frame.GetNetSession().Peers())
+        alone = alone && (peer.localFlag || !peer.channels.HasSocket(0));
+    if (!alone && NowMs() - m_endingSince < kLeaveLimitMs) return;
+    m_ending = false;
+    Note(alone ? "every participant has left" : "participants still there; ending");
+    m_frame.CloseProgram();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Unattended runs of the game program that play a part in a network game
+// (test infrastructure). With MERCAVO_AUTO_ANSWER=1 and MERCAVO_TEST_SCRIPT
+// naming a file, the file's lines answer what a person would answer: the
+// start choice, the set-up wizard, the company detail entry, the host's
+// "Start" and its question, the founding schedule, and at the founding's end
+// the game is saved and the program ends. One answer per line, a key and
+// its value; '#' starts a comment:
+//
+//   mode host | client       the wizard's play mode
+//   address TEXT             the host's address (client)
+//   players N                player seats (host)
+//   observers N              observer seats (host)
+//   years N                  the game length (host)
+//   company TEXT             company name (host's page, client's entry)
+//   player TEXT              player name
+//   colour N                 colour number 0..31
+//   start N                  host: press "Start" once N players are present
+//                            and everything sent to them has arrived, and
+//                            answer its question with Yes
+//   schedule complete | open complete the founding schedule at once, or
+//                            leave it open until the host's time limit
+//   save FILE                when the founding is over: save the game there
+//                            and end the program (the host once every
+//                            participant has left)
+//
+// Without the variable nothing of this exists: Install does nothing.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/ui/Wnd.h"
+
+class CDialog;
+class CMainFrame;
+
+class CTestScript : public CWnd {
+public:
+    // Reads the script named by MERCAVO_TEST_SCRIPT and takes over the
+    // answers; nothing when the variable is unset or the file unreadable.
+    static void Install(CMainFrame& frame);
+    // The founding is over and the game open: true when the script saved
+    // the game and the program ends here (nothing more is started).
+    static bool EndAfterFounding(CMainFrame& frame);
+
+    // The answers of a script text (tests read it without a file).
+    static std::map<std::string, std::string> Parse(const std::string& text);
+
+protected:
+    void OnTimer(UINT_PTR id) override;
+    // The window goes with the frame; the script goes with it.
+    void PostNcDestroy() override;
+
+private:
+    CTestScript(CMainFrame& frame, std::map<std::string, std::string> answers);
+    static CTestScript*& Instance();
+
+    std::string Answer(const std::string& key) const;
+    int Number(const std::string& key, int fallback) const;
+    void AnswerDialog(CDialog& dialog, int templateId);
+    void AnswerSetting(CDialog& dialog);
+    int AnswerQuestion(const std::string& text, int defaultAnswer) const;
+    // The checks of every poll.
+    void AnswerEntry();
+    void PressStart();
+    void CompleteSchedule();
+    void EndWhenAlone();
+    bool SaveGame();
+
+    CMainFrame& m_frame;
+    std::map<std::string, std::string> m_answers;
+    bool m_entryAnswered = false;
+    bool m_startPressed = false;
+    bool m_scheduleDone = false;
+    bool m_ending = false;
+    bool m_busy = false;
+    int64_t m_endingSince = 0;
+};
