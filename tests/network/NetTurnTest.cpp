@@ -10,6 +10,7 @@
 #include "SessionFixture.h"
 #include "fakes/TurnFrameFake.h"
 #include "fakes/NullScreenFrame.h"
+#include "model/NetOrderRecord.h"
 #include "model/NetRecordBuilder.h"
 #include "model/OrderType.h"
 #include "network/NetSessionControl.h"
@@ -142,6 +143,50 @@ TEST_F(NetTurnTest, OwnOrdersGoToTheHostsOwnQueueAndAreClearedWithTheTurn) {
     EXPECT_TRUE(Peer(kHostPlayer).turnOrders.empty());
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders.empty());
     EXPECT_FALSE(hostTurn.OwnOrdersGiven());
+}
+
+TEST_F(NetTurnTest, AHostilePeersRecordsAreReportedOrIgnoredAndTakeNoEffect) {
+    hostFrame.sessionState = 4;
+    OpenHost(27660);
+    ConnectWirePeer();
+    wire.autoAck = true;
+    Peer(kHostPlayer).company = kOwnCompany;
+    Peer(kRemotePlayer).company = kRemoteCompany;
+    // Queued records go out one channel after the other, as a program sends
+    // them.
+    int channel = 0;
+    auto send = [&](int recordClass, int group, int code, const std::string& payload) {
+        wire.SendRecord(channel++, MakeRecord(recordClass, group, code, payload, kNetQueuedMark));
+    };
+    auto errors = [&] {
+        int count = 0;
+        for (const std::string& line : hostFrame.log) count += line.rfind("]Receive error:", 0) == 0;
+        return count;
+    };
+    std::string salary, error;
+    ASSERT_TRUE(CNetOrderRecord::Build(Salary(25000), -1, salary, error));
+    const std::string order = salary.substr(kNetPayloadStart);
+
+    send(400, 0, 100, order);  // before the input phase
+    ASSERT_TRUE(WaitFor([&] { return errors() == 1; }));
+    hostControl.MarkPlayerBusy(-1);
+    hostTurn.OpenInputPhase();
+    send(400, 0, 100, "00x1" + order.substr(4));       // not an order's text
+    send(400, 0, 100, "0099" + order.substr(4));       // a type outside 1..23
+    send(400, 0, 100, order.substr(0, order.size() - 3));  // its last value cut short
+    send(500, 0, 1, "");
+    send(500, 0, 1, "");  // the same input done again
+    ASSERT_TRUE(WaitFor([&] { return errors() == 4; }));
+    Settle();
+    EXPECT_EQ(errors(), 4);
+    EXPECT_TRUE(ReceiveErrorAtHost("outside the input phase"));
+    EXPECT_TRUE(ReceiveErrorAtHost("input done outside the input phase"));
+    EXPECT_TRUE(Peer(kRemotePlayer).turnOrders.empty());
+    EXPECT_EQ(Peer(kRemotePlayer).readyFlag, 1);
+    // The host's own end completes the turn once.
+    hostTurn.CompanyInputDone(-1);
+    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
+    EXPECT_TRUE(hostTurnFrame.applied.empty());
 }
 
 // ---- the input phase
