@@ -76,6 +76,10 @@ void CMainFrame::OnEndOfInput() {
 
 void CMainFrame::StorePlayerCmdSet(const CCmdSet& order, int player, int notOwn) {
     if (!m_frameState.IsNetworkHost()) return;
+    // The host's own queue holds what its player gave during his input.
+    // The computer's orders at the month's processing carry no company of
+    // their own: kept here they would go out as the host player's orders.
+    if (player == -1 && !notOwn && !m_humanTurnOpen) return;
     GetNetTurn().StoreOrder(order, player, notOwn != 0);
     // The host's own orders keep the game from being saved this turn.
     if (player == -1 && !notOwn) m_saveBlocked = 1;

@@ -1,0 +1,166 @@
+// Three processes of the real game program on 127.0.0.1 play a network month
+// after their founding: a host and two clients, each with its own program
+// folder and profile, answering through a test script. The host and the
+// first client give their orders and end their input; the second client
+// stays idle, so that the host's time limit ends its input every month.
+// The records each program traced tell what reached whom.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fakes/ProgramHome.h"
+#include "fakes/ProgramRun.h"
+#include "fakes/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPortBase = 27700;
+// Real milliseconds: under the sanitizers a network month takes seconds.
+constexpr int kRunLimitMs = 150000;
+
+struct SSeat {
+    std::string name;
+    fs::path home, config, trace, script;
+    CProgramRun program;
+};
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+struct STraced {
+    std::string direction;
+    int player = 0;
+    std::string kind;  // "CLASS GROUP CODE"
+};
+
+// The trace lines "send|recv PLAYER CHANNEL I|Q CLASS GROUP CODE" of the
+// first month: from its input phase's first 500 00/000 up to the next
+// month's. The host sends one to each of its clients (perMonth 2), a client
+// receives one.
+std::vector<STraced> FirstMonth(const fs::path& path, int perMonth) {
+    std::vector<STraced> month;
+    int opened = 0;
+    for (const std::string& line : Lines(path)) {
+        std::istringstream fields(line);
+        STraced t;
+        std::string mark, cls, group, code;
+        int channel = 0;
+        fields >> t.direction >> t.player >> channel >> mark >> cls >> group >> code;
+        t.kind = cls + " " + group + " " + code;
+        if (t.kind == "500 00 000" && ++opened > perMonth) break;
+        if (opened > 0) month.push_back(t);
+    }
+    return month;
+}
+
+int Count(const std::vector<STraced>& trace, const std::string& direction, int player,
+          const std::string& kind) {
+    int count = 0;
+    for (const STraced& t : trace)
+        count += t.direction == direction && (player == -2 || t.player == player) && t.kind == kind;
+    return count;
+}
+
+class NetMonthProcessTest : public ::testing::Test {
+protected:
+    void Prepare(SSeat& seat, const std::string& name, const std::string& script) {
+        seat.name = name;
+        seat.home = root.Path() / name / "home";
+        seat.config = root.Path() / name / "config";
+        seat.trace = root.Path() / (name + ".trace");
+        seat.script = root.Path() / (name + ".script");
+        fs::create_directories(seat.home);
+        fs::create_directories(seat.config);
+        CopyProgramData(seat.home);
+        std::ofstream(seat.script) << script;
+    }
+    bool Start(SSeat& seat) {
+        const std::map<std::string, std::string> env = {
+            {"MERCAVO_HOME", seat.home.string()},   {"XDG_CONFIG_HOME", seat.config.string()},
+            {"QT_QPA_PLATFORM", "offscreen"},       {"MERCAVO_TIME_SCALE", "0"},
+            {"MERCAVO_AUTO_ANSWER", "1"},           {"SDL_AUDIODRIVER", "dummy"},
+            {"MERCAVO_PORT_BASE", std::to_string(kPortBase)},
+            {"MERCAVO_TEST_SCRIPT", seat.script.string()},
+            {"MERCAVO_NET_TRACE", seat.trace.string()}};
+        return seat.program.Start((BuildProgramFolder() / "mercavo").string(), {}, env,
+                                  (root.Path() / (seat.name + ".log")).string());
+    }
+    // A client's player number: the last four digits of its password.
+    static int PlayerOf(const SSeat& seat) {
+        const std::string log = seat.program.Log();
+        const std::string mark = "]Your password is ";
+        const size_t at = log.find(mark);
+        return at == std::string::npos ? -1 : std::atoi(log.substr(at + mark.size() + 2, 4).c_str());
+    }
+
+    CTempFolder root;
+};
+
+TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd) {
+    SSeat host, first, second;
+    Prepare(host, "host",
+            "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+            "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\nsalary 25000\n");
+    Prepare(first, "first",
+            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
+            "colour 5\nschedule complete\nturn end\nsalary 25000\nadvertising 50000\n");
+    Prepare(second, "second",
+            "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
+            "colour 9\nschedule complete\nturn idle\n");
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(first));
+    ASSERT_TRUE(Start(second));
+    // The first month is over when the host opens the second (or the game
+    // ended, all companies of persons gone).
+    const bool played = host.program.WaitForLog("[test-script] orders of month 1", kRunLimitMs);
+    for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
+    ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
+
+    const int a = PlayerOf(first), b = PlayerOf(second);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const std::vector<STraced> atHost = FirstMonth(host.trace, 2);
+    const std::vector<STraced> atFirst = FirstMonth(first.trace, 1);
+    const std::vector<STraced> atSecond = FirstMonth(second.trace, 1);
+    for (int player : {a, b}) {
+        SCOPED_TRACE(player);
+        EXPECT_EQ(Count(atHost, "send", player, "500 00 000"), 1);
+        EXPECT_EQ(Count(atHost, "recv", player, "500 00 001"), 1);
+        EXPECT_EQ(Count(atHost, "send", player, "000 30 000"), 1);
+        // One ready flag per report: the host's own and the two clients'.
+        EXPECT_EQ(Count(atHost, "send", player, "000 11 000"), 3);
+        // The idle client holds the turn until the time limit ends every
+        // input: each player gets 40/000 twice.
+        EXPECT_EQ(Count(atHost, "send", player, "000 40 000"), 2);
+    }
+    EXPECT_EQ(Count(atSecond, "recv", -1, "000 40 000"), 2);
+    EXPECT_EQ(Count(atSecond, "send", -2, "500 00 001"), 1);
+    // The first client's salary of 25,000 and budget of 50,000 reach the
+    // host once and the second client once, and never come back to it; every
+    // other order (the host's, the computer's) reaches both clients alike.
+    EXPECT_EQ(Count(atFirst, "send", -2, "400 00 100"), 2);
+    EXPECT_EQ(Count(atHost, "recv", a, "400 00 100"), 2);
+    EXPECT_EQ(Count(atHost, "recv", b, "400 00 100"), 0);
+    const int toFirst = Count(atHost, "send", a, "400 00 100");
+    const int toSecond = Count(atHost, "send", b, "400 00 100");
+    EXPECT_GE(toFirst, 1);  // the host's own salary order
+    EXPECT_EQ(toSecond - toFirst, 2);
+    EXPECT_EQ(Count(atFirst, "recv", -1, "400 00 100"), toFirst);
+    EXPECT_EQ(Count(atSecond, "recv", -1, "400 00 100"), toSecond);
+}
+
+}  // namespace
