@@ -195,6 +195,7 @@ void CTestScript::PlayTurn() {
     CEnterprise* company = doc->GetEnterprise(m_frame.GetSeatCompany());
     // The salary of the company's first director.
     if (company && Number("salary", 0) > 0) company->IssueDirectorSalary(1, Number("salary", 0), 1, 1);
+    if (company && Number("wages", 0) > 0) company->IssueDirectorSalary(0, Number("wages", 0), 1, 1);
     if (company && Number("advertising", 0) > 0)
         company->IssueAdvertisingCost(Number("advertising", 0), 1);
     Note("orders of month " + std::to_string(month));

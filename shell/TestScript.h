@@ -29,6 +29,8 @@
 //                            limit does)
 //   salary N                 the first director's salary (order 11), given
 //                            whenever it differs
+//   wages N                  every employee's salary (order 11), given
+//                            whenever it differs
 //   advertising N            the advertising budget (order 18), given
 //                            whenever it differs
 //

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,12 +20,12 @@
 #include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
+#include "model/NetworkInfoFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPortBase = 27700;
 // Real milliseconds: under the sanitizers a network month takes seconds.
 constexpr int kRunLimitMs = 150000;
 
@@ -92,7 +94,7 @@ protected:
             {"MERCAVO_HOME", seat.home.string()},   {"XDG_CONFIG_HOME", seat.config.string()},
             {"QT_QPA_PLATFORM", "offscreen"},       {"MERCAVO_TIME_SCALE", "0"},
             {"MERCAVO_AUTO_ANSWER", "1"},           {"SDL_AUDIODRIVER", "dummy"},
-            {"MERCAVO_PORT_BASE", std::to_string(kPortBase)},
+            {"MERCAVO_PORT_BASE", std::to_string(portBase)},
             {"MERCAVO_TEST_SCRIPT", seat.script.string()},
             {"MERCAVO_NET_TRACE", seat.trace.string()}};
         return seat.program.Start((BuildProgramFolder() / "mercavo").string(), {}, env,
@@ -107,6 +109,8 @@ protected:
     }
 
     CTempFolder root;
+    // Each test its own ports: ctest runs them side by side.
+    int portBase = 27700;
 };
 
 TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd) {
@@ -161,6 +165,81 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd)
     EXPECT_EQ(toSecond - toFirst, 2);
     EXPECT_EQ(Count(atFirst, "recv", -1, "400 00 100"), toFirst);
     EXPECT_EQ(Count(atSecond, "recv", -1, "400 00 100"), toSecond);
+}
+
+// Wages no company can pay end every company of a person in the first
+// month's settlement, and with them the game: every machine goes to the
+// judgment.
+TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
+    portBase = 27720;
+    SSeat host, first, second;
+    const std::string ruin = "schedule complete\nturn end\nwages 25000\n";
+    Prepare(host, "host",
+            "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+            "player Hana\ncolour 2\nstart 3\n" + ruin);
+    Prepare(first, "first",
+            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n" + ruin);
+    Prepare(second, "second",
+            "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n" + ruin);
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(first));
+    ASSERT_TRUE(Start(second));
+    // The host closes once both clients have answered; they close after
+    // their pause.
+    for (SSeat* seat : {&host, &first, &second}) {
+        int code = -1;
+        const bool ended = seat->program.Wait(kRunLimitMs, &code);
+        if (!ended)
+            for (SSeat* other : {&host, &first, &second}) other->program.Kill();
+        ASSERT_TRUE(ended) << seat->name << " did not end\n" << seat->program.Log();
+    }
+    const int a = PlayerOf(first), b = PlayerOf(second);
+    const std::vector<std::string> atHost = Lines(host.trace);
+    auto has = [&](const std::vector<std::string>& trace, const std::string& start,
+                   const std::string& kind) {
+        for (const std::string& line : trace)
+            if (line.rfind(start, 0) == 0 && line.size() >= kind.size() &&
+                line.compare(line.size() - kind.size(), kind.size(), kind) == 0)
+                return true;
+        return false;
+    };
+    for (int player : {a, b}) {
+        SCOPED_TRACE(player);
+        const std::string to = "send " + std::to_string(player) + " ";
+        const std::string from = "recv " + std::to_string(player) + " ";
+        EXPECT_TRUE(has(atHost, to, "000 50 000"));
+        EXPECT_TRUE(has(atHost, from, "000 50 001"));
+    }
+    for (SSeat* seat : {&host, &first, &second}) {
+        SCOPED_TRACE(seat->name);
+        // The network information file: the address this machine connected
+        // to (a client the host's 127.0.0.1, the host its own address) and
+        // this machine's own code, 512 bytes, zeros after the text.
+        std::vector<char> bytes;
+        {
+            std::ifstream file(seat->home / "M_NINFO.DAT", std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(file), {});
+        }
+        ASSERT_EQ(bytes.size(), 512u);
+        SNetworkInfo info;
+        ASSERT_EQ(CNetworkInfoFile::Parse(bytes, info), CNetworkInfoFile::EResult::Ok);
+        if (seat != &host) EXPECT_EQ(info.serverAddress, "127.0.0.1");
+        EXPECT_EQ(info.password.size(), 6u);
+        const size_t end = 6 + info.serverAddress.size() + info.password.size();
+        EXPECT_TRUE(std::all_of(bytes.begin() + static_cast<long>(end), bytes.end(),
+                                [](char c) { return c == 0; }));
+        if (seat != &host) {
+            const std::string log = seat->program.Log();
+            EXPECT_NE(log.find("]Your password is " + info.password + "."), std::string::npos)
+                << log;
+        }
+        EXPECT_TRUE(fs::exists(seat->home / "QORDIN.mqd"));
+        // The judgment program was started (this folder holds none).
+        EXPECT_NE(seat->program.Log().find("The judgment program could not be started."),
+                  std::string::npos)
+            << seat->program.Log();
+    }
 }
 
 }  // namespace
