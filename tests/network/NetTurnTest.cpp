@@ -244,6 +244,20 @@ TEST_F(NetTurnTest, AnObservingHostCompletesTheTurnWithItsOwnEnd) {
     EXPECT_TRUE(hostTurnFrame.infoLog.empty());
 }
 
+TEST_F(NetTurnTest, APlayerLostDuringTheInputNoLongerHoldsUpTheTurn) {
+    Start(27680);
+    OpenInput();
+    hostTurn.CompanyInputDone(-1);
+    EXPECT_EQ(hostTurnFrame.applyPosts, 0);
+    client.CloseNetwork();
+    ASSERT_TRUE(WaitFor([&] { return hostFrame.HasCall("JoinerLost(1)"); }));
+    // The loss path marks him absent and ready; the frame runs the check.
+    EXPECT_EQ(Peer(kRemotePlayer).state, CNetworkData::kPlayerAbsent);
+    EXPECT_EQ(Peer(kRemotePlayer).readyFlag, 1);
+    EXPECT_EQ(hostTurn.CheckAllInputDone(), 1);
+    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
+}
+
 TEST_F(NetTurnTest, TheForcedEndReachesAPlayerTwiceAndHeReportsOnce) {
     Start(27560);
     OpenInput();
