@@ -492,6 +492,9 @@ private:
     void AdvanceCalendar();
     void EndGame();
     void TransferToWaitingClients();
+    // A participant who waits for the running game: the whole game, then
+    // its start (MainFrameNetTurn.cpp).
+    void TransmitDataTo(int player);
     void ApplyReceivedOrders();
     void SaveBackup();
     bool IsBackupDue() const;

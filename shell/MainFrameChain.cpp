@@ -470,7 +470,7 @@ void CMainFrame::TransferToWaitingClients() {
         m_waitingClients.erase(m_waitingClients.begin());
         bool known = false;
         for (const CFrameState::SPeer& peer : m_frameState.GetPeers()) known |= peer.playerNumber == player;
-        if (known) SendAllGameData(player);
+        if (known) TransmitDataTo(player);
     }
     m_rejoin = 0;
     if (m_doc) {

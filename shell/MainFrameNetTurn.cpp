@@ -2,14 +2,19 @@
 // orders given here and received, the phase texts and the hand-over of a
 // network game to the judgment.
 
+#include <algorithm>
+
 #include "dialogs/BaseDialog.h"
 #include "game/OrderService.h"
 #include "game/VDoc.h"
+#include "model/NetRecordBuilder.h"
 #include "model/NetworkInfoFile.h"
 #include "model/Wait.h"
+#include "network/NetFounding.h"
 #include "network/NetSession.h"
 #include "network/NetTurn.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/TextFormat.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -128,6 +133,23 @@ void CMainFrame::AnnounceDirectorStep(int position) {
         GetNetTurn().SendDirectorProgress(position);
     else
         SetStatusText(CNetTurn::ProgressText(CNetTurn::kDirectorStepText, position));
+}
+
+// ---- a participant who comes back
+
+void CMainFrame::TransmitDataTo(int player) {
+    if (!m_frameState.IsNetworkHost()) {
+        SendAllGameData(player);
+        return;
+    }
+    const std::string name = GetNetPlayerName(FindNetPlayerById(player));
+    m_networkWnd.AddMessage(FormatText("]Transmitting Data to %s.", name.c_str()), -1);
+    // 200 00/013: his program takes the game's records again.
+    SendToPlayer(player, CNetRecordBuilder(200, 0, 13).Text(), true);
+    SendAllGameData(player);
+    std::vector<int>& awaiting = m_netPlayers.AwaitingGameData();
+    awaiting.erase(std::remove(awaiting.begin(), awaiting.end(), player), awaiting.end());
+    GetNetFounding().SendStartGame(player);
 }
 
 // ---- the end of the game

@@ -80,4 +80,24 @@ TEST_F(NetTurnFrameTest, TheHostsPhaseAndAreaTextsShowOnItsStatusLine) {
     EXPECT_EQ(StatusText(), "Processing Area>>>");
 }
 
+TEST_F(NetTurnFrameTest, AWaitingPlayerGetsTheGameAtTheTransferAndPlaysFromThisMonth) {
+    Seat(true);
+    RecordNotice();
+    std::vector<int> gameData;
+    frame->SetCallTrace([&](const std::string& call, int value) {
+        if (call == "game data") gameData.push_back(value);
+    });
+    // The host numbers its entries itself.
+    const int other = frame->GetNetPlayerId(otherEntry);
+    frame->GetNetPlayers().AwaitingGameData().push_back(other);
+    frame->AddWaitingClient(other);
+    frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
+    EXPECT_EQ(gameData, std::vector<int>{other});
+    EXPECT_EQ(frame->IsAwaitingGameData(other), 0);
+    bool logged = false;
+    for (const auto& line : frame->GetNetworkWnd().GetMessages().GetLines())
+        logged |= line.text == "]Transmitting Data to Other.";
+    EXPECT_TRUE(logged);
+}
+
 }  // namespace
