@@ -242,4 +242,37 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
     }
 }
 
+// A client killed during its input: the host takes it as lost, and the
+// month completes without its report.
+TEST_F(NetMonthProcessTest, AClientLostDuringItsInputDoesNotHoldUpTheMonth) {
+    portBase = 27740;
+    SSeat host, first, second;
+    Prepare(host, "host",
+            "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+            "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\n");
+    Prepare(first, "first",
+            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
+            "colour 5\nschedule complete\nturn end\n");
+    Prepare(second, "second",
+            "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
+            "colour 9\nschedule complete\nturn idle\n");
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(first));
+    ASSERT_TRUE(Start(second));
+    const bool inInput = second.program.WaitForLog("[test-script] orders of month 0", kRunLimitMs);
+    const int b = PlayerOf(second);
+    second.program.Kill();
+    const bool nextMonth =
+        inInput && host.program.WaitForLog("[test-script] orders of month 1", kRunLimitMs);
+    host.program.Kill();
+    first.program.Kill();
+    ASSERT_TRUE(inInput) << second.program.Log();
+    ASSERT_TRUE(nextMonth) << host.program.Log();
+    const std::vector<STraced> atHost = FirstMonth(host.trace, 2);
+    EXPECT_EQ(Count(atHost, "recv", b, "500 00 001"), 0);
+    EXPECT_EQ(Count(atHost, "send", PlayerOf(first), "000 30 000"), 1);
+    EXPECT_EQ(Count(atHost, "send", b, "000 30 000"), 0);
+}
+
 }  // namespace
