@@ -495,6 +495,9 @@ private:
     // A participant who waits for the running game: the whole game, then
     // its start (MainFrameNetTurn.cpp).
     void TransmitDataTo(int player);
+    // The host's last state of every company for the judgment data of its
+    // clients: the team holdings and the histories.
+    void SendFinalCompanyState();
     void ApplyReceivedOrders();
     void SaveBackup();
     bool IsBackupDue() const;

@@ -417,6 +417,7 @@ void CMainFrame::SaveBackup() {
 
 void CMainFrame::EndGame() {
     RunPhase(ePHASE_GAME_END);
+    SendFinalCompanyState();
     WriteNetworkInfo();
     if (!SaveJudgmentData()) {
         ShowMessageBox(kJudgmentSaveFailed, MB_OK | MB_ICONEXCLAMATION);

@@ -7,7 +7,10 @@
 #include "dialogs/BaseDialog.h"
 #include "game/OrderService.h"
 #include "game/VDoc.h"
+#include "model/Enterprise.h"
+#include "model/NetCompanyRecords.h"
 #include "model/NetRecordBuilder.h"
+#include "model/NetStateOut.h"
 #include "model/NetworkInfoFile.h"
 #include "model/Wait.h"
 #include "network/NetFounding.h"
@@ -153,6 +156,16 @@ void CMainFrame::TransmitDataTo(int player) {
 }
 
 // ---- the end of the game
+
+void CMainFrame::SendFinalCompanyState() {
+    if (!m_doc || !m_frameState.IsNetworkHost()) return;
+    for (int c = 0; c < m_doc->CompanyCount(); ++c) {
+        const CEnterprise* company = m_doc->GetEnterprise(c);
+        if (!company) continue;
+        CNetStateOut::Send(-1, CNetCompanyRecords::BuildTeams(*company));
+        CNetStateOut::Send(-1, CNetCompanyRecords::BuildHistory(*company));
+    }
+}
 
 bool CMainFrame::WriteNetworkInfo() {
     if (!m_frameState.IsNetworkGame()) return true;

@@ -212,6 +212,20 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
         const std::string from = "recv " + std::to_string(player) + " ";
         EXPECT_TRUE(has(atHost, to, "000 50 000"));
         EXPECT_TRUE(has(atHost, from, "000 50 001"));
+        // Before it, the team holdings (300 01/008) and the histories (300
+        // 01/024) of the companies left.
+        auto last = [&](const std::string& kind) {
+            int at = -1;
+            for (size_t i = 0; i < atHost.size(); ++i)
+                if (atHost[i].rfind(to, 0) == 0 && atHost[i].find(kind) != std::string::npos)
+                    at = static_cast<int>(i);
+            return at;
+        };
+        const int told = last("000 50 000");
+        EXPECT_GT(last("300 01 008"), -1);
+        EXPECT_LT(last("300 01 008"), told);
+        EXPECT_GT(last("300 01 024"), -1);
+        EXPECT_LT(last("300 01 024"), told);
     }
     for (SSeat* seat : {&host, &first, &second}) {
         SCOPED_TRACE(seat->name);
