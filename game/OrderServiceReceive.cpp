@@ -202,7 +202,12 @@ bool COrderService::OnCmdSetRecord(int company, const CCmdSet& r) {
             ApplySellStock(company, value(0), value(1));
             break;
         case eORDER_ACQUIRE_TEAM:
-            CompleteProTeamPurchase(company, value(0), value(1), param(0), point, value(2), 0);
+            // The host completes a queued purchase by issuing it once more:
+            // the record then reaches every machine, the buyer's included.
+            if (m_doc.IsNetworkHost())
+                IssueAcquireProTeam(company, value(0), value(1), param(0), point, value(2), 0);
+            else
+                CompleteProTeamPurchase(company, value(0), value(1), param(0), point, value(2), 0);
             break;
         case eORDER_SELL_TEAM:
             ApplySellProTeam(company, value(0));

@@ -16,6 +16,7 @@ void CVDoc::RunMonthlyCompanyStep() {
     const int next = GetNextMonth();
     for (CEnterprise& company : m_game.companies) {
         const int c = company.GetNumber();
+        Services::Frame().AnnounceCompanyStep(c);
         company.SetStrike(0);
         company.AddMonthlyExpense(next, -company.GetMonthlyExpense(next));
         if (!company.IsHumanPlayed()) company.RaiseBestAreaLevel();

@@ -16,6 +16,7 @@
 #include "model/NetRecordBuilder.h"
 #include "model/NetStateOut.h"
 #include "model/Random.h"
+#include "model/services/NetService.h"
 #include "model/services/Services.h"
 
 namespace {
@@ -353,6 +354,10 @@ void CVDoc::ReportBuildingBroke(int area, const std::vector<CCellPoint>& cells) 
         state.ShowBuildingBroke(area, cells);
 }
 
-void CVDoc::StorePlayerCmdSet(const CCmdSet& /*order*/) {}
+void CVDoc::StorePlayerCmdSet(const CCmdSet& order) {
+    if (Services::HasNet()) Services::Net().StorePlayerCmdSet(order);
+}
 
-void CVDoc::SendCmdSet(const CCmdSet& /*order*/, int /*company*/) {}
+void CVDoc::SendCmdSet(const CCmdSet& order, int company) {
+    if (Services::HasNet()) Services::Net().SendCmdSet(order, company);
+}

@@ -42,7 +42,10 @@ int CVDoc::RunHeadhuntingTasks() {
 int CVDoc::RunTurnTasks(bool headHunts) {
     CEnterprise* company = GetEnterprise(GetTurnEnterprise(-1));
     if (!company) return 1;
-    if (!headHunts) company->ClearCurrentMonth();
+    if (!headHunts) {
+        Services::Frame().AnnounceDirectorStep(GetTurnPosition());
+        company->ClearCurrentMonth();
+    }
     if (!company->IsOnStrike()) {
         // A handler may change the staff (a recruit joins): the list is taken
         // first, and each director is checked again before his turn.

@@ -83,6 +83,9 @@ public:
         m_admitted = std::move(admitted);
     }
     void SetSocketMaker(SocketMaker maker) { m_socketMaker = std::move(maker); }
+    // Participants that may get nothing more (those that answered the
+    // hand-over to the judgment): a send to one of them is refused.
+    void SetSendRefusal(std::function<bool(int player)> refused) { m_sendRefused = std::move(refused); }
     void SetClassHandler(int recordClass, RecordHandler handler);
     // While set, records of classes 300 to 600 are acknowledged but not
     // acted on.
@@ -250,6 +253,7 @@ private:
     std::unordered_map<int, int64_t> m_refused;
     std::vector<std::pair<unsigned, std::function<void()>>> m_deferred;
     SocketMaker m_socketMaker;
+    std::function<bool(int)> m_sendRefused;
     std::unique_ptr<CNetSessionWnd> m_wnd;
     CNetTrace m_trace;
 };

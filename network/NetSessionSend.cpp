@@ -87,6 +87,7 @@ bool CNetSession::SendDirectToHostOn(int channel, const std::string& text) {
 bool CNetSession::SendToPlayer(int playerNumber, const std::string& text, bool markBusy) {
     NetRecordBytes record;
     if (!FrameText(text, record)) return false;
+    if (m_sendRefused && m_sendRefused(playerNumber)) return false;
     int index = FindPeer(playerNumber);
     if (index < 0 || !m_peers[index].channels.HasAllSockets()) return false;
     if (!WaitPlayerChannelFree(playerNumber)) return false;
@@ -99,6 +100,7 @@ bool CNetSession::SendToPlayer(int playerNumber, const std::string& text, bool m
 bool CNetSession::SendDirectToPlayer(int playerNumber, const std::string& text) {
     NetRecordBytes record;
     if (!FrameText(text, record)) return false;
+    if (m_sendRefused && m_sendRefused(playerNumber)) return false;
     const bool free = WaitUntil([&] {
         const int index = FindPeer(playerNumber);
         if (index < 0 || !m_peers[index].channels.HasSocket(0)) return -1;

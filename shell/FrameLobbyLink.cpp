@@ -7,6 +7,7 @@
 #include "network/NetFounding.h"
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
+#include "network/NetTurn.h"
 #include "platform/core/TextFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/MainFrame.h"
@@ -235,4 +236,16 @@ void CFrameLobbyLink::TransmitDataToJoiners() {
     m_frame.GetNetFounding().SendStartGame(-1);
     m_frame.PostMessage(CMainFrame::WM_NET_OPERATIONS, 0, 0);
     if (CVDoc* doc = m_frame.GetDocument()) doc->BroadcastGameData();
+}
+
+void CFrameLobbyLink::SendGameStartNotice(int code) {
+    m_frame.GetNetTurn().SendGameStartNotice(code);
+}
+
+void CFrameLobbyLink::StorePlayerCmdSet(const CCmdSet& order) {
+    m_frame.StorePlayerCmdSet(order, -1, 0);
+}
+
+void CFrameLobbyLink::SendCmdSet(const CCmdSet& order, int company) {
+    m_frame.SendCmdSet(order, company);
 }

@@ -68,6 +68,10 @@ public:
     // The host of a resumed game sends the whole state to everyone, then
     // starts the game (15/000, message 0x574).
     void TransmitDataToJoiners() override;
+    // The turn's records: the start notice (30/006) and the orders.
+    void SendGameStartNotice(int code) override;
+    void StorePlayerCmdSet(const CCmdSet& order) override;
+    void SendCmdSet(const CCmdSet& order, int company) override;
     // ---- INetService: the founding window's records (FrameLobbyLinkFounding.cpp)
     void SendFoundingSchedule(int company, const std::array<int, 7>& codes) override;
     void SendFoundingStart() override;

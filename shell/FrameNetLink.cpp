@@ -65,3 +65,10 @@ void CFrameNetLink::ReleaseCompany(int company) {
     doc->ChooseStartArea(company);
     if (CEnterprise* enterprise = doc->GetEnterprise(company)) enterprise->SetNetworkPlayerId(-1);
 }
+
+void CFrameNetLink::OnJoinerLost(int) {
+    if (!m_frame.GetFrameState().IsNetworkHost()) return;
+    // Once the lost connection's notification has ended: the check may send.
+    CMainFrame& frame = m_frame;
+    frame.GetNetSession().Defer([&frame] { frame.CheckAllInputDone(); });
+}

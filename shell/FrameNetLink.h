@@ -26,7 +26,8 @@ public:
     void ReleaseCompany(int company) override;
     void OnParticipantRemoved(int playerNumber, bool refreshLists) override;
     void OnParticipantAbsent(int playerNumber, bool wasPresent) override;
-    void OnJoinerLost(int) override {}
+    // The turn no longer waits for him: the completion check runs again.
+    void OnJoinerLost(int player) override;
 
 private:
     CMainFrame& m_frame;

@@ -27,6 +27,8 @@
 #include "shell/FrameLobbyLink.h"
 #include "shell/FrameNetLink.h"
 #include "shell/FrameScreenLink.h"
+#include "shell/FrameTurnLink.h"
+#include "network/NetTurn.h"
 #include "shell/FrameSound.h"
 #include "shell/TarvoApp.h"
 #include "shell/VView.h"

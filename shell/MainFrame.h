@@ -49,6 +49,8 @@ class CNetSessionControl;
 class CNetFounding;
 class CFrameFoundingLink;
 class CFrameScreenLink;
+class CFrameTurnLink;
+class CNetTurn;
 class CMapDrawWnd;
 class CFrameSound;
 class CNetSession;
@@ -146,6 +148,24 @@ public:
     void EndFoundingByNetwork();
     // The networked set-up and founding records.
     CNetFounding& GetNetFounding();
+    // The turn records: input phases, orders and the hand-over to the
+    // judgment (MainFrameNetTurn.cpp).
+    CNetTurn& GetNetTurn();
+    // A client's input phase opens (500 00/000).
+    void OnMonthStart();
+    // The input ends now (40/000, or the host's own forced end).
+    void OnEndOfInput();
+    // 0 while some participant is not ready; posts 0x576 once a phase.
+    int CheckAllInputDone();
+    // An order given at this machine or received by the host, queued for
+    // the player (-1: this program's own); notOwn: received.
+    void StorePlayerCmdSet(const CCmdSet& order, int player, int notOwn);
+    // A client goes to the judgment (50/000).
+    void OnGoToJudgment();
+    // The host's map area step, as a status text everywhere.
+    void AnnounceAreaStep(int area) override;
+    void AnnounceCompanyStep(int company) override;
+    void AnnounceDirectorStep(int position) override;
     static constexpr UINT_PTR kFoundingTimerId = 101;
     // The host's limit on the participants' founding schedules.
     static constexpr int kFoundingLimitMs = 40000;
@@ -303,7 +323,6 @@ public:
     void CompanyInputDone(int company);
     void SendInputDone();
     void ForceEndOfInput();
-    void BroadcastCompanyOrder();
     void ClearTurnOrders();
     void SendAllGameData(int player);
     bool WriteNetworkInfo();
@@ -473,6 +492,12 @@ private:
     void AdvanceCalendar();
     void EndGame();
     void TransferToWaitingClients();
+    // A participant who waits for the running game: the whole game, then
+    // its start (MainFrameNetTurn.cpp).
+    void TransmitDataTo(int player);
+    // The host's last state of every company for the judgment data of its
+    // clients: the team holdings and the histories.
+    void SendFinalCompanyState();
     void ApplyReceivedOrders();
     void SaveBackup();
     bool IsBackupDue() const;
@@ -607,6 +632,8 @@ private:
     std::unique_ptr<CNetSessionControl> m_control;
     std::unique_ptr<CFrameFoundingLink> m_foundingLink;
     std::unique_ptr<CNetFounding> m_founding;
+    std::unique_ptr<CFrameTurnLink> m_turnLink;
+    std::unique_ptr<CNetTurn> m_turn;
     int m_netResuming = 0;
 
     // ---- the open dialog: the innermost modal dialog of the game, which

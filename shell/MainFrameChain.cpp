@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "game/ComCommand.h"
 #include "game/MonthChain.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
@@ -322,7 +323,8 @@ void CMainFrame::EndTurn() {
     if (network) {
         if (m_doc && m_doc->GetPlayState() >= 2 && !m_forcedEnd) AddInfoMessage(kAwaitingText);
         if (m_frameState.IsNetworkHost()) {
-            CompanyInputDone(m_doc ? m_doc->GetTurnEnterprise(-1) : -1);
+            // -1: the company this seat plays.
+            CompanyInputDone(-1);
         } else {
             SendInputDone();
         }
@@ -383,7 +385,6 @@ void CMainFrame::AdvanceCalendar() {
     RefreshInfoPanels();
     SendRefreshInfo();
     if (next == ePHASE_MONTH_START) {
-        SendMonthStart();
         PlayMusic(kMonthMusic + m_doc->GetMonth());
     }
     ContinueChain(next);
@@ -416,6 +417,7 @@ void CMainFrame::SaveBackup() {
 
 void CMainFrame::EndGame() {
     RunPhase(ePHASE_GAME_END);
+    SendFinalCompanyState();
     WriteNetworkInfo();
     if (!SaveJudgmentData()) {
         ShowMessageBox(kJudgmentSaveFailed, MB_OK | MB_ICONEXCLAMATION);
@@ -469,7 +471,7 @@ void CMainFrame::TransferToWaitingClients() {
         m_waitingClients.erase(m_waitingClients.begin());
         bool known = false;
         for (const CFrameState::SPeer& peer : m_frameState.GetPeers()) known |= peer.playerNumber == player;
-        if (known) SendAllGameData(player);
+        if (known) TransmitDataTo(player);
     }
     m_rejoin = 0;
     if (m_doc) {
@@ -491,7 +493,12 @@ void CMainFrame::ApplyReceivedOrders() {
         const int company = m_doc->GetTurnEnterprise(p);
         if (CEnterprise* e = m_doc->GetEnterprise(company)) {
             e->SetProcessedFlag(0);
-            ExecuteCmdSet(company);
+            // A person's orders came in during the input; the computer
+            // plays its company's month now.
+            if (m_doc->IsHumanPlayed(company))
+                ExecuteCmdSet(company);
+            else if (!e->IsOnStrike())
+                CComCommand(*m_doc, company).RunMonth();
         }
     }
     m_doc->ShuffleTurnOrder();

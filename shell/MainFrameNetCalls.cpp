@@ -6,8 +6,6 @@
 #include "network/NetSessionControl.h"
 #include "shell/MainFrame.h"
 
-void CMainFrame::AnnouncePhase(int) {}
-
 void CMainFrame::SendPlayMusic(int situation, int restart) {
     if (m_frameState.IsNetworkHost()) GetNetControl().SendPlayMusic(situation, restart);
 }
@@ -24,18 +22,6 @@ void CMainFrame::MarkPlayerBusy(int player) {
     if (m_frameState.IsNetworkHost()) GetNetControl().MarkPlayerBusy(player);
 }
 
-void CMainFrame::SendMonthStart() {}
-
-void CMainFrame::CompanyInputDone(int) {}
-
-void CMainFrame::SendInputDone() {}
-
-void CMainFrame::ForceEndOfInput() {}
-
-void CMainFrame::BroadcastCompanyOrder() {}
-
-void CMainFrame::ClearTurnOrders() {}
-
 void CMainFrame::SendAllCompanyFigures() {
     if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendAllCompanyFigures();
 }
@@ -44,13 +30,5 @@ void CMainFrame::SendAllGameData(int player) {
     TraceCall("game data", player);
     if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendAllGameData(player);
 }
-
-// The network information file is written for a network game only; true
-// when there was nothing to write.
-bool CMainFrame::WriteNetworkInfo() {
-    return true;
-}
-
-void CMainFrame::SendGoToJudgment() {}
 
 void CMainFrame::AnnounceFounding() {}

@@ -12,6 +12,7 @@
 #include "network/NetSession.h"
 #include "platform/core/TextFormat.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
 #include "shell/FrameCmdSetTarget.h"
 #include "shell/MainFrame.h"
@@ -39,7 +40,7 @@ bool CMainFrame::OnNetPhaseMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     }
     if (message == WM_FORCE_END_INPUT) {
-        ForceEndTurn();
+        ForceEndOfInput();
         result = 0;
         return true;
     }
@@ -72,7 +73,11 @@ void CMainFrame::RunNetworkOperations() {
     MarkPlayerBusy(-1);
     SetSessionState(kRunningSessionState);
     ShowNetworkWindow(0, 1, 0);
-    SetTimer(kTurnLimitTimerId, kTurnLimitSeconds * 1000);
+    SendMonthStart();
+    // The players at other machines need real time to answer: the limit
+    // is never shorter than the network's floor, whatever the time scale.
+    CMessageLoop::SetTimer(this, kTurnLimitTimerId,
+                           CNetSession::ScaledTimeout(int64_t{kTurnLimitSeconds} * 1000));
     BeginNetworkOperations();
 }
 
@@ -146,10 +151,6 @@ void CMainFrame::ExecuteCmdSet(int company) {
     CReceivedOrders::Execute(m_netPlayers, company, c->GetNetworkPlayerId(), target,
                              m_currentOrder);
 }
-
-void CMainFrame::SendCmdSet(const CCmdSet&, int) {}
-
-void CMainFrame::ProposeProTeamPurchase(int, int, int, int, int) {}
 
 // ---- the network window
 

@@ -11,6 +11,8 @@
 #include "shell/FrameFoundingLink.h"
 #include "shell/FrameLobbyLink.h"
 #include "shell/FrameScreenLink.h"
+#include "shell/FrameTurnLink.h"
+#include "network/NetTurn.h"
 #include "shell/FrameNetLink.h"
 #include "shell/MainFrame.h"
 #include "dialogs/EstablishWnd.h"
@@ -33,6 +35,9 @@ CNetSession& CMainFrame::GetNetSession() {
         m_founding = std::make_unique<CNetFounding>(*m_net, *m_control, *m_foundingLink);
         m_lobbyLink->SetFoundingLink(m_foundingLink.get());
         m_lobby->SetLaterGroups([this](const SNetIncoming& in) { m_founding->OnRecord(in); });
+        // The turn: classes 500 and 400 00/100, class 000 groups 30 to 50.
+        m_turnLink = std::make_unique<CFrameTurnLink>(*this);
+        m_turn = std::make_unique<CNetTurn>(*m_net, *m_control, *m_turnLink);
         // ---- the state transfer: the records send through this session,
         // and the host's state records keep this seat's copy of the game.
         Services::SetNet(m_lobbyLink.get());

@@ -11,6 +11,7 @@
 #include "dialogs/EstablishWnd.h"
 #include "dialogs/StartNetworkBtnWnd.h"
 #include "game/VDoc.h"
+#include "model/Enterprise.h"
 #include "model/NetworkData.h"
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
@@ -29,6 +30,7 @@ namespace {
 using namespace setup_ids;
 
 constexpr UINT_PTR kPollTimer = 1;
+constexpr UINT kEndOperationsCommand = 40200;
 // Real milliseconds between two looks at the game, whatever the time scale.
 constexpr int64_t kPollMs = 50;
 // How long the host waits for its participants to leave before it ends.
@@ -177,6 +179,7 @@ void CTestScript::OnTimer(UINT_PTR id) {
     PressStart();
     CompleteSchedule();
     EndWhenAlone();
+    PlayTurn();
     m_busy = false;
 }
 
@@ -186,6 +189,26 @@ void CTestScript::NoteListening() {
     if (!m_frame.GetNetSession().IsOpen()) return;
     m_listening = true;
     Note("listening");
+}
+
+// Orders through the same issue routines as the menu commands, once per
+// month, while this seat's input is open.
+void CTestScript::PlayTurn() {
+    const std::string turn = Answer("turn");
+    CVDoc* doc = m_frame.GetDocument();
+    if (turn.empty() || !doc || !m_frame.GetFrameState().IsNetworkGame()) return;
+    if (!m_frame.IsHumanTurnOpen() || !m_frame.IsInputEnabled()) return;
+    const int month = doc->GetCurrentMonthIndex();
+    if (month == m_turnMonth) return;
+    m_turnMonth = month;
+    CEnterprise* company = doc->GetEnterprise(m_frame.GetSeatCompany());
+    // The salary of the company's first director.
+    if (company && Number("salary", 0) > 0) company->IssueDirectorSalary(1, Number("salary", 0), 1, 1);
+    if (company && Number("wages", 0) > 0) company->IssueDirectorSalary(0, Number("wages", 0), 1, 1);
+    if (company && Number("advertising", 0) > 0)
+        company->IssueAdvertisingCost(Number("advertising", 0), 1);
+    Note("orders of month " + std::to_string(month));
+    if (turn == "end") m_frame.PostMessage(WM_COMMAND, kEndOperationsCommand, 0);
 }
 
 // A client's company detail entry, each time it is shown.

@@ -23,6 +23,16 @@
 //   save FILE                when the founding is over: save the game there
 //                            and end the program (the host once every
 //                            participant has left)
+//   turn end | idle          each month's input phase of a network game:
+//                            give the orders below, then End Operations
+//                            (end), or never end it (idle: the host's time
+//                            limit does)
+//   salary N                 the first director's salary (order 11), given
+//                            whenever it differs
+//   wages N                  every employee's salary (order 11), given
+//                            whenever it differs
+//   advertising N            the advertising budget (order 18), given
+//                            whenever it differs
 //
 // Notes go to standard error as "[test-script] ..." lines; "[test-script]
 // listening" tells that a host's session is open. Without the variable
@@ -69,6 +79,8 @@ private:
     void PressStart();
     void CompleteSchedule();
     void EndWhenAlone();
+    // This seat's orders of a network month and its end of input.
+    void PlayTurn();
     bool SaveGame();
 
     CMainFrame& m_frame;
@@ -80,4 +92,6 @@ private:
     bool m_ending = false;
     bool m_busy = false;
     int64_t m_endingSince = 0;
+    // The month index of the input phase last played.
+    int m_turnMonth = -1;
 };

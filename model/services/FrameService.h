@@ -65,6 +65,12 @@ public:
     // ---- the monthly area step and the map window the frame holds
     // Shows that the area is being stepped; as host also tells every player.
     virtual void AnnounceAreaStep(int area) = 0;
+    // Shows that the company's monthly data is being processed; as host
+    // also tells every player.
+    virtual void AnnounceCompanyStep(int /*company*/) {}
+    // Shows that the directors at the turn position carry out their tasks;
+    // in a network game also tells the others.
+    virtual void AnnounceDirectorStep(int /*position*/) {}
     // Structures worn out this month (anchor cells): as host sends them to
     // every player; then removes them, logs it and redraws the map.
     virtual void HandleLostStructures(CMapDoc& map, int area,

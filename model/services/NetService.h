@@ -11,6 +11,8 @@
 // bytes behind them) must leave room for the zero byte that follows it.
 constexpr int kNetRecordSize = 512;
 constexpr int kNetRecordTextLimit = kNetRecordSize - 1;
+class CCmdSet;
+
 // The header word that every record begins with.
 constexpr const char* kNetRecordHeader = "_MERCAVO";
 
@@ -79,4 +81,12 @@ public:
     // Waits until every channel of every participant is free again; false
     // when the wait broke off.
     virtual bool WaitChannelsFree() { return true; }
+
+    // ---- the players' orders (the network play fills them in; without it
+    // they do nothing)
+    // An order given at the host, kept in the queue of its own entry.
+    virtual void StorePlayerCmdSet(const CCmdSet& /*order*/) {}
+    // An order sent for the company: a client's to the host, the host's to
+    // every participant.
+    virtual void SendCmdSet(const CCmdSet& /*order*/, int /*company*/) {}
 };

@@ -47,7 +47,11 @@ TEST_F(NetPhaseTest, TheOperationsMessageStartsTheTurnLimitThatEndsTheTurn) {
     EXPECT_EQ(frame->IsNetworkWindowShown(), 1);
     EXPECT_EQ(frame->IsHumanTurnOpen(), 1);
     EXPECT_EQ(frame->IsInputEnabled(), 1);
-    // At time scale 0 the limit is up at once: End Operations follows.
+    // The limit keeps its real floor of seconds even at time scale 0.
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(frame->IsHumanTurnOpen(), 1);
+    // When it is up, End Operations follows.
+    frame->SendMessage(WM_TIMER, CMainFrame::kTurnLimitTimerId, 0);
     CMessageLoop::PumpPending();
     EXPECT_EQ(frame->IsForcedEnd(), 1);
     EXPECT_EQ(frame->IsOrdersComplete(), 1);
@@ -91,7 +95,14 @@ TEST_F(NetPhaseTest, SeatsThatDoNotGiveOrdersEndOrWaitAtOnce) {
         EXPECT_EQ(notice.shown, 0);
         EXPECT_EQ(frame->IsInputEnabled(), 0);
         EXPECT_EQ(frame->IsSaveBlocked(), 1);
-        EXPECT_EQ(Log().size(), logLines);
+        // The observing host's end completes the turn at once: the orders
+        // are applied (0x576), and the log tells that every input is in.
+        const bool completes = c.host && c.turnEnded;
+        const std::vector<std::string> log = Log();
+        ASSERT_EQ(log.size(), logLines + (completes ? 1 : 0));
+        if (completes) EXPECT_EQ(log.back(), "Player input completion");
+        EXPECT_EQ(Queued(CMainFrame::WM_APPLY_ORDERS, 0), completes);
+        CMessageLoop::RemoveMessages(frame, CMainFrame::WM_APPLY_ORDERS, CMainFrame::WM_APPLY_ORDERS);
     }
 }
 

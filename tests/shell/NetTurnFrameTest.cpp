@@ -1,0 +1,103 @@
+// The network turn at the main frame of this process: the host's own orders
+// in its own queue, the completion of the input phase applying the orders
+// once, a client's month start and its end of input by force.
+
+#include <gtest/gtest.h>
+
+#include "game/OrderService.h"
+#include "network/NetTurn.h"
+#include "shell/NetPhaseFixture.h"
+
+namespace {
+
+class NetTurnFrameTest : public NetPhaseTest {
+protected:
+    // Takes the frame's queued messages of one kind and counts them.
+    int TakeQueued(UINT message) {
+        int count = 0;
+        MSG msg{};
+        while (CMessageLoop::Peek(msg, frame, message, message, PM_REMOVE)) ++count;
+        return count;
+    }
+};
+
+TEST_F(NetTurnFrameTest, TheHostsOwnOrderGoesToItsQueueAndTheTurnCompletesOnce) {
+    Seat(true);
+    RecordNotice();
+    frame->GetNetSession();
+    frame->SendMessage(CMainFrame::WM_NET_OPERATIONS, 0, 0);
+    ASSERT_EQ(frame->IsHumanTurnOpen(), 1);
+    EXPECT_TRUE(frame->GetNetTurn().IsInputOpen());
+    EXPECT_EQ(frame->IsNetPlayerReady(ownEntry), 0);
+    EXPECT_EQ(frame->IsNetPlayerReady(otherEntry), 0);
+
+    const int director = Company(kOwnCompany).GetDirectorIndex(0);
+    doc->GetOrders().IssueRecruitEmployees(director, 1);
+    ASSERT_EQ(frame->GetNetPlayers().Entry(ownEntry)->turnOrders.size(), 1u);
+    EXPECT_EQ(frame->GetNetPlayers().Entry(ownEntry)->turnOrders[0].GetOrderType(),
+              eORDER_RECRUIT_EMPLOYEES);
+    EXPECT_EQ(frame->IsSaveBlocked(), 1);
+
+    // The host's End Operations marks its own company ready; the other
+    // player still gives orders.
+    frame->EndTurn();
+    EXPECT_EQ(frame->IsNetPlayerReady(ownEntry), 1);
+    EXPECT_EQ(TakeQueued(CMainFrame::WM_APPLY_ORDERS), 0);
+    frame->CompanyInputDone(kOtherCompany);
+    EXPECT_EQ(frame->CheckAllInputDone(), 1);
+    EXPECT_EQ(TakeQueued(CMainFrame::WM_APPLY_ORDERS), 1);
+    EXPECT_EQ(Log().back(), "Player input completion");
+}
+
+TEST_F(NetTurnFrameTest, AClientsMonthStartOpensItsInputAndTheForcedEndClosesIt) {
+    Seat(false);
+    RecordNotice();
+    frame->OnMonthStart();
+    EXPECT_EQ(frame->GetSessionState(), 4);
+    EXPECT_EQ(frame->IsNetworkWindowShown(), 1);
+    EXPECT_EQ(frame->IsHumanTurnOpen(), 1);
+    EXPECT_EQ(notice.shown, 1);
+
+    frame->OnEndOfInput();
+    EXPECT_EQ(frame->IsForcedEnd(), 1);
+    EXPECT_EQ(frame->IsOrdersComplete(), 1);
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(frame->IsHumanTurnOpen(), 0);
+    // The turn was ended by force: no waiting line.
+    for (const std::string& line : Log()) EXPECT_NE(line, "Awaiting other player's input.");
+    // A client never applies orders itself.
+    EXPECT_EQ(frame->CheckAllInputDone(), 0);
+    EXPECT_EQ(TakeQueued(CMainFrame::WM_APPLY_ORDERS), 0);
+}
+
+TEST_F(NetTurnFrameTest, TheHostsPhaseAndAreaTextsShowOnItsStatusLine) {
+    Seat(true);
+    frame->AnnouncePhase(1);
+    EXPECT_EQ(StatusText(), "Calculate Proceeds");
+    frame->AnnouncePhase(7);
+    EXPECT_EQ(StatusText(), "Calculate Proceeds");
+    frame->AnnounceAreaStep(2);
+    EXPECT_EQ(StatusText(), "Processing Area>>>");
+}
+
+TEST_F(NetTurnFrameTest, AWaitingPlayerGetsTheGameAtTheTransferAndPlaysFromThisMonth) {
+    Seat(true);
+    RecordNotice();
+    std::vector<int> gameData;
+    frame->SetCallTrace([&](const std::string& call, int value) {
+        if (call == "game data") gameData.push_back(value);
+    });
+    // The host numbers its entries itself.
+    const int other = frame->GetNetPlayerId(otherEntry);
+    frame->GetNetPlayers().AwaitingGameData().push_back(other);
+    frame->AddWaitingClient(other);
+    frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
+    EXPECT_EQ(gameData, std::vector<int>{other});
+    EXPECT_EQ(frame->IsAwaitingGameData(other), 0);
+    bool logged = false;
+    for (const auto& line : frame->GetNetworkWnd().GetMessages().GetLines())
+        logged |= line.text == "]Transmitting Data to Other.";
+    EXPECT_TRUE(logged);
+}
+
+}  // namespace
