@@ -9,14 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "fakes/ProgramHome.h"
-#include "fakes/ProgramRun.h"
-#include "fakes/TempFolder.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/FileBytes.h"
@@ -24,6 +20,7 @@
 #include "model/MapDoc.h"
 #include "model/NetworkData.h"
 #include "model/PersonData.h"
+#include "network/ProgramSeatTest.h"
 #include "network/SeatNeutralSave.h"
 
 namespace {
@@ -35,12 +32,7 @@ constexpr int kPortBase = 23860;
 // twenty seconds.
 constexpr int kRunLimitMs = 90000;
 
-struct SSeat {
-    std::string name;
-    std::string script;
-    fs::path home, config, save, trace;
-    CProgramRun program;
-};
+using SSeat = SProgramSeat;
 
 int Count(const std::string& text, const std::string& part) {
     int count = 0;
@@ -121,43 +113,29 @@ SSaved Load(const fs::path& path) {
     return saved;
 }
 
-class NetGameProcessTest : public ::testing::Test {
+class NetGameProcessTest : public ProgramSeatTest {
 protected:
-    void Prepare(SSeat& seat, const std::string& name, const std::string& script) {
-        seat.name = name;
-        seat.home = root.Path() / name / "home";
-        seat.config = root.Path() / name / "config";
-        seat.save = root.Path() / (name + ".mqd");
-        seat.trace = root.Path() / (name + ".trace");
-        fs::create_directories(seat.home);
-        fs::create_directories(seat.config);
-        CopyProgramData(seat.home);
-        seat.script = (root.Path() / (name + ".script")).string();
-        std::ofstream(seat.script) << script << "save " << seat.save.string() << "\n";
-    }
-    bool Start(SSeat& seat) {
-        const std::map<std::string, std::string> env = {
-            {"MERCAVO_HOME", seat.home.string()},   {"XDG_CONFIG_HOME", seat.config.string()},
-            {"QT_QPA_PLATFORM", "offscreen"},       {"MERCAVO_TIME_SCALE", "0"},
-            {"MERCAVO_AUTO_ANSWER", "1"},           {"SDL_AUDIODRIVER", "dummy"},
-            {"MERCAVO_PORT_BASE", std::to_string(kPortBase)},
-            {"MERCAVO_TEST_SCRIPT", seat.script},   {"MERCAVO_NET_TRACE", seat.trace.string()}};
-        return seat.program.Start((BuildProgramFolder() / "mercavo").string(), {}, env,
-                                  (root.Path() / (seat.name + ".log")).string());
-    }
+    NetGameProcessTest() { portBase = kPortBase; }
 
-    CTempFolder root;
+    // The script ends with saving the founded game.
+    void PrepareSaving(SSeat& seat, const std::string& name, const std::string& script) {
+        const std::filesystem::path save = root.Path() / (name + ".mqd");
+        Prepare(seat, name, script + "save " + save.string() + "\n");
+    }
+    std::filesystem::path SaveOf(const SSeat& seat) const {
+        return root.Path() / (seat.name + ".mqd");
+    }
 };
 
 TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
     SSeat host, first, second;
-    Prepare(host, "host",
+    PrepareSaving(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
             "player Hana\ncolour 2\nstart 3\nschedule complete\n");
-    Prepare(first, "first",
+    PrepareSaving(first, "first",
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
             "colour 5\nschedule complete\n");
-    Prepare(second, "second",
+    PrepareSaving(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
             "colour 9\nschedule open\n");
     ASSERT_TRUE(Start(host));
@@ -200,11 +178,11 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
     EXPECT_EQ(Count(ReadText(second.trace), prompt), 1);
 
     // The same participants, and the same founded game, on every machine.
-    const SSaved atHost = Load(host.save);
+    const SSaved atHost = Load(SaveOf(host));
     ASSERT_EQ(atHost.participants.size(), 3u);
     for (SSeat* client : {&first, &second}) {
         SCOPED_TRACE(client->name);
-        const SSaved atClient = Load(client->save);
+        const SSaved atClient = Load(SaveOf(*client));
         EXPECT_EQ(atClient.participants, atHost.participants);
         EXPECT_EQ(FirstDifference(atHost.founded, atClient.founded), "");
         EXPECT_TRUE(!atHost.game.empty() && atHost.game == atClient.game)

@@ -12,15 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "fakes/ProgramHome.h"
-#include "fakes/ProgramRun.h"
-#include "fakes/TempFolder.h"
 #include "model/NetworkInfoFile.h"
+#include "network/ProgramSeatTest.h"
 
 namespace {
 
@@ -29,11 +26,7 @@ namespace fs = std::filesystem;
 // Real milliseconds: under the sanitizers a network month takes seconds.
 constexpr int kRunLimitMs = 150000;
 
-struct SSeat {
-    std::string name;
-    fs::path home, config, trace, script;
-    CProgramRun program;
-};
+using SSeat = SProgramSeat;
 
 std::vector<std::string> Lines(const fs::path& path) {
     std::ifstream file(path);
@@ -76,30 +69,10 @@ int Count(const std::vector<STraced>& trace, const std::string& direction, int p
     return count;
 }
 
-class NetMonthProcessTest : public ::testing::Test {
+class NetMonthProcessTest : public ProgramSeatTest {
 protected:
-    void Prepare(SSeat& seat, const std::string& name, const std::string& script) {
-        seat.name = name;
-        seat.home = root.Path() / name / "home";
-        seat.config = root.Path() / name / "config";
-        seat.trace = root.Path() / (name + ".trace");
-        seat.script = root.Path() / (name + ".script");
-        fs::create_directories(seat.home);
-        fs::create_directories(seat.config);
-        CopyProgramData(seat.home);
-        std::ofstream(seat.script) << script;
-    }
-    bool Start(SSeat& seat) {
-        const std::map<std::string, std::string> env = {
-            {"MERCAVO_HOME", seat.home.string()},   {"XDG_CONFIG_HOME", seat.config.string()},
-            {"QT_QPA_PLATFORM", "offscreen"},       {"MERCAVO_TIME_SCALE", "0"},
-            {"MERCAVO_AUTO_ANSWER", "1"},           {"SDL_AUDIODRIVER", "dummy"},
-            {"MERCAVO_PORT_BASE", std::to_string(portBase)},
-            {"MERCAVO_TEST_SCRIPT", seat.script.string()},
-            {"MERCAVO_NET_TRACE", seat.trace.string()}};
-        return seat.program.Start((BuildProgramFolder() / "mercavo").string(), {}, env,
-                                  (root.Path() / (seat.name + ".log")).string());
-    }
+    NetMonthProcessTest() { portBase = 27700; }
+
     // A client's player number: the last four digits of its password.
     static int PlayerOf(const SSeat& seat) {
         const std::string log = seat.program.Log();
@@ -108,9 +81,6 @@ protected:
         return at == std::string::npos ? -1 : std::atoi(log.substr(at + mark.size() + 2, 4).c_str());
     }
 
-    CTempFolder root;
-    // Each test its own ports: ctest runs them side by side.
-    int portBase = 27700;
 };
 
 TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd) {
@@ -240,7 +210,9 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
         ASSERT_EQ(bytes.size(), 512u);
         SNetworkInfo info;
         ASSERT_EQ(CNetworkInfoFile::Parse(bytes, info), CNetworkInfoFile::EResult::Ok);
-        if (seat != &host) EXPECT_EQ(info.serverAddress, "127.0.0.1");
+        if (seat != &host) {
+            EXPECT_EQ(info.serverAddress, "127.0.0.1");
+        }
         EXPECT_EQ(info.password.size(), 6u);
         const size_t end = 6 + info.serverAddress.size() + info.password.size();
         EXPECT_TRUE(std::all_of(bytes.begin() + static_cast<long>(end), bytes.end(),

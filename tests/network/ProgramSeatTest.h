@@ -1,0 +1,57 @@
+#pragma once
+// The fixture of the network tests that run the real game program: each
+// seat (a host or a client) gets its own program folder, profile, answer
+// script and record trace under the test's temporary folder, and runs
+// offscreen at time scale 0 on the test's own ports.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "fakes/ProgramHome.h"
+#include "fakes/ProgramRun.h"
+#include "fakes/TempFolder.h"
+
+struct SProgramSeat {
+    std::string name;
+    std::filesystem::path home, config, trace, script;
+    CProgramRun program;
+};
+
+class ProgramSeatTest : public ::testing::Test {
+protected:
+    void Prepare(SProgramSeat& seat, const std::string& name, const std::string& script) {
+        namespace fs = std::filesystem;
+        seat.name = name;
+        seat.home = root.Path() / name / "home";
+        seat.config = root.Path() / name / "config";
+        seat.trace = root.Path() / (name + ".trace");
+        seat.script = root.Path() / (name + ".script");
+        fs::create_directories(seat.home);
+        fs::create_directories(seat.config);
+        CopyProgramData(seat.home);
+        std::ofstream(seat.script) << script;
+    }
+
+    bool Start(SProgramSeat& seat) {
+        const std::map<std::string, std::string> env = {
+            {"MERCAVO_HOME", seat.home.string()},
+            {"XDG_CONFIG_HOME", seat.config.string()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"MERCAVO_TIME_SCALE", "0"},
+            {"MERCAVO_AUTO_ANSWER", "1"},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"MERCAVO_PORT_BASE", std::to_string(portBase)},
+            {"MERCAVO_TEST_SCRIPT", seat.script.string()},
+            {"MERCAVO_NET_TRACE", seat.trace.string()}};
+        return seat.program.Start((BuildProgramFolder() / "mercavo").string(), {}, env,
+                                  (root.Path() / (seat.name + ".log")).string());
+    }
+
+    CTempFolder root;
+    // Each test its own ports: ctest runs them side by side.
+    int portBase = 0;
+};
