@@ -72,7 +72,7 @@ bool CProTeamListBox::HasRow(int row) const {
     return TeamOfRow(row) != nullptr;
 }
 
-int CProTeamListBox::StateOfRow(int row, bool selected) const {
+int CProTeamListBox::StateOfRow(int /*row*/, bool selected) const {
     return OwnerRow::StateOf(selected, true);
 }
 

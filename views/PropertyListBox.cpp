@@ -42,7 +42,7 @@ bool CPropertyListBox::HasRow(int row) const {
     return m_owner && row >= 0 && row < m_owner->GetPropertyCount() && m_owner->GetProperty(row) != nullptr;
 }
 
-int CPropertyListBox::StateOfRow(int row, bool selected) const {
+int CPropertyListBox::StateOfRow(int /*row*/, bool selected) const {
     return OwnerRow::StateOf(selected, true);
 }
 

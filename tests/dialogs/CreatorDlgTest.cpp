@@ -88,7 +88,9 @@ TEST_F(CreatorDlgTest, EverySlotShowsItsNameAndMarkAndTheThirdLabel) {
             EXPECT_EQ(d.GetMarkWnd(slot).HasMark(), marked);
             const auto [centre, drawn] = Look(d.GetMarkWnd(slot));
             EXPECT_EQ(drawn, marked);
-            if (marked) EXPECT_TRUE(IsInk(centre)) << std::hex << centre;
+            if (marked) {
+                EXPECT_TRUE(IsInk(centre)) << std::hex << centre;
+            }
         }
         EXPECT_EQ(d.GetDlgItemText(kAuthorLabels[2]), "Land data");
         EXPECT_EQ(d.GetDlgItemText(kAuthorLabels[0]), "Person data");
@@ -144,7 +146,9 @@ TEST_F(CreatorDlgTest, ALargerMarkSpreadsFromTheSameCorner) {
         EXPECT_TRUE(IsInk(at(x0, y0)));
         EXPECT_NE(at(x0 - 1, y0), at(x0, y0));
         // Eight more pixels to the right than a 32 x 32 mark.
-        if (x0 + 39 < width) EXPECT_EQ(at(x0 + 39, y0), at(x0, y0));
+        if (x0 + 39 < width) {
+            EXPECT_EQ(at(x0 + 39, y0), at(x0, y0));
+        }
     });
 }
 

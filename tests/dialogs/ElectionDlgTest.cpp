@@ -214,7 +214,9 @@ void CheckSlots(CDialog& d, int candidates, bool faces) {
         d.GetDlgItem(kBar + slot)->GetWindowRect(&bar);
         EXPECT_GE(bar.left, frame.left) << slot;
         EXPECT_LE(bar.right, frame.right) << slot;
-        if (!faces) EXPECT_LT(bar.left - frame.left, face.Width()) << slot;
+        if (!faces) {
+            EXPECT_LT(bar.left - frame.left, face.Width()) << slot;
+        }
     }
     EXPECT_FALSE(d.IsSystemCloseEnabled());
 }

@@ -90,11 +90,12 @@ TEST_F(DirectorTasksLandTest, DesignatedPurchaseAsksTheOwner) {
         EXPECT_FALSE(Person(d).HasTask());
         ASSERT_FALSE(report.calls.empty());
         EXPECT_TRUE(StartsWith(report.calls.front(), entry.call)) << report.calls.front();
-        if (entry.call == "AskDesignatedSale(0,2,")
+        if (entry.call == "AskDesignatedSale(0,2,") {
             EXPECT_EQ(report.calls.front().back() == ')' &&
                           report.calls.front()[report.calls.front().size() - 2] == '1',
                       entry.holding > 0)
                 << report.calls.front();
+        }
         const int newOwner = doc.GetCellOwner(1, entry.lot.x, entry.lot.y);
         EXPECT_EQ(newOwner, entry.sold ? b + 1 : owner);
         const auto log = TakeLog();

@@ -83,7 +83,9 @@ TEST_F(DocCloseTest, CloseTable) {
         EXPECT_EQ(resumed, c.resumes);
         EXPECT_EQ(frame.closeRequested, c.requested);
         EXPECT_EQ(fs::exists(path), c.saved);
-        if (c.saved) EXPECT_FALSE(doc.IsModified());
+        if (c.saved) {
+            EXPECT_FALSE(doc.IsModified());
+        }
     }
 }
 

@@ -101,7 +101,9 @@ TEST_F(ElectionTest, CandidatesAreDrawnAndStartANewTerm) {
     for (const SVoteCandidate& c : vote.candidates) {
         EXPECT_EQ(doc.GetGovernor(c.person)->GetElectionMonth(), kNow);
         // Only the incumbent governs an area.
-        if (c.person != incumbent) EXPECT_NE(doc.GetArea(1)->GetGovernor(), c.person);
+        if (c.person != incumbent) {
+            EXPECT_NE(doc.GetArea(1)->GetGovernor(), c.person);
+        }
     }
     ExpectSoundCount(vote);
 }
@@ -329,9 +331,10 @@ TEST_F(ElectionTest, EveryCountEndsWithAWinner) {
             ASSERT_FALSE(vote.candidates.empty());
             ExpectSoundCount(vote);
             EXPECT_EQ(IncumbentIndex(0), vote.winner);
-            if (c.noStrength)
+            if (c.noStrength) {
                 for (const SVoteCandidate& candidate : vote.candidates)
                     EXPECT_EQ(candidate.weight, vote.candidates[0].weight);
+            }
             if (c.population == 0) {
                 EXPECT_EQ(vote.candidates[0].FinalCount(), 0);
                 EXPECT_EQ(vote.winner, vote.candidates[0].person);

@@ -164,7 +164,9 @@ TEST_F(JudgeNetworkFixture, MalformedRecordsAreAcknowledgedReportedAndNotApplied
         const size_t acks = raw.CountRecords(kAck);
         raw.SendText(c.record);
         ASSERT_TRUE(WaitFor([&] { return serverHost.Logged(c.logged); }));
-        if (c.acknowledged) EXPECT_TRUE(WaitFor([&] { return raw.CountRecords(kAck) == acks + 1; }));
+        if (c.acknowledged) {
+            EXPECT_TRUE(WaitFor([&] { return raw.CountRecords(kAck) == acks + 1; }));
+        }
     }
     // Nothing of them was applied: everyone's flags and the table are as
     // they were, and the temporary connection is still waiting for its login.
@@ -318,8 +320,9 @@ TEST(JudgeNetworkInfoTest, ABadFileIsReportedAMissingOneIsNot) {
         network.SetServer("kept", "kept");
         const bool read = network.ReadNetworkInfo(folder.Folder());
         EXPECT_EQ(host.boxes.size(), c.reported ? 1u : 0u);
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ(host.boxes[0], "Failed to read network data file. (M_NINFO.DAT)");
+        }
         EXPECT_EQ(network.ServerAddress(), read ? "127.0.0.1" : "kept");
     }
 }

@@ -160,7 +160,9 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
         } else {
             EXPECT_EQ(QuestionsAsked(program.Log()), 0) << program.Log();
         }
-        if (!args.empty()) EXPECT_EQ(fs::exists(args[0]), run.fileStays);
+        if (!args.empty()) {
+            EXPECT_EQ(fs::exists(args[0]), run.fileStays);
+        }
     }
 }
 

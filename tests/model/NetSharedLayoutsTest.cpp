@@ -191,7 +191,9 @@ TEST(NetworkInfoFileTest, ReadsGoodFilesAndRefusesBadOnes) {
         writeBytes(c.text, c.size);
         SNetworkInfo info{"before", "before"};
         EXPECT_EQ(CNetworkInfoFile::Read(path, info), c.expected);
-        if (c.expected == R::Bad) EXPECT_EQ(info.serverAddress, "before");
+        if (c.expected == R::Bad) {
+            EXPECT_EQ(info.serverAddress, "before");
+        }
     }
     SNetworkInfo info;
     writeBytes("009127.0.0.1006123456", 512);

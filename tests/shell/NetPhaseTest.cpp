@@ -100,7 +100,9 @@ TEST_F(NetPhaseTest, SeatsThatDoNotGiveOrdersEndOrWaitAtOnce) {
         const bool completes = c.host && c.turnEnded;
         const std::vector<std::string> log = Log();
         ASSERT_EQ(log.size(), logLines + (completes ? 1 : 0));
-        if (completes) EXPECT_EQ(log.back(), "Player input completion");
+        if (completes) {
+            EXPECT_EQ(log.back(), "Player input completion");
+        }
         EXPECT_EQ(Queued(CMainFrame::WM_APPLY_ORDERS, 0), completes);
         CMessageLoop::RemoveMessages(frame, CMainFrame::WM_APPLY_ORDERS, CMainFrame::WM_APPLY_ORDERS);
     }

@@ -54,8 +54,9 @@ TEST(HelpPages, HowToPlayNamesEveryMenuCommandWithItsKeys) {
         ASSERT_NE(row, std::string::npos);
         const std::string line = page.substr(row, page.find("</tr>", row) - row);
         for (const ACCEL& a : mercavo_resources::Accelerators().Entries())
-            if (a.cmd == c.id)
+            if (a.cmd == c.id) {
                 EXPECT_TRUE(Contains(line, CHelpPages::KeyText(a.fVirt, a.key))) << line;
+            }
     }
     for (const char* key : {"Ctrl+A", "Ctrl+H", "Shift+Left", "Ctrl+Q"})
         EXPECT_TRUE(Contains(page, key)) << key;
@@ -89,7 +90,7 @@ TEST(HelpPages, WrittenPagesPassTheCheck) {
         std::filesystem::temp_directory_path() / "mercavo_help_pages";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "hlp");
-    for (const std::string& name :
+    for (const char* name :
          {CHelpPages::kStyleSheet, CHelpPages::kToolBarPicture, CHelpPages::kTitlePicture})
         std::ofstream(folder / "hlp" / name) << "x";
     const std::string hlp = (folder / "hlp").string() + "/";

@@ -193,7 +193,9 @@ TEST_F(ResourceDesignsTest, ColourAndGreyFacesDifferOnlyInTheirInk) {
     for (int y = 0; y < colour.Height(); ++y) {
         for (int x = 0; x < colour.Width(); ++x) {
             const bool background = colour.Index(x, y) == face;
-            if (background) EXPECT_EQ(grey.Index(x, y), face) << x << "," << y;
+            if (background) {
+                EXPECT_EQ(grey.Index(x, y), face) << x << "," << y;
+            }
             shown += background ? 0 : 1;
         }
     }

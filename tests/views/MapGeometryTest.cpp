@@ -210,7 +210,9 @@ void RunHitTable(const CMapDoc& map, int area, const char* title, bool flat) {
                              std::to_string(zoom) + (mid ? " mid" : " origin"));
                 cells += row.cells;
                 EXPECT_TRUE(row.failures.empty()) << row.failures.front();
-                if (flat) EXPECT_EQ(row.exact, row.cells);
+                if (flat) {
+                    EXPECT_EQ(row.exact, row.cells);
+                }
             }
     EXPECT_GT(cells, 0);
 }

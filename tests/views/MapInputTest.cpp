@@ -293,7 +293,9 @@ TEST_F(MapInputTest, EightCellChangesWithinTwoAndAHalfSecondsEndBalloonAndCursor
         // they take 2800 ms.
         EXPECT_EQ(sweptAway, c.sweep);
         EXPECT_EQ(map.IsBalloonShown(), c.sweep ? 0 : 1);
-        if (c.sweep) EXPECT_EQ(map.GetCursorCell(), CCellPoint(-1, -1));
+        if (c.sweep) {
+            EXPECT_EQ(map.GetCursorCell(), CCellPoint(-1, -1));
+        }
         map.HideBalloon();
         map.SetTickSource(nullptr);
     }

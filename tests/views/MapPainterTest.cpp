@@ -269,7 +269,6 @@ TEST_F(MapPainterTest, ZoomOneCopiesUnscaledAndAnyOtherZoomStretches) {
         int left;
         int width;
     };
-    const CMapGeometry g1 = Geometry(1.0);
     // The land tile is 64 wide with its hotspot 32 in.
     for (const SCase& c : {SCase{1.0, -32, 64}, SCase{0.999, -31, 64}, SCase{1.5, -48, 96}}) {
         SCOPED_TRACE(c.zoom);
