@@ -14,6 +14,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
+#include "resources/MercavoIds.h"
 #include "shell/FrameCmdSetTarget.h"
 #include "shell/MainFrame.h"
 #include "shell/ReceivedOrders.h"
@@ -22,7 +23,6 @@
 #include "shell/VView.h"
 
 namespace {
-constexpr UINT kEndOperationsCommand = 40200;
 constexpr int kOperationsMusic = 3;
 constexpr int kMonthMusicBase = 6;
 constexpr int kPhaseWaitTenths = 50;
@@ -64,7 +64,7 @@ void CMainFrame::ForceEndTurn() {
     CBaseDialog::EndForced();
     m_ordersComplete = 1;
     m_forcedEnd = 1;
-    PostMessage(WM_COMMAND, kEndOperationsCommand, 0);
+    PostMessage(WM_COMMAND, mercavo_ids::kEndOperations, 0);
 }
 
 // ---- the operations phase

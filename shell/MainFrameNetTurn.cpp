@@ -24,7 +24,6 @@
 #include "shell/MainFrame.h"
 
 namespace {
-constexpr UINT kEndOperationsCommand = 40200;
 // Session state 4: the game runs; 5: it ends.
 constexpr int kRunningSessionState = 4;
 constexpr int kJudgmentSessionState = 5;

@@ -22,6 +22,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
+#include "resources/MercavoIds.h"
 #include "resources/SetUpIds.h"
 #include "shell/MainFrame.h"
 
@@ -30,7 +31,6 @@ namespace {
 using namespace setup_ids;
 
 constexpr UINT_PTR kPollTimer = 1;
-constexpr UINT kEndOperationsCommand = 40200;
 // Real milliseconds between two looks at the game, whatever the time scale.
 constexpr int64_t kPollMs = 50;
 // How long the host waits for its participants to leave before it ends.
@@ -208,7 +208,7 @@ void CTestScript::PlayTurn() {
     if (company && Number("advertising", 0) > 0)
         company->IssueAdvertisingCost(Number("advertising", 0), 1);
     Note("orders of month " + std::to_string(month));
-    if (turn == "end") m_frame.PostMessage(WM_COMMAND, kEndOperationsCommand, 0);
+    if (turn == "end") m_frame.PostMessage(WM_COMMAND, mercavo_ids::kEndOperations, 0);
 }
 
 // A client's company detail entry, each time it is shown.

@@ -138,21 +138,8 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
     PrepareSaving(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
             "colour 9\nschedule open\n");
-    ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", 30000)) << host.program.Log();
-    ASSERT_TRUE(Start(first));
-    ASSERT_TRUE(Start(second));
-    for (SSeat* seat : {&first, &second, &host}) {
-        int code = -1;
-        const bool ended = seat->program.Wait(kRunLimitMs, &code);
-        if (!ended) {
-            host.program.Kill();
-            first.program.Kill();
-            second.program.Kill();
-        }
-        ASSERT_TRUE(ended) << seat->name << " did not end\n" << seat->program.Log();
-        EXPECT_EQ(code, 0) << seat->name << "\n" << seat->program.Log();
-    }
+    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "listening"));
+    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&first, &second, &host}, kRunLimitMs, true));
     const std::string hostLog = host.program.Log();
 
     // The lobby: both log in, each learns its password once, and the host

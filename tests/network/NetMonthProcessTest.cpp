@@ -94,10 +94,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd)
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
             "colour 9\nschedule complete\nturn idle\n");
-    ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
-    ASSERT_TRUE(Start(first));
-    ASSERT_TRUE(Start(second));
+    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
     // The first month is over when the host opens the second (or the game
     // ended, all companies of persons gone).
     const bool played = host.program.WaitForLog("[test-script] orders of month 1", kRunLimitMs);
@@ -153,19 +150,10 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n" + ruin);
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n" + ruin);
-    ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
-    ASSERT_TRUE(Start(first));
-    ASSERT_TRUE(Start(second));
+    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
     // The host closes once both clients have answered; they close after
     // their pause.
-    for (SSeat* seat : {&host, &first, &second}) {
-        int code = -1;
-        const bool ended = seat->program.Wait(kRunLimitMs, &code);
-        if (!ended)
-            for (SSeat* other : {&host, &first, &second}) other->program.Kill();
-        ASSERT_TRUE(ended) << seat->name << " did not end\n" << seat->program.Log();
-    }
+    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&host, &first, &second}, kRunLimitMs, false));
     const int a = PlayerOf(first), b = PlayerOf(second);
     const std::vector<std::string> atHost = Lines(host.trace);
     auto has = [&](const std::vector<std::string>& trace, const std::string& start,
@@ -244,10 +232,7 @@ TEST_F(NetMonthProcessTest, AClientLostDuringItsInputDoesNotHoldUpTheMonth) {
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
             "colour 9\nschedule complete\nturn idle\n");
-    ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
-    ASSERT_TRUE(Start(first));
-    ASSERT_TRUE(Start(second));
+    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
     const bool inInput = second.program.WaitForLog("[test-script] orders of month 0", kRunLimitMs);
     const int b = PlayerOf(second);
     second.program.Kill();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
@@ -49,6 +50,32 @@ protected:
             {"MERCAVO_NET_TRACE", seat.trace.string()}};
         return seat.program.Start((BuildProgramFolder() / "mercavo").string(), {}, env,
                                   (root.Path() / (seat.name + ".log")).string());
+    }
+
+    // The host first; the clients once the host's script has noted `ready`
+    // (its session is open). Call under ASSERT_NO_FATAL_FAILURE.
+    void StartHostThenClients(SProgramSeat& host, SProgramSeat& first, SProgramSeat& second,
+                              const std::string& ready) {
+        ASSERT_TRUE(Start(host));
+        ASSERT_TRUE(host.program.WaitForLog("[test-script] " + ready, 30000)) << host.program.Log();
+        ASSERT_TRUE(Start(first));
+        ASSERT_TRUE(Start(second));
+    }
+
+    // Waits for each seat's program to end by itself, and ends them all when
+    // one does not within the limit. Call under ASSERT_NO_FATAL_FAILURE.
+    void AwaitEnd(const std::vector<SProgramSeat*>& seats, int limitMs, bool expectSuccess) {
+        for (SProgramSeat* seat : seats) {
+            int code = -1;
+            const bool ended = seat->program.Wait(limitMs, &code);
+            if (!ended) {
+                for (SProgramSeat* other : seats) other->program.Kill();
+            }
+            ASSERT_TRUE(ended) << seat->name << " did not end\n" << seat->program.Log();
+            if (expectSuccess) {
+                EXPECT_EQ(code, 0) << seat->name << "\n" << seat->program.Log();
+            }
+        }
     }
 
     CTempFolder root;
