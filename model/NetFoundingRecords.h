@@ -53,7 +53,9 @@ public:
     };
     enum { kSetupCode = 0, kPlayedCode = 1, kComputerCode = 2, kCandidatesCode = 3, kCompleteCode = 4 };
     enum { kPromptCode = 0, kScheduleCode = 1, kStepCode = 2 };
-    enum { kRecruitedCode = 1, kJoinedCode = 2 };
+    // Group 12: the end texts (0), the two hires (1, 2), the start of the
+    // companies (3) and the pause (4).
+    enum { kRecruitedCode = 1, kJoinedCode = 2, kStartCompanyCode = 3, kPauseCode = 4 };
 
     // A record without a payload.
     static std::string Plain(int group, int code);

@@ -24,7 +24,6 @@ public:
     virtual std::vector<int> GetCandidates() = 0;
     // The computer company of a slot as the host set it up.
     virtual SNetComputerCompany GetComputerCompany(int slot) = 0;
-    virtual std::vector<SNetWeekFigures> GetWeekFigures() = 0;
     virtual int GetGameYears() = 0;
 
     // ---- the set-up

@@ -101,12 +101,7 @@ void CNetFounding::SendFoundingResult(int index, int company, int joined) {
 }
 
 void CNetFounding::SendFoundingStep(int group, int code) {
-    if (group == R::kWeekEndGroup) return SendWeekEnd();
     Send(-1, R::Plain(group, code));
-}
-
-void CNetFounding::SendWeekEnd() {
-    SendWeekEnd(m_frame.GetWeekFigures());
 }
 
 void CNetFounding::SendWeekEnd(const std::vector<SNetWeekFigures>& figures) {

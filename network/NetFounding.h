@@ -36,7 +36,6 @@ public:
     void SendFoundingSchedule(int company);
     void SendFoundingResult(int index, int company, int joined);
     void SendFoundingStep(int group, int code);
-    void SendWeekEnd();
     // The figures as the founding window took them at the week's end.
     void SendWeekEnd(const std::vector<SNetWeekFigures>& figures);
     void SendReturnStart(int player);

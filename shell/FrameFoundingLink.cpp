@@ -1,5 +1,7 @@
 #include "shell/FrameFoundingLink.h"
 
+#include <algorithm>
+
 #include "dialogs/EstablishWnd.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
@@ -7,14 +9,11 @@
 #include "model/PersonData.h"
 #include "network/NetFounding.h"
 #include "platform/core/TextFormat.h"
-#include <algorithm>
 #include "shell/MainFrame.h"
 
 namespace {
 
 using R = CNetFoundingRecords;
-// The funds and popularity a week's end record carries: six digits each.
-constexpr int kMostSentFigure = 999999;
 
 }  // namespace
 
@@ -76,18 +75,6 @@ SNetComputerCompany CFrameFoundingLink::GetComputerCompany(int slot) {
     result.president = std::max(0, company->GetPresidentNumber() - 1);
     result.colour = company->GetColor();
     return result;
-}
-
-std::vector<SNetWeekFigures> CFrameFoundingLink::GetWeekFigures() {
-    std::vector<SNetWeekFigures> figures;
-    CVDoc* doc = m_frame.GetDocument();
-    for (int c = 0; doc && c < doc->CompanyCount(); ++c) {
-        const CEnterprise* company = doc->GetEnterprise(c);
-        // The popularity is the all-area grade, as the progress bars show.
-        figures.push_back({std::clamp(company->GetFunds(), 0, kMostSentFigure),
-                           std::clamp(company->GetAreaGrade(-1), 0, kMostSentFigure)});
-    }
-    return figures;
 }
 
 int CFrameFoundingLink::GetGameYears() {
@@ -193,9 +180,9 @@ void CFrameFoundingLink::ShowStep(int group, int code) {
             return window->AdvanceWeek();
         case R::kActivityEndGroup * 1000:
             return window->ShowEndTexts();
-        case R::kActivityEndGroup * 1000 + kStartCompanyCode:
+        case R::kActivityEndGroup * 1000 + R::kStartCompanyCode:
             return window->ShowStartCompanyMessage();
-        case R::kActivityEndGroup * 1000 + kPauseCode:
+        case R::kActivityEndGroup * 1000 + R::kPauseCode:
             return window->PauseAndScroll();
         default:
             return;

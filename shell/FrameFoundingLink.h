@@ -27,7 +27,6 @@ public:
     // The host's are its founding window's draw, a client's the host's.
     std::vector<int> GetCandidates() override;
     SNetComputerCompany GetComputerCompany(int slot) override;
-    std::vector<SNetWeekFigures> GetWeekFigures() override;
     int GetGameYears() override;
 
     void SetGameSetup(const SNetGameSetup& setup) override;
@@ -48,10 +47,6 @@ public:
     void ReturnStart(int running) override;
 
 private:
-    // The codes of group 12 without a payload besides the end texts'.
-    static constexpr int kStartCompanyCode = 3;
-    static constexpr int kPauseCode = 4;
-
     CEstablishWnd* Window();
     // Runs the display step now, or after the one that runs.
     void RunStep(std::function<void()> step);

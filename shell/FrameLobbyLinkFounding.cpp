@@ -40,11 +40,11 @@ void CFrameLobbyLink::SendFoundingEndTexts() {
 }
 
 void CFrameLobbyLink::SendFoundingStartCompany() {
-    SendFoundingStep(R::kActivityEndGroup, 3);
+    SendFoundingStep(R::kActivityEndGroup, R::kStartCompanyCode);
 }
 
 void CFrameLobbyLink::SendFoundingPause() {
-    SendFoundingStep(R::kActivityEndGroup, 4);
+    SendFoundingStep(R::kActivityEndGroup, R::kPauseCode);
 }
 
 void CFrameLobbyLink::SendFoundingWeekEnd(const std::vector<int>& funds,

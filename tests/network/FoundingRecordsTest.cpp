@@ -29,7 +29,6 @@ public:
     NetSchedule GetSchedule(int) override { return {0, 1, 2, 3, 4, 5, 6}; }
     std::vector<int> GetCandidates() override { return {3, 4, 5, 6, 7}; }
     SNetComputerCompany GetComputerCompany(int slot) override { return {slot, 1, 10 + slot, slot}; }
-    std::vector<SNetWeekFigures> GetWeekFigures() override { return {}; }
     int GetGameYears() override { return 5; }
     void SetGameSetup(const SNetGameSetup& s) override {
         calls.push_back("setup " + std::to_string(s.years) + " " + std::to_string(s.players) +

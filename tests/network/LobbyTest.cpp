@@ -417,7 +417,6 @@ public:
     NetSchedule GetSchedule(int) override { return {}; }
     std::vector<int> GetCandidates() override { return {}; }
     SNetComputerCompany GetComputerCompany(int slot) override { return {slot, 0, 0, 0}; }
-    std::vector<SNetWeekFigures> GetWeekFigures() override { return {}; }
     int GetGameYears() override { return 1; }
     void SetGameSetup(const SNetGameSetup&) override {}
     void AssignCompany(int slot, const CNetworkData& p) override { assigned.emplace_back(slot, p.name); }
