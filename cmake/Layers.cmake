@@ -48,6 +48,13 @@ function(mercavo_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   mercavo_link(${name} ${T_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The test programs' own sources are assertions and set-up, whose speed
+  # does not matter; what they exercise lives in the layers' libraries,
+  # which keep the build's optimisation. Their macros make them slow to
+  # optimise: -O0 halves the sanitized build's compile time for them.
+  if(MERCAVO_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   # Tests run in the build folder, against which the compiler (and ccache
   # with a base folder) names the sources that tests find files beside.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
