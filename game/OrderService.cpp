@@ -7,6 +7,8 @@
 
 #include "game/VDoc.h"
 #include "model/League.h"
+#include "model/NetTrace.h"
+#include "model/OrderType.h"
 #include "model/PersonData.h"
 #include "model/Saturate.h"
 #include "model/services/NetService.h"
@@ -40,6 +42,8 @@ void COrderService::Route(const CCmdSet& order, int company, bool hostKeeps) {
     // would reach the peers as a different order.
     std::string text;
     if (!order.AppendText(text, kNetRecordTextLimit - kHostHeaderLength)) return;
+    // A team purchase notes itself: given, it is only announced here.
+    if (order.GetOrderType() != eORDER_ACQUIRE_TEAM) CNetTrace::NoteOrder("given", company, order);
     if (m_doc.IsNetworkHost() && hostKeeps)
         m_doc.StorePlayerCmdSet(order);
     else
