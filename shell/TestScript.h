@@ -33,9 +33,13 @@
 //                            whenever it differs
 //   advertising N            the advertising budget (order 18), given
 //                            whenever it differs
+//   ordersN LIST             the orders of the N-th input phase (from 1),
+//                            named as CTestScriptOrders reads them
 //
 // Notes go to standard error as "[test-script] ..." lines; "[test-script]
-// listening" tells that a host's session is open. Without the variable
+// listening" tells that a host's session is open, "[test-script] start
+// COMMAND" the program the game would have started (the judgment), which is
+// not started. Without the variable
 // nothing of this exists: Install does nothing.
 
 #include <cstdint>
@@ -94,4 +98,6 @@ private:
     int64_t m_endingSince = 0;
     // The month index of the input phase last played.
     int m_turnMonth = -1;
+    // The input phases played so far.
+    int m_turnsPlayed = 0;
 };
