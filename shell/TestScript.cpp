@@ -158,6 +158,10 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
     static_cast<CComboBox*>(dialog.GetDlgItem(kMode))->SetCurSel(chosen);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kMode, CBN_SELCHANGE), 0);
     if (!Answer("address").empty()) dialog.SetDlgItemText(kAddress, Answer("address"));
+    if (Number("observe", 0) == 1) {
+        dialog.CheckDlgButton(kObserverCheck, BST_CHECKED);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kObserverCheck, BN_CLICKED), 0);
+    }
     dialog.SetDlgItemInt(kPlayers, Number("players", 1));
     dialog.SetDlgItemInt(kObservers, Number("observers", 0));
     if (Number("years", 0) > 0) {

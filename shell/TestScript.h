@@ -9,6 +9,7 @@
 //
 //   mode host | client       the wizard's play mode
 //   address TEXT             the host's address (client)
+//   observe 1                the client joins as an observer
 //   players N                player seats (host)
 //   observers N              observer seats (host)
 //   years N                  the game length (host)

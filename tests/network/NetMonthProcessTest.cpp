@@ -372,23 +372,33 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
 
 // Wages no company can pay end every company of a person in the first
 // month's settlement, and with them the game: every machine goes to the
-// judgment.
+// judgment, the observer's too, which gave no input and held up no turn.
 TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
     portBase = 27720;
-    SSeat host, first, second;
+    SSeat host, first, second, watcher;
     const std::string ruin = "schedule complete\nturn end\nwages 25000\n";
     Prepare(host, "host",
-            "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+            "mode host\nplayers 3\nobservers 1\nyears 1\ncompany Harbour Works\n"
             "player Hana\ncolour 2\nstart 3\n" + ruin);
     Prepare(first, "first",
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n" + ruin);
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n" + ruin);
-    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
-    // The host closes once both clients have answered; they close after
+    Prepare(watcher, "watcher",
+            "mode client\naddress 127.0.0.1\nobserve 1\nplayer Wendy\nturn end\n");
+    // The observer is in before the players fill the seats and the host
+    // starts.
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(watcher));
+    ASSERT_TRUE(host.program.WaitForLog("Watcher:1/1", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(first));
+    ASSERT_TRUE(Start(second));
+    // The host closes once every participant has answered; they close after
     // their pause.
-    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&host, &first, &second}, kRunLimitMs, false));
-    const int a = PlayerOf(first), b = PlayerOf(second);
+    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&host, &first, &second, &watcher}, kRunLimitMs, false));
+    const int a = PlayerOf(first), b = PlayerOf(second), w = PlayerOf(watcher);
+    ASSERT_GT(w, 0);
     const std::vector<std::string> atHost = Lines(host.trace);
     auto has = [&](const std::vector<std::string>& trace, const std::string& start,
                    const std::string& kind) {
@@ -398,7 +408,10 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
                 return true;
         return false;
     };
-    for (int player : {a, b}) {
+    // The observer gave no input: the turn went on without a report of his.
+    EXPECT_FALSE(has(atHost, "recv " + std::to_string(w) + " ", "500 00 001"));
+    EXPECT_TRUE(has(atHost, "recv " + std::to_string(a) + " ", "500 00 001"));
+    for (int player : {a, b, w}) {
         SCOPED_TRACE(player);
         const std::string to = "send " + std::to_string(player) + " ";
         const std::string from = "recv " + std::to_string(player) + " ";
@@ -419,7 +432,7 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
         EXPECT_GT(last("300 01 024"), -1);
         EXPECT_LT(last("300 01 024"), told);
     }
-    for (SSeat* seat : {&host, &first, &second}) {
+    for (SSeat* seat : {&host, &first, &second, &watcher}) {
         SCOPED_TRACE(seat->name);
         // The network information file: the address this machine connected
         // to (a client the host's 127.0.0.1, the host its own address) and
