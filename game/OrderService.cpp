@@ -13,6 +13,7 @@
 #include "model/Saturate.h"
 #include "model/services/NetService.h"
 #include "model/services/Services.h"
+#include "platform/core/TextFormat.h"
 
 namespace {
 // What goes before the order's text in a record from the host: the header
@@ -40,8 +41,15 @@ CCmdSet COrderService::BuildRecord(int type, std::initializer_list<int> kinds,
 void COrderService::Route(const CCmdSet& order, int company, bool hostKeeps) {
     // A field that spilled over its width, or a text longer than the record,
     // would reach the peers as a different order.
+    // Such an order is not sent, and the network log says so.
     std::string text;
-    if (!order.AppendText(text, kNetRecordTextLimit - kHostHeaderLength)) return;
+    if (!order.AppendText(text, kNetRecordTextLimit - kHostHeaderLength)) {
+        if (Services::HasNet())
+            Services::Net().ReportSendError(
+                FormatText("400 00/100: an order of type %d does not fit its record",
+                           order.GetOrderType()));
+        return;
+    }
     // A team purchase notes itself: given, it is only announced here.
     if (order.GetOrderType() != eORDER_ACQUIRE_TEAM) CNetTrace::NoteOrder("given", company, order);
     if (m_doc.IsNetworkHost() && hostKeeps)
