@@ -281,11 +281,13 @@ int CTestScriptOrders::HomeArea() {
 }
 
 int CTestScriptOrders::OtherDirector() {
-    for (int c = 0; c < m_doc.CompanyCount(); ++c) {
-        const CEnterprise* other = m_doc.GetEnterprise(c);
-        if (c != m_company && other && other->GetDirectorCount() > 0)
-            return other->GetDirectorIndex(0);
-    }
+    // A computer's director first: the other seats keep theirs.
+    for (bool computerOnly : {true, false})
+        for (int c = 0; c < m_doc.CompanyCount(); ++c) {
+            const CEnterprise* other = m_doc.GetEnterprise(c);
+            if (c == m_company || !other || other->GetDirectorCount() == 0) continue;
+            if (!computerOnly || !m_doc.IsHumanPlayed(c)) return other->GetDirectorIndex(0);
+        }
     return -1;
 }
 

@@ -48,7 +48,8 @@ private:
     // The company's first director; -1 without one.
     int Director();
     int HomeArea();
-    // A director of another company; -1 none.
+    // A director of another company, a computer's when there is one; -1
+    // none.
     int OtherDirector();
     // Another company; a computer's when computerOnly.
     int OtherCompany(bool computerOnly);
