@@ -40,8 +40,8 @@ CCmdSet COrderService::BuildRecord(int type, std::initializer_list<int> kinds,
 
 void COrderService::Route(const CCmdSet& order, int company, bool hostKeeps) {
     // A field that spilled over its width, or a text longer than the record,
-    // would reach the peers as a different order.
-    // Such an order is not sent, and the network log says so.
+    // would reach the peers as a different order: such an order is not sent,
+    // and the network log says so.
     std::string text;
     if (!order.AppendText(text, kNetRecordTextLimit - kHostHeaderLength)) {
         if (Services::HasNet())

@@ -56,8 +56,9 @@ void CNetTrace::NoteOrder(const char* how, int company, const CCmdSet& order) {
     const char* path = TracePath();
     if (!path) return;
     std::string text;
-    // Rare, and in step with the record lines that the session flushed.
     if (!order.AppendText(text, static_cast<size_t>(kNetRecordSize))) text = "?";
+    // Opened for each line: orders are few, and the line lands after the
+    // record lines that the session has flushed.
     if (FILE* file = std::fopen(path, "a")) {
         std::fprintf(file, "order %s %d %s\n", how, company, text.c_str());
         std::fclose(file);
