@@ -208,6 +208,12 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     const int a = PlayerOf(first), b = PlayerOf(second);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
+    // A company that leaves the game renumbers the rest, which the network
+    // does not follow yet: a failure after it says so.
+    const std::string hostLog = host.program.Log();
+    const bool companyLeft = hostLog.find(" bankrupt.") != std::string::npos ||
+                             hostLog.find("merging our companies.") != std::string::npos;
+    SCOPED_TRACE(companyLeft ? "a company left the game" : "every company stayed");
     const std::map<int, const SSeat*> clients = {{a, &first}, {b, &second}};
     std::set<int> seatCompanies;
     for (const SSeat* seat : {&host, &first, &second}) seatCompanies.insert(CompanyOf(*seat));
