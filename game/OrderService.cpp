@@ -7,10 +7,13 @@
 
 #include "game/VDoc.h"
 #include "model/League.h"
+#include "model/NetTrace.h"
+#include "model/OrderType.h"
 #include "model/PersonData.h"
 #include "model/Saturate.h"
 #include "model/services/NetService.h"
 #include "model/services/Services.h"
+#include "platform/core/TextFormat.h"
 
 namespace {
 // What goes before the order's text in a record from the host: the header
@@ -37,9 +40,18 @@ CCmdSet COrderService::BuildRecord(int type, std::initializer_list<int> kinds,
 
 void COrderService::Route(const CCmdSet& order, int company, bool hostKeeps) {
     // A field that spilled over its width, or a text longer than the record,
-    // would reach the peers as a different order.
+    // would reach the peers as a different order: such an order is not sent,
+    // and the network log says so.
     std::string text;
-    if (!order.AppendText(text, kNetRecordTextLimit - kHostHeaderLength)) return;
+    if (!order.AppendText(text, kNetRecordTextLimit - kHostHeaderLength)) {
+        if (Services::HasNet())
+            Services::Net().ReportSendError(
+                FormatText("400 00/100: an order of type %d does not fit its record",
+                           order.GetOrderType()));
+        return;
+    }
+    // A team purchase notes itself: given, it is only announced here.
+    if (order.GetOrderType() != eORDER_ACQUIRE_TEAM) CNetTrace::NoteOrder("given", company, order);
     if (m_doc.IsNetworkHost() && hostKeeps)
         m_doc.StorePlayerCmdSet(order);
     else

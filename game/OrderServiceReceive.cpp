@@ -11,6 +11,7 @@
 #include "game/VDoc.h"
 #include "model/League.h"
 #include "model/MapData.h"
+#include "model/NetTrace.h"
 #include "model/OrderType.h"
 #include "model/PersonData.h"
 
@@ -179,6 +180,10 @@ bool COrderService::OnCmdSetRecord(int company, const CCmdSet& r) {
     const int type = r.GetOrderType();
     if (type < eORDER_FIRST || type > eORDER_LAST) return true;
     if (!IsValidRecord(company, r)) return false;
+    // The host completes a team purchase by giving it once more, which
+    // notes it there.
+    if (type != eORDER_ACQUIRE_TEAM || !m_doc.IsNetworkHost())
+        CNetTrace::NoteOrder("applied", company, r);
     CEnterprise& c = *Company(company);
     auto kind = [&](int i) { return r.GetKind(i); };
     auto param = [&](int i) { return r.GetParam(i); };

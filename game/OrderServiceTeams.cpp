@@ -5,6 +5,7 @@
 #include "game/OrderService.h"
 #include "game/VDoc.h"
 #include "model/League.h"
+#include "model/NetTrace.h"
 #include "model/OrderType.h"
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
@@ -23,9 +24,13 @@ void COrderService::IssueAcquireProTeam(int company, int league, int team, int a
         price = m_doc.GetMap().GetLeague(league).GetTeamPrice(team);
     // Also when replayed (send 0): the record then goes out to complete the
     // purchase on the other machines.
-    if (m_doc.IsNetworkGame())
-        Route(BuildRecord(eORDER_ACQUIRE_TEAM, {}, {area}, {stadium}, {league, team, price}),
-              company, send != 0);
+    if (m_doc.IsNetworkGame()) {
+        const CCmdSet order =
+            BuildRecord(eORDER_ACQUIRE_TEAM, {}, {area}, {stadium}, {league, team, price});
+        Route(order, company, send != 0);
+        // Given, the purchase is only announced; replayed, it is completed.
+        CNetTrace::NoteOrder(send ? "given" : "applied", company, order);
+    }
     CompleteProTeamPurchase(company, league, team, area, stadium, price, send);
 }
 

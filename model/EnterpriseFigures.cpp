@@ -7,6 +7,7 @@
 #include "model/CmdSet.h"
 #include "model/Enterprise.h"
 #include "model/InfoLogLines.h"
+#include "model/NetTrace.h"
 #include "model/OrderType.h"
 #include "model/PersonData.h"
 #include "model/Saturate.h"
@@ -97,6 +98,7 @@ void CEnterprise::IssueAdvertisingCost(int amount, int send) {
 // (hostKeepsOwn: whatever company it is); everything else goes out for the
 // company.
 void CEnterprise::RouteOrder(const CCmdSet& order, bool hostKeepsOwn) const {
+    CNetTrace::NoteOrder("given", m_number, order);
     if (Services::NetPlay().IsNetworkHost() &&
         (hostKeepsOwn || Services::NetPlay().IsLocallyPlayed(m_number)))
         Services::Orders().StorePlayerCmdSet(order);

@@ -1,5 +1,7 @@
 #include "shell/FrameTurnLink.h"
 
+#include <cstdio>
+
 #include "game/OrderService.h"
 #include "game/VDoc.h"
 #include "shell/MainFrame.h"
@@ -51,6 +53,8 @@ void CFrameTurnLink::AddInfoMessage(const std::string& text) {
 }
 
 void CFrameTurnLink::AddNetworkLog(const std::string& text) {
+    // As the session's own lines, on standard error too.
+    std::fprintf(stderr, "%s\n", text.c_str());
     m_frame.GetNetworkWnd().AddMessage(text, -1);
 }
 

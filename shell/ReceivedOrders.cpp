@@ -41,7 +41,9 @@ void CReceivedOrders::Execute(CNetPlayerTable& table, int company, int playerId,
             }
             Apply(target, order, company, player);
         } else if (type == eORDER_HOME_FIELD) {
-            HandOn(target, order, company, currentOrder);
+            // Its giver only announced the move: the record goes back to him
+            // as well and moves the team on every machine.
+            target.SendCmdSet(order, company);
             Apply(target, order, company, player);
         } else if (type >= eORDER_FIRST && type <= eORDER_LAST) {
             HandOn(target, order, company, currentOrder);

@@ -17,6 +17,7 @@
 #include "network/NetSession.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
@@ -25,6 +26,7 @@
 #include "resources/MercavoIds.h"
 #include "resources/SetUpIds.h"
 #include "shell/MainFrame.h"
+#include "shell/TestScriptOrders.h"
 
 namespace {
 
@@ -96,6 +98,15 @@ void CTestScript::Install(CMainFrame& frame) {
     CAutoAnswer::SetScript([](const std::string& text, int defaultAnswer) {
         return Instance() ? Instance()->AnswerQuestion(text, defaultAnswer) : defaultAnswer;
     });
+    // A program the game starts (the judgment) is noted, not started: the
+    // seat's folder holds the game alone.
+    CDesktop::SetLaunchHook([](const std::string& program, const std::vector<std::string>& args,
+                               const std::string&) {
+        std::string command = program;
+        for (const std::string& arg : args) command += " " + arg;
+        Note("start " + command);
+        return true;
+    });
     CMessageLoop::SetTimer(script, kPollTimer, kPollMs);
 }
 
@@ -105,6 +116,7 @@ CTestScript::CTestScript(CMainFrame& frame, std::map<std::string, std::string> a
 void CTestScript::PostNcDestroy() {
     CDialog::SetInitHook(nullptr);
     CAutoAnswer::SetScript(nullptr);
+    CDesktop::SetLaunchHook(nullptr);
     Instance() = nullptr;
     delete this;
 }
@@ -146,6 +158,10 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
     static_cast<CComboBox*>(dialog.GetDlgItem(kMode))->SetCurSel(chosen);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kMode, CBN_SELCHANGE), 0);
     if (!Answer("address").empty()) dialog.SetDlgItemText(kAddress, Answer("address"));
+    if (Number("observe", 0) == 1) {
+        dialog.CheckDlgButton(kObserverCheck, BST_CHECKED);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kObserverCheck, BN_CLICKED), 0);
+    }
     dialog.SetDlgItemInt(kPlayers, Number("players", 1));
     dialog.SetDlgItemInt(kObservers, Number("observers", 0));
     if (Number("years", 0) > 0) {
@@ -201,13 +217,18 @@ void CTestScript::PlayTurn() {
     const int month = doc->GetCurrentMonthIndex();
     if (month == m_turnMonth) return;
     m_turnMonth = month;
-    CEnterprise* company = doc->GetEnterprise(m_frame.GetSeatCompany());
+    const int seat = m_frame.GetSeatCompany();
+    CEnterprise* company = doc->GetEnterprise(seat);
     // The salary of the company's first director.
     if (company && Number("salary", 0) > 0) company->IssueDirectorSalary(1, Number("salary", 0), 1, 1);
     if (company && Number("wages", 0) > 0) company->IssueDirectorSalary(0, Number("wages", 0), 1, 1);
     if (company && Number("advertising", 0) > 0)
         company->IssueAdvertisingCost(Number("advertising", 0), 1);
-    Note("orders of month " + std::to_string(month));
+    // This input phase's list of orders: orders1 for the first, and so on.
+    ++m_turnsPlayed;
+    const std::string orders = Answer("orders" + std::to_string(m_turnsPlayed));
+    if (company && !orders.empty()) CTestScriptOrders(*doc, seat, Note).Give(orders);
+    Note("orders of month " + std::to_string(month) + " for company " + std::to_string(seat));
     if (turn == "end") m_frame.PostMessage(WM_COMMAND, mercavo_ids::kEndOperations, 0);
 }
 

@@ -9,6 +9,7 @@
 //
 //   mode host | client       the wizard's play mode
 //   address TEXT             the host's address (client)
+//   observe 1                the client joins as an observer
 //   players N                player seats (host)
 //   observers N              observer seats (host)
 //   years N                  the game length (host)
@@ -33,9 +34,13 @@
 //                            whenever it differs
 //   advertising N            the advertising budget (order 18), given
 //                            whenever it differs
+//   ordersN LIST             the orders of the N-th input phase (from 1),
+//                            named as CTestScriptOrders reads them
 //
 // Notes go to standard error as "[test-script] ..." lines; "[test-script]
-// listening" tells that a host's session is open. Without the variable
+// listening" tells that a host's session is open, "[test-script] start
+// COMMAND" the program the game would have started (the judgment), which is
+// not started. Without the variable
 // nothing of this exists: Install does nothing.
 
 #include <cstdint>
@@ -94,4 +99,6 @@ private:
     int64_t m_endingSince = 0;
     // The month index of the input phase last played.
     int m_turnMonth = -1;
+    // The input phases played so far.
+    int m_turnsPlayed = 0;
 };

@@ -203,6 +203,8 @@ TEST_F(OrderSeatTest, AnOrderWhoseFieldsDoNotFitItsRecordIsNotSent) {
     SeatOrders().IssueAcquireLand(game.Director(0), 0, 700, CCellPoint(-1000, -1), 1);
     SeatOrders().IssueLayoff(0, 0, 5, 1);
     EXPECT_EQ(seat.orderRoutes, std::vector<std::string>{"Send(0)"});
+    EXPECT_EQ(net.sendErrors,
+              std::vector<std::string>{"400 00/100: an order of type 2 does not fit its record"});
 }
 
 }  // namespace

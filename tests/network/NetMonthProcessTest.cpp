@@ -1,22 +1,28 @@
-// Three processes of the real game program on 127.0.0.1 play a network month
+// Three processes of the real game program on 127.0.0.1 play network months
 // after their founding: a host and two clients, each with its own program
 // folder and profile, answering through a test script. The host and the
 // first client give their orders and end their input; the second client
-// stays idle, so that the host's time limit ends its input every month.
-// The records each program traced tell what reached whom.
+// gives its orders and stays idle, so that the host's time limit ends its
+// input every month. The records each program traced, and the orders each
+// noted as they took effect, tell what reached whom.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/CmdSet.h"
 #include "model/NetworkInfoFile.h"
+#include "model/OrderType.h"
 #include "network/ProgramSeatTest.h"
 
 namespace {
@@ -25,6 +31,7 @@ namespace fs = std::filesystem;
 
 // Real milliseconds: under the sanitizers a network month takes seconds.
 constexpr int kRunLimitMs = 150000;
+constexpr int kMonths = 3;
 
 using SSeat = SProgramSeat;
 
@@ -35,30 +42,48 @@ std::vector<std::string> Lines(const fs::path& path) {
     return lines;
 }
 
+// A trace line "send|recv PLAYER CHANNEL I|Q CLASS GROUP CODE [TEXT]", or
+// "order given|applied COMPANY TEXT" for an order that took effect.
 struct STraced {
     std::string direction;
     int player = 0;
     std::string kind;  // "CLASS GROUP CODE"
+    std::string text;  // an order record's text
 };
 
-// The trace lines "send|recv PLAYER CHANNEL I|Q CLASS GROUP CODE" of the
-// first month: from its input phase's first 500 00/000 up to the next
-// month's. The host sends one to each of its clients (perMonth 2), a client
-// receives one.
-std::vector<STraced> FirstMonth(const fs::path& path, int perMonth) {
-    std::vector<STraced> month;
+STraced Parse(const std::string& line) {
+    std::istringstream fields(line);
+    STraced t;
+    fields >> t.direction;
+    if (t.direction == "order") {
+        fields >> t.kind >> t.player >> t.text;
+        return t;
+    }
+    std::string mark, cls, group, code;
+    int channel = 0;
+    fields >> t.player >> channel >> mark >> cls >> group >> code >> t.text;
+    t.kind = cls + " " + group + " " + code;
+    return t;
+}
+
+// The record lines of each month, from its input phase's first 500 00/000
+// up to the next month's. The host sends one to each of its clients
+// (perMonth 2), a client receives one.
+std::vector<std::vector<STraced>> Months(const fs::path& path, int perMonth) {
+    std::vector<std::vector<STraced>> months;
     int opened = 0;
     for (const std::string& line : Lines(path)) {
-        std::istringstream fields(line);
-        STraced t;
-        std::string mark, cls, group, code;
-        int channel = 0;
-        fields >> t.direction >> t.player >> channel >> mark >> cls >> group >> code;
-        t.kind = cls + " " + group + " " + code;
-        if (t.kind == "500 00 000" && ++opened > perMonth) break;
-        if (opened > 0) month.push_back(t);
+        const STraced t = Parse(line);
+        if (t.direction == "order") continue;
+        if (t.kind == "500 00 000" && opened++ % perMonth == 0) months.emplace_back();
+        if (opened > 0) months.back().push_back(t);
     }
-    return month;
+    return months;
+}
+
+std::vector<STraced> FirstMonth(const fs::path& path, int perMonth) {
+    const auto months = Months(path, perMonth);
+    return months.empty() ? std::vector<STraced>{} : months.front();
 }
 
 int Count(const std::vector<STraced>& trace, const std::string& direction, int player,
@@ -67,6 +92,21 @@ int Count(const std::vector<STraced>& trace, const std::string& direction, int p
     for (const STraced& t : trace)
         count += t.direction == direction && (player == -2 || t.player == player) && t.kind == kind;
     return count;
+}
+
+// Where the first (or last) line of the kind to or from the player stands;
+// -1 when there is none.
+int Find(const std::vector<STraced>& trace, const std::string& direction, int player,
+         const std::string& kind, bool last = false) {
+    int at = -1;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        const STraced& t = trace[i];
+        if (t.direction != direction || (player != -2 && t.player != player) || t.kind != kind)
+            continue;
+        at = static_cast<int>(i);
+        if (!last) break;
+    }
+    return at;
 }
 
 class NetMonthProcessTest : public ProgramSeatTest {
@@ -81,80 +121,290 @@ protected:
         return at == std::string::npos ? -1 : std::atoi(log.substr(at + mark.size() + 2, 4).c_str());
     }
 
+    // The company the seat's script gave orders for.
+    static int CompanyOf(const SSeat& seat) {
+        const std::string log = seat.program.Log();
+        const std::string mark = " for company ";
+        const size_t at = log.find(mark);
+        return at == std::string::npos ? -1 : std::atoi(log.substr(at + mark.size()).c_str());
+    }
 };
 
-TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd) {
+// One order of a seat's player, followed from its giver to every machine.
+struct SOrderRow {
+    std::string giver;
+    int company = -1;
+    std::string text;
+    CCmdSet order;
+    int given = 0;      // "order given" at its giver
+    int atHost = 0;     // received by the host from the giver
+    int otherHosts = 0; // received by the host from anyone else
+    std::map<std::string, int> sent;     // sent by the host to each client
+    std::map<std::string, int> arrived;  // received by each client
+    std::map<std::string, int> applied;  // "order applied" on each machine
+};
+
+// An order text read back into its order; type 0 when it does not read.
+CCmdSet ReadOrder(const std::string& text) {
+    CCmdSet order;
+    try {
+        order.ReadText(text);
+    } catch (...) {
+        order = CCmdSet();
+    }
+    return order;
+}
+
+std::string TableText(const std::vector<SOrderRow>& rows, const std::vector<std::string>& clients) {
+    std::ostringstream out;
+    // The host receives, the clients get what the host sends on; every
+    // machine notes what it applied.
+    out << "type company giver given recv-host applied-host";
+    for (const std::string& s : clients) out << " sent-" << s << " recv-" << s << " applied-" << s;
+    out << "\n";
+    for (const SOrderRow& r : rows) {
+        auto at = [](const std::map<std::string, int>& m, const std::string& s) {
+            const auto f = m.find(s);
+            return f == m.end() ? 0 : f->second;
+        };
+        out << r.order.GetOrderType() << " " << r.company << " " << r.giver << " " << r.given
+            << " " << r.atHost + r.otherHosts << " " << at(r.applied, "host");
+        for (const std::string& s : clients)
+            out << " " << at(r.sent, s) << " " << at(r.arrived, s) << " " << at(r.applied, s);
+        out << "\n";
+    }
+    return out.str();
+}
+
+TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAForcedEnd) {
     SSeat host, first, second;
+    // Between them the seats give every order type. A salary of 25,000 and
+    // an advertising budget of 50,000 would ruin a young company: each is
+    // put back later in the same input phase, both orders travelling.
     Prepare(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
-            "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\nsalary 25000\n");
+            "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\n"
+            "orders1 salary=25000 designated construction reinforce land salary\n"
+            "orders2 stock layoff=1 loan\n"
+            "orders3 investment employees\n");
     Prepare(first, "first",
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
-            "colour 5\nschedule complete\nturn end\nsalary 25000\nadvertising 50000\n");
+            "colour 5\nschedule complete\nturn end\n"
+            "orders1 salary=25000 advertising-cost=50000 advertising stock-sale "
+            "sale=2000000000 contract headhunting salary advertising-cost team\n"
+            "orders2 support home-field management abandon repay\n"
+            "orders3 team-sale investment\n");
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
-            "colour 9\nschedule complete\nturn idle\n");
+            "colour 9\nschedule complete\nturn idle\n"
+            "orders1 land\norders2 employees\norders3 loan designated\n");
     ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
-    // The first month is over when the host opens the second (or the game
-    // ended, all companies of persons gone).
-    const bool played = host.program.WaitForLog("[test-script] orders of month 1", kRunLimitMs);
+    // The third month is over when the host opens the fourth.
+    const bool played = host.program.WaitForLog(
+        "[test-script] orders of month " + std::to_string(kMonths), kRunLimitMs);
     for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
     ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
 
     const int a = PlayerOf(first), b = PlayerOf(second);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
-    const std::vector<STraced> atHost = FirstMonth(host.trace, 2);
-    const std::vector<STraced> atFirst = FirstMonth(first.trace, 1);
-    const std::vector<STraced> atSecond = FirstMonth(second.trace, 1);
-    for (int player : {a, b}) {
-        SCOPED_TRACE(player);
-        EXPECT_EQ(Count(atHost, "send", player, "500 00 000"), 1);
-        EXPECT_EQ(Count(atHost, "recv", player, "500 00 001"), 1);
-        EXPECT_EQ(Count(atHost, "send", player, "000 30 000"), 1);
-        // One ready flag per report: the host's own and the two clients'.
-        EXPECT_EQ(Count(atHost, "send", player, "000 11 000"), 3);
-        // The idle client holds the turn until the time limit ends every
-        // input: each player gets 40/000 twice.
-        EXPECT_EQ(Count(atHost, "send", player, "000 40 000"), 2);
+    // A company that leaves the game renumbers the rest, which the network
+    // does not follow yet: a failure after it says so.
+    const std::string hostLog = host.program.Log();
+    const bool companyLeft = hostLog.find(" bankrupt.") != std::string::npos ||
+                             hostLog.find("merging our companies.") != std::string::npos;
+    SCOPED_TRACE(companyLeft ? "a company left the game" : "every company stayed");
+    const std::map<int, const SSeat*> clients = {{a, &first}, {b, &second}};
+    std::set<int> seatCompanies;
+    for (const SSeat* seat : {&host, &first, &second}) seatCompanies.insert(CompanyOf(*seat));
+    for (const SSeat* seat : {&host, &first, &second}) {
+        SCOPED_TRACE(seat->name);
+        const std::string log = seat->program.Log();
+        EXPECT_EQ(log.find("]Send error:"), std::string::npos) << log;
+        EXPECT_EQ(log.find("no arguments for order"), std::string::npos) << log;
+        // No record of the turn is refused. A computer's order that a
+        // client's copy cannot follow yet (a stock sale of shares whose
+        // purchase has not reached it) is no order of a person.
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("]Receive error:") == std::string::npos) continue;
+            int type = 0, company = -1;
+            const bool computers = std::sscanf(line.c_str(),
+                                               "]Receive error:400 00/100 from player -1: order of "
+                                               "type %d for company %d refused",
+                                               &type, &company) == 2 &&
+                                   !seatCompanies.count(company);
+            EXPECT_TRUE(computers) << line;
+        }
+        if (seat != &host) {
+            EXPECT_NE(log.find("]Start Game."), std::string::npos) << log;
+        }
     }
-    EXPECT_EQ(Count(atSecond, "recv", -1, "000 40 000"), 2);
-    EXPECT_EQ(Count(atSecond, "send", -2, "500 00 001"), 1);
-    // The first client's budget of 50,000 and its first director's salary of
-    // 25,000 (when the founding gave it a director) reach the host once and
-    // the second client once, and never come back to it; every other order
-    // (the host's, the computer's) reaches both clients alike.
-    const int given = Count(atFirst, "send", -2, "400 00 100");
-    EXPECT_GE(given, 1);
-    EXPECT_LE(given, 2);
-    EXPECT_EQ(Count(atHost, "recv", a, "400 00 100"), given);
-    EXPECT_EQ(Count(atHost, "recv", b, "400 00 100"), 0);
-    const int toFirst = Count(atHost, "send", a, "400 00 100");
-    const int toSecond = Count(atHost, "send", b, "400 00 100");
-    EXPECT_EQ(toSecond - toFirst, given);
-    EXPECT_EQ(Count(atFirst, "recv", -1, "400 00 100"), toFirst);
-    EXPECT_EQ(Count(atSecond, "recv", -1, "400 00 100"), toSecond);
+
+    // ---- the turn of every month, in the order the host traced it
+    const auto atHost = Months(host.trace, 2);
+    const auto atFirst = Months(first.trace, 1);
+    const auto atSecond = Months(second.trace, 1);
+    ASSERT_GE(atHost.size(), static_cast<size_t>(kMonths));
+    ASSERT_GE(atSecond.size(), static_cast<size_t>(kMonths));
+    for (int m = 0; m < kMonths; ++m) {
+        SCOPED_TRACE("month " + std::to_string(m));
+        const std::vector<STraced>& month = atHost[static_cast<size_t>(m)];
+        const int complete = Find(month, "send", -2, "000 30 000");
+        ASSERT_GE(complete, 0);
+        for (int player : {a, b}) {
+            SCOPED_TRACE(player);
+            EXPECT_EQ(Count(month, "send", player, "500 00 000"), 1);
+            EXPECT_EQ(Count(month, "recv", player, "500 00 001"), 1);
+            EXPECT_EQ(Count(month, "send", player, "000 30 000"), 1);
+            // One ready flag per report: the host's own and the two clients'.
+            EXPECT_EQ(Count(month, "send", player, "000 11 000"), 3);
+            // The idle client holds the turn until the time limit ends every
+            // input: each player gets 40/000 twice.
+            EXPECT_EQ(Count(month, "send", player, "000 40 000"), 2);
+            const int opened = Find(month, "send", player, "500 00 000");
+            const int reported = Find(month, "recv", player, "500 00 001");
+            const int firstOrder = Find(month, "recv", player, "400 00 100");
+            const int lastOrder = Find(month, "recv", player, "400 00 100", true);
+            EXPECT_LT(opened, reported);
+            // His orders come between the opening and his report.
+            EXPECT_GE(firstOrder, 0);
+            EXPECT_LT(opened, firstOrder);
+            EXPECT_LT(lastOrder, reported);
+            EXPECT_LT(reported, complete);
+            EXPECT_LT(Find(month, "send", player, "000 11 000", true), complete);
+        }
+        // Then the execution: every order the host hands on comes after
+        // 30/000, under the phase text "Manage Company" (30/002).
+        const int managing = Find(month, "send", -2, "000 30 002");
+        EXPECT_GT(managing, complete);
+        EXPECT_GT(Find(month, "send", -2, "400 00 100"), managing);
+        for (size_t i = 0; i < static_cast<size_t>(complete); ++i)
+            EXPECT_FALSE(month[i].direction == "send" && month[i].kind == "400 00 100") << i;
+        const std::vector<STraced>& idle = atSecond[static_cast<size_t>(m)];
+        EXPECT_EQ(Count(idle, "recv", -1, "000 40 000"), 2);
+        EXPECT_EQ(Count(idle, "send", -2, "500 00 001"), 1);
+    }
+
+    // ---- every order of a person, from its giver to every machine
+    const std::map<std::string, const SSeat*> seats = {
+        {"host", &host}, {"first", &first}, {"second", &second}};
+    std::map<std::string, int> companyOf;
+    for (const auto& [name, seat] : seats) companyOf[name] = CompanyOf(*seat);
+    std::vector<SOrderRow> rows;
+    for (const auto& [name, seat] : seats) {
+        for (const std::string& line : Lines(seat->trace)) {
+            const STraced t = Parse(line);
+            if (t.direction != "order" || t.kind != "given" || t.player != companyOf[name]) continue;
+            SOrderRow row;
+            row.giver = name;
+            row.company = t.player;
+            row.text = t.text;
+            row.order = ReadOrder(t.text);
+            rows.push_back(row);
+        }
+    }
+    // A record from the host carries the company number first.
+    auto fromHost = [](const std::string& text, int& company) {
+        company = std::atoi(text.substr(0, 4).c_str());
+        return text.size() >= 4 ? text.substr(4) : std::string();
+    };
+    for (SOrderRow& row : rows) {
+        for (const auto& [name, seat] : seats) {
+            for (const std::string& line : Lines(seat->trace)) {
+                const STraced t = Parse(line);
+                if (t.direction == "order") {
+                    if (t.player != row.company || t.text != row.text) continue;
+                    if (t.kind == "given" && name == row.giver) ++row.given;
+                    if (t.kind == "applied") ++row.applied[name];
+                    continue;
+                }
+                if (t.kind != "400 00 100") continue;
+                if (name == "host") {
+                    int company = -1;
+                    const auto client = clients.find(t.player);
+                    // A client's record names no company: its seat's.
+                    if (t.direction == "recv" && t.text == row.text && client != clients.end() &&
+                        companyOf[client->second->name] == row.company) {
+                        ++(client->second->name == row.giver ? row.atHost : row.otherHosts);
+                    } else if (t.direction == "send" && fromHost(t.text, company) == row.text &&
+                               company == row.company && clients.count(t.player)) {
+                        ++row.sent[clients.at(t.player)->name];
+                    }
+                } else {
+                    int company = -1;
+                    if (t.direction == "recv" && fromHost(t.text, company) == row.text &&
+                        company == row.company)
+                        ++row.arrived[name];
+                }
+            }
+        }
+    }
+    const std::string table = TableText(rows, {"first", "second"});
+    std::printf("%s", table.c_str());
+    std::set<int> types;
+    bool salary = false, budget = false, team = false;
+    for (SOrderRow& row : rows) {
+        const int type = row.order.GetOrderType();
+        SCOPED_TRACE(row.giver + " " + row.text);
+        types.insert(type);
+        // Announced at its giver and completed on every machine when the
+        // host hands it on: a team purchase and a change of home field.
+        const bool returns = type == eORDER_ACQUIRE_TEAM || type == eORDER_HOME_FIELD;
+        EXPECT_EQ(row.given, 1);
+        EXPECT_EQ(row.atHost, row.giver == "host" ? 0 : 1);
+        EXPECT_EQ(row.otherHosts, 0);
+        for (const std::string name : {"host", "first", "second"}) {
+            SCOPED_TRACE(name);
+            const bool giver = name == row.giver;
+            EXPECT_EQ(row.applied[name], giver && !returns ? 0 : 1);
+            if (name == "host") continue;
+            EXPECT_EQ(row.sent[name], giver && !returns ? 0 : 1);
+            EXPECT_EQ(row.arrived[name], giver && !returns ? 0 : 1);
+        }
+        if (row.giver == "first") {
+            const bool hasValues = row.order.GetValueCount() > 1;
+            salary |= type == eORDER_SALARY && hasValues && row.order.GetValue(1) == 25000;
+            budget |= type == eORDER_ADVERTISING_COST && row.order.GetValue(0) == 50000;
+            team |= type == eORDER_ACQUIRE_TEAM;
+        }
+    }
+    EXPECT_TRUE(salary) << table;
+    EXPECT_TRUE(budget) << table;
+    EXPECT_TRUE(team) << table;
+    for (int type = eORDER_FIRST; type <= eORDER_LAST; ++type)
+        EXPECT_TRUE(types.count(type)) << "no order of type " << type << "\n" << table;
 }
 
 // Wages no company can pay end every company of a person in the first
 // month's settlement, and with them the game: every machine goes to the
-// judgment.
+// judgment, the observer's too, which gave no input and held up no turn.
 TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
     portBase = 27720;
-    SSeat host, first, second;
+    SSeat host, first, second, watcher;
     const std::string ruin = "schedule complete\nturn end\nwages 25000\n";
     Prepare(host, "host",
-            "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+            "mode host\nplayers 3\nobservers 1\nyears 1\ncompany Harbour Works\n"
             "player Hana\ncolour 2\nstart 3\n" + ruin);
     Prepare(first, "first",
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n" + ruin);
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n" + ruin);
-    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
-    // The host closes once both clients have answered; they close after
+    Prepare(watcher, "watcher",
+            "mode client\naddress 127.0.0.1\nobserve 1\nplayer Wendy\nturn end\n");
+    // The observer is in before the players fill the seats and the host
+    // starts.
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(watcher));
+    ASSERT_TRUE(host.program.WaitForLog("Watcher:1/1", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(first));
+    ASSERT_TRUE(Start(second));
+    // The host closes once every participant has answered; they close after
     // their pause.
-    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&host, &first, &second}, kRunLimitMs, false));
-    const int a = PlayerOf(first), b = PlayerOf(second);
+    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&host, &first, &second, &watcher}, kRunLimitMs, false));
+    const int a = PlayerOf(first), b = PlayerOf(second), w = PlayerOf(watcher);
+    ASSERT_GT(w, 0);
     const std::vector<std::string> atHost = Lines(host.trace);
     auto has = [&](const std::vector<std::string>& trace, const std::string& start,
                    const std::string& kind) {
@@ -164,7 +414,10 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
                 return true;
         return false;
     };
-    for (int player : {a, b}) {
+    // The observer gave no input: the turn went on without a report of his.
+    EXPECT_FALSE(has(atHost, "recv " + std::to_string(w) + " ", "500 00 001"));
+    EXPECT_TRUE(has(atHost, "recv " + std::to_string(a) + " ", "500 00 001"));
+    for (int player : {a, b, w}) {
         SCOPED_TRACE(player);
         const std::string to = "send " + std::to_string(player) + " ";
         const std::string from = "recv " + std::to_string(player) + " ";
@@ -185,7 +438,7 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
         EXPECT_GT(last("300 01 024"), -1);
         EXPECT_LT(last("300 01 024"), told);
     }
-    for (SSeat* seat : {&host, &first, &second}) {
+    for (SSeat* seat : {&host, &first, &second, &watcher}) {
         SCOPED_TRACE(seat->name);
         // The network information file: the address this machine connected
         // to (a client the host's 127.0.0.1, the host its own address) and
@@ -211,10 +464,10 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
                 << log;
         }
         EXPECT_TRUE(fs::exists(seat->home / "QORDIN.mqd"));
-        // The judgment program was started (this folder holds none).
-        EXPECT_NE(seat->program.Log().find("The judgment program could not be started."),
-                  std::string::npos)
-            << seat->program.Log();
+        // The judgment program is started on the judgment data.
+        const std::string start = "[test-script] start " + (seat->home / "qordin").string() +
+                                  " " + (seat->home / "QORDIN.mqd").string();
+        EXPECT_NE(seat->program.Log().find(start), std::string::npos) << seat->program.Log();
     }
 }
 

@@ -1,4 +1,5 @@
-// MERCAVO_NET_TRACE: one line per record, readable even for a broken header.
+// MERCAVO_NET_TRACE: one line per record, readable even for a broken header,
+// order records with their text, and a line per order that took effect.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "model/CmdSet.h"
 #include "model/NetTrace.h"
+#include "model/OrderType.h"
 #include "network/WirePeer.h"
 
 TEST(NetTrace, WritesOneLinePerRecord) {
@@ -25,6 +28,13 @@ TEST(NetTrace, WritesOneLinePerRecord) {
         broken[0] = 'x';
         broken[9] = 'z';
         trace.Write("recv", 2, 11, broken);
+        // An order record carries its text; an order that took effect here
+        // is noted with its company.
+        trace.Write("recv", -1, 4, MakeRecord(400, 0, 100, "00020012\n", '+'));
+        CCmdSet order;
+        order.Init(eORDER_LOAN, 7);
+        order.AddKind(12);
+        CNetTrace::NoteOrder("applied", 2, order);
     }
     unsetenv("MERCAVO_NET_TRACE");
     std::ifstream in(path);
@@ -33,5 +43,7 @@ TEST(NetTrace, WritesOneLinePerRecord) {
     while (std::getline(in, line)) lines.push_back(line);
     std::filesystem::remove(path);
     EXPECT_EQ(lines, (std::vector<std::string>{"send 3 7 Q 400 01 023", "recv -1 0 I 000 00 010",
-                                               "recv 2 11 ? 4?0 00 000"}));
+                                               "recv 2 11 ? 4?0 00 000",
+                                               "recv -1 4 Q 400 00 100 00020012?",
+                                               "order applied 2 001900070010012000000000"}));
 }

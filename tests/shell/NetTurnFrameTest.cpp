@@ -6,6 +6,7 @@
 
 #include "game/OrderService.h"
 #include "network/NetTurn.h"
+#include "resources/MercavoIds.h"
 #include "shell/NetPhaseFixture.h"
 
 namespace {
@@ -68,6 +69,30 @@ TEST_F(NetTurnFrameTest, AClientsMonthStartOpensItsInputAndTheForcedEndClosesIt)
     // A client never applies orders itself.
     EXPECT_EQ(frame->CheckAllInputDone(), 0);
     EXPECT_EQ(TakeQueued(CMainFrame::WM_APPLY_ORDERS), 0);
+}
+
+TEST_F(NetTurnFrameTest, TheForcedEndEndsTheDialogOpenDuringTheInputAndEndsTheTurnOnce) {
+    Seat(false);
+    RecordNotice();
+    frame->OnMonthStart();
+    ASSERT_EQ(frame->IsHumanTurnOpen(), 1);
+    CMyMessageDlg::SetModalHook(nullptr);
+    // A person's question, not answered for him.
+    CAutoAnswer::Set(false);
+    // The host's 40/000 arrives while the player has a question open.
+    CDialog::SetInitHook([this](CDialog&, int) { frame->OnEndOfInput(); });
+    CMyMessageDlg question(frame);
+    question.SetYesNoMode(1);
+    question.SetCancelShown(1);
+    EXPECT_EQ(question.DoModal(), IDCANCEL);
+    CDialog::SetInitHook(nullptr);
+    MSG msg{};
+    int endings = 0;
+    while (CMessageLoop::Peek(msg, frame, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+        endings += msg.wParam == mercavo_ids::kEndOperations;
+    EXPECT_EQ(endings, 1);
+    frame->SendMessage(WM_COMMAND, mercavo_ids::kEndOperations, 0);
+    EXPECT_EQ(frame->IsHumanTurnOpen(), 0);
 }
 
 TEST_F(NetTurnFrameTest, TheHostsPhaseAndAreaTextsShowOnItsStatusLine) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     void SendCmdSet(const CCmdSet& order, int company) override {
         calls.push_back("send " + std::to_string(order.GetOrderType()));
         sentFor.push_back(company);
-        listAtSend.push_back(m_currentOrder);
+        listAtSend[order.GetOrderType()].push_back(m_currentOrder);
     }
     bool ApplyCmdSet(int, const CCmdSet& order) override {
         calls.push_back("apply " + std::to_string(order.GetOrderType()));
@@ -42,7 +43,8 @@ public:
 
     std::vector<std::string> calls;
     std::vector<int> sentFor;
-    std::vector<std::vector<int>> listAtSend;
+    // Per order type.
+    std::map<int, std::vector<std::vector<int>>> listAtSend;
     std::vector<std::string> log;
     // Types whose check of received orders fails.
     std::set<int> refused;
@@ -114,9 +116,13 @@ TEST_F(ReceivedOrdersTest, EveryTypeIsHandedOnAndAppliedUnlessThisSeatGaveIt) {
             EXPECT_TRUE(currentOrder.empty());
         }
     }
-    // While an order is handed on the list holds its company.
-    for (const std::vector<int>& list : target.listAtSend)
-        EXPECT_EQ(list, std::vector<int>{kCompany});
+    // While an order is handed on the list holds its company, whose player
+    // gets it no more; a change of home field goes back to him as well.
+    for (const auto& [type, lists] : target.listAtSend)
+        for (const std::vector<int>& list : lists)
+            EXPECT_EQ(list, type == eORDER_HOME_FIELD ? std::vector<int>{}
+                                                      : std::vector<int>{kCompany})
+                << type;
     for (int company : target.sentFor) EXPECT_EQ(company, kCompany);
     EXPECT_TRUE(target.log.empty());
 }
