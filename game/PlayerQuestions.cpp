@@ -82,9 +82,9 @@ int CPlayerQuestions::AskHere(int code, int company, const std::vector<int>& f) 
         case R::kDesignatedSale: {
             const CPersonData* director = m_doc.GetDirector(Field(f, 0));
             markCell(Field(f, 1), Field(f, 2), Field(f, 3));
-            const bool yes = report.AskDesignatedSale(
-                company, director ? director->GetEmployer() : -1, Field(f, 0), Field(f, 4),
-                Field(f, 5) != 0);
+            const bool yes =
+                report.AskDesignatedSale(company, director ? director->GetEmployer() : -1,
+                                         Field(f, 0), Field(f, 4), Field(f, 5) != 0);
             frame.FlushChangedCells(1);
             return yes ? 1 : 0;
         }
@@ -131,9 +131,9 @@ int CPlayerQuestions::AskHere(int code, int company, const std::vector<int>& f) 
             const int area = Field(f, 0), x = Field(f, 1), y = Field(f, 2), price = Field(f, 3);
             m_doc.SelectArea(area);
             m_doc.MarkLot(area, x, y);
-            const bool taken = report.AskLandSaleOffer(company, Field(f, 4), area, x, y, price,
-                                                       m_doc.GetLotPrice(area, x, y, 0),
-                                                       c->GetFunds() >= price);
+            const bool taken =
+                report.AskLandSaleOffer(company, Field(f, 4), area, x, y, price,
+                                        m_doc.GetLotPrice(area, x, y, 0), c->GetFunds() >= price);
             frame.FlushChangedCells(1);
             // The funds are checked again: the answer of a player without
             // them is no.
@@ -206,8 +206,8 @@ void CPlayerQuestions::AskBids(int code, const std::vector<int>& bidders,
             for (const SGroupAnswer& answer : Services::Questions().AskTogether(players, record)) {
                 // A bid is taken only within the range the bidder was offered.
                 SBidPriceDialog range;
-                if (BidRange(code, answer.company, fields, range) &&
-                    answer.value >= range.lowest && answer.value <= range.highest)
+                if (BidRange(code, answer.company, fields, range) && answer.value >= range.lowest &&
+                    answer.value <= range.highest)
                     bids.Add(answer.company, answer.value);
             }
         }

@@ -36,10 +36,14 @@ void CQuestionReceiver::ShowWaitingNotice(int code, const std::vector<int>& f) {
             m_doc.SelectArea(f.at(0));
             m_doc.ShowEarthquake(f.at(0), f.at(1));
             return;
-        case R::kMerger: return report.ShowMerger(f.at(0), f.at(1));
-        case R::kPaymentNotice: return report.ShowPaymentNotice(f.at(0), f.at(1), f.at(2));
-        case R::kMustSell: return report.ShowForcedSale(f.at(0));
-        default: return;
+        case R::kMerger:
+            return report.ShowMerger(f.at(0), f.at(1));
+        case R::kPaymentNotice:
+            return report.ShowPaymentNotice(f.at(0), f.at(1), f.at(2));
+        case R::kMustSell:
+            return report.ShowForcedSale(f.at(0));
+        default:
+            return;
     }
 }
 

@@ -32,26 +32,42 @@ const SQuestionField kLeague{4, eQF_LEAGUE, "league"};
 const std::vector<SQuestionLayout>& CNetQuestionRecords::All() {
     using R = CNetQuestionRecords;
     static const std::vector<SQuestionLayout> layouts = {
-        {kQuestionGroup, R::kDesignatedSale,
+        {kQuestionGroup,
+         R::kDesignatedSale,
          {Person("director"), kArea, kX, kY, Amount(10, "price"), Flag("cannot-refuse")}},
-        {kQuestionGroup, R::kDesignatedPurchase,
+        {kQuestionGroup,
+         R::kDesignatedPurchase,
          {Person("director"), kArea, kX, kY, Amount(10, "price"), Flag("surveyed")}},
         {kQuestionGroup, R::kFoundTalent, {Person("director"), Person("person found")}},
-        {kQuestionGroup, R::kStockOffer,
-         {Person("director"), Company("stock company"), Amount(4, "quantity"),
-          Amount(8, "price")}},
+        {kQuestionGroup,
+         R::kStockOffer,
+         {Person("director"), Company("stock company"), Amount(4, "quantity"), Amount(8, "price")}},
         {kQuestionGroup, R::kApplicant, {Person("applicant")}},
-        {kQuestionGroup, R::kNewStock,
+        {kQuestionGroup,
+         R::kNewStock,
          {Company("issuer"), Amount(4, "quantity"), Amount(10, "total")}},
         {kQuestionGroup, R::kAuctionBid, {kArea, kX, kY, Amount(8, "standard price")}},
         {kQuestionGroup, R::kTenderBid, {kArea, kX, kY, Amount(8, "maximum price"), kStructure}},
-        {kQuestionGroup, R::kGovernorContract,
-         {kArea, kX, kY, kX, kY, {4, eQF_COMPANY_OR_NONE, "governor company"}, kStructure,
-          Amount(10, "cost"), Flag("cannot-refuse")}},
-        {kQuestionGroup, R::kDirectorChoice, {{4, eQF_ORDER_KIND, "order kind"}, Flag("no-cancel")}},
-        {kQuestionGroup, R::kLandSaleOffer,
+        {kQuestionGroup,
+         R::kGovernorContract,
+         {kArea,
+          kX,
+          kY,
+          kX,
+          kY,
+          {4, eQF_COMPANY_OR_NONE, "governor company"},
+          kStructure,
+          Amount(10, "cost"),
+          Flag("cannot-refuse")}},
+        {kQuestionGroup,
+         R::kDirectorChoice,
+         {{4, eQF_ORDER_KIND, "order kind"}, Flag("no-cancel")}},
+        {kQuestionGroup,
+         R::kLandSaleOffer,
          {kArea, kX, kY, Amount(10, "price"), Company("offering company")}},
-        {kQuestionGroup, R::kLandPurchase, {Person("director"), kArea, kX, kY, Amount(10, "price")}},
+        {kQuestionGroup,
+         R::kLandPurchase,
+         {Person("director"), kArea, kX, kY, Amount(10, "price")}},
         {kEventGroup, R::kEarthquake, {kArea, Amount(4, "intensity")}},
         {kEventGroup, R::kMerger, {Company("absorbing company"), Company("absorbed company")}},
         {kEventGroup, R::kPaymentNotice, {Company("company"), Amount(10, "amount"), Flag("flag")}},
@@ -108,7 +124,8 @@ bool CNetQuestionRecords::CheckField(const SQuestionField& field, int value, int
     auto below = [value](int count) { return value >= 0 && value < count; };
     int width = 0, height = 0;
     switch (field.role) {
-        case eQF_PERSON: return below(tables.persons);
+        case eQF_PERSON:
+            return below(tables.persons);
         case eQF_AREA:
             area = value;
             return below(tables.areas);
@@ -118,13 +135,20 @@ bool CNetQuestionRecords::CheckField(const SQuestionField& field, int value, int
         case eQF_Y:
             return tables.areaSize && tables.areaSize(area, width, height) && value >= 0 &&
                    value < height;
-        case eQF_COMPANY: return below(tables.companies);
-        case eQF_COMPANY_OR_NONE: return value == -1 || below(tables.companies);
-        case eQF_STRUCTURE: return below(tables.structureTypes);
-        case eQF_LEAGUE: return below(tables.leagues);
-        case eQF_ORDER_KIND: return value >= eORDER_FIRST && value <= eORDER_LAST;
-        case eQF_FLAG: return value == 0 || value == 1;
-        case eQF_AMOUNT: return value >= 0;
+        case eQF_COMPANY:
+            return below(tables.companies);
+        case eQF_COMPANY_OR_NONE:
+            return value == -1 || below(tables.companies);
+        case eQF_STRUCTURE:
+            return below(tables.structureTypes);
+        case eQF_LEAGUE:
+            return below(tables.leagues);
+        case eQF_ORDER_KIND:
+            return value >= eORDER_FIRST && value <= eORDER_LAST;
+        case eQF_FLAG:
+            return value == 0 || value == 1;
+        case eQF_AMOUNT:
+            return value >= 0;
     }
     return false;
 }

@@ -24,17 +24,17 @@
 
 // What a field of a question holds, for the receiver's checks.
 enum eQUESTION_FIELD {
-    eQF_PERSON,          // index of the first person table
-    eQF_AREA,            // area of the map; the cells after it lie in it
-    eQF_X,               // column of a cell of the last area read
-    eQF_Y,               // row of a cell of the last area read
-    eQF_COMPANY,         // company number
-    eQF_COMPANY_OR_NONE, // company number or -1
-    eQF_STRUCTURE,       // index of the structure-type table
-    eQF_LEAGUE,          // 0 .. league count - 1
-    eQF_ORDER_KIND,      // an order type of the catalogue
-    eQF_FLAG,            // 0 or 1
-    eQF_AMOUNT           // money or a count, never negative
+    eQF_PERSON,           // index of the first person table
+    eQF_AREA,             // area of the map; the cells after it lie in it
+    eQF_X,                // column of a cell of the last area read
+    eQF_Y,                // row of a cell of the last area read
+    eQF_COMPANY,          // company number
+    eQF_COMPANY_OR_NONE,  // company number or -1
+    eQF_STRUCTURE,        // index of the structure-type table
+    eQF_LEAGUE,           // 0 .. league count - 1
+    eQF_ORDER_KIND,       // an order type of the catalogue
+    eQF_FLAG,             // 0 or 1
+    eQF_AMOUNT            // money or a count, never negative
 };
 
 struct SQuestionField {
@@ -88,13 +88,7 @@ public:
         kLandPurchase = 12
     };
     // The group-02 notices after which the host waits.
-    enum {
-        kEarthquake = 31,
-        kMerger = 57,
-        kPaymentNotice = 66,
-        kHomeField = 73,
-        kMustSell = 78
-    };
+    enum { kEarthquake = 31, kMerger = 57, kPaymentNotice = 66, kHomeField = 73, kMustSell = 78 };
     // The answer to 02/073: area, x, y.
     static constexpr int kHomeFieldValues = 3;
     // The count fields of the answer.

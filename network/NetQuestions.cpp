@@ -100,8 +100,8 @@ void CNetQuestions::OnQuestion(const SNetIncoming& in) {
 
 void CNetQuestions::OnWaitingNotice(const SNetIncoming& in) {
     const int company = OwnCompany();
-    const bool toPlayer = in.code == R::kPaymentNotice || in.code == R::kMustSell ||
-                          in.code == R::kHomeField;
+    const bool toPlayer =
+        in.code == R::kPaymentNotice || in.code == R::kMustSell || in.code == R::kHomeField;
     if (toPlayer && company < 0) return;
     std::vector<int> fields;
     const bool read = ReadFields(in, fields);
@@ -152,7 +152,9 @@ void CNetQuestions::OnAnswerRecord(const SNetIncoming& in) {
     const int value = answer.flags.size() == 1    ? answer.flags[0]
                       : answer.values.size() == 1 ? answer.values[0]
                                                   : 0;
-    if (m_control.SetAnswer(in.player, value)) {
+    // A group left from an earlier question is not answered by a single
+    // wait's answer.
+    if (!taken && m_control.SetAnswer(in.player, value)) {
         m_control.SetPlayerReady(in.player);
         taken = true;
     }

@@ -50,7 +50,8 @@ void CFrameQuestionLink::ShowWaitingNotice(int code, const std::vector<int>& fie
 }
 
 void CFrameQuestionLink::BeginHomeFieldSelection(int company, int league) {
-    if (CQuestionReceiver* receiver = Receiver()) receiver->BeginHomeFieldSelection(company, league);
+    if (CQuestionReceiver* receiver = Receiver())
+        receiver->BeginHomeFieldSelection(company, league);
 }
 
 bool CFrameQuestionLink::StartElection(std::string_view text) {

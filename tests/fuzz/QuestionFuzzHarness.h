@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,12 +51,9 @@ private:
 inline int RunQuestionFuzz(const uint8_t* data, size_t size,
                            const std::vector<std::pair<int, int>>& codes) {
     static SHeadlessServices services;
-    const std::vector<uint8_t>& game = StateFuzzGame();
-    if (game.empty()) std::abort();
     CVDoc doc;
     auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(game) != -1) std::abort();
-    doc.SetWaitTime(0);
+    LoadStateFuzzGame(doc);
     CFakeNetFrame netFrame;
     netFrame.sessionState = 4;
     CNetSession session(netFrame);
@@ -69,23 +67,16 @@ inline int RunQuestionFuzz(const uint8_t* data, size_t size,
     CNetSessionControl control(session, screen);
     CFuzzQuestionFrame frame(doc);
     CNetQuestions questions(session, control, frame);
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (line.empty()) continue;
-        const auto [group, code] = codes[static_cast<uint8_t>(line[0]) % codes.size()];
-        std::string text = FormatRecordHeader(CNetQuestionRecords::kClass, group, code);
-        text.append(line.substr(1, kNetRecordTextLimit - text.size()));
-        NetRecordBytes record{};
-        if (!CNetRecordBuilder::Frame(text, record)) std::abort();
-        services.transcript = CTranscript();
-        questions.OnRecord(SNetIncoming{record, CNetQuestionRecords::kClass, group, code, nullptr,
-                                        0, -1, true});
-        CVDoc check;
-        if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
-    }
+    ForEachFuzzRecord(
+        data, size, doc, services.transcript,
+        [&](uint8_t lead, int& recordClass, int& group, int& code) {
+            recordClass = CNetQuestionRecords::kClass;
+            std::tie(group, code) = codes[lead % codes.size()];
+        },
+        [&](const NetRecordBytes& record, int group, int code) {
+            questions.OnRecord(SNetIncoming{record, CNetQuestionRecords::kClass, group, code,
+                                            nullptr, 0, -1, true});
+        });
     return 0;
 }
 

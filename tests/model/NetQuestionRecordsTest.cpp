@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/QuestionTables.h"
 #include "model/NetQuestionRecords.h"
 #include "model/NetRecordBuilder.h"
 #include "model/RawInt.h"
@@ -15,24 +16,6 @@
 namespace {
 
 using R = CNetQuestionRecords;
-
-// Two areas of 10 x 8 and 4 x 4 cells, five companies, 20 persons, 12
-// structure types, three leagues.
-SQuestionTables Tables() {
-    SQuestionTables tables;
-    tables.companies = 5;
-    tables.persons = 20;
-    tables.areas = 2;
-    tables.structureTypes = 12;
-    tables.leagues = 3;
-    tables.areaSize = [](int area, int& width, int& height) {
-        if (area < 0 || area > 1) return false;
-        width = area == 0 ? 10 : 4;
-        height = area == 0 ? 8 : 4;
-        return true;
-    };
-    return tables;
-}
 
 NetRecordBytes Framed(const std::string& text) {
     NetRecordBytes bytes{};
@@ -45,14 +28,30 @@ std::vector<int> ValidFields(const SQuestionLayout& layout) {
     std::vector<int> fields;
     for (const SQuestionField& field : layout.fields) {
         switch (field.role) {
-            case eQF_AREA: fields.push_back(0); break;
-            case eQF_X: fields.push_back(9); break;
-            case eQF_Y: fields.push_back(7); break;
-            case eQF_COMPANY_OR_NONE: fields.push_back(-1); break;
-            case eQF_ORDER_KIND: fields.push_back(8); break;
-            case eQF_FLAG: fields.push_back(1); break;
-            case eQF_AMOUNT: fields.push_back(field.width >= 8 ? 12345678 : 99); break;
-            default: fields.push_back(2); break;
+            case eQF_AREA:
+                fields.push_back(0);
+                break;
+            case eQF_X:
+                fields.push_back(9);
+                break;
+            case eQF_Y:
+                fields.push_back(7);
+                break;
+            case eQF_COMPANY_OR_NONE:
+                fields.push_back(-1);
+                break;
+            case eQF_ORDER_KIND:
+                fields.push_back(8);
+                break;
+            case eQF_FLAG:
+                fields.push_back(1);
+                break;
+            case eQF_AMOUNT:
+                fields.push_back(field.width >= 8 ? 12345678 : 99);
+                break;
+            default:
+                fields.push_back(2);
+                break;
         }
     }
     return fields;
@@ -74,7 +73,8 @@ TEST(NetQuestionRecordsTest, EveryLayoutTravelsWholeAndPassesItsChecks) {
         std::string failed;
         ASSERT_TRUE(R::Read(Framed(text), layout.group, layout.code, read, failed)) << failed;
         EXPECT_EQ(read, fields);
-        EXPECT_TRUE(R::Check(layout.group, layout.code, read, Tables(), failed)) << failed;
+        EXPECT_TRUE(R::Check(layout.group, layout.code, read, TestQuestionTables(), failed))
+            << failed;
     }
     // Neither a wrong field count nor a code of no layout is built.
     std::string text, error;
@@ -98,7 +98,10 @@ TEST(NetQuestionRecordsTest, EveryIndexIsCheckedAgainstTheReceiversTables) {
         {"cell beyond its area's grid", 1, R::kAuctionBid, {1, 4, 0, 10}, "x"},
         {"row beyond its area's grid", 1, R::kLandPurchase, {0, 1, 3, 8, 10}, "y"},
         {"company beyond the table", 1, R::kNewStock, {5, 1, 1}, "issuer"},
-        {"governor company below -1", 1, R::kGovernorContract, {0, 0, 0, 1, 1, -2, 0, 9, 0},
+        {"governor company below -1",
+         1,
+         R::kGovernorContract,
+         {0, 0, 0, 1, 1, -2, 0, 9, 0},
          "governor company"},
         {"structure type beyond the table", 1, R::kTenderBid, {0, 1, 1, 50, 12}, "structure type"},
         {"order kind outside the catalogue", 1, R::kDirectorChoice, {24, 0}, "order kind"},
@@ -110,7 +113,7 @@ TEST(NetQuestionRecordsTest, EveryIndexIsCheckedAgainstTheReceiversTables) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::string failed;
-        EXPECT_FALSE(R::Check(c.group, c.code, c.fields, Tables(), failed));
+        EXPECT_FALSE(R::Check(c.group, c.code, c.fields, TestQuestionTables(), failed));
         EXPECT_EQ(failed, c.failed);
     }
 }
@@ -118,12 +121,12 @@ TEST(NetQuestionRecordsTest, EveryIndexIsCheckedAgainstTheReceiversTables) {
 TEST(NetQuestionRecordsTest, AFieldThatIsNoNumberFailsTheRecord) {
     std::vector<int> fields;
     std::string failed;
-    EXPECT_FALSE(R::Read(Framed(std::string(kNetRecordHeader) + "40001005 12a"), 1,
-                         R::kApplicant, fields, failed));
+    EXPECT_FALSE(R::Read(Framed(std::string(kNetRecordHeader) + "40001005 12a"), 1, R::kApplicant,
+                         fields, failed));
     EXPECT_EQ(failed, "applicant");
     // A record that ends before its last field.
-    EXPECT_FALSE(R::Read(Framed(std::string(kNetRecordHeader) + "400020310003"), 2,
-                         R::kEarthquake, fields, failed));
+    EXPECT_FALSE(R::Read(Framed(std::string(kNetRecordHeader) + "400020310003"), 2, R::kEarthquake,
+                         fields, failed));
     EXPECT_TRUE(fields.empty());
 }
 
@@ -155,7 +158,10 @@ TEST(NetQuestionRecordsTest, AnAnswerWhoseCountsOverrunTheRecordIsRefused) {
     };
     const SCase cases[] = {
         {"more flags than bytes left", "9999", "flag count"},
-        {"a flag that is neither 0 nor 1", "00021" "20000", "flag"},
+        {"a flag that is neither 0 nor 1",
+         "00021"
+         "20000",
+         "flag"},
         {"a negative flag count", "-001", "flag count"},
         {"more integers than the bytes left hold", "00000123", "integer count"},
         {"no integer count", "00011", "integer count"},

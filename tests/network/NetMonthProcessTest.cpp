@@ -112,8 +112,10 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd)
         EXPECT_EQ(Count(atHost, "send", player, "500 00 000"), 1);
         EXPECT_EQ(Count(atHost, "recv", player, "500 00 001"), 1);
         EXPECT_EQ(Count(atHost, "send", player, "000 30 000"), 1);
-        // One ready flag per report: the host's own and the two clients'.
-        EXPECT_EQ(Count(atHost, "send", player, "000 11 000"), 3);
+        // One ready flag per report (the host's own and the two clients'),
+        // and one after each question or event that marked a player busy.
+        EXPECT_EQ(Count(atHost, "send", player, "000 11 000"),
+                  3 + Count(atHost, "send", player, "000 10 001"));
         // The idle client holds the turn until the time limit ends every
         // input: each player gets 40/000 twice.
         EXPECT_EQ(Count(atHost, "send", player, "000 40 000"), 2);

@@ -13,6 +13,7 @@
 
 #include "SessionFixture.h"
 #include "fakes/NullScreenFrame.h"
+#include "fakes/QuestionTables.h"
 #include "fakes/TurnFrameFake.h"
 #include "network/NetQuestions.h"
 #include "network/NetSessionControl.h"
@@ -30,19 +31,7 @@ public:
     CQuestionFrameFake(std::string name, std::vector<std::string>& events)
         : m_name(std::move(name)), m_events(events) {}
 
-    SQuestionTables Tables() override {
-        SQuestionTables tables;
-        tables.companies = 3;
-        tables.persons = 10;
-        tables.areas = 1;
-        tables.structureTypes = 5;
-        tables.leagues = 3;
-        tables.areaSize = [](int area, int& width, int& height) {
-            width = height = 10;
-            return area == 0;
-        };
-        return tables;
-    }
+    SQuestionTables Tables() override { return TestQuestionTables(); }
     bool IsAwaitingGameData(int player) override { return player == awaitingGameData; }
     int AnswerQuestion(int code, int company, const std::vector<int>&) override {
         Log("opens " + std::to_string(code) + " for " + std::to_string(company));
@@ -82,7 +71,9 @@ private:
 // class-400 records on, and the questions.
 struct SMachine {
     SMachine(CNetSession& session, const std::string& name, std::vector<std::string>& events)
-        : frame(name, events), control(session, screen), turn(session, control, turnFrame),
+        : frame(name, events),
+          control(session, screen),
+          turn(session, control, turnFrame),
           questions(session, control, frame) {
         turn.SetOtherActions([this](const SNetIncoming& in) {
             if (CNetQuestions::Handles(in.group, in.code)) questions.OnRecord(in);
@@ -141,8 +132,7 @@ protected:
         return text;
     }
     size_t Position(const std::string& event) const {
-        return static_cast<size_t>(std::find(events.begin(), events.end(), event) -
-                                   events.begin());
+        return static_cast<size_t>(std::find(events.begin(), events.end(), event) - events.begin());
     }
     bool Logged(const std::string& event) const { return Position(event) < events.size(); }
     bool HostReported(const std::string& part) const {
@@ -164,7 +154,9 @@ TEST_F(NetQuestionsTest, AGroupQuestionAsksEveryoneBeforeAnyoneAnswers) {
     Start(31500);
     // The first player decides only once the second one's dialog is open.
     one.frame.answer = 700;
-    one.frame.whileOpen = [&] { ASSERT_TRUE(WaitFor([&] { return Logged("two opens 7 for 2"); })); };
+    one.frame.whileOpen = [&] {
+        ASSERT_TRUE(WaitFor([&] { return Logged("two opens 7 for 2"); }));
+    };
     two.frame.answer = 650;
     const std::string auction = Record(1, R::kAuctionBid, {0, 3, 4, 500});
     std::vector<SGroupAnswer> bids = hostSide.questions.AskTogether({1, kSecondPlayer}, auction);
@@ -209,8 +201,8 @@ TEST_F(NetQuestionsTest, ASingleWaitTakesOnlyTheAwaitedPlayersAnswer) {
 
     // The payment notice is answered with one flag and no integer.
     one.frame.whileOpen = nullptr;
-    ASSERT_TRUE(hostSide.questions.AskPlayer(1, Record(2, R::kPaymentNotice, {1, 90000, 0}),
-                                             answer));
+    ASSERT_TRUE(
+        hostSide.questions.AskPlayer(1, Record(2, R::kPaymentNotice, {1, 90000, 0}), answer));
     EXPECT_TRUE(Logged("one shows 66"));
     EXPECT_EQ(hostSide.questions.GetNetAnswer(0), 1);
     EXPECT_EQ(hostSide.questions.GetNetQueryAnswer(0), -1);
@@ -245,8 +237,8 @@ TEST_F(NetQuestionsTest, AQuestionToAMachineWithoutACompanyIsIgnored) {
     Start(31560);
     first.Peers()[0].company = -1;
     SNetAnswer answer;
-    EXPECT_FALSE(hostSide.questions.AskPlayer(1, Record(1, R::kNewStock, {2, 10, 500}), answer,
-                                              300));
+    EXPECT_FALSE(
+        hostSide.questions.AskPlayer(1, Record(1, R::kNewStock, {2, 10, 500}), answer, 300));
     EXPECT_FALSE(Logged("one opens 6 for -1"));
     EXPECT_TRUE(events.empty());
     // A refused question is still answered, with no.
@@ -303,8 +295,8 @@ TEST_F(NetQuestionsTest, APlayerWhoDropsEndsEveryWaitForHim) {
     // He drops while his dialog is open: the single wait ends without answer.
     two.frame.whileOpen = [&] { secondSession.CloseNetwork(); };
     SNetAnswer answer;
-    EXPECT_FALSE(hostSide.questions.AskPlayer(kSecondPlayer, Record(1, R::kDirectorChoice, {8, 0}),
-                                              answer));
+    EXPECT_FALSE(
+        hostSide.questions.AskPlayer(kSecondPlayer, Record(1, R::kDirectorChoice, {8, 0}), answer));
     EXPECT_EQ(hostSide.control.GetAwaitedPlayer(), -1);
     // In a group wait he counts as answered.
     hostSide.questions.BeginGroupWait({1, kSecondPlayer});

@@ -121,8 +121,8 @@ TEST_F(PlayerQuestionsTest, RemoteBiddersAreAskedTogetherBeforeThePlayerHere) {
     EXPECT_EQ(dialogsAtGroup, 0u);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].rfind("InputBidPrice(0,", 0), 0u) << dialogs.calls[0];
-    EXPECT_EQ(questions.calls, (std::vector<std::string>{"AskTogether(01/007,11,12)",
-                                                         "Busy(10)", "Ready(10)"}));
+    EXPECT_EQ(questions.calls,
+              (std::vector<std::string>{"AskTogether(01/007,11,12)", "Busy(10)", "Ready(10)"}));
     EXPECT_EQ(bids.Bidders(), (std::vector<int>{1, 0}));
     EXPECT_EQ(bids.Bids(), (std::vector<int>{800, 850}));
 
@@ -199,8 +199,7 @@ TEST_F(PlayerQuestionsTest, TheMergerWaitsForTheAbsorbedCompanysPlayerOnly) {
     quake.EndSynchronisedEvent();
     EXPECT_EQ(questions.calls,
               (std::vector<std::string>{"BeginGroupWait(1)", "SendToAll(02/057)", "WaitForGroup",
-                                        "BeginGroupWait(2)", "SendToAll(02/031)",
-                                        "WaitForGroup"}));
+                                        "BeginGroupWait(2)", "SendToAll(02/031)", "WaitForGroup"}));
 }
 
 // ---- the election a client keeps
