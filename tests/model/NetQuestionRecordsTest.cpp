@@ -23,37 +23,31 @@ NetRecordBytes Framed(const std::string& text) {
     return bytes;
 }
 
-// A valid value for each field of a layout.
+// A valid value for a field of a layout.
+int ValidValue(const SQuestionField& field) {
+    switch (field.role) {
+        case eQF_AREA:
+            return 0;
+        case eQF_X:
+            return 9;
+        case eQF_Y:
+            return 7;
+        case eQF_COMPANY_OR_NONE:
+            return -1;
+        case eQF_ORDER_KIND:
+            return 8;
+        case eQF_FLAG:
+            return 1;
+        case eQF_AMOUNT:
+            return field.width >= 8 ? 12345678 : 99;
+        default:
+            return 2;
+    }
+}
+
 std::vector<int> ValidFields(const SQuestionLayout& layout) {
     std::vector<int> fields;
-    for (const SQuestionField& field : layout.fields) {
-        switch (field.role) {
-            case eQF_AREA:
-                fields.push_back(0);
-                break;
-            case eQF_X:
-                fields.push_back(9);
-                break;
-            case eQF_Y:
-                fields.push_back(7);
-                break;
-            case eQF_COMPANY_OR_NONE:
-                fields.push_back(-1);
-                break;
-            case eQF_ORDER_KIND:
-                fields.push_back(8);
-                break;
-            case eQF_FLAG:
-                fields.push_back(1);
-                break;
-            case eQF_AMOUNT:
-                fields.push_back(field.width >= 8 ? 12345678 : 99);
-                break;
-            default:
-                fields.push_back(2);
-                break;
-        }
-    }
+    for (const SQuestionField& field : layout.fields) fields.push_back(ValidValue(field));
     return fields;
 }
 
