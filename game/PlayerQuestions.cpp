@@ -9,6 +9,7 @@
 #include "model/MapData.h"
 #include "model/PersonData.h"
 #include "model/Saturate.h"
+#include "model/StructureCodes.h"
 #include "model/services/Services.h"
 
 namespace {
@@ -244,9 +245,12 @@ bool CPlayerQuestions::IsHomeFieldSite(int company, int league, int area, int x,
     CMapData* record = m_doc.GetArea(area);
     if (!record || !record->IsInGrid(x, y) || league < 0 || league >= CEnterprise::kLeagueCount)
         return false;
+    // A stadium of the league's kind that the team may use, as a click here
+    // would have to find.
     CMapDoc& map = m_doc.GetMap();
     const int kind = map.GetLeague(league).GetStadiumKind();
-    return map.IsCellAvailableTo(company, kind, area, x, y);
+    return map.GetCellTypeCode(area, x, y, 0) == StructureCode::StadiumTypeCode(kind) &&
+           map.IsCellAvailableTo(company, kind, area, x, y);
 }
 
 int CPlayerQuestions::AskHomeField(int company, int league) {
@@ -261,7 +265,9 @@ int CPlayerQuestions::AskHomeField(int company, int league) {
         answer.values.size() == static_cast<size_t>(R::kHomeFieldValues)) {
         const int area = answer.values[0], x = answer.values[1], y = answer.values[2];
         if (IsHomeFieldSite(company, league, area, x, y)) {
-            m_doc.GetOrders().IssueChangeHomeField(company, league, area, CCellPoint(x, y), 1);
+            // Moved here without an order; the other machines learn of the
+            // new home field from its own notice.
+            m_doc.GetOrders().IssueChangeHomeField(company, league, area, CCellPoint(x, y), 0);
             return kHomeFieldChosen;
         }
     }

@@ -18,6 +18,8 @@
 #include "model/MapData.h"
 #include "model/NetPlayerTable.h"
 #include "model/PersonData.h"
+#include "model/ProTeam.h"
+#include "model/StructureCodes.h"
 
 namespace {
 
@@ -178,6 +180,32 @@ TEST_F(PlayerQuestionsTest, AHomeFieldThatDoesNotComeBackSellsTheTeam) {
                                                          "AskPlayer(11,02/073,timed)"}));
     // The player here picks on the map.
     EXPECT_EQ(host.AskNewHomeField(0, 0), CPlayerQuestions::kHomeFieldChoosing);
+}
+
+TEST_F(PlayerQuestionsTest, AHomeFieldChosenOnTheRemoteMapMovesTheTeam) {
+    // A stadium of league 0's kind somewhere on the map.
+    CMapDoc& map = host.GetMap();
+    const int kind = map.GetLeague(0).GetStadiumKind();
+    SNetAnswer site;
+    for (int a = 0; a < map.GetAreaCount() && site.values.empty(); ++a) {
+        int width = 0, height = 0;
+        host.GetAreaSize(a, width, height);
+        for (int i = 0; i < width * height && site.values.empty(); ++i) {
+            const int x = i % width, y = i / width;
+            if (map.GetCellTypeCode(a, x, y, 0) == StructureCode::StadiumTypeCode(kind) &&
+                map.IsCellAvailableTo(1, kind, a, x, y))
+                site.values = {a, x, y};
+        }
+    }
+    ASSERT_EQ(site.values.size(), 3u) << "the fixture map has no free stadium";
+    host.GetEnterprise(1)->SetLeagueTeam(0, 0);
+    map.GetLeague(0).GetTeam(0).SetOwner(1);
+    questions.answers = {site};
+    EXPECT_EQ(host.AskNewHomeField(1, 0), CPlayerQuestions::kHomeFieldChosen);
+    const CProTeam& team = map.GetLeague(0).GetTeam(0);
+    EXPECT_EQ(team.GetHomeArea(), site.values[0]);
+    EXPECT_EQ(CCellPoint(team.GetHomeX(), team.GetHomeY()),
+              CCellPoint(site.values[1], site.values[2]));
 }
 
 TEST_F(PlayerQuestionsTest, NoticesThatWaitReachTheRemotePlayerAwayOrNot) {
