@@ -40,6 +40,7 @@ BOOL CBaseDialog::OnInitDialog() {
     IDialogHost* host = IDialogHost::Get();
     if (host && m_restorePosition) MoveToSharedPosition(*host);
     m_armedMs = -1;
+    if (!m_autoClose && s_receiverAutoCloseMs > 0) SetAutoClose(s_receiverAutoCloseMs);
     if (TimesOut()) {
         m_armedMs = m_timeoutMs > 0 ? m_timeoutMs : 0;
         SetTimer(kTimeoutTimer, static_cast<UINT>(m_armedMs));

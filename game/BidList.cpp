@@ -9,10 +9,15 @@ void CBidList::Add(int company, int bid) {
 }
 
 void CBidList::AskPlayer(const SBidPriceDialog& dialog) {
+    if (const int bid = AskBid(dialog)) Add(dialog.company, bid);
+}
+
+int CBidList::AskBid(const SBidPriceDialog& dialog) {
     const SDialogAnswer answer = Services::Dialogs().InputBidPrice(dialog);
     Services::Frame().FlushChangedCells(1);
-    if (answer.ok && answer.value >= dialog.lowest && answer.value <= dialog.highest)
-        Add(dialog.company, answer.value);
+    return answer.ok && answer.value >= dialog.lowest && answer.value <= dialog.highest
+               ? answer.value
+               : 0;
 }
 
 bool CBidList::DrawWinner(int start, bool higher, int& winner, int& price) const {

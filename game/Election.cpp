@@ -72,7 +72,11 @@ void CElection::HoldElection(int area, int excluded) {
     for (int person : candidates) m_vote.candidates.push_back({person, 0, {}});
     ComputeVoteShares();
     ComputeVoteSteps();
-    if (m_doc.IsNetworkHost()) {
+    // Every participant shows the count; the host goes on once all have.
+    const bool host = m_doc.IsNetworkHost();
+    if (host) {
+        IQuestionService& questions = Services::Questions();
+        questions.BeginGroupWait(questions.ConnectedParticipants());
         SendElectionRecord();
         SendVoteCountRecord();
     }
@@ -83,6 +87,7 @@ void CElection::HoldElection(int area, int excluded) {
         Services::Dialogs().ShowElection(m_vote);
     }
     ApplyResult(shown);
+    if (host) Services::Questions().WaitForGroup();
 }
 
 void CElection::KeepIncumbent(int area) {

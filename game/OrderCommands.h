@@ -113,6 +113,9 @@ public:
     static bool HasDirectorWorkingIn(const CEnterprise& company, int area);
 
 private:
+    // A stadium picked while the input is off, at a client: the pick
+    // answers the host's question.
+    bool AnswersHost(bool inputWasOn);
     // The company of this machine's player; -1 none.
     int OwnIndex();
     CEnterprise* Own();

@@ -331,6 +331,10 @@ void COrderCommands::OnMapReinforceBuilding(CCellPoint cell) {
 
 // ---------------------------------------------------------------- stadiums
 
+bool COrderCommands::AnswersHost(bool inputWasOn) {
+    return !inputWasOn && m_doc.IsNetworkGame() && !m_doc.IsNetworkHost();
+}
+
 void COrderCommands::OnMapHomeField(CCellPoint cell) {
     IFrameService& frame = Services::Frame();
     const int area = ViewArea();
@@ -367,7 +371,10 @@ void COrderCommands::OnMapHomeField(CCellPoint cell) {
         m_doc.GetOrders().IssueAcquireProTeam(company, league, team, area, cell, -1,
                                               m_doc.IsNetworkGame() ? 1 : 0);
     else
-        m_doc.GetOrders().IssueChangeHomeField(company, league, area, cell, 1);
+        // A client's pick during the month answers the host, which moves the
+        // team on every machine: no order goes out for it.
+        m_doc.GetOrders().IssueChangeHomeField(company, league, area, cell,
+                                               AnswersHost(inputWasOn) ? 0 : 1);
     if (inputWasOn) frame.EnableInput(1);
     frame.EndMapPick(inputWasOn ? 0 : 1);
     // The player answered a request to move a team during the month's

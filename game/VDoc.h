@@ -39,6 +39,7 @@ class CPersonDataFile;
 class CVDoc : public IDocService {
     // The network state transfer carries the document's fields as stored.
     friend class CNetDocState;
+    friend class CPlayerQuestions;
 
 public:
     // The saved-game file: header text, padding to 63 bytes and 0x1A.
@@ -355,6 +356,9 @@ public:
     void ReportBuildingBroke(int area, const std::vector<CCellPoint>& cells) override;
     void RouteContractorBankrupt(int area, int x, int y, int param, int contractor) override;
     int AskNewHomeField(int company, int league) override;
+    // The player at this machine picks the team's new home field on the
+    // map; the month goes on after his click.
+    int BeginHomeFieldChoice(int company, int league);
     void ChooseHomeField(int company, int league) override;
     void ReportTeamLostStadium(int company, int league) override;
     void IssueTeamSale(int company, int league) override;
@@ -562,6 +566,9 @@ public:
     bool DecideApplicantByComputer(int person, int company);
     // The application of the person to the company's player: true = employ.
     bool AskEmployApplicant(int person, int company);
+    // The applicant's letter to the company's player at this machine, the
+    // applicant shown as if with the company meanwhile.
+    bool AskApplicantHere(int person, int company);
     void LogApplicantRecruited(int company, int person);
     // 1 when a company entered.
     int NewCompanyEvent();
@@ -578,6 +585,8 @@ public:
     int ChangeLandValue(int rise, int base, int spread, int area);
     void ApplyLandValueChange(int area, int rise, int amount);
     void Earthquake(int base, int spread);
+    // What every machine shows of an earthquake in the area.
+    void ShowEarthquake(int area, int intensity);
     void StartFire();
     void LandAuctionEvent();
     void ConstructionBidEvent();
@@ -712,9 +721,6 @@ private:
     void FinishTask(CPersonData& director, int done);
     // The task's company; nullptr for a director without employer.
     CEnterprise* TaskCompany(const CPersonData& director);
-    // The company's player sits at this machine and is asked; a company
-    // played elsewhere goes to the network, an away player answers no.
-    bool IsAskable(int company);
     bool ReportsActivity(int company);
     void LogLine(int company, const std::string& line);
     // "    <name> headed the <n> month project."

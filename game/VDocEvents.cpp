@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "game/NetDocState.h"
 #include "model/InfoLogLines.h"
@@ -246,9 +247,11 @@ void CVDoc::Earthquake(int base, int spread) {
     } while (s < 1);
     CMapData& record = map.GetArea(area);
     IFrameService& frame = Services::Frame();
-    frame.AddInfoMessage(FormatText("An earthquake occurred in %s.", record.GetName().c_str()));
-    // The map shakes as hard as the quake.
-    frame.ShakeMap(s);
+    // Every participant sees the quake before the host goes on.
+    CPlayerQuestions quake(*this);
+    quake.BeginEarthquake(area, s);
+    ShowEarthquake(area, s);
+    quake.EndSynchronisedEvent();
     CMapDoc::CCellSet lostAnchors, lostCells;
     if (map.WearByDisaster(area, s, lostAnchors, lostCells)) {
         RemoveLostStructures(area, lostAnchors, 0);
@@ -272,6 +275,13 @@ void CVDoc::Earthquake(int base, int spread) {
         record.SendAreaState(-1, area);
         frame.SendRedrawListItem(area);
     }
+}
+
+void CVDoc::ShowEarthquake(int area, int intensity) {
+    IFrameService& frame = Services::Frame();
+    frame.AddInfoMessage(FormatText("An earthquake occurred in %s.", GetAreaName(area).c_str()));
+    // The map shakes as hard as the quake.
+    frame.ShakeMap(intensity);
 }
 
 // Structures a disaster destroyed: their owners note the loss in their

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "game/NetDocState.h"
 #include "model/InfoLogLines.h"
@@ -73,15 +74,17 @@ int CVDoc::JobApplicantEvent(int company) {
     }
     if (person < 0) return 0;
     CPersonData& applicant = m_game.directors[static_cast<size_t>(person)];
-    // The texts of the question show the applicant with the company.
-    const int employer = applicant.GetEmployerNo();
-    applicant.SetEmployer(company + 1);
-    // A player at another machine is asked over the network, which answers
-    // no until network play routes the question.
-    const bool accepted = target->IsHumanPlayed()
-                              ? IsLocallyPlayed(company) && AskEmployApplicant(person, company)
-                              : DecideApplicantByComputer(person, company);
-    applicant.SetEmployer(employer);
+    bool accepted = false;
+    if (target->IsHumanPlayed()) {
+        accepted = CPlayerQuestions(*this).Ask(CNetQuestionRecords::kApplicant, company, {person},
+                                               0) != 0;
+    } else {
+        // The computer judges the applicant as if with the company.
+        const int employer = applicant.GetEmployerNo();
+        applicant.SetEmployer(company + 1);
+        accepted = DecideApplicantByComputer(person, company);
+        applicant.SetEmployer(employer);
+    }
     if (!accepted) return 0;
     RecruitApplicant(company, person);
     return 1;
@@ -115,6 +118,17 @@ bool CVDoc::DecideApplicantByComputer(int person, int company) {
     }
     const int64_t construction = president ? president->GetBaseAbility(kAbilityCount - 1) : 0;
     return sum >= 2 * construction + 100;
+}
+
+bool CVDoc::AskApplicantHere(int person, int company) {
+    CPersonData* applicant = GetDirector(person);
+    if (!applicant || !GetEnterprise(company)) return false;
+    // The texts of the question show the applicant with the company.
+    const int employer = applicant->GetEmployerNo();
+    applicant->SetEmployer(company + 1);
+    const bool accepted = AskEmployApplicant(person, company);
+    applicant->SetEmployer(employer);
+    return accepted;
 }
 
 bool CVDoc::AskEmployApplicant(int person, int company) {
@@ -301,7 +315,8 @@ int CVDoc::ExecuteStockOffer(int buyer, int issuer) {
     if (amount <= 0) return 0;
     const int total = ClampToInt(int64_t{amount} * price);
     if (buying->IsHumanPlayed() &&
-        (!IsLocallyPlayed(buyer) || !Services::Report().AskBuyNewStock(buyer, issuer, amount, total)))
+        CPlayerQuestions(*this).Ask(CNetQuestionRecords::kNewStock, buyer,
+                                    {issuer, amount, total}, 0) == 0)
         return 0;
     Services::Frame().AddInfoMessage(
         CInfoLogLines::StockPurchase(buying->GetName(), issuing->GetName(), amount));

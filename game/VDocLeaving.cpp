@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
 #include "model/Random.h"
@@ -23,7 +24,6 @@ constexpr int kSiteBlinkMs = 180;
 // Codes of the company notices sent to the peers.
 constexpr int kBankruptcyReportNotice = 2067;
 constexpr int kBankruptcyLogNotice = 2068;
-constexpr int kMergerReportNotice = 2057;
 constexpr int kMergerHoldingsNotice = 2058;
 constexpr int kMergerDocumentNotice = 2059;
 constexpr int kCompanyRemovedNotice = 2070;
@@ -75,8 +75,11 @@ bool CVDoc::FindMergerPair(int& absorbed, int& absorber) {
 int CVDoc::CheckMergers() {
     int a = -1, b = -1;
     if (!FindMergerPair(a, b)) return 0;
-    SendCompanyNotice(kMergerReportNotice, b, a);
+    // The absorbed company's player sees the merger before the host goes on.
+    CPlayerQuestions merger(*this);
+    merger.BeginMerger(b, a);
     Services::Report().ShowMerger(b, a);
+    merger.EndSynchronisedEvent();
     SendCompanyNotice(kMergerHoldingsNotice, b, a);
     GetEnterprise(a)->MergeInto(b);
     SendCompanyNotice(kMergerDocumentNotice, b, a);

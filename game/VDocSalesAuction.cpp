@@ -8,6 +8,7 @@
 
 #include "game/BidList.h"
 #include "game/ComCommand.h"
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
 #include "model/Random.h"
@@ -53,9 +54,7 @@ void CVDoc::RunNegotiatedSale(int area, int x, int y, int price, int buyer) {
     const int seller = GetCellOwner(area, x, y) - 1;
     CEnterprise* buying = GetEnterprise(buyer);
     if (!buying || buyer == seller) return;
-    // A buyer played at another machine answers through the network, which
-    // has no answer to give yet.
-    const bool taken = IsLocallyPlayed(buyer) && AskLandSaleOffer(area, x, y, price, buyer) != 0;
+    const bool taken = AskLandSaleOffer(area, x, y, price, buyer) != 0;
     const CEnterprise* selling = GetEnterprise(seller);
     if (selling && selling->IsHumanPlayed() && IsLocallyPlayed(seller))
         Services::Report().ShowSaleAnswer(seller, buyer, area, x, y, price, taken);
@@ -74,15 +73,10 @@ int CVDoc::AskLandSaleOffer(int area, int x, int y, int price, int buyer) {
         const int value = CComCommand(*this, buyer).ValueLotOffer(area, CCellPoint(x, y), price);
         return value > 0 && value >= price ? 1 : 0;
     }
-    // A player who is away answers no.
-    if (IsRemotePlayerAway(buyer)) return 0;
-    SelectArea(area);
-    MarkLot(area, x, y);
-    const bool taken = Services::Report().AskLandSaleOffer(
-        buyer, GetCellOwner(area, x, y) - 1, area, x, y, price, GetLotPrice(area, x, y, 0),
-        buying->GetFunds() >= price);
-    Services::Frame().FlushChangedCells(1);
-    // The funds are checked again: the answer of a player without them is no.
+    // A player who is away answers no; a yes buys only with the funds.
+    const bool taken = CPlayerQuestions(*this).Ask(CNetQuestionRecords::kLandSaleOffer, buyer,
+                                                   {area, x, y, price, GetCellOwner(area, x, y) - 1},
+                                                   0) != 0;
     return taken && buying->GetFunds() >= price ? 1 : 0;
 }
 
@@ -122,7 +116,10 @@ int CVDoc::CollectAuctionBids(int area, int x, int y, int minimum, int& winner, 
     const int seller = GetCellOwner(area, x, y) - 1;
     if (GetLotPrice(area, x, y, 0) < 0) return 0;
     const bool building = GetMap().HasStructureAt(area, x, y);
+    const std::vector<int> question{area, x, y, minimum};
+    CPlayerQuestions questions(*this);
     CBidList bids;
+    std::vector<int> humans;
     for (int p = 0; p < CompanyCount(); ++p) {
         const int c = GetTurnEnterprise(p);
         CEnterprise* company = GetEnterprise(c);
@@ -141,18 +138,17 @@ int CVDoc::CollectAuctionBids(int area, int x, int y, int minimum, int& winner, 
             if (IsLocallyPlayed(c)) Services::Report().ShowCannotBid(c, area, x, y, reason);
             continue;
         }
-        // A network game asks its human bidders together over the network,
-        // which has no bids to give yet.
-        if (IsNetworkGame()) continue;
-        MarkLot(area, x, y);
+        // A network game asks its human bidders together once the others
+        // have bid.
+        if (IsNetworkGame()) {
+            humans.push_back(c);
+            continue;
+        }
         SBidPriceDialog dialog;
-        dialog.company = c;
-        dialog.area = area;
-        dialog.cell = CCellPoint(x, y);
-        dialog.lowest = minimum;
-        dialog.highest = company->GetFunds();
-        bids.AskPlayer(dialog);
+        if (questions.OpenBidDialog(CNetQuestionRecords::kAuctionBid, c, question, dialog))
+            bids.AskPlayer(dialog);
     }
+    if (!humans.empty()) questions.AskBids(CNetQuestionRecords::kAuctionBid, humans, question, bids);
     return bids.DrawWinner(minimum, true, winner, price) ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "game/BidList.h"
 #include "game/ComCommand.h"
 #include "game/OrderService.h"
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
 #include "model/Random.h"
@@ -207,7 +208,10 @@ int CVDoc::CollectTenderBids(int area, int x, int y, int ceiling, int structureT
     const int cost = type->GetBasePrice();
     const int owner = GetCellOwner(area, x, y) - 1;
     IReportService& report = Services::Report();
+    const std::vector<int> question{area, x, y, ceiling, structureType};
+    CPlayerQuestions questions(*this);
     CBidList bids;
+    std::vector<int> humans;
     for (int p = 0; p < CompanyCount(); ++p) {
         const int c = GetTurnEnterprise(p);
         CEnterprise* company = GetEnterprise(c);
@@ -236,20 +240,17 @@ int CVDoc::CollectTenderBids(int area, int x, int y, int ceiling, int structureT
             if (here) report.ShowTenderLacksDirector(c, area, structureType);
             continue;
         }
-        // A network game asks its human bidders together over the network,
-        // which has no bids to give yet.
-        if (IsNetworkGame()) continue;
-        Services::Frame().MarkCellRect(first.x, first.y, x, y, kSiteBlinkMs);
+        // A network game asks its human bidders together once the others
+        // have bid.
+        if (IsNetworkGame()) {
+            humans.push_back(c);
+            continue;
+        }
         SBidPriceDialog dialog;
-        dialog.company = c;
-        dialog.structureType = structureType;
-        dialog.cost = cost;
-        dialog.area = area;
-        dialog.cell = CCellPoint(x, y);
-        dialog.lowest = static_cast<int>(lowest);
-        dialog.highest = ceiling;
-        bids.AskPlayer(dialog);
+        if (questions.OpenBidDialog(CNetQuestionRecords::kTenderBid, c, question, dialog))
+            bids.AskPlayer(dialog);
     }
+    if (!humans.empty()) questions.AskBids(CNetQuestionRecords::kTenderBid, humans, question, bids);
     return bids.DrawWinner(ceiling, false, winner, price) ? 1 : 0;
 }
 

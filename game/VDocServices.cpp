@@ -9,6 +9,7 @@
 #include "game/NetDocState.h"
 #include "game/OrderCommands.h"
 #include "game/OrderService.h"
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
 #include "model/NetCompanyRecords.h"
@@ -178,11 +179,11 @@ void CVDoc::ReportHeadhuntNotice(int hunter, int target) {
 }
 
 void CVDoc::ShowPaymentNotice(int company, int amount, int flag) {
-    Report().ShowPaymentNotice(company, amount, flag);
+    CPlayerQuestions(*this).ShowPaymentNotice(company, amount, flag);
 }
 
 void CVDoc::AnnounceForcedSale(int company) {
-    Report().ShowForcedSale(company);
+    CPlayerQuestions(*this).AnnounceForcedSale(company);
 }
 
 void CVDoc::ReportContractProblem(int company, int area, int x, int y, int offering,
@@ -190,34 +191,40 @@ void CVDoc::ReportContractProblem(int company, int area, int x, int y, int offer
     Report().ShowContractProblem(company, area, x, y, offering, structureType, reason);
 }
 
+// The question names the site by its corners; without an answer the
+// contract is not taken.
 int CVDoc::AskAcceptContract(int company, int area, int x, int y, int offering, int structureType,
                              int price, int takeover) {
-    return Report().AskAcceptContract(company, area, x, y, offering, structureType, price, takeover)
-               ? 1
-               : 0;
+    CCellPoint first(x, y);
+    GetSiteRect(area, x, y, structureType, first);
+    return CPlayerQuestions(*this).Ask(CNetQuestionRecords::kGovernorContract, company,
+                                       {area, first.x, first.y, x, y, offering, structureType,
+                                        price, takeover != 0 ? 1 : 0},
+                                       0);
 }
 
+// Without an answer nobody is chosen, and the work goes to a free director.
 int CVDoc::AskDirectorChoice(int company, int orderKind) {
-    return Report().AskDirectorChoice(company, orderKind);
+    return CPlayerQuestions(*this).Ask(CNetQuestionRecords::kDirectorChoice, company,
+                                       {orderKind, 0}, -1);
 }
 
 void CVDoc::ReportTeamLostStadium(int company, int league) {
     Report().ShowTeamLostStadium(company, league);
 }
 
-namespace {
-// AskNewHomeField's answer while the player picks on the map.
-constexpr int kHomeFieldStillChoosing = 2;
-}  // namespace
+int CVDoc::AskNewHomeField(int company, int league) {
+    return CPlayerQuestions(*this).AskHomeField(company, league);
+}
 
 // The company's player picks the new home field on the map: the answer is
 // "still choosing", and the month goes on once the stadium click has moved
 // the team.
-int CVDoc::AskNewHomeField(int company, int league) {
+int CVDoc::BeginHomeFieldChoice(int company, int league) {
     const CEnterprise* c = GetEnterprise(company);
     if (!c || league < 0 || league >= CEnterprise::kLeagueCount) return 0;
     m_commands->BeginHomeFieldSelection(league, c->GetLeagueTeam(league), 0);
-    return kHomeFieldStillChoosing;
+    return CPlayerQuestions::kHomeFieldChoosing;
 }
 
 void CVDoc::ChooseHomeField(int company, int league) {
@@ -278,12 +285,11 @@ bool CVDoc::IsLocallyPlayed(int company) {
     });
 }
 
+// A person's company in a network game that is not played here.
 bool CVDoc::IsRemotelyPlayed(int company) {
     const CEnterprise* c = GetEnterprise(company);
     if (!c || !IsNetworkGame()) return false;
-    return AskPlayers(m_netPlayers, *m_frame, [&](const CNetPlayerTable& t) {
-        return t.IsRemotelyPlayed(c->GetNetworkPlayerId(), c->IsHumanPlayed());
-    });
+    return c->IsHumanPlayed() && !IsLocallyPlayed(company);
 }
 
 bool CVDoc::IsRemotePlayerAway(int company) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/OrderService.h"
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/InfoLogLines.h"
 #include "model/MapData.h"
@@ -127,10 +128,6 @@ void CVDoc::FinishTask(CPersonData& director, int done) {
 
 CEnterprise* CVDoc::TaskCompany(const CPersonData& director) {
     return GetEnterprise(director.GetEmployer());
-}
-
-bool CVDoc::IsAskable(int company) {
-    return IsLocallyPlayed(company) && !IsRemotePlayerAway(company);
 }
 
 bool CVDoc::ReportsActivity(int company) {
@@ -252,9 +249,12 @@ void CVDoc::CompleteStockPurchase(CPersonData& director) {
         bool buy = false;
         if (!IsHumanPlayed(c))
             buy = company->GetFunds() >= cost;
-        else if (IsAskable(c))
-            buy = Services::Report().ShowStockOfferDecision(c, director.GetIndex(), issuer, count,
-                                                            price);
+        else
+            // A yes from another machine buys only what the funds here cover.
+            buy = CPlayerQuestions(*this).Ask(CNetQuestionRecords::kStockOffer, c,
+                                              {director.GetIndex(), issuer, count, price},
+                                              0) != 0 &&
+                  company->GetFunds() >= cost;
         if (buy) {
             SetStockHolding(issuer, c, ClampToInt(int64_t{GetStockHolding(issuer, c)} + count));
             company->AddFunds(ClampToInt(-cost));

@@ -49,13 +49,7 @@ bool CVDoc::IsOwnerWilling(int owner, const CPersonData& director, int price) {
     const double stake = GetHoldingWeight(director.GetEmployer(), owner);
     const bool willing = Random(TruncToInt(stake * 1000) + 500) >= 500;
     if (!IsHumanPlayed(owner)) return willing;
-    const int area = director.GetTaskArea();
-    const int x = director.GetTaskTargetX(), y = director.GetTaskTargetY();
-    SelectArea(area);
-    Services::Frame().MarkCellRect(x, y, x, y, kBlinkMs);
-    const int answer = AskDesignatedSale(owner, director, price, willing ? 1 : 0);
-    Services::Frame().FlushChangedCells(1);
-    return answer != 0;
+    return AskDesignatedSale(owner, director, price, willing ? 1 : 0) != 0;
 }
 
 void CVDoc::CompleteDesignatedPurchase(CPersonData& director) {

@@ -1,8 +1,9 @@
 // Where the results of the directors' tasks go: a company played at another
 // machine is told over the network (nothing to send yet); otherwise the
-// report composer shows the result to the player here. A question that
-// cannot be put to the player (away, or played elsewhere) is answered no.
+// report composer shows the result to the player here. The questions go to
+// the company's player wherever he sits (CPlayerQuestions).
 
+#include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/services/Services.h"
 
@@ -19,41 +20,31 @@ void CVDoc::ReportDesignatedPurchaseRefused(const CPersonData& director, int own
 }
 
 int CVDoc::AskDesignatedSale(int owner, const CPersonData& director, int price, int forced) {
-    if (!IsAskable(owner)) return 0;
-    return Report().AskDesignatedSale(owner, director.GetEmployer(), director.GetIndex(), price,
-                                      forced != 0)
-               ? 1
-               : 0;
+    // Without an answer a sale that cannot be refused goes through.
+    const int cannotRefuse = forced != 0 ? 1 : 0;
+    return CPlayerQuestions(*this).Ask(
+        CNetQuestionRecords::kDesignatedSale, owner,
+        {director.GetIndex(), director.GetTaskArea(), director.GetTaskTargetX(),
+         director.GetTaskTargetY(), price, cannotRefuse},
+        cannotRefuse);
 }
 
+// Without an answer nothing is bought.
 int CVDoc::AskDesignatedPurchase(const CPersonData& director, int area, int x, int y, int price,
                                  int mode) {
-    const int c = director.GetEmployer();
-    if (!IsAskable(c)) return 0;
-    const bool affordable = GetFunds(c) >= price;
-    SelectArea(area);
-    Services::Frame().MarkCellRect(x, y, x, y, 180);
-    const bool yes =
-        Report().AskDesignatedPurchase(c, director.GetIndex(), price, mode, affordable);
-    Services::Frame().FlushChangedCells(1);
-    return yes && affordable ? 1 : 0;
+    return CPlayerQuestions(*this).Ask(CNetQuestionRecords::kDesignatedPurchase,
+                                       director.GetEmployer(),
+                                       {director.GetIndex(), area, x, y, price, mode}, 0);
 }
 
 int CVDoc::AskLandPurchase(const CPersonData& director, int area, int x, int y, int price) {
-    const int c = director.GetEmployer();
-    if (!IsAskable(c)) return 0;
-    SelectArea(area);
-    Services::Frame().MarkCellRect(x, y, x, y, 180);
-    const bool yes = Report().AskLandPurchase(c, director.GetIndex(), price);
-    Services::Frame().FlushChangedCells(1);
-    return yes ? 1 : 0;
+    return CPlayerQuestions(*this).Ask(CNetQuestionRecords::kLandPurchase, director.GetEmployer(),
+                                       {director.GetIndex(), area, x, y, price}, 0);
 }
 
 int CVDoc::AskEmployFoundTalent(const CPersonData& director, const CPersonData& found) {
-    const int c = director.GetEmployer();
-    if (!IsAskable(c)) return 0;
-    const int remark = director.RateFoundTalent(found);
-    return Report().AskEmployFoundTalent(c, director.GetIndex(), found.GetIndex(), remark) ? 1 : 0;
+    return CPlayerQuestions(*this).Ask(CNetQuestionRecords::kFoundTalent, director.GetEmployer(),
+                                       {director.GetIndex(), found.GetIndex()}, 0);
 }
 
 void CVDoc::ReportLandAcquisitionFailed(const CPersonData& director, int area) {

@@ -7,6 +7,7 @@
 
 #include "model/FixedField.h"
 #include "model/MercavoError.h"
+#include "model/RawInt.h"
 #include "model/services/Services.h"
 #include "platform/core/Archive.h"
 #include "platform/core/TextFormat.h"
@@ -19,18 +20,6 @@ constexpr size_t kHeadLength = 5 + 3 + 4;
 constexpr size_t kIndexesLength = 6 + 6;
 constexpr int kMaxMonthText = 99999;
 constexpr size_t kMaxIndexText = 999999;
-
-void AppendRawInt(std::string& out, int value) {
-    uint32_t raw = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((raw >> (8 * i)) & 0xFF));
-}
-
-int ReadRawInt(std::string_view text, size_t pos) {
-    uint32_t raw = 0;
-    for (int i = 0; i < 4; ++i)
-        raw |= static_cast<uint32_t>(static_cast<uint8_t>(text[pos + i])) << (8 * i);
-    return static_cast<int32_t>(raw);
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "network/NetSessionControl.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordReader.h"
@@ -17,6 +18,11 @@ constexpr int kMusicCode = 0;
 constexpr int kEffectCode = 1;
 constexpr int kNumberWidth = 4;
 enum { kRefreshInfo = 1, kMapRect = 2, kAreaButton = 3, kPanel = 4, kShowArea = 5 };
+
+int64_t RealNowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 std::string Text(const NetRecordBytes& record) {
     size_t length = 0;
@@ -250,11 +256,13 @@ void CNetSessionControl::SetAwaitedPlayer(int player) {
     m_awaitedPlayer = player;
 }
 
-bool CNetSessionControl::WaitForAwaitedPlayer() {
+bool CNetSessionControl::WaitForAwaitedPlayer(int64_t timeoutMs) {
     const int player = m_awaitedPlayer;
     bool answered = true;
+    const int64_t deadline = timeoutMs > 0 ? RealNowMs() + timeoutMs : 0;
     m_session.WaitUntil([&] {
         if (m_awaited == 0) return 1;
+        if (deadline > 0 && RealNowMs() >= deadline) return -1;
         if (IsGone(player)) {
             answered = false;
             return 1;
@@ -279,12 +287,15 @@ void CNetSessionControl::AddAnswerWait(int player) {
     m_waitValues.push_back(0);
 }
 
-void CNetSessionControl::SetAnswer(int player, int value) {
+bool CNetSessionControl::SetAnswer(int player, int value) {
+    bool listed = false;
     for (size_t i = 0; i < m_waitPlayers.size(); ++i) {
         if (m_waitPlayers[i] != player) continue;
         m_waitAnswered[i] = 1;
         m_waitValues[i] = value;
+        listed = true;
     }
+    return listed;
 }
 
 void CNetSessionControl::WaitForAnswers() {

@@ -8,6 +8,7 @@
 // state 3 or 4 without a channel-0 socket) counts as gone for the waits: a
 // single wait for him ends with false, a group wait counts him answered.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,17 @@ public:
     int GetAwaitedPlayer() const { return m_awaited; }
     // The answer handler calls it: the awaited answer has arrived.
     void OnAwaitedAnswer() { m_awaited = 0; }
-    bool WaitForAwaitedPlayer();
+    // timeoutMs above 0: the wait also ends, without answer, after that
+    // long (real milliseconds).
+    bool WaitForAwaitedPlayer(int64_t timeoutMs = 0);
     void ClearAnswerWaits();
     void AddAnswerWait(int player);
-    // The answer handler: that player's answer and value.
-    void SetAnswer(int player, int value);
+    // The answer handler: that player's answer and value. False when no
+    // entry of the group is his.
+    bool SetAnswer(int player, int value);
+    // The group's entries as they stand.
+    const std::vector<int>& WaitPlayers() const { return m_waitPlayers; }
+    const std::vector<int>& WaitValues() const { return m_waitValues; }
     void WaitForAnswers();
     // Whether the participant is gone for a wait: not in the table, or
     // absent without a connection.

@@ -1,5 +1,7 @@
 #include "shell/MainFrame.h"
 
+#include "network/NetQuestions.h"
+
 #include "dialogs/EstablishWnd.h"
 #include "dialogs/ExplainWnd.h"
 #include "dialogs/ShowEPWnd.h"
@@ -8,6 +10,7 @@
 #include "model/services/Services.h"
 #include "network/NetFounding.h"
 #include "network/NetLobby.h"
+#include "network/NetQuestions.h"
 #include "network/NetSession.h"
 #include "network/NetSessionControl.h"
 #include "platform/core/Profile.h"
@@ -25,6 +28,7 @@
 #include "resources/MercavoIds.h"
 #include "shell/FrameFoundingLink.h"
 #include "shell/FrameLobbyLink.h"
+#include "shell/FrameQuestionLink.h"
 #include "shell/FrameNetLink.h"
 #include "shell/FrameScreenLink.h"
 #include "shell/FrameTurnLink.h"
@@ -60,6 +64,9 @@ CMainFrame::~CMainFrame() {
     // The records send through the session only while it lives.
     if (m_lobbyLink && Services::RegisteredNet() == static_cast<INetService*>(m_lobbyLink.get()))
         Services::SetNet(nullptr);
+    if (m_questions &&
+        Services::RegisteredQuestions() == static_cast<IQuestionService*>(m_questions.get()))
+        Services::SetQuestions(nullptr);
 }
 
 void CMainFrame::ReadOptions() {

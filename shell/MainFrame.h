@@ -51,6 +51,8 @@ class CFrameFoundingLink;
 class CFrameScreenLink;
 class CFrameTurnLink;
 class CNetTurn;
+class CNetQuestions;
+class CFrameQuestionLink;
 class CMapDrawWnd;
 class CFrameSound;
 class CNetSession;
@@ -151,6 +153,8 @@ public:
     // The turn records: input phases, orders and the hand-over to the
     // judgment (MainFrameNetTurn.cpp).
     CNetTurn& GetNetTurn();
+    // The questions to remote players and their answers.
+    CNetQuestions& GetNetQuestions();
     // A client's input phase opens (500 00/000).
     void OnMonthStart();
     // The input ends now (40/000, or the host's own forced end).
@@ -305,6 +309,8 @@ public:
     void SetAutoSaving(int flag) override { m_autoSaving = flag; }
     bool PromptSaveName(std::string& name) override;
     void ContinueMonth() override;
+    // A client's answer to the host's home-field question: the site.
+    void SendStadiumAnswer(int area, CCellPoint cell) override;
     // What the rules ask of the map window and the player's picks.
     void HandleLostStructures(CMapDoc& map, int area,
                               const std::vector<CCellPoint>& anchors) override;
@@ -634,6 +640,8 @@ private:
     std::unique_ptr<CNetFounding> m_founding;
     std::unique_ptr<CFrameTurnLink> m_turnLink;
     std::unique_ptr<CNetTurn> m_turn;
+    std::unique_ptr<CFrameQuestionLink> m_questionLink;
+    std::unique_ptr<CNetQuestions> m_questions;
     int m_netResuming = 0;
 
     // ---- the open dialog: the innermost modal dialog of the game, which

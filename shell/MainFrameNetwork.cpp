@@ -6,6 +6,7 @@
 #include "model/services/Services.h"
 #include "network/NetFounding.h"
 #include "network/NetLobby.h"
+#include "network/NetQuestions.h"
 #include "network/NetSessionControl.h"
 #include "network/NetSession.h"
 #include "shell/FrameFoundingLink.h"
@@ -14,6 +15,7 @@
 #include "shell/FrameTurnLink.h"
 #include "network/NetTurn.h"
 #include "shell/FrameNetLink.h"
+#include "shell/FrameQuestionLink.h"
 #include "shell/MainFrame.h"
 #include "dialogs/EstablishWnd.h"
 #include "platform/ui/MessageLoop.h"
@@ -38,6 +40,14 @@ CNetSession& CMainFrame::GetNetSession() {
         // The turn: classes 500 and 400 00/100, class 000 groups 30 to 50.
         m_turnLink = std::make_unique<CFrameTurnLink>(*this);
         m_turn = std::make_unique<CNetTurn>(*m_net, *m_control, *m_turnLink);
+        // The questions to remote players and the events that wait for
+        // them: their class-400 records come through the turn's hook.
+        m_questionLink = std::make_unique<CFrameQuestionLink>(*this);
+        m_questions = std::make_unique<CNetQuestions>(*m_net, *m_control, *m_questionLink);
+        m_turn->SetOtherActions([this](const SNetIncoming& in) {
+            if (CNetQuestions::Handles(in.group, in.code)) m_questions->OnRecord(in);
+        });
+        Services::SetQuestions(m_questions.get());
         // ---- the state transfer: the records send through this session,
         // and the host's state records keep this seat's copy of the game.
         Services::SetNet(m_lobbyLink.get());
@@ -48,6 +58,19 @@ CNetSession& CMainFrame::GetNetSession() {
         });
     }
     return *m_net;
+}
+
+CNetQuestions& CMainFrame::GetNetQuestions() {
+    GetNetSession();
+    return *m_questions;
+}
+
+// The click that picked the site answers the host's question.
+void CMainFrame::SendStadiumAnswer(int area, CCellPoint cell) {
+    if (!m_frameState.IsNetworkGame() || m_frameState.IsNetworkHost()) return;
+    SNetAnswer answer;
+    answer.values = {area, cell.x, cell.y};
+    GetNetQuestions().SendAnswer(answer);
 }
 
 CNetSessionControl& CMainFrame::GetNetControl() {

@@ -9,6 +9,7 @@ IDocService* g_doc = nullptr;
 INetService* g_net = nullptr;
 IReportService* g_report = nullptr;
 IDialogService* g_dialogs = nullptr;
+IQuestionService* g_questions = nullptr;
 }  // namespace
 
 namespace Services {
@@ -73,6 +74,11 @@ IDialogService& Dialogs() {
     return g_dialogs ? *g_dialogs : detached;
 }
 
+IQuestionService& Questions() {
+    static CDetachedQuestionService detached;
+    return g_questions ? *g_questions : detached;
+}
+
 void SetApp(IAppService* app) {
     g_app = app;
 }
@@ -92,6 +98,10 @@ void SetDialogs(IDialogService* dialogs) {
     g_dialogs = dialogs;
 }
 
+void SetQuestions(IQuestionService* questions) {
+    g_questions = questions;
+}
+
 IAppService* RegisteredApp() {
     return g_app;
 }
@@ -109,6 +119,9 @@ IReportService* RegisteredReport() {
 }
 IDialogService* RegisteredDialogs() {
     return g_dialogs;
+}
+IQuestionService* RegisteredQuestions() {
+    return g_questions;
 }
 
 }  // namespace Services

@@ -11,6 +11,7 @@
 #include "model/services/DocService.h"
 #include "model/services/FrameService.h"
 #include "model/services/NetService.h"
+#include "model/services/QuestionService.h"
 #include "model/services/ReportService.h"
 
 namespace Services {
@@ -36,6 +37,8 @@ bool HasNet();
 IReportService& Report();
 // The dialogs the rules open themselves; a detached default shows nothing.
 IDialogService& Dialogs();
+// Questions to remote players; a detached default never gets an answer.
+IQuestionService& Questions();
 
 // nullptr goes back to the default (or to none, for the document).
 void SetApp(IAppService* app);
@@ -44,6 +47,7 @@ void SetDoc(IDocService* doc);
 void SetNet(INetService* net);
 void SetReport(IReportService* report);
 void SetDialogs(IDialogService* dialogs);
+void SetQuestions(IQuestionService* questions);
 
 }  // namespace Services
 
@@ -73,6 +77,7 @@ IDocService* RegisteredDoc();
 INetService* RegisteredNet();
 IReportService* RegisteredReport();
 IDialogService* RegisteredDialogs();
+IQuestionService* RegisteredQuestions();
 }  // namespace Services
 
 inline CScopedService<IAppService> ScopedApp(IAppService* app) {
@@ -92,4 +97,7 @@ inline CScopedService<IReportService> ScopedReport(IReportService* report) {
 }
 inline CScopedService<IDialogService> ScopedDialogs(IDialogService* dialogs) {
     return {dialogs, &Services::RegisteredDialogs, &Services::SetDialogs};
+}
+inline CScopedService<IQuestionService> ScopedQuestions(IQuestionService* questions) {
+    return {questions, &Services::RegisteredQuestions, &Services::SetQuestions};
 }

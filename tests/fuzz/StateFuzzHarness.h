@@ -33,35 +33,58 @@ const std::vector<uint8_t>& StateFuzzGame() {
     return bytes;
 }
 
-inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int group,
-                        const std::vector<int>& codes) {
-    static SHeadlessServices services;
+// The fixture game into doc, without waits.
+inline void LoadStateFuzzGame(CVDoc& doc) {
     const std::vector<uint8_t>& game = StateFuzzGame();
-    if (game.empty()) std::abort();
-    CVDoc doc;
-    auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(game) != -1) std::abort();
+    if (game.empty() || doc.LoadBytes(game) != -1) std::abort();
     doc.SetWaitTime(0);
-    CNetDocState state(doc);
+}
+
+// Each record of the input: the lead byte of its line and the record framed
+// with the header of the kind that byte picks (pick: lead byte -> class,
+// group, code). After every record the game must still save and load.
+template <typename Pick, typename Receive>
+void ForEachFuzzRecord(const uint8_t* data, size_t size, CVDoc& doc, CTranscript& transcript,
+                       Pick pick, Receive receive) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (line.empty()) continue;
-        const int code = codes[static_cast<uint8_t>(line[0]) % codes.size()];
+        int recordClass = 0, group = 0, code = 0;
+        pick(static_cast<uint8_t>(line[0]), recordClass, group, code);
         std::string text = FormatRecordHeader(recordClass, group, code);
         text.append(line.substr(1, kNetRecordTextLimit - text.size()));
         NetRecordBytes record{};
         if (!CNetRecordBuilder::Frame(text, record)) std::abort();
-        services.transcript = CTranscript();
-        if (recordClass == 400)
-            state.OnBuildingBrokeRecord(record);
-        else
-            state.OnTransferRecord(record);
+        transcript = CTranscript();
+        receive(record, group, code);
         CVDoc check;
         if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
     }
+}
+
+inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int group,
+                        const std::vector<int>& codes) {
+    static SHeadlessServices services;
+    CVDoc doc;
+    auto scoped = ScopedDoc(&doc);
+    LoadStateFuzzGame(doc);
+    CNetDocState state(doc);
+    ForEachFuzzRecord(
+        data, size, doc, services.transcript,
+        [&](uint8_t lead, int& c, int& g, int& code) {
+            c = recordClass;
+            g = group;
+            code = codes[lead % codes.size()];
+        },
+        [&](const NetRecordBytes& record, int, int) {
+            if (recordClass == 400)
+                state.OnBuildingBrokeRecord(record);
+            else
+                state.OnTransferRecord(record);
+        });
     return 0;
 }
 

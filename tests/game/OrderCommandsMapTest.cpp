@@ -470,9 +470,11 @@ TEST_F(OrderCommandsMapTest, AStadiumClickChecksTheStadiumAndPlacesTheTeam) {
          {Rec(6, {}, {0}, {{5, 4}}, {1, 0, price})}, placed, 0},
         {"a home-field change", [](OrderCommandsMapTest& t) { t.GiveTeam(0, 1, 0); }, 9, 1, 0,
          true, true, {confirm}, {Rec(23, {}, {0}, {{5, 4}}, {1})}, placed, 0},
+        // The pick answers the host, which moves the team on every machine:
+        // no order goes out for it.
         {"a move asked for during the month, network play",
          [](OrderCommandsMapTest& t) { t.GiveTeam(0, 1, 0); }, 9, 1, 0, false, true, {confirm},
-         {Rec(23, {}, {0}, {{5, 4}}, {1})},
+         {},
          {"MarkCellRect(3,3,5,4,180)", "EndMapPick(1)", "SendStadiumAnswer(0,5,4)", "FocusMap"},
          0},
         {"a move asked for during the month",
@@ -510,6 +512,8 @@ TEST_F(OrderCommandsMapTest, AHomeFieldMoveOutsideNetworkPlayMovesTheTeam) {
 
 TEST_F(OrderCommandsMapTest, APlayerAskedForANewHomeFieldPicksItOnTheMap) {
     GiveTeam(0, 2, 1);
+    // The company's player sits at this machine.
+    seat.localCompanies = {0};
     EXPECT_EQ(seatDoc.AskNewHomeField(0, 2), 2);
     EXPECT_EQ(frame.mapPickMode, 10);
     EXPECT_EQ(frame.pickOn, 1);

@@ -257,8 +257,13 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             EXPECT_EQ(Count(month, "send", player, "500 00 000"), 1);
             EXPECT_EQ(Count(month, "recv", player, "500 00 001"), 1);
             EXPECT_EQ(Count(month, "send", player, "000 30 000"), 1);
-            // One ready flag per report: the host's own and the two clients'.
-            EXPECT_EQ(Count(month, "send", player, "000 11 000"), 3);
+            // One ready flag per report before the turn completes (the
+            // host's own and the two clients'); every later one ends a
+            // question or an event of the month that marked a player busy.
+            const std::vector<STraced> input(month.begin(), month.begin() + complete);
+            EXPECT_EQ(Count(input, "send", player, "000 11 000"), 3);
+            EXPECT_EQ(Count(month, "send", player, "000 11 000"),
+                      3 + Count(month, "send", player, "000 10 001"));
             // The idle client holds the turn until the time limit ends every
             // input: each player gets 40/000 twice.
             EXPECT_EQ(Count(month, "send", player, "000 40 000"), 2);
@@ -272,7 +277,6 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             EXPECT_LT(opened, firstOrder);
             EXPECT_LT(lastOrder, reported);
             EXPECT_LT(reported, complete);
-            EXPECT_LT(Find(month, "send", player, "000 11 000", true), complete);
         }
         // Then the execution: every order the host hands on comes after
         // 30/000, under the phase text "Manage Company" (30/002).

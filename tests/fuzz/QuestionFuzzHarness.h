@@ -1,0 +1,83 @@
+#pragma once
+// The receivers of the questions, the notices that wait and the election
+// records, fed arbitrary records on a client that plays company 0 of the
+// small fixture game: the input is a list of records separated by
+// newlines, each led by a byte that picks its group and code from the
+// target's list; the rest of the line is the payload. A record may be
+// refused, but never crash, at most one election is kept, and after every
+// record the game still saves and loads again.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "StateFuzzHarness.h"
+#include "fakes/FakeNetFrame.h"
+#include "fakes/NullScreenFrame.h"
+#include "game/QuestionReceiver.h"
+#include "network/NetQuestions.h"
+#include "network/NetSessionControl.h"
+#include "network/QuestionFrame.h"
+
+namespace questionfuzz {
+
+// The player's machine without windows: the document's own routines.
+class CFuzzQuestionFrame : public IQuestionFrame {
+public:
+    explicit CFuzzQuestionFrame(CVDoc& doc) : m_receiver(doc) {}
+    SQuestionTables Tables() override { return m_receiver.Tables(); }
+    bool IsAwaitingGameData(int) override { return false; }
+    int AnswerQuestion(int code, int company, const std::vector<int>& fields) override {
+        return m_receiver.AnswerQuestion(code, company, fields);
+    }
+    void ShowWaitingNotice(int code, const std::vector<int>& fields) override {
+        m_receiver.ShowWaitingNotice(code, fields);
+    }
+    void BeginHomeFieldSelection(int company, int league) override {
+        m_receiver.BeginHomeFieldSelection(company, league);
+    }
+    bool StartElection(std::string_view text) override { return m_receiver.StartElection(text); }
+    bool FinishElection(std::string_view text) override { return m_receiver.FinishElection(text); }
+
+private:
+    CQuestionReceiver m_receiver;
+};
+
+// codes: (group, code) pairs the lead byte picks from.
+inline int RunQuestionFuzz(const uint8_t* data, size_t size,
+                           const std::vector<std::pair<int, int>>& codes) {
+    static SHeadlessServices services;
+    CVDoc doc;
+    auto scoped = ScopedDoc(&doc);
+    LoadStateFuzzGame(doc);
+    CFakeNetFrame netFrame;
+    netFrame.sessionState = 4;
+    CNetSession session(netFrame);
+    CNetworkData own;
+    own.playerNumber = 1;
+    own.company = 0;
+    own.localFlag = 1;
+    own.state = CNetworkData::kPlayer;
+    session.AddNetPlayer(own);
+    CNullScreenFrame screen;
+    CNetSessionControl control(session, screen);
+    CFuzzQuestionFrame frame(doc);
+    CNetQuestions questions(session, control, frame);
+    ForEachFuzzRecord(
+        data, size, doc, services.transcript,
+        [&](uint8_t lead, int& recordClass, int& group, int& code) {
+            recordClass = CNetQuestionRecords::kClass;
+            std::tie(group, code) = codes[lead % codes.size()];
+        },
+        [&](const NetRecordBytes& record, int group, int code) {
+            questions.OnRecord(SNetIncoming{record, CNetQuestionRecords::kClass, group, code,
+                                            nullptr, 0, -1, true});
+        });
+    return 0;
+}
+
+}  // namespace questionfuzz
