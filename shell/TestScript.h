@@ -7,15 +7,23 @@
 // the game is saved and the program ends. One answer per line, a key and
 // its value; '#' starts a comment:
 //
-//   mode host | client       the wizard's play mode
-//   address TEXT             the host's address (client)
+//   mode host | client | continued
+//                            the wizard's play mode (continued: a client
+//                            that comes back to a saved or running game);
+//                            a set-up shown again after a refused login is
+//                            cancelled, which ends the run
+//   code TEXT                a continued client's personal code
+//   address TEXT             the host's address (client; a host that
+//                            resumes a saved game takes it in the address
+//                            dialog, which proposes its own otherwise)
 //   players N                player seats (host)
 //   observers N              observer seats (host)
 //   years N                  the game length (host)
 //   company TEXT             company name (host's page, client's entry)
 //   player TEXT              player name
 //   colour N                 colour number 0..31
-//   start N                  host: press "Start" once N players are present
+//   start N                  host: press "Start" in the lobby of a new or
+//                            a resumed game once N players are present
 //                            and everything sent to them has arrived, and
 //                            answer its question with Yes
 //   schedule complete | open complete the founding schedule at once, or
@@ -33,9 +41,13 @@
 //                            whenever it differs
 //   advertising N            the advertising budget (order 18), given
 //                            whenever it differs
+//   continue wait            host: asked whether to go on without players
+//                            lost in the game, wait (a minute at most) until
+//                            they are back
 //
 // Notes go to standard error as "[test-script] ..." lines; "[test-script]
-// listening" tells that a host's session is open. Without the variable
+// listening" tells that a host's session is open, and a host notes each
+// change of its table as "[test-script] peers N sockets M". Without the variable
 // nothing of this exists: Install does nothing.
 
 #include <cstdint>
@@ -72,9 +84,11 @@ private:
     int Number(const std::string& key, int fallback) const;
     void AnswerDialog(CDialog& dialog, int templateId);
     void AnswerSetting(CDialog& dialog);
-    int AnswerQuestion(const std::string& text, int defaultAnswer) const;
+    int AnswerQuestion(const std::string& text, int defaultAnswer);
     // The checks of every poll.
     void NoteListening();
+    void NotePeers();
+    void AwaitLostPlayers();
     void AnswerEntry();
     void PressStart();
     void CompleteSchedule();
@@ -86,6 +100,9 @@ private:
     CMainFrame& m_frame;
     std::map<std::string, std::string> m_answers;
     bool m_listening = false;
+    // A login refusal was shown.
+    bool m_refused = false;
+    std::string m_peersNoted;
     bool m_entryAnswered = false;
     bool m_startPressed = false;
     bool m_scheduleDone = false;
