@@ -430,6 +430,9 @@ void CMainFrame::EndGame() {
     } else {
         if (m_frameState.IsNetworkGame() && m_frameState.IsNetworkHost()) {
             WaitChannelsFree();
+            // The clients answer while the host still sends and waits: the
+            // session takes their answers only once the game is ending.
+            SetSessionState(kJudgmentSessionState);
             SendGoToJudgment();
             WaitChannelsFree();
         }

@@ -50,6 +50,13 @@ void Note(const std::string& what) {
     std::fflush(stderr);
 }
 
+// The text a client shows when its host refuses its login.
+bool IsLoginRefusal(const std::string& text) {
+    for (int code = CNetLoginRecord::kBadProtocol; code <= CNetLoginRecord::kBadPassword; ++code)
+        if (!text.empty() && text == CNetLobby::RefusalText(code)) return true;
+    return false;
+}
+
 void Click(CWnd& dialog, int id) {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
@@ -181,9 +188,7 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
 int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
     if (text == CMainFrame::kContinueGameText && Answer("continue") == "wait")
         AwaitLostPlayers();
-    for (int code = CNetLoginRecord::kBadProtocol; code <= CNetLoginRecord::kBadPassword; ++code)
-        m_refused = m_refused || (!CNetLobby::RefusalText(code).empty() &&
-                                  text == CNetLobby::RefusalText(code));
+    m_refused = m_refused || IsLoginRefusal(text);
     const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
                                text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
     return startQuestion && !Answer("start").empty() ? IDYES : defaultAnswer;
