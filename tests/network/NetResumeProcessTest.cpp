@@ -1,7 +1,8 @@
 // Participants who come back, with real game programs on 127.0.0.1: a host
 // that opens a saved network game takes its participants back by their
 // personal codes and refuses codes it cannot take; a client lost in the
-// running game comes back with its code and plays from the next month.
+// running game comes back with its code and plays from the next month,
+// while a newcomer without a code is refused.
 // Each program has its own folder and profile and answers through a test
 // script; the records each program traced tell what reached whom.
 
@@ -232,6 +233,13 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     // The host shows the loss and keeps the client's record without a
     // channel, while the month goes on.
     EXPECT_TRUE(host.program.WaitForLog("]Lost connection with Bea.", kStepMs));
+    EXPECT_TRUE(AwaitPeersNote(host, "peers 3 sockets 24", kStepMs)) << LastPeersNote(host);
+
+    // A newcomer to the running game has no code the host can take.
+    SSeat newcomer;
+    Prepare(newcomer, "newcomer", "mode client\naddress 127.0.0.1\ncompany Cedar\nplayer Cy\n");
+    ASSERT_TRUE(Start(newcomer));
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(newcomer, "Incorrect password."));
     EXPECT_TRUE(AwaitPeersNote(host, "peers 3 sockets 24", kStepMs)) << LastPeersNote(host);
 
     // It comes back with its code and is told to wait for the next month.
