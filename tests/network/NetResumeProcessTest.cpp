@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "network/ProgramSeatTest.h"
+#include "network/RecordTrace.h"
 
 namespace {
 
@@ -31,49 +32,20 @@ constexpr int kStepMs = 60000;
 
 using SSeat = SProgramSeat;
 
-struct STraced {
-    std::string direction;
-    int player = 0;
-    std::string kind;  // "CLASS GROUP CODE"
-};
+using STraced = STracedRecord;
 
-// The trace lines "send|recv PLAYER CHANNEL I|Q CLASS GROUP CODE".
 std::vector<STraced> Trace(const fs::path& path) {
-    std::ifstream file(path);
-    std::vector<STraced> trace;
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream fields(line);
-        STraced t;
-        std::string mark, cls, group, code;
-        int channel = 0;
-        fields >> t.direction >> t.player >> channel >> mark >> cls >> group >> code;
-        t.kind = cls + " " + group + " " + code;
-        trace.push_back(t);
-    }
-    return trace;
+    return CRecordTrace::Read(path);
 }
 
-bool Matches(const STraced& t, const std::string& direction, int player, const std::string& kind) {
-    // Player -2 is anybody; a kind of "300" is every record of its class.
-    return t.direction == direction && (player == -2 || t.player == player) &&
-           t.kind.compare(0, kind.size(), kind) == 0;
-}
-
-// The first matching line at or after `from`, -1 when none.
 int Find(const std::vector<STraced>& trace, const std::string& direction, int player,
          const std::string& kind, int from = 0) {
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < trace.size(); ++i)
-        if (Matches(trace[i], direction, player, kind)) return static_cast<int>(i);
-    return -1;
+    return CRecordTrace::Find(trace, direction, player, kind, from);
 }
 
 int Count(const std::vector<STraced>& trace, const std::string& direction, int player,
           const std::string& kind, int from = 0, int to = -1) {
-    int count = 0;
-    const size_t end = to < 0 ? trace.size() : static_cast<size_t>(to);
-    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < end && i < trace.size(); ++i)
-        count += Matches(trace[i], direction, player, kind);
-    return count;
+    return CRecordTrace::Count(trace, direction, player, kind, from, to);
 }
 
 // The player number a personal code ends with.
