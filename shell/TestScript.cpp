@@ -220,6 +220,7 @@ void CTestScript::OnTimer(UINT_PTR id) {
     NoteListening();
     NotePeers();
     AnswerEntry();
+    SendChatLine();
     PressStart();
     CompleteSchedule();
     EndWhenAlone();
@@ -285,6 +286,26 @@ void CTestScript::AnswerEntry() {
     entry.GetColourList().SetCurrentColour(Number("colour", 0));
     Note("entry: " + Answer("company") + ", " + Answer("player"));
     entry.PostMessage(WM_COMMAND, IDOK, 0);
+}
+
+// A chat line from the network window's Send, once, when this seat lists
+// the given number of participants present.
+void CTestScript::SendChatLine() {
+    std::istringstream fields(Answer("chat"));
+    int listed = 0;
+    std::string text;
+    if (m_chatSent || !(fields >> listed) || !std::getline(fields >> std::ws, text)) return;
+    int present = 0;
+    for (const CNetworkData& peer : m_frame.GetNetSession().Peers())
+        present += !peer.name.empty() && (peer.state == CNetworkData::kPlayer ||
+                                          peer.state == CNetworkData::kObserver);
+    if (present < listed) return;
+    m_chatSent = true;
+    CNetworkWnd& window = m_frame.GetNetworkWnd();
+    window.RefreshList();
+    window.GetEdit().SetWindowText(text);
+    window.SendLine();
+    Note("chat: " + text);
 }
 
 // The host's "Start", once the players are there and have everything.

@@ -41,6 +41,8 @@
 //                            whenever it differs
 //   advertising N            the advertising budget (order 18), given
 //                            whenever it differs
+//   chat N TEXT              once N participants are present, send TEXT
+//                            from the network window to all the others
 //   continue wait            host: asked whether to go on without players
 //                            lost in the game, wait (a minute at most) until
 //                            they are back
@@ -90,6 +92,7 @@ private:
     void NotePeers();
     void AwaitLostPlayers();
     void AnswerEntry();
+    void SendChatLine();
     void PressStart();
     void CompleteSchedule();
     void EndWhenAlone();
@@ -102,6 +105,7 @@ private:
     bool m_listening = false;
     // A login refusal was shown.
     bool m_refused = false;
+    bool m_chatSent = false;
     std::string m_peersNoted;
     bool m_entryAnswered = false;
     bool m_startPressed = false;

@@ -106,11 +106,13 @@ protected:
 
 TEST_F(NetResumeProcessTest, ASavedNetworkGameTakesBackItsParticipantsAndRefusesOtherCodes) {
     portBase = 29340;
-    // The first run founds the game and saves it on every machine.
+    // The first run founds the game and saves it on every machine; in its
+    // lobby the host and the first client each send a line to the others.
     SSeat host, first, second;
     const fs::path saved = root.Path() / "host.mqd";
-    Prepare(host, "host", kHostSeats + "save " + saved.string() + "\n");
-    Prepare(first, "first", kFirstEntry + "save " + (root.Path() / "first.mqd").string() + "\n");
+    Prepare(host, "host", kHostSeats + "chat 3 Welcome aboard\nsave " + saved.string() + "\n");
+    Prepare(first, "first",
+            kFirstEntry + "chat 3 Hello all\nsave " + (root.Path() / "first.mqd").string() + "\n");
     Prepare(second, "second", kSecondEntry + "save " + (root.Path() / "second.mqd").string() + "\n");
     ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "listening"));
     ASSERT_NO_FATAL_FAILURE(AwaitEnd({&first, &second, &host}, kRunLimitMs, true));
@@ -118,6 +120,19 @@ TEST_F(NetResumeProcessTest, ASavedNetworkGameTakesBackItsParticipantsAndRefuses
     const int a = PlayerOfCode(codeA), b = PlayerOfCode(codeB);
     ASSERT_GT(a, 0) << first.program.Log();
     ASSERT_GT(b, 0) << second.program.Log();
+    for (SSeat* seat : {&host, &first, &second}) {
+        SCOPED_TRACE(seat->name);
+        const std::string log = seat->program.Log();
+        auto count = [&log](const std::string& line) {
+            int n = 0;
+            for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+                ++n;
+            return n;
+        };
+        // Each line reaches every other participant once, none its sender.
+        EXPECT_EQ(count("\nHana:Welcome aboard\n"), seat == &host ? 0 : 1) << log;
+        EXPECT_EQ(count("\nAbel:Hello all\n"), seat == &first ? 0 : 1) << log;
+    }
 
     // The host opens the saved game, and its lobby takes the first client
     // back by its code.
