@@ -97,8 +97,13 @@ int CNetLobby::AdmitOwn(int) {
 }
 
 int CNetLobby::LowestFreeNumber() const {
+    // A participant taken over by his code keeps the number of the
+    // connection he logged in with: his channels bind under it.
     std::set<int> used;
-    for (const CNetworkData& peer : m_session.Peers()) used.insert(peer.playerNumber);
+    for (const CNetworkData& peer : m_session.Peers()) {
+        used.insert(peer.playerNumber);
+        if (peer.connectionNumber >= 0) used.insert(peer.connectionNumber);
+    }
     for (int number = 0; number <= kPlayerNumberLimit; ++number) {
         if (!used.count(number)) return number;
     }

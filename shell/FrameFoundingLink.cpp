@@ -221,11 +221,10 @@ void CFrameFoundingLink::EndFounding() {
 void CFrameFoundingLink::ReturnStart(int running) {
     if (CVDoc* doc = m_frame.GetDocument()) doc->SetLoadedGame(true);
     m_frame.SetSessionState(3);
-    CNetworkWnd& wnd = m_frame.GetNetworkWnd();
     if (running) {
-        wnd.AddMessage("]You participate from the next month.", -1);
-        wnd.AddMessage("]Please wait for a while.", -1);
+        m_frame.AddNetworkLine("]You participate from the next month.", -1);
+        m_frame.AddNetworkLine("]Please wait for a while.", -1);
     } else {
-        wnd.AddMessage("]Downloading data to start game.", -1);
+        m_frame.AddNetworkLine("]Downloading data to start game.", -1);
     }
 }

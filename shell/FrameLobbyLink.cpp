@@ -119,7 +119,7 @@ void CFrameLobbyLink::OnParticipantReturned(int player) {
 }
 
 void CFrameLobbyLink::AddChatLine(const std::string& text, int colour) {
-    m_frame.GetNetworkWnd().AddMessage(text, colour);
+    m_frame.AddNetworkLine(text, colour);
 }
 
 void CFrameLobbyLink::Beep() {
@@ -227,7 +227,7 @@ void CFrameLobbyLink::SendParticipantEntry(int entry, int target) {
 
 void CFrameLobbyLink::TransmitDataToJoiners() {
     m_frame.SetSessionState(4);
-    m_frame.GetNetworkWnd().AddMessage("]Transmitting Data.", -1);
+    m_frame.AddNetworkLine("]Transmitting Data.", -1);
     std::vector<int>& transfer = m_frame.GetNetPlayers().AwaitingGameData();
     transfer.assign(1, 0);
     SessionDisplayOn();

@@ -68,6 +68,7 @@ void CFrameNetLink::ReleaseCompany(int company) {
 
 void CFrameNetLink::OnJoinerLost(int) {
     if (!m_frame.GetFrameState().IsNetworkHost()) return;
+    m_frame.NoteParticipantLost();
     // Once the lost connection's notification has ended: the check may send.
     CMainFrame& frame = m_frame;
     frame.GetNetSession().Defer([&frame] { frame.CheckAllInputDone(); });

@@ -185,6 +185,9 @@ public:
     void OnAllChannelsConnected();
     void OnNetParticipantRemoved(int playerNumber);
     void StepNetworkLamp(int direction);
+    // A line of the network log, also on standard error, where an
+    // unattended run keeps it.
+    void AddNetworkLine(const std::string& text, int colour);
     bool OpenNetwork();
     void CloseNetwork();
     bool SendToPlayer(int playerNumber, const std::string& record, bool markBusy);
@@ -291,6 +294,10 @@ public:
     // A client that asks for the running game waits for the next
     // transfer (0x577).
     void AddWaitingClient(int player) { m_waitingClients.push_back(player); }
+    // A player lost during the running game: the next transfer asks the
+    // host whether to go on without him.
+    void NoteParticipantLost() { m_rejoin = 1; }
+    static constexpr const char* kContinueGameText = "Continue game.";
     // Tests hold the start or the month: a chain message the gate refuses
     // is dropped unhandled. nullptr lets every message run.
     static void SetChainGate(std::function<bool(UINT)> gate);
@@ -508,6 +515,8 @@ private:
     void SaveBackup();
     bool IsBackupDue() const;
     int CountRole2Peers() const;
+    // Players of the game whose connection is lost (state 3).
+    int CountAbsentPlayers() const;
     // The start sequence.
     bool RunStartChoice();
     bool RunSetUp();

@@ -50,7 +50,6 @@ constexpr const char* kBeginRunningText = "Please begin running %s.";
 constexpr const char* kAwaitingText = "Awaiting other player's input.";
 constexpr const char* kJudgmentSaveFailed = "Failed to save judgment data.";
 constexpr const char* kJudgmentStartFailed = "The judgment program could not be started.\n";
-constexpr const char* kContinueText = "Continue game.";
 
 std::function<bool(UINT)>& ChainGate() {
     static std::function<bool(UINT)> gate;
@@ -398,6 +397,13 @@ int CMainFrame::CountRole2Peers() const {
     return count;
 }
 
+int CMainFrame::CountAbsentPlayers() const {
+    int count = 0;
+    for (const CFrameState::SPeer& peer : m_frameState.GetPeers())
+        count += peer.state == CNetworkData::kPlayerAbsent;
+    return count;
+}
+
 // A game at this machine is backed up every month. A network game only
 // while the same people play it as at its start.
 bool CMainFrame::IsBackupDue() const {
@@ -424,6 +430,9 @@ void CMainFrame::EndGame() {
     } else {
         if (m_frameState.IsNetworkGame() && m_frameState.IsNetworkHost()) {
             WaitChannelsFree();
+            // The clients answer while the host still sends and waits: the
+            // session takes their answers only once the game is ending.
+            SetSessionState(kJudgmentSessionState);
             SendGoToJudgment();
             WaitChannelsFree();
         }
@@ -463,8 +472,10 @@ void CMainFrame::TransferToWaitingClients() {
     // The players' copies first get what the month changed without a record
     // of its own.
     if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendMonthChanges(m_monthSent);
-    if (m_rejoin && static_cast<int>(m_waitingClients.size()) < m_frameState.GetRole4Count()) {
-        ShowMessageBox(kContinueText, MB_OK);
+    // Players lost this game who have not come back: the box holds the
+    // month (its loop still takes their logins) until the host goes on.
+    if (m_rejoin && static_cast<int>(m_waitingClients.size()) < CountAbsentPlayers()) {
+        ShowMessageBox(kContinueGameText, MB_OK);
     }
     while (!m_waitingClients.empty()) {
         const int player = m_waitingClients.front();

@@ -14,6 +14,7 @@
 #include "model/NetworkInfoFile.h"
 #include "model/Wait.h"
 #include "network/NetFounding.h"
+#include "network/NetLobby.h"
 #include "network/NetSession.h"
 #include "network/NetTurn.h"
 #include "platform/core/ProgramFolder.h"
@@ -145,7 +146,8 @@ void CMainFrame::TransmitDataTo(int player) {
         return;
     }
     const std::string name = GetNetPlayerName(FindNetPlayerById(player));
-    m_networkWnd.AddMessage(FormatText("]Transmitting Data to %s.", name.c_str()), -1);
+    // Everybody reads whom the host serves, the host too.
+    GetNetLobby().SendHostMessage(FormatText("]Transmitting Data to %s.", name.c_str()));
     // 200 00/013: his program takes the game's records again.
     SendToPlayer(player, CNetRecordBuilder(200, 0, 13).Text(), true);
     SendAllGameData(player);

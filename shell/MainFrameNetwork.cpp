@@ -1,5 +1,7 @@
 // Network play: the frame's calls go to the session it owns.
 
+#include <cstdio>
+
 #include "game/NetDocState.h"
 #include "game/VDoc.h"
 #include "model/NetStateOut.h"
@@ -135,8 +137,9 @@ bool CMainFrame::OpenNetwork() {
     // A host joins its own game at its own machine.
     if (m_frameState.IsNetworkHost() && session.GetHostAddress().empty())
         session.SetHostAddress("127.0.0.1");
+    // The host's "Start" serves the lobby of a new game and of a resumed one.
     if (m_networkWnd.IsWindow())
-        m_networkWnd.ResetWindow(m_frameState.IsNetworkHost() && m_sessionState == 0 ? 1 : 0);
+        m_networkWnd.ResetWindow(m_frameState.IsNetworkHost() && IsSessionIdle() ? 1 : 0);
     return session.OpenNetwork();
 }
 
@@ -149,6 +152,12 @@ void CMainFrame::OnAllChannelsConnected() {
 void CMainFrame::OnNetParticipantRemoved(int playerNumber) {
     if (m_frameState.IsNetworkHost()) GetNetLobby().SendParticipantRemoved(playerNumber);
     if (m_networkWnd.IsWindow()) m_networkWnd.RefreshList();
+}
+
+void CMainFrame::AddNetworkLine(const std::string& text, int colour) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    m_networkWnd.AddMessage(text, colour);
 }
 
 void CMainFrame::StepNetworkLamp(int direction) {

@@ -312,7 +312,10 @@ void CMainFrame::EnterHostAddress() {
     prompt.DoModal();
     GetNetSession().SetHostAddress(prompt.GetAddress());
     SetNetPassword(prompt.GetSecondText());
-    if (m_doc && !m_doc->IsLoadedGame()) SetSessionState(0);
+    // A saved network game opens the lobby of a resumed game: its
+    // participants come back with their personal codes.
+    const bool loaded = m_doc && m_doc->IsLoadedGame();
+    SetSessionState(loaded ? CFrameState::kLoadedSessionState : 0);
     OpenNetwork();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "dialogs/DlgInputEnterprise.h"
 #include "dialogs/DlgInputSetting.h"
@@ -12,6 +13,7 @@
 #include "dialogs/StartNetworkBtnWnd.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
+#include "model/NetLoginRecord.h"
 #include "model/NetworkData.h"
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
@@ -37,6 +39,8 @@ constexpr UINT_PTR kPollTimer = 1;
 constexpr int64_t kPollMs = 50;
 // How long the host waits for its participants to leave before it ends.
 constexpr int64_t kLeaveLimitMs = 30000;
+// How long a host waits for its lost players to come back.
+constexpr int64_t kReturnLimitMs = 60000;
 
 int64_t NowMs() {
     using namespace std::chrono;
@@ -46,6 +50,13 @@ int64_t NowMs() {
 void Note(const std::string& what) {
     std::fprintf(stderr, "[test-script] %s\n", what.c_str());
     std::fflush(stderr);
+}
+
+// The text a client shows when its host refuses its login.
+bool IsLoginRefusal(const std::string& text) {
+    for (int code = CNetLoginRecord::kBadProtocol; code <= CNetLoginRecord::kBadPassword; ++code)
+        if (!text.empty() && text == CNetLobby::RefusalText(code)) return true;
+    return false;
 }
 
 void Click(CWnd& dialog, int id) {
@@ -139,8 +150,11 @@ void CTestScript::AnswerDialog(CDialog& dialog, int templateId) {
         Click(dialog, kNewGame);
     } else if (templateId == static_cast<int>(kSettingDialog)) {
         AnswerSetting(dialog);
-    } else if (templateId == static_cast<int>(kMapFileDialog) ||
-               templateId == static_cast<int>(kNetworkIPDialog)) {
+    } else if (templateId == static_cast<int>(kNetworkIPDialog)) {
+        // A resumed game's host address, the script's or the proposed one.
+        if (!Answer("address").empty()) dialog.SetDlgItemText(kAddress, Answer("address"));
+        dialog.PostMessage(WM_COMMAND, IDOK, 0);
+    } else if (templateId == static_cast<int>(kMapFileDialog)) {
         // The other start dialogs that wait for a person take their default.
         dialog.PostMessage(WM_COMMAND, IDOK, 0);
     }
@@ -151,10 +165,18 @@ void CTestScript::AnswerDialog(CDialog& dialog, int templateId) {
 void CTestScript::AnswerSetting(CDialog& dialog) {
     auto* setting = dynamic_cast<CDlgInputSetting*>(&dialog);
     if (!setting) return;
+    // A refused login brings the set-up back: the run ends there. After a
+    // connection that timed out it is answered again.
+    if (m_refused) {
+        Note("set-up after a refusal: cancelled");
+        dialog.PostMessage(WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
     const std::string mode = Answer("mode");
-    const int chosen = mode == "host"     ? CDlgInputSetting::eHost
-                       : mode == "client" ? CDlgInputSetting::eClient
-                                          : CDlgInputSetting::eNormal;
+    const int chosen = mode == "host"        ? CDlgInputSetting::eHost
+                       : mode == "client"    ? CDlgInputSetting::eClient
+                       : mode == "continued" ? CDlgInputSetting::eResume
+                                             : CDlgInputSetting::eNormal;
     static_cast<CComboBox*>(dialog.GetDlgItem(kMode))->SetCurSel(chosen);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kMode, CBN_SELCHANGE), 0);
     if (!Answer("address").empty()) dialog.SetDlgItemText(kAddress, Answer("address"));
@@ -162,6 +184,7 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
         dialog.CheckDlgButton(kObserverCheck, BST_CHECKED);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kObserverCheck, BN_CLICKED), 0);
     }
+    if (!Answer("code").empty()) dialog.SetDlgItemText(kPassword, Answer("code"));
     dialog.SetDlgItemInt(kPlayers, Number("players", 1));
     dialog.SetDlgItemInt(kObservers, Number("observers", 0));
     if (Number("years", 0) > 0) {
@@ -178,10 +201,30 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
     dialog.SendMessage(WM_COMMAND, IDOK, 0);
 }
 
-int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) const {
+int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
+    if (text == CMainFrame::kContinueGameText && Answer("continue") == "wait")
+        AwaitLostPlayers();
+    m_refused = m_refused || IsLoginRefusal(text);
     const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
                                text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
     return startQuestion && !Answer("start").empty() ? IDYES : defaultAnswer;
+}
+
+// A host that is asked whether to go on without its lost players waits
+// for them as a person would, the box open (its loop takes their logins).
+void CTestScript::AwaitLostPlayers() {
+    Note("waiting for the lost players");
+    const int64_t since = NowMs();
+    auto absent = [this] {
+        for (const CNetworkData& peer : m_frame.GetNetSession().Peers())
+            if (peer.state == CNetworkData::kPlayerAbsent) return true;
+        return false;
+    };
+    while (absent() && NowMs() - since < kReturnLimitMs) {
+        CMessageLoop::PumpPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    }
+    Note(absent() ? "lost players still away; going on" : "the lost players are back");
 }
 
 // ---------------------------------------------------------------- polls
@@ -191,7 +234,9 @@ void CTestScript::OnTimer(UINT_PTR id) {
     // A wait below dispatches messages: no poll inside a poll.
     m_busy = true;
     NoteListening();
+    NotePeers();
     AnswerEntry();
+    SendChatLine();
     PressStart();
     CompleteSchedule();
     EndWhenAlone();
@@ -205,6 +250,21 @@ void CTestScript::NoteListening() {
     if (!m_frame.GetNetSession().IsOpen()) return;
     m_listening = true;
     Note("listening");
+}
+
+// The host's table as it changes: its records and the sockets they hold.
+void CTestScript::NotePeers() {
+    if (!m_frame.GetFrameState().IsNetworkHost() || !m_frame.GetNetSession().IsOpen()) return;
+    const std::vector<CNetworkData>& peers = m_frame.GetNetSession().Peers();
+    int sockets = 0;
+    for (const CNetworkData& peer : peers)
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            sockets += peer.channels.HasSocket(channel) ? 1 : 0;
+    const std::string note = "peers " + std::to_string(peers.size()) + " sockets " +
+                             std::to_string(sockets);
+    if (note == m_peersNoted) return;
+    m_peersNoted = note;
+    Note(note);
 }
 
 // Orders through the same issue routines as the menu commands, once per
@@ -249,11 +309,32 @@ void CTestScript::AnswerEntry() {
     entry.PostMessage(WM_COMMAND, IDOK, 0);
 }
 
+// A chat line from the network window's Send, once, when this seat lists
+// the given number of participants present.
+void CTestScript::SendChatLine() {
+    std::istringstream fields(Answer("chat"));
+    int listed = 0;
+    std::string text;
+    if (m_chatSent || !(fields >> listed) || !std::getline(fields >> std::ws, text)) return;
+    int present = 0;
+    for (const CNetworkData& peer : m_frame.GetNetSession().Peers())
+        present += !peer.name.empty() && (peer.state == CNetworkData::kPlayer ||
+                                          peer.state == CNetworkData::kObserver);
+    if (present < listed) return;
+    m_chatSent = true;
+    CNetworkWnd& window = m_frame.GetNetworkWnd();
+    window.RefreshList();
+    window.GetEdit().SetWindowText(text);
+    window.SendLine();
+    Note("chat: " + text);
+}
+
 // The host's "Start", once the players are there and have everything.
 void CTestScript::PressStart() {
     const int players = Number("start", 0);
     if (m_startPressed || players <= 0 || !m_frame.GetFrameState().IsNetworkHost()) return;
-    if (m_frame.GetSessionState() != 0) return;
+    // The lobby of a new game or of a resumed one.
+    if (!m_frame.IsSessionIdle()) return;
     if (m_frame.GetNetLobby().CountByState(CNetworkData::kPlayer) < players) return;
     if (!m_frame.WaitChannelsFree()) return;
     m_startPressed = true;

@@ -7,8 +7,15 @@
 // the game is saved and the program ends. One answer per line, a key and
 // its value; '#' starts a comment:
 //
-//   mode host | client       the wizard's play mode
-//   address TEXT             the host's address (client)
+//   mode host | client | continued
+//                            the wizard's play mode (continued: a client
+//                            that comes back to a saved or running game);
+//                            a set-up shown again after a refused login is
+//                            cancelled, which ends the run
+//   code TEXT                a continued client's personal code
+//   address TEXT             the host's address (client; a host that
+//                            resumes a saved game takes it in the address
+//                            dialog, which proposes its own otherwise)
 //   observe 1                the client joins as an observer
 //   players N                player seats (host)
 //   observers N              observer seats (host)
@@ -16,7 +23,8 @@
 //   company TEXT             company name (host's page, client's entry)
 //   player TEXT              player name
 //   colour N                 colour number 0..31
-//   start N                  host: press "Start" once N players are present
+//   start N                  host: press "Start" in the lobby of a new or
+//                            a resumed game once N players are present
 //                            and everything sent to them has arrived, and
 //                            answer its question with Yes
 //   schedule complete | open complete the founding schedule at once, or
@@ -36,11 +44,17 @@
 //                            whenever it differs
 //   ordersN LIST             the orders of the N-th input phase (from 1),
 //                            named as CTestScriptOrders reads them
+//   chat N TEXT              once N participants are present, send TEXT
+//                            from the network window to all the others
+//   continue wait            host: asked whether to go on without players
+//                            lost in the game, wait (a minute at most) until
+//                            they are back
 //
 // Notes go to standard error as "[test-script] ..." lines; "[test-script]
 // listening" tells that a host's session is open, "[test-script] start
 // COMMAND" the program the game would have started (the judgment), which is
-// not started. Without the variable
+// not started, and a host notes each change of its table as "[test-script]
+// peers N sockets M". Without the variable
 // nothing of this exists: Install does nothing.
 
 #include <cstdint>
@@ -77,10 +91,13 @@ private:
     int Number(const std::string& key, int fallback) const;
     void AnswerDialog(CDialog& dialog, int templateId);
     void AnswerSetting(CDialog& dialog);
-    int AnswerQuestion(const std::string& text, int defaultAnswer) const;
+    int AnswerQuestion(const std::string& text, int defaultAnswer);
     // The checks of every poll.
     void NoteListening();
+    void NotePeers();
+    void AwaitLostPlayers();
     void AnswerEntry();
+    void SendChatLine();
     void PressStart();
     void CompleteSchedule();
     void EndWhenAlone();
@@ -91,6 +108,10 @@ private:
     CMainFrame& m_frame;
     std::map<std::string, std::string> m_answers;
     bool m_listening = false;
+    // A login refusal was shown.
+    bool m_refused = false;
+    bool m_chatSent = false;
+    std::string m_peersNoted;
     bool m_entryAnswered = false;
     bool m_startPressed = false;
     bool m_scheduleDone = false;

@@ -271,7 +271,7 @@ TEST_F(LobbyRefusal, FullObserverSeatsRefuseTheNextObserver) {
 TEST_F(LobbyRefusal, AResumedGameTakesBackItsParticipantsByTheirCodes) {
     host.frame.sessionState = 3;
     host.frame.loadedGame = true;
-    host.frame.playerSeats = 2;
+    host.frame.playerSeats = 3;
     CNetworkData own;
     own.playerNumber = 0;
     own.name = "Hostname";
@@ -291,7 +291,14 @@ TEST_F(LobbyRefusal, AResumedGameTakesBackItsParticipantsByTheirCodes) {
     away.state = 3;
     away.personalCode = "420001";
     host.session.AddNetPlayer(away);
-    OpenHost(kResumed, 2);
+    away.playerNumber = 2;
+    away.name = "Bruno";
+    away.companyName = "Bravo";
+    away.company = 2;
+    away.colour = 9;
+    away.personalCode = "420002";
+    host.session.AddNetPlayer(away);
+    OpenHost(kResumed, 3);
     EXPECT_EQ(host.session.Peers()[0].state, 1) << "the host is back";
     for (const char* code : {"999999", "110000"}) {
         SLobbySeat& wrong = AddClient("Alice", "Alpha", 7);
@@ -304,9 +311,19 @@ TEST_F(LobbyRefusal, AResumedGameTakesBackItsParticipantsByTheirCodes) {
     alice.frame.password = "420001";
     ASSERT_TRUE(Connect(alice));
     ASSERT_TRUE(Listed("Alice"));
-    EXPECT_EQ(host.session.Peers().size(), 2u);
     EXPECT_EQ(HostSockets(1), kChannelCount);
-    EXPECT_EQ(host.frame.returned, std::vector<int>{1});
+    EXPECT_EQ(host.frame.CountLines("]All participants present."), 0);
+    // The second comes back while the first keeps the number he logged in
+    // with: his channels bind to his own record.
+    SLobbySeat& bruno = AddClient("Bruno", "Bravo", 9);
+    bruno.frame.resuming = true;
+    bruno.frame.password = "420002";
+    ASSERT_TRUE(Connect(bruno));
+    ASSERT_TRUE(WaitFor([&] { return HostSockets(2) == kChannelCount; }));
+    EXPECT_EQ(host.session.Peers().size(), 3u);
+    EXPECT_EQ(HostSockets(1), kChannelCount);
+    ASSERT_TRUE(WaitFor([&] { return host.frame.returned.size() == 2u; }));
+    EXPECT_EQ(host.frame.returned, (std::vector<int>{1, 2}));
     EXPECT_EQ(host.frame.CountLines("]All participants present."), 1);
     ASSERT_TRUE(WaitFor([&] { return Rows(alice.session) == Rows(host.session); }));
     EXPECT_EQ(alice.frame.entryShown, 0) << "a returning participant enters nothing";

@@ -37,7 +37,8 @@ protected:
         std::ofstream(seat.script) << script;
     }
 
-    bool Start(SProgramSeat& seat) {
+    // The arguments name a saved game to open, for one.
+    bool Start(SProgramSeat& seat, const std::vector<std::string>& arguments = {}) {
         const std::map<std::string, std::string> env = {
             {"MERCAVO_HOME", seat.home.string()},
             {"XDG_CONFIG_HOME", seat.config.string()},
@@ -48,7 +49,7 @@ protected:
             {"MERCAVO_PORT_BASE", std::to_string(portBase)},
             {"MERCAVO_TEST_SCRIPT", seat.script.string()},
             {"MERCAVO_NET_TRACE", seat.trace.string()}};
-        return seat.program.Start((BuildProgramFolder() / "mercavo").string(), {}, env,
+        return seat.program.Start((BuildProgramFolder() / "mercavo").string(), arguments, env,
                                   (root.Path() / (seat.name + ".log")).string());
     }
 
@@ -76,6 +77,15 @@ protected:
                 EXPECT_EQ(code, 0) << seat->name << "\n" << seat->program.Log();
             }
         }
+    }
+
+    // The personal code a client's log tells ("]Your password is %s."),
+    // "" when it tells none.
+    static std::string PersonalCode(const SProgramSeat& seat) {
+        const std::string log = seat.program.Log();
+        const std::string mark = "]Your password is ";
+        const size_t at = log.find(mark);
+        return at == std::string::npos ? std::string() : log.substr(at + mark.size(), 6);
     }
 
     CTempFolder root;

@@ -8,6 +8,7 @@
 #include "TurnDriverFixture.h"
 #include "dialogs/ExplainWnd.h"
 #include "model/Enterprise.h"
+#include "network/NetSession.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "resources/IntroductionText.h"
 #include "shell/FrameSound.h"
@@ -251,6 +252,23 @@ TEST_F(StartSequenceTest, ANetworkClientWaitsForItsHost) {
     frame->GetFrameState().SetNetworkRoles(1, 0, 0);
     frame->SendMessage(CMainFrame::WM_GAME_OPENED, 0, 0);
     EXPECT_FALSE(ChainMessageQueued());
+}
+
+// A host that opens a saved network game holds the lobby of a resumed
+// game: its participants come back by their codes, and "Start" is there.
+TEST_F(StartSequenceTest, AHostThatOpensASavedNetworkGameHoldsTheLobbyOfAResumedGame) {
+    const fs::path saved = SavedGame();
+    HoldAt(CMainFrame::WM_GAME_OPENED);
+    Start({saved.string()});
+    Run();
+    frame->GetFrameState().SetNetworkRoles(1, 1, 0);
+    setenv("MERCAVO_PORT_BASE", "29400", 1);
+    frame->SendMessage(CMainFrame::WM_HOST_ADDRESS, 0, 0);
+    EXPECT_EQ(frame->GetSessionState(), 3);
+    EXPECT_TRUE(frame->GetNetSession().IsOpen());
+    EXPECT_EQ(frame->GetNetworkWnd().GetStart().IsStartShown(), 1);
+    frame->CloseNetwork();
+    unsetenv("MERCAVO_PORT_BASE");
 }
 
 // ---------------------------------------------------------------- frame services
