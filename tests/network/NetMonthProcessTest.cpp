@@ -24,6 +24,7 @@
 #include "model/NetworkInfoFile.h"
 #include "model/OrderType.h"
 #include "network/ProgramSeatTest.h"
+#include "network/RecordTrace.h"
 
 namespace {
 
@@ -35,36 +36,7 @@ constexpr int kMonths = 3;
 
 using SSeat = SProgramSeat;
 
-std::vector<std::string> Lines(const fs::path& path) {
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-}
-
-// A trace line "send|recv PLAYER CHANNEL I|Q CLASS GROUP CODE [TEXT]", or
-// "order given|applied COMPANY TEXT" for an order that took effect.
-struct STraced {
-    std::string direction;
-    int player = 0;
-    std::string kind;  // "CLASS GROUP CODE"
-    std::string text;  // an order record's text
-};
-
-STraced Parse(const std::string& line) {
-    std::istringstream fields(line);
-    STraced t;
-    fields >> t.direction;
-    if (t.direction == "order") {
-        fields >> t.kind >> t.player >> t.text;
-        return t;
-    }
-    std::string mark, cls, group, code;
-    int channel = 0;
-    fields >> t.player >> channel >> mark >> cls >> group >> code >> t.text;
-    t.kind = cls + " " + group + " " + code;
-    return t;
-}
+using STraced = STracedRecord;
 
 // The record lines of each month, from its input phase's first 500 00/000
 // up to the next month's. The host sends one to each of its clients
@@ -72,8 +44,7 @@ STraced Parse(const std::string& line) {
 std::vector<std::vector<STraced>> Months(const fs::path& path, int perMonth) {
     std::vector<std::vector<STraced>> months;
     int opened = 0;
-    for (const std::string& line : Lines(path)) {
-        const STraced t = Parse(line);
+    for (const STraced& t : CRecordTrace::Read(path)) {
         if (t.direction == "order") continue;
         if (t.kind == "500 00 000" && opened++ % perMonth == 0) months.emplace_back();
         if (opened > 0) months.back().push_back(t);
@@ -88,25 +59,15 @@ std::vector<STraced> FirstMonth(const fs::path& path, int perMonth) {
 
 int Count(const std::vector<STraced>& trace, const std::string& direction, int player,
           const std::string& kind) {
-    int count = 0;
-    for (const STraced& t : trace)
-        count += t.direction == direction && (player == -2 || t.player == player) && t.kind == kind;
-    return count;
+    return CRecordTrace::Count(trace, direction, player, kind);
 }
 
 // Where the first (or last) line of the kind to or from the player stands;
 // -1 when there is none.
 int Find(const std::vector<STraced>& trace, const std::string& direction, int player,
          const std::string& kind, bool last = false) {
-    int at = -1;
-    for (size_t i = 0; i < trace.size(); ++i) {
-        const STraced& t = trace[i];
-        if (t.direction != direction || (player != -2 && t.player != player) || t.kind != kind)
-            continue;
-        at = static_cast<int>(i);
-        if (!last) break;
-    }
-    return at;
+    return last ? CRecordTrace::FindLast(trace, direction, player, kind)
+                : CRecordTrace::Find(trace, direction, player, kind);
 }
 
 class NetMonthProcessTest : public ProgramSeatTest {
@@ -297,8 +258,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     for (const auto& [name, seat] : seats) companyOf[name] = CompanyOf(*seat);
     std::vector<SOrderRow> rows;
     for (const auto& [name, seat] : seats) {
-        for (const std::string& line : Lines(seat->trace)) {
-            const STraced t = Parse(line);
+        for (const STraced& t : CRecordTrace::Read(seat->trace)) {
             if (t.direction != "order" || t.kind != "given" || t.player != companyOf[name]) continue;
             SOrderRow row;
             row.giver = name;
@@ -315,8 +275,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     };
     for (SOrderRow& row : rows) {
         for (const auto& [name, seat] : seats) {
-            for (const std::string& line : Lines(seat->trace)) {
-                const STraced t = Parse(line);
+            for (const STraced& t : CRecordTrace::Read(seat->trace)) {
                 if (t.direction == "order") {
                     if (t.player != row.company || t.text != row.text) continue;
                     if (t.kind == "given" && name == row.giver) ++row.given;
@@ -409,33 +368,17 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
     ASSERT_NO_FATAL_FAILURE(AwaitEnd({&host, &first, &second, &watcher}, kRunLimitMs, false));
     const int a = PlayerOf(first), b = PlayerOf(second), w = PlayerOf(watcher);
     ASSERT_GT(w, 0);
-    const std::vector<std::string> atHost = Lines(host.trace);
-    auto has = [&](const std::vector<std::string>& trace, const std::string& start,
-                   const std::string& kind) {
-        for (const std::string& line : trace)
-            if (line.rfind(start, 0) == 0 && line.size() >= kind.size() &&
-                line.compare(line.size() - kind.size(), kind.size(), kind) == 0)
-                return true;
-        return false;
-    };
+    const CRecordTrace::Lines atHost = CRecordTrace::Read(host.trace);
     // The observer gave no input: the turn went on without a report of his.
-    EXPECT_FALSE(has(atHost, "recv " + std::to_string(w) + " ", "500 00 001"));
-    EXPECT_TRUE(has(atHost, "recv " + std::to_string(a) + " ", "500 00 001"));
+    EXPECT_EQ(Count(atHost, "recv", w, "500 00 001"), 0);
+    EXPECT_GT(Count(atHost, "recv", a, "500 00 001"), 0);
     for (int player : {a, b, w}) {
         SCOPED_TRACE(player);
-        const std::string to = "send " + std::to_string(player) + " ";
-        const std::string from = "recv " + std::to_string(player) + " ";
-        EXPECT_TRUE(has(atHost, to, "000 50 000"));
-        EXPECT_TRUE(has(atHost, from, "000 50 001"));
+        EXPECT_GT(Count(atHost, "send", player, "000 50 000"), 0);
+        EXPECT_GT(Count(atHost, "recv", player, "000 50 001"), 0);
         // Before it, the team holdings (300 01/008) and the histories (300
         // 01/024) of the companies left.
-        auto last = [&](const std::string& kind) {
-            int at = -1;
-            for (size_t i = 0; i < atHost.size(); ++i)
-                if (atHost[i].rfind(to, 0) == 0 && atHost[i].find(kind) != std::string::npos)
-                    at = static_cast<int>(i);
-            return at;
-        };
+        auto last = [&](const std::string& kind) { return Find(atHost, "send", player, kind, true); };
         const int told = last("000 50 000");
         EXPECT_GT(last("300 01 008"), -1);
         EXPECT_LT(last("300 01 008"), told);

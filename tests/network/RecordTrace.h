@@ -1,7 +1,10 @@
 #pragma once
 // The record trace a game program writes with MERCAVO_NET_TRACE, read back
-// for the network tests: one entry per line "send|recv PLAYER CHANNEL I|Q
-// CLASS GROUP CODE"; other lines (an order's own note) match nothing.
+// for the network tests: one entry per line, "send|recv PLAYER CHANNEL I|Q
+// CLASS GROUP CODE [TEXT]" for a record (TEXT: an order record's text), or
+// "order given|applied COMPANY TEXT" for an order that took effect (direction
+// "order", kind "given" or "applied", player the company), which no record
+// query matches.
 
 #include <algorithm>
 #include <filesystem>
@@ -14,24 +17,32 @@ struct STracedRecord {
     std::string direction;
     int player = 0;
     std::string kind;  // "CLASS GROUP CODE"
+    std::string text;  // an order record's text
 };
 
 class CRecordTrace {
 public:
     using Lines = std::vector<STracedRecord>;
 
+    static STracedRecord Parse(const std::string& line) {
+        std::istringstream fields(line);
+        STracedRecord t;
+        fields >> t.direction;
+        if (t.direction == "order") {
+            fields >> t.kind >> t.player >> t.text;
+            return t;
+        }
+        std::string mark, cls, group, code;
+        int channel = 0;
+        fields >> t.player >> channel >> mark >> cls >> group >> code >> t.text;
+        t.kind = cls + " " + group + " " + code;
+        return t;
+    }
+
     static Lines Read(const std::filesystem::path& path) {
         std::ifstream file(path);
         Lines trace;
-        for (std::string line; std::getline(file, line);) {
-            std::istringstream fields(line);
-            STracedRecord t;
-            std::string mark, cls, group, code;
-            int channel = 0;
-            fields >> t.direction >> t.player >> channel >> mark >> cls >> group >> code;
-            t.kind = cls + " " + group + " " + code;
-            trace.push_back(t);
-        }
+        for (std::string line; std::getline(file, line);) trace.push_back(Parse(line));
         return trace;
     }
 
@@ -46,6 +57,14 @@ public:
     static int Find(const Lines& trace, const std::string& direction, int player,
                     const std::string& kind, int from = 0) {
         for (size_t i = static_cast<size_t>(std::max(from, 0)); i < trace.size(); ++i)
+            if (Matches(trace[i], direction, player, kind)) return static_cast<int>(i);
+        return -1;
+    }
+
+    // The last matching line, -1 when none.
+    static int FindLast(const Lines& trace, const std::string& direction, int player,
+                        const std::string& kind) {
+        for (size_t i = trace.size(); i-- > 0;)
             if (Matches(trace[i], direction, player, kind)) return static_cast<int>(i);
         return -1;
     }
