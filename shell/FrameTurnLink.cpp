@@ -1,6 +1,5 @@
 #include "shell/FrameTurnLink.h"
 
-#include <cstdio>
 
 #include "game/OrderService.h"
 #include "game/VDoc.h"
@@ -53,9 +52,7 @@ void CFrameTurnLink::AddInfoMessage(const std::string& text) {
 }
 
 void CFrameTurnLink::AddNetworkLog(const std::string& text) {
-    // As the session's own lines, on standard error too.
-    std::fprintf(stderr, "%s\n", text.c_str());
-    m_frame.GetNetworkWnd().AddMessage(text, -1);
+    m_frame.AddNetworkLine(text, -1);
 }
 
 void CFrameTurnLink::GoToJudgment() {
