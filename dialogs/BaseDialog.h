@@ -32,6 +32,10 @@ public:
 
     // Arms the time-out even while a person plays, with this period.
     void SetAutoClose(int ms);
+    // While above 0, every dialog that opens closes by itself after this
+    // period (a received game action's report at another machine); returns
+    // the period it replaces.
+    static int SetReceivedCloseMs(int ms);
     // 0: the dialog opens without the sound.
     void SetFrameNotify(int on) { m_openSound = on; }
     // The frame's network window is shown again when the dialog goes (also

@@ -51,6 +51,8 @@ class CFrameFoundingLink;
 class CFrameScreenLink;
 class CFrameTurnLink;
 class CNetTurn;
+class CNetActions;
+class CFrameActionLink;
 class CMapDrawWnd;
 class CFrameSound;
 class CNetSession;
@@ -151,6 +153,8 @@ public:
     // The turn records: input phases, orders and the hand-over to the
     // judgment (MainFrameNetTurn.cpp).
     CNetTurn& GetNetTurn();
+    // The receiver of the game actions (class 400 outside the orders).
+    CNetActions& GetNetActions();
     // A client's input phase opens (500 00/000).
     void OnMonthStart();
     // The input ends now (40/000, or the host's own forced end).
@@ -634,6 +638,8 @@ private:
     std::unique_ptr<CNetFounding> m_founding;
     std::unique_ptr<CFrameTurnLink> m_turnLink;
     std::unique_ptr<CNetTurn> m_turn;
+    std::unique_ptr<CFrameActionLink> m_actionLink;
+    std::unique_ptr<CNetActions> m_actions;
     int m_netResuming = 0;
 
     // ---- the open dialog: the innermost modal dialog of the game, which

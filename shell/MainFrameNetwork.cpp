@@ -12,6 +12,8 @@
 #include "shell/FrameLobbyLink.h"
 #include "shell/FrameScreenLink.h"
 #include "shell/FrameTurnLink.h"
+#include "shell/FrameActionLink.h"
+#include "network/NetActions.h"
 #include "network/NetTurn.h"
 #include "shell/FrameNetLink.h"
 #include "shell/MainFrame.h"
@@ -38,6 +40,9 @@ CNetSession& CMainFrame::GetNetSession() {
         // The turn: classes 500 and 400 00/100, class 000 groups 30 to 50.
         m_turnLink = std::make_unique<CFrameTurnLink>(*this);
         m_turn = std::make_unique<CNetTurn>(*m_net, *m_control, *m_turnLink);
+        // The game actions: the rest of class 400.
+        m_actionLink = std::make_unique<CFrameActionLink>(*this);
+        m_actions = std::make_unique<CNetActions>(*m_net, *m_turn, *m_actionLink);
         // ---- the state transfer: the records send through this session,
         // and the host's state records keep this seat's copy of the game.
         Services::SetNet(m_lobbyLink.get());
@@ -48,6 +53,11 @@ CNetSession& CMainFrame::GetNetSession() {
         });
     }
     return *m_net;
+}
+
+CNetActions& CMainFrame::GetNetActions() {
+    GetNetSession();
+    return *m_actions;
 }
 
 CNetSessionControl& CMainFrame::GetNetControl() {
