@@ -64,7 +64,10 @@ void CVDoc::RunLandPurchaseAction(const SNetAction& a) {
 
 // Group 02 codes 001..025: the results of the directors' tasks.
 void CVDoc::RunTaskAction(const SNetAction& a) {
-    const CPersonData* d = GetDirector(a.Value(0));
+    if (a.code == 24) return LogApplicantRecruited(a.Value(0), a.Value(1));
+    // The company leads the fields of the constructions; the director follows.
+    const bool companyFirst = a.code == 11 || a.code == 12;
+    const CPersonData* d = GetDirector(a.Value(companyFirst ? 1 : 0));
     if (!d) return;
     const int c = a.company;
     const int dir = d->GetIndex();
@@ -116,7 +119,6 @@ void CVDoc::RunTaskAction(const SNetAction& a) {
             break;
         case 22: LogTeamInvestmentResult(*d, a.Value(1), a.Value(2), a.Value(3)); break;
         case 23: LogEmployeesRecruited(*d, a.Value(1)); break;
-        case 24: LogApplicantRecruited(a.Value(0), a.Value(1)); break;
         case 25:
             if (IsLocallyPlayed(c))
                 Report().ShowPurchaseFailure(c, dir, a.Value(1), a.Value(2), a.Value(3),
@@ -140,15 +142,14 @@ void CVDoc::RunEventAction(const SNetAction& a) {
                 Frame().AddInfoMessage(CInfoLogLines::Strike(c->GetName()));
             break;
         case 32: ApplyQuakeDamage(a.Value(0), a.cells); break;
+        // The host has shown the area with the event's first line.
         case 33:
-            SelectArea(a.Value(0));
             Frame().AddInfoMessage(FormatText("  The seismic intensity was %d.", a.Value(1)));
             break;
         case 34:
             Frame().AddInfoMessage(FormatText("  Average land prices declined by %d.", a.Value(0)));
             break;
         case 35:
-            SelectArea(a.Value(0));
             Frame().AddInfoMessage(FormatText("A fire occurred in %s.", GetAreaName(a.Value(0)).c_str()));
             break;
         case 36:
@@ -163,10 +164,8 @@ void CVDoc::RunDealAction(const SNetAction& a) {
     const int c = a.company;
     switch (a.code) {
         case 37:
-            if (IsLocallyPlayed(c)) {
-                SelectArea(a.Value(0));
+            if (IsLocallyPlayed(c))
                 Report().ShowCannotBid(c, a.Value(0), a.Value(1), a.Value(2), a.Value(3));
-            }
             break;
         case 38:
             ReportAuctionResult(a.Value(0), a.Value(1), a.Value(2), a.Value(3), a.Value(4),

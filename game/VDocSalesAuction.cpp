@@ -68,11 +68,8 @@ void CVDoc::RunNegotiatedSale(int area, int x, int y, int price, int buyer) {
 void CVDoc::LogSalePurchase(int buyer, int area, int x, int y, int price) {
     if (CEnterprise* buying = GetEnterprise(buyer)) buying->BeginReport();
     IFrameService& frame = Services::Frame();
-    SelectArea(area);
-    MarkLot(area, x, y);
     frame.AddInfoMessage(FormatText("  Purchased in %s for %d.", GetAreaName(area).c_str(), price));
     frame.AddInfoMessage(FormatText("    (Standard price:%d)", GetLotPrice(area, x, y, 0)));
-    frame.FlushChangedCells(1);
 }
 
 int CVDoc::AskLandSaleOffer(int area, int x, int y, int price, int buyer) {
