@@ -36,27 +36,18 @@ inline int RunActionFuzz(const uint8_t* data, size_t size, int group) {
     auto scoped = ScopedDoc(&doc);
     if (doc.LoadBytes(game) != -1) std::abort();
     doc.SetWaitTime(0);
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (line.empty()) continue;
-        const int code = codes[static_cast<uint8_t>(line[0]) % codes.size()];
-        std::string text = FormatRecordHeader(CNetActionCatalogue::kClass, group, code);
-        text.append(line.substr(1, kNetRecordTextLimit - text.size()));
-        NetRecordBytes record{};
-        if (!CNetRecordBuilder::Frame(text, record)) std::abort();
+    const int kind = CNetActionCatalogue::kClass;
+    ForEachFuzzRecord(data, size, kind, group, codes, [&](const NetRecordBytes& record, int code) {
         services.transcript = CTranscript();
         SNetAction action;
         std::string failed;
-        if (!CNetActionRecord::Read(record, doc.GetActionLimits(), action, failed)) continue;
+        if (!CNetActionRecord::Read(record, doc.GetActionLimits(), action, failed)) return;
         // The fixture's machine plays company 0.
         if (CNetActionCatalogue::Find(group, code)->toPlayer) action.company = 0;
         doc.RunGameAction(action);
         CVDoc check;
         if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
-    }
+    });
     return 0;
 }
 

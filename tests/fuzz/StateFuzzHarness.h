@@ -33,16 +33,10 @@ const std::vector<uint8_t>& StateFuzzGame() {
     return bytes;
 }
 
-inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int group,
-                        const std::vector<int>& codes) {
-    static SHeadlessServices services;
-    const std::vector<uint8_t>& game = StateFuzzGame();
-    if (game.empty()) std::abort();
-    CVDoc doc;
-    auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(game) != -1) std::abort();
-    doc.SetWaitTime(0);
-    CNetDocState state(doc);
+// Frames each record of the input and hands it to take with its code.
+template <class Take>
+void ForEachFuzzRecord(const uint8_t* data, size_t size, int recordClass, int group,
+                       const std::vector<int>& codes, Take take) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
@@ -54,6 +48,21 @@ inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int g
         text.append(line.substr(1, kNetRecordTextLimit - text.size()));
         NetRecordBytes record{};
         if (!CNetRecordBuilder::Frame(text, record)) std::abort();
+        take(record, code);
+    }
+}
+
+inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int group,
+                        const std::vector<int>& codes) {
+    static SHeadlessServices services;
+    const std::vector<uint8_t>& game = StateFuzzGame();
+    if (game.empty()) std::abort();
+    CVDoc doc;
+    auto scoped = ScopedDoc(&doc);
+    if (doc.LoadBytes(game) != -1) std::abort();
+    doc.SetWaitTime(0);
+    CNetDocState state(doc);
+    ForEachFuzzRecord(data, size, recordClass, group, codes, [&](const NetRecordBytes& record, int) {
         services.transcript = CTranscript();
         if (recordClass == 400)
             state.OnBuildingBrokeRecord(record);
@@ -61,7 +70,7 @@ inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int g
             state.OnTransferRecord(record);
         CVDoc check;
         if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
-    }
+    });
     return 0;
 }
 
