@@ -324,6 +324,9 @@ public:
     void SendRefreshInfo();
     void MarkPlayerBusy(int player);
     void SendMonthStart();
+    // Tests: the game as this seat holds it at an input phase's start, kept
+    // in the folder MERCAVO_TEST_SAVE_DIR names (nothing without it).
+    void SaveInputPhaseGame();
     void CompanyInputDone(int company);
     void SendInputDone();
     void ForceEndOfInput();

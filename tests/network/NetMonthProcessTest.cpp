@@ -35,6 +35,12 @@ std::vector<std::string> Lines(const fs::path& path) {
     return lines;
 }
 
+std::vector<uint8_t> Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+}
+
 struct STraced {
     std::string direction;
     int player = 0;
@@ -134,6 +140,11 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayAMonthWithOrdersAndAForcedEnd)
     EXPECT_EQ(toSecond - toFirst, given);
     EXPECT_EQ(Count(atFirst, "recv", -1, "400 00 100"), toFirst);
     EXPECT_EQ(Count(atSecond, "recv", -1, "400 00 100"), toSecond);
+    // Every seat kept its game as the first input phase began.
+    for (SSeat* seat : {&host, &first, &second}) {
+        SCOPED_TRACE(seat->name);
+        EXPECT_FALSE(Bytes(seat->saves / "input-0000.mqd").empty());
+    }
 }
 
 // Wages no company can pay end every company of a person in the first
