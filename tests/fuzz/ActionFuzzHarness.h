@@ -30,12 +30,9 @@ inline std::vector<int> ActionCodes(int group) {
 inline int RunActionFuzz(const uint8_t* data, size_t size, int group) {
     static SHeadlessServices services;
     static const std::vector<int> codes = ActionCodes(group);
-    const std::vector<uint8_t>& game = StateFuzzGame();
-    if (game.empty()) std::abort();
     CVDoc doc;
     auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(game) != -1) std::abort();
-    doc.SetWaitTime(0);
+    LoadStateFuzzGame(doc);
     const int kind = CNetActionCatalogue::kClass;
     ForEachFuzzRecord(data, size, kind, group, codes, [&](const NetRecordBytes& record, int code) {
         services.transcript = CTranscript();

@@ -33,6 +33,13 @@ const std::vector<uint8_t>& StateFuzzGame() {
     return bytes;
 }
 
+// The fixture game, loaded into the registered document, its waits off.
+inline void LoadStateFuzzGame(CVDoc& doc) {
+    const std::vector<uint8_t>& game = StateFuzzGame();
+    if (game.empty() || doc.LoadBytes(game) != -1) std::abort();
+    doc.SetWaitTime(0);
+}
+
 // Frames each record of the input and hands it to take with its code.
 template <class Take>
 void ForEachFuzzRecord(const uint8_t* data, size_t size, int recordClass, int group,
@@ -55,12 +62,9 @@ void ForEachFuzzRecord(const uint8_t* data, size_t size, int recordClass, int gr
 inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int group,
                         const std::vector<int>& codes) {
     static SHeadlessServices services;
-    const std::vector<uint8_t>& game = StateFuzzGame();
-    if (game.empty()) std::abort();
     CVDoc doc;
     auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(game) != -1) std::abort();
-    doc.SetWaitTime(0);
+    LoadStateFuzzGame(doc);
     CNetDocState state(doc);
     ForEachFuzzRecord(data, size, recordClass, group, codes, [&](const NetRecordBytes& record, int) {
         services.transcript = CTranscript();
