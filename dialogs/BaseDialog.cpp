@@ -20,6 +20,16 @@ void CBaseDialog::SetAutoClose(int ms) {
     m_timeoutMs = ms;
 }
 
+namespace {
+int g_receivedCloseMs = 0;
+}  // namespace
+
+int CBaseDialog::SetReceivedCloseMs(int ms) {
+    const int previous = g_receivedCloseMs;
+    g_receivedCloseMs = ms;
+    return previous;
+}
+
 CVDoc* CBaseDialog::GetDocument() const {
     if (m_doc) return m_doc;
     IDialogHost* host = IDialogHost::Get();
@@ -40,7 +50,7 @@ BOOL CBaseDialog::OnInitDialog() {
     IDialogHost* host = IDialogHost::Get();
     if (host && m_restorePosition) MoveToSharedPosition(*host);
     m_armedMs = -1;
-    if (!m_autoClose && s_receiverAutoCloseMs > 0) SetAutoClose(s_receiverAutoCloseMs);
+    if (g_receivedCloseMs > 0) SetAutoClose(g_receivedCloseMs);
     if (TimesOut()) {
         m_armedMs = m_timeoutMs > 0 ? m_timeoutMs : 0;
         SetTimer(kTimeoutTimer, static_cast<UINT>(m_armedMs));

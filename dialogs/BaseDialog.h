@@ -32,11 +32,10 @@ public:
 
     // Arms the time-out even while a person plays, with this period.
     void SetAutoClose(int ms);
-    // While above 0, every dialog that opens without a time-out of its own
-    // gets this one: the dialogs that a network receiver opens close by
-    // themselves, so that an unattended machine never holds the game up.
-    static void SetReceiverAutoClose(int ms) { s_receiverAutoCloseMs = ms; }
-    static int GetReceiverAutoClose() { return s_receiverAutoCloseMs; }
+    // While above 0, every dialog that opens closes by itself after this
+    // period (a received game action's report at another machine); returns
+    // the period it replaces.
+    static int SetReceivedCloseMs(int ms);
     // 0: the dialog opens without the sound.
     void SetFrameNotify(int on) { m_openSound = on; }
     // The frame's network window is shown again when the dialog goes (also
@@ -80,7 +79,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline int s_receiverAutoCloseMs = 0;
     // Whether timer 10 runs for this opening.
     bool TimesOut() const;
     void MoveToSharedPosition(IDialogHost& host);

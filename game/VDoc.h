@@ -24,6 +24,8 @@
 #include "model/FrameState.h"
 #include "model/Enterprise.h"
 #include "model/MapDoc.h"
+#include "model/NetAction.h"
+#include "model/NetActionLimits.h"
 #include "model/NetPlayerTable.h"
 #include "model/PersonData.h"
 #include "model/services/DocService.h"
@@ -475,8 +477,10 @@ public:
     void ReportLandAcquisitionFailed(const CPersonData& director, int area);
     void ReportEmployeesRecruited(const CPersonData& director, int count);
     void ReportLoanApproved(const CPersonData& director, int amount);
-    void ReportAdvertisingFinished(const CPersonData& director, int area, int step);
-    void ReportInvestmentCompleted(const CPersonData& director, int area, int kind, int grade);
+    // The area, the step reached, the kind and the grade come from the
+    // director's task and his company's figures.
+    void ReportAdvertisingFinished(const CPersonData& director);
+    void ReportInvestmentCompleted(const CPersonData& director);
     void ReportNoTalentFound(const CPersonData& director);
     int AskEmployFoundTalent(const CPersonData& director, const CPersonData& found);
     void ShowReinforcementResult(const CPersonData& director, int finished);
@@ -485,11 +489,15 @@ public:
     void ApplyLandPurchase(const CPersonData& director, int area,
                            const std::vector<CCellPoint>& cells, int price);
     void LogEmployeesRecruited(const CPersonData& director, int count);
+    // The person the director's search found joined the company.
+    void LogRecruited(const CPersonData& director, int person);
     // built: the structure type built (-1 a demolition); planned: the one
     // ordered; firstEntry: the first office of any company at level 3 in the
     // area (office: 0 none, 1 an office).
     void ApplyConstructionCompleted(const CPersonData& director, int built, int planned, int office,
                                     int firstEntry);
+    // The same, whether it is an office and the first, found on this map.
+    void ShowBuiltStructure(const CPersonData& director, int built);
     void ApplyContractConstructionCompleted(const CPersonData& director, int built, int payment);
     void LogLoanResult(const CPersonData& director, int amount);
     void LogAdvertisingDone(const CPersonData& director, int area);
@@ -536,6 +544,28 @@ public:
     void ReportDevelopmentContract(int area, int x, int y, int structureType, int price,
                                    int winner);
     void ReportBidFailed(int area, int x, int y, int structureType);
+
+    // ---- game actions in network play (VDocActions.cpp, VDocActionsSend.cpp)
+    // The local effect of a game action, as every machine runs it.
+    // (Virtual for the tests that record where the actions run.)
+    virtual void RunGameAction(const SNetAction& action);
+    // This document's tables, against which a received action is checked.
+    SNetActionLimits GetActionLimits() const;
+    // A notice to the company's player: sent to his machine when he sits at
+    // another one (false when it could not be sent), else run here.
+    bool NoticeToPlayer(int company, SNetAction action);
+    // An action for everybody: the host sends it to every participant; then
+    // it runs here.
+    void BroadcastAction(const SNetAction& action);
+    // The host alone sends it, for a step that runs here on its own.
+    void SendToParticipants(const SNetAction& action);
+    // The structures standing on damaged cells are demolished (their owners
+    // note the loss), the cells blink. Sent in records of at most 60 cells,
+    // each run as one step.
+    void BroadcastQuakeDamage(int area, const std::vector<CCellPoint>& cells);
+    void ApplyQuakeDamage(int area, const std::vector<CCellPoint>& cells);
+    // The buyer of an offered lot, logged as the purchase's company.
+    void LogSalePurchase(int buyer, int area, int x, int y, int price);
 
     // ---- governor elections
     // Holds every election due this month (a governor's term is 48 months):
@@ -710,6 +740,20 @@ private:
 
     // Month steps.
     void UpdateRelationToward(CPersonData& person, int company);
+
+    // ---- game actions
+    bool SendGameAction(int player, const SNetAction& action);
+    void RunGameDataAction(const SNetAction& action);
+    void RunLandPurchaseAction(const SNetAction& action);
+    void RunTaskAction(const SNetAction& action);
+    void RunEventAction(const SNetAction& action);
+    void RunDealAction(const SNetAction& action);
+    void RunCompanyAction(const SNetAction& action);
+    void ShowAdvertisingResult(const CPersonData& director, int company);
+    void ShowInvestmentResult(const CPersonData& director, int company);
+    // The bankruptcy report, left out on a client for a human company while
+    // the play state is 1.
+    void ShowBankruptcyOf(int company);
 
     // ---- directors' tasks
     // Runs the tasks of the company at the turn position (headHunts: only

@@ -197,11 +197,13 @@ int CVDoc::RemoveLeavingCompanies() {
         m_game.leaving.erase(m_game.leaving.begin());
         bool gone = false;
         if (next.absorber < 0) {
+            SendToParticipants({2, 70, -1, {next.company}});
             gone = RemoveEnterprise(next.company);
-        } else if (CEnterprise* company = GetEnterprise(next.company)) {
+        } else if (GetEnterprise(next.company)) {
             // The record's own part of the merger ends before the document
             // replaces the company array.
-            company->MergeInto(next.absorber);
+            BroadcastAction({2, 58, -1, {next.absorber, next.company}});
+            SendToParticipants({2, 59, -1, {next.absorber, next.company}});
             gone = MergeEnterprise(next.company, next.absorber);
         }
         if (!gone) continue;

@@ -133,7 +133,7 @@ void CVDoc::LeaguePopularityEvent() {
     CLeague& league = GetMap().GetLeague(l);
     const int value = league.GetPopularity() + (rise ? amount : -amount);
     if (value < kMinLeaguePopularity || value > kMaxLeaguePopularity) return;
-    Services::Frame().AddInfoMessage(CInfoLogLines::LeaguePopularity(l, rise));
+    BroadcastAction({2, 26, -1, {l, rise ? 1 : 0}});
     league.SetPopularity(value);
     if (IsNetworkHost()) GetMap().GetLeague(l).SendLeague(-1, l);
 }
@@ -161,9 +161,8 @@ int CVDoc::StrikeEvent(int flag) {
     }
     if (striking < 0) return 0;
     CEnterprise& company = m_game.companies[static_cast<size_t>(striking)];
-    if (company.IsHumanPlayed() && IsLocallyPlayed(striking))
-        Services::Report().ShowStrike(striking);
-    Services::Frame().AddInfoMessage(CInfoLogLines::Strike(company.GetName()));
+    BroadcastAction({2, 29, -1, {striking}});
+    BroadcastAction({2, 30, -1, {striking}});
     const int earlier = company.CountHistoryOfKind(CHistory::kindStrike);
     company.SetStrike(1);
     CHistory entry;
@@ -254,20 +253,16 @@ void CVDoc::Earthquake(int base, int spread) {
     quake.EndSynchronisedEvent();
     CMapDoc::CCellSet lostAnchors, lostCells;
     if (map.WearByDisaster(area, s, lostAnchors, lostCells)) {
-        RemoveLostStructures(area, lostAnchors, 0);
-        frame.AddInfoMessage("  The area on the map sustained damage.");
-        for (const auto& entry : lostCells)
-            frame.MarkCellRect(entry.second.x, entry.second.y, entry.second.x, entry.second.y, 180);
-        // The damaged cells blink for a while and are then shown as they are
-        // now; left marked they would blink on with their sound.
-        frame.WaitCellChanges(-kQuakeDamageBlinks);
+        std::vector<CCellPoint> cells;
+        for (const auto& entry : lostCells) cells.push_back(entry.second);
+        BroadcastQuakeDamage(area, cells);
     }
-    frame.AddInfoMessage(FormatText("  The seismic intensity was %d.", s));
+    BroadcastAction({2, 33, -1, {area, s}});
     const int fall = record.ClampLevelDelta(-Random(s));
     record.SetTrend(record.GetTrend() - Random(s));
     if (fall < 0) {
         record.AddLevel(fall);
-        frame.AddInfoMessage(FormatText("  Average land prices declined by %d.", -fall));
+        BroadcastAction({2, 34, -1, {-fall}});
         frame.RefreshAreaButton(area);
         frame.RebuildMap();
     }
@@ -282,6 +277,29 @@ void CVDoc::ShowEarthquake(int area, int intensity) {
     frame.AddInfoMessage(FormatText("An earthquake occurred in %s.", GetAreaName(area).c_str()));
     // The map shakes as hard as the quake.
     frame.ShakeMap(intensity);
+}
+
+void CVDoc::ApplyQuakeDamage(int area, const std::vector<CCellPoint>& cells) {
+    CMapData* record = GetArea(area);
+    if (!record || area < 0) return;
+    // What still stands on a damaged cell goes, each structure once, in the
+    // order of its anchor cell.
+    CMapDoc::CCellSet anchors;
+    for (const CCellPoint& cell : cells) {
+        if (!record->IsInGrid(cell.x, cell.y) || !GetMap().HasStructureAt(area, cell.x, cell.y))
+            continue;
+        CCellPoint anchor = cell, first = cell;
+        GetMap().GetStructureExtent(area, cell.x, cell.y, anchor, first);
+        if (record->IsInGrid(anchor.x, anchor.y))
+            anchors[anchor.y * record->GetWidth() + anchor.x] = anchor;
+    }
+    RemoveLostStructures(area, anchors, 0);
+    IFrameService& frame = Services::Frame();
+    frame.AddInfoMessage("  The area on the map sustained damage.");
+    for (const CCellPoint& cell : cells) frame.MarkCellRect(cell.x, cell.y, cell.x, cell.y, 180);
+    // The damaged cells blink for a while and are then shown as they are
+    // now; left marked they would blink on with their sound.
+    frame.WaitCellChanges(-kQuakeDamageBlinks);
 }
 
 // Structures a disaster destroyed: their owners note the loss in their

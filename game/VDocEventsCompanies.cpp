@@ -91,7 +91,7 @@ int CVDoc::JobApplicantEvent(int company) {
 }
 
 void CVDoc::RecruitApplicant(int company, int person) {
-    LogApplicantRecruited(company, person);
+    BroadcastAction({2, 24, -1, {company, person}});
     CPersonData& applicant = m_game.directors[static_cast<size_t>(person)];
     applicant.SetEmployer(company + 1);
     m_game.companies[static_cast<size_t>(company)].AddDirector(person);
@@ -188,8 +188,9 @@ int CVDoc::NewCompanyEvent() {
     CEnterprise& company = m_game.companies[static_cast<size_t>(c)];
     for (int i = 0; i < n; ++i)
         m_game.companies[static_cast<size_t>(i)].RecordNewCompany(company.GetName());
-    Services::Report().ShowNewCompany(c);
+    // The participants know the company before they show it.
     if (IsNetworkHost()) CNetDocState(*this).SendNewCompany(c);
+    BroadcastAction({2, 27, -1, {c}});
     int m = 6;
     int j = 0;
     do {

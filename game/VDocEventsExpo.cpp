@@ -8,6 +8,7 @@
 
 #include "game/VDoc.h"
 #include "model/MapData.h"
+#include "model/NetActionCatalogue.h"
 #include "model/Random.h"
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
@@ -108,7 +109,7 @@ int CVDoc::PlanExpo(int area) {
         company.SetAreaRating(kExpoRating, area,
                               ReduceForExpo(company.GetAreaRating(kExpoRating, area)), 0);
     if (IsNetworkHost()) record->SendProjectLists(-1, area);
-    Services::Report().ShowExpoPlanned(area);
+    BroadcastAction({2, 49, -1, {area}});
     return 1;
 }
 
@@ -192,7 +193,14 @@ void CVDoc::OpenExpo(int area) {
     }
     const int v = ClampToInt(value);
     record->UpdatePotentialAndTrend(held ? 1 : 0, v);
-    Services::Report().ShowExpoOpening(area, held ? 1 : 0, record->GetProjectCells());
+    SNetAction opening{2, 77, -1, {area, held ? 1 : 0}};
+    // One record flashes a bounded number of the EXPO's cells, here as at
+    // every receiver.
+    const std::vector<CCellPoint>& cells = record->GetProjectCells();
+    opening.cells.assign(cells.begin(),
+                         cells.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(
+                                             cells.size(), CNetActionCatalogue::kMaxExpoCells)));
+    BroadcastAction(opening);
     for (CEnterprise& company : m_game.companies) company.HoldExhibition(area, held ? 1 : 0, v);
     if (!held) CloseExpo(area);
 }

@@ -175,7 +175,9 @@ void CVDoc::DonationScandalEvent() {
     std::vector<int> exposed;
     ExposeDonations(area, exposed);
     if (exposed.empty()) return;
-    Services::Report().ShowIllegalDonations(area, exposed);
+    SNetAction scandal{2, 51, -1, {area}};
+    scandal.companies = exposed;
+    BroadcastAction(scandal);
     HoldElection(area, 1);
 }
 

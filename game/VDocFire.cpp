@@ -89,7 +89,7 @@ void CVDoc::StartFire() {
         const int land = GetMap().GetCellTypeCode(area, x, y, 1);
         if (land != StructureCode::kPlain || IsNoStartCode(GetMap().GetCellTypeCode(area, x, y, 0)))
             continue;
-        Services::Frame().AddInfoMessage(FormatText("A fire occurred in %s.", record.GetName().c_str()));
+        BroadcastAction({2, 35, -1, {area}});
         SpreadFire(area, x, y);
         return;
     }
@@ -124,7 +124,7 @@ int CVDoc::SpreadFire(int area, int x, int y) {
         ++passes;
     } while (RunFirePass(fire) > 0);
     m_lastFirePasses = passes;
-    frame.AddInfoMessage(fire.spread ? "  Finally extinguished the fire." : "  Extinguished fire.");
+    BroadcastAction({2, 36, -1, {fire.spread ? 1 : 0}});
     frame.RefreshAreaButton(area);
     if (IsNetworkHost()) {
         frame.SendAllCompanyFigures();

@@ -22,25 +22,16 @@ constexpr double kMergerShare = 0.5;
 constexpr int kSiteBlinkMs = 180;
 
 // Codes of the company notices sent to the peers.
-constexpr int kBankruptcyReportNotice = 2067;
-constexpr int kBankruptcyLogNotice = 2068;
 constexpr int kMergerHoldingsNotice = 2058;
 constexpr int kMergerDocumentNotice = 2059;
-constexpr int kCompanyRemovedNotice = 2070;
 
 }  // namespace
 
 void CVDoc::DropEnterprise(int company) {
     CEnterprise* c = GetEnterprise(company);
     if (!c || IsLeaving(company)) return;
-    SendCompanyNotice(kBankruptcyReportNotice, company, -1);
-    // A client leaves the report out for a human-played company while the
-    // play state is 1.
-    bool quietClient = IsNetworkGame() && !IsNetworkHost() && c->IsHumanPlayed() &&
-                       GetPlayState() == 1;
-    if (!quietClient) Services::Report().ShowBankruptcy(company);
-    SendCompanyNotice(kBankruptcyLogNotice, company, -1);
-    Services::Frame().AddInfoMessage(FormatText("%s went bankrupt.", c->GetName().c_str()));
+    BroadcastAction({2, 67, -1, {company}});
+    BroadcastAction({2, 68, -1, {company}});
     // Its offices and sites leave the map and its staff and president are
     // free now; the record itself goes at the month's safe point, since the
     // company's own loan recall is still running.
@@ -100,7 +91,20 @@ void CVDoc::AnnounceCompanyLeft(int company) {
 void CVDoc::RouteContractorBankrupt(int area, int x, int y, int param, int contractor) {
     // In network play the host sends the cancellation to the peers first;
     // every machine then cancels it the same way.
-    CancelBankruptContracts(area, x, y, param, contractor);
+    CCellPoint first;
+    // A site off the map is cancelled nowhere.
+    if (!GetSiteRect(area, x, y, param, first)) return;
+    BroadcastAction({2, 69, -1, {area, x, y, param, contractor}});
+}
+
+void CVDoc::ShowBankruptcyOf(int company) {
+    const CEnterprise* c = GetEnterprise(company);
+    if (!c) return;
+    // A client leaves the report out for a human-played company while the
+    // play state is 1.
+    const bool quietClient =
+        IsNetworkGame() && !IsNetworkHost() && c->IsHumanPlayed() && GetPlayState() == 1;
+    if (!quietClient) Services::Report().ShowBankruptcy(company);
 }
 
 void CVDoc::CancelBankruptContracts(int area, int x, int y, int structureType, int contractor) {
@@ -140,6 +144,3 @@ void CVDoc::CancelBankruptContracts(int area, int x, int y, int structureType, i
 }
 
 // Network play sends these notices to the peers; nothing outside it.
-void CVDoc::SendCompanyNotice(int /*code*/, int /*company*/, int /*other*/) {}
-
-void CVDoc::SendCompanyRemoved(int /*company*/) {}

@@ -91,7 +91,7 @@ void CVDoc::RunLeagueMonth() {
         if (ended && champion >= 0) {
             if (CEnterprise* owner = GetEnterprise(league.GetTeam(champion).GetOwnerIndex()))
                 owner->ApplyChampionship(l);
-            if (owned) Services::Report().ShowChampion(l, champion);
+            if (owned) BroadcastAction({2, 61, -1, {l, champion}});
         }
         bool mark = false;
         // Two passes, the offers first, then the popularity: a replayed seed
@@ -134,6 +134,6 @@ void CVDoc::RunAreaGovernorMonth() {
 }
 
 void CVDoc::BroadcastGameData() {
-    // The host's sending of the document's data comes with the network play.
+    SendToParticipants({0, 3, -1, {}});
     for (CEnterprise& company : m_game.companies) company.SetProcessedFlag(0);
 }

@@ -56,14 +56,19 @@ void CVDoc::RunNegotiatedSale(int area, int x, int y, int price, int buyer) {
     if (!buying || buyer == seller) return;
     const bool taken = AskLandSaleOffer(area, x, y, price, buyer) != 0;
     const CEnterprise* selling = GetEnterprise(seller);
-    if (selling && selling->IsHumanPlayed() && IsLocallyPlayed(seller))
-        Services::Report().ShowSaleAnswer(seller, buyer, area, x, y, price, taken);
+    // The answer goes to the lot's owner alone.
+    if (selling && selling->IsHumanPlayed())
+        NoticeToPlayer(seller, {2, 52, -1, {area, x, y, buyer, taken ? 1 : 0}});
     if (!taken) return;
+    BroadcastAction({2, 75, -1, {area, x, y, price, buyer}});
+    TransferLot(area, x, y, buyer, price);
+}
+
+void CVDoc::LogSalePurchase(int buyer, int area, int x, int y, int price) {
+    if (CEnterprise* buying = GetEnterprise(buyer)) buying->BeginReport();
     IFrameService& frame = Services::Frame();
-    buying->BeginReport();
     frame.AddInfoMessage(FormatText("  Purchased in %s for %d.", GetAreaName(area).c_str(), price));
     frame.AddInfoMessage(FormatText("    (Standard price:%d)", GetLotPrice(area, x, y, 0)));
-    TransferLot(area, x, y, buyer, price);
 }
 
 int CVDoc::AskLandSaleOffer(int area, int x, int y, int price, int buyer) {
@@ -95,7 +100,7 @@ int CVDoc::RunAuction(int area, int x, int y, int minimum) {
                     ? minimum
                     : 0;
     }
-    ReportAuctionResult(area, x, y, winner, price, won ? 1 : 0);
+    BroadcastAction({2, 38, -1, {area, x, y, winner, price, won ? 1 : 0}});
     if (price <= 0) return 0;
     if (CEnterprise* buyer = GetEnterprise(winner)) {
         const int rise = std::max(static_cast<int>(std::pow(lotPrice, 0.4)), 1);
@@ -135,7 +140,7 @@ int CVDoc::CollectAuctionBids(int area, int x, int y, int minimum, int& winner, 
                            : company->GetFunds() < minimum ? kCannotBidFunds
                                                            : -1;
         if (reason >= 0) {
-            if (IsLocallyPlayed(c)) Services::Report().ShowCannotBid(c, area, x, y, reason);
+            NoticeToPlayer(c, {2, 37, -1, {area, x, y, reason}});
             continue;
         }
         // A network game asks its human bidders together once the others

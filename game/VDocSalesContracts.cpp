@@ -98,7 +98,7 @@ void CVDoc::SettleContractOrder(int company) {
     CEnterprise::SContractBid bid;
     if (!client || !client->GetContractBid(bid)) return;
     const CBD* type = GetMap().GetStructureType(bid.structureType);
-    const bool shownHere = client->IsHumanPlayed() && IsLocallyPlayed(company);
+    const bool human = client->IsHumanPlayed();
     CCellPoint first;
     bool given = false;
     // The site must still be the client's: another owner would pay for it.
@@ -106,10 +106,9 @@ void CVDoc::SettleContractOrder(int company) {
         GetCellOwner(bid.area, bid.x, bid.y) != company + 1) {
         // Nothing to give out.
     } else if (client->GetFunds() < bid.price) {
-        if (shownHere) Services::Report().ShowDevelopmentPlanFailed(company, kPlanFailedFunds);
+        if (human) NoticeToPlayer(company, {2, 46, -1, {kPlanFailedFunds}});
     } else if (client->GetEmployeesAtWork() < type->GetValueFigure()) {
-        if (shownHere)
-            Services::Report().ShowDevelopmentPlanFailed(company, kPlanFailedEmployees);
+        if (human) NoticeToPlayer(company, {2, 46, -1, {kPlanFailedEmployees}});
     } else {
         given = OfferContract(bid.area, bid.x, bid.y, bid.structureType, bid.price,
                               bid.contractor, company) != 0;
@@ -135,9 +134,10 @@ int CVDoc::OfferContract(int area, int x, int y, int structureType, int price, i
         director = ChosenOrFreeDirector(*builder, director);
     }
     const CEnterprise* ordering = GetEnterprise(client);
-    if (ordering && ordering->IsHumanPlayed() && IsLocallyPlayed(client))
-        Services::Report().ShowContractAnswer(client, contractor, area, x, y, structureType,
-                                              director >= 0, takeover != 0);
+    if (ordering && ordering->IsHumanPlayed())
+        NoticeToPlayer(client, {2, 48, -1,
+                                {contractor, area, first.x, first.y, x, y, structureType,
+                                 director >= 0 ? 1 : 0, takeover != 0 ? 1 : 0}});
     if (director >= 0) {
         m_orders->StartContractConstruction(director, area, CCellPoint(x, y), structureType,
                                             price);
@@ -188,12 +188,11 @@ int CVDoc::RunTender(int area, int x, int y, int structureType, int ceiling) {
     }
     // A winner without a free director cannot take the work.
     if (director < 0) {
-        if (show) ReportBidFailed(area, x, y, structureType);
-        Services::Frame().AddInfoMessage(
-            FormatText("Unsuccessful bid in %s", GetAreaName(area).c_str()));
+        if (show) BroadcastAction({2, 43, -1, {area, x, y, structureType}});
+        BroadcastAction({2, 45, -1, {area}});
         return 0;
     }
-    if (show) ReportDevelopmentContract(area, x, y, structureType, price, winner);
+    if (show) BroadcastAction({2, 42, -1, {winner, area, x, y, structureType, price}});
     m_orders->StartContractConstruction(director, area, CCellPoint(x, y), structureType, price);
     return 1;
 }
@@ -207,7 +206,6 @@ int CVDoc::CollectTenderBids(int area, int x, int y, int ceiling, int structureT
     if (!type || !GetSiteRect(area, x, y, structureType, first)) return 0;
     const int cost = type->GetBasePrice();
     const int owner = GetCellOwner(area, x, y) - 1;
-    IReportService& report = Services::Report();
     const std::vector<int> question{area, x, y, ceiling, structureType};
     CPlayerQuestions questions(*this);
     CBidList bids;
@@ -223,21 +221,20 @@ int CVDoc::CollectTenderBids(int area, int x, int y, int ceiling, int structureT
             continue;
         }
         if (IsRemotePlayerAway(c) || company->GetAreaLevel(area) < kOfficeLevel) continue;
-        const bool here = IsLocallyPlayed(c);
         const int64_t funds = company->GetFunds();
         // The bid range: from twice what the funds lack of the cost up to
         // the ceiling. A range that is empty leaves the company out.
         const int64_t lowest = std::max<int64_t>((int64_t{cost} - funds) * 2, 1);
         if (owner < 0 && company->GetSanctionMonths() > 0) {
-            if (here) report.ShowPublicWorksBanned(c, area, structureType);
+            NoticeToPlayer(c, {2, 40, -1, {area, structureType}});
             continue;
         }
         if (funds < std::max<int64_t>(int64_t{cost} - ceiling / 2, 0) || lowest > ceiling) {
-            if (here) report.ShowTenderLacksFunds(c, area, structureType);
+            NoticeToPlayer(c, {2, 39, -1, {area, structureType}});
             continue;
         }
         if (company->CountFreeDirectors() == 0) {
-            if (here) report.ShowTenderLacksDirector(c, area, structureType);
+            NoticeToPlayer(c, {2, 41, -1, {area, structureType}});
             continue;
         }
         // A network game asks its human bidders together once the others

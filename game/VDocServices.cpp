@@ -20,12 +20,6 @@
 #include "model/services/NetService.h"
 #include "model/services/Services.h"
 
-namespace {
-IReportService& Report() {
-    return Services::Report();
-}
-}  // namespace
-
 // ---------------------------------------------------------------- companies
 
 int CVDoc::GetAnnualIncome(int company) {
@@ -154,28 +148,31 @@ int CVDoc::GetLotPrice(int area, int x, int y, int landOnly) {
 
 // ---------------------------------------------------------------- reports
 
+// The reports of the directors' steps go where the company is played (see
+// the local effects in VDocActions.cpp).
 void CVDoc::ReportPurchaseFailure(int company, int person, int area, int x, int y, int reason) {
-    Report().ShowPurchaseFailure(company, person, area, x, y, reason);
+    NoticeToPlayer(company, {2, 25, -1, {person, area, x, y, reason}});
 }
 
 void CVDoc::ReportResignation(int company, int person) {
-    Report().ShowResignation(company, person);
+    BroadcastAction({2, 56, -1, {company, person}});
 }
 
 void CVDoc::ReportHeadhuntFailed(int company, int hunter) {
-    Report().ShowHeadhuntFailed(company, hunter);
+    NoticeToPlayer(company, {2, 6, -1, {hunter}});
 }
 
-void CVDoc::ReportHeadhuntSucceeded(int company, int hunter, int target) {
-    Report().ShowHeadhuntSucceeded(company, hunter, target);
+// The target is the hunter's task, which every machine holds.
+void CVDoc::ReportHeadhuntSucceeded(int company, int hunter, int /*target*/) {
+    NoticeToPlayer(company, {2, 8, -1, {hunter}});
 }
 
 void CVDoc::ReportHeadhuntLoss(int company, int target, int hunterCompany) {
-    Report().ShowHeadhuntLoss(company, target, hunterCompany);
+    NoticeToPlayer(company, {2, 9, -1, {target, hunterCompany}});
 }
 
 void CVDoc::ReportHeadhuntNotice(int hunter, int target) {
-    Report().ShowHeadhuntNotice(hunter, target);
+    BroadcastAction({2, 10, -1, {hunter, target}});
 }
 
 void CVDoc::ShowPaymentNotice(int company, int amount, int flag) {
@@ -188,7 +185,11 @@ void CVDoc::AnnounceForcedSale(int company) {
 
 void CVDoc::ReportContractProblem(int company, int area, int x, int y, int offering,
                                   int structureType, int reason) {
-    Report().ShowContractProblem(company, area, x, y, offering, structureType, reason);
+    // The site's rectangle travels; (x, y) is its lower-right cell.
+    CCellPoint first(x, y);
+    GetSiteRect(area, x, y, structureType, first);
+    NoticeToPlayer(company, {2, reason == 0 ? 47 : 50, -1,
+                             {area, first.x, first.y, x, y, offering, structureType}});
 }
 
 // The question names the site by its corners; without an answer the
@@ -210,7 +211,7 @@ int CVDoc::AskDirectorChoice(int company, int orderKind) {
 }
 
 void CVDoc::ReportTeamLostStadium(int company, int league) {
-    Report().ShowTeamLostStadium(company, league);
+    NoticeToPlayer(company, {2, 71, -1, {company, league}});
 }
 
 int CVDoc::AskNewHomeField(int company, int league) {
@@ -285,11 +286,10 @@ bool CVDoc::IsLocallyPlayed(int company) {
     });
 }
 
-// A person's company in a network game that is not played here.
+// A human company whose player does not sit here.
 bool CVDoc::IsRemotelyPlayed(int company) {
     const CEnterprise* c = GetEnterprise(company);
-    if (!c || !IsNetworkGame()) return false;
-    return c->IsHumanPlayed() && !IsLocallyPlayed(company);
+    return c && IsNetworkGame() && c->IsHumanPlayed() && !IsLocallyPlayed(company);
 }
 
 bool CVDoc::IsRemotePlayerAway(int company) {

@@ -152,8 +152,8 @@ void CVDoc::CompleteEmployeeRecruiting(CPersonData& director) {
     if (!company) return FinishTask(director, 1);
     int n = director.CalcRecruitableEmployees(c);
     n = RandomVary(n, n / 3);
-    if (ReportsActivity(c)) ReportEmployeesRecruited(director, n);
-    LogEmployeesRecruited(director, n);
+    if (IsHumanPlayed(c)) ReportEmployeesRecruited(director, n);
+    BroadcastAction({2, 23, -1, {director.GetIndex(), n}});
     FinishTask(director, 1);
     company->ChangeEmployees(n);
     AttractCandidate(c, n);
@@ -208,8 +208,7 @@ void CVDoc::CompleteTalentSearch(CPersonData& director) {
 
 void CVDoc::EmployFoundTalent(CPersonData& director, CPersonData& found) {
     const int c = director.GetEmployer();
-    LogLine(c, CInfoLogLines::Recruited(found.GetName()));
-    LogProjectLine(director);
+    BroadcastAction({2, 4, -1, {director.GetIndex(), found.GetIndex()}});
     found.SetEmployer(c + 1);
     GetEnterprise(c)->AddDirector(found.GetIndex());
     if (!IsNetworkHost()) return;
@@ -232,7 +231,7 @@ void CVDoc::CompleteFundRaising(CPersonData& director) {
     if (!company) return FinishTask(director, 1);
     const int amount = company->CalcLoanAmount(&director);
     if (ReportsActivity(c)) ReportLoanApproved(director, amount);
-    LogLoanResult(director, amount);
+    BroadcastAction({2, 14, -1, {director.GetIndex(), amount}});
     company->Borrow(amount);
     if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_FUNDS_AND_DEBT);
     FinishTask(director, 1);
@@ -263,8 +262,8 @@ void CVDoc::CompleteStockPurchase(CPersonData& director) {
             LogProjectLine(director);
             if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_FUNDS_AND_DEBT);
         }
-    } else if (IsHumanPlayed(c) && IsLocallyPlayed(c)) {
-        Services::Report().ShowStockPurchaseFailed(c, director.GetIndex(), issuer);
+    } else if (IsHumanPlayed(c)) {
+        NoticeToPlayer(c, {2, 19, -1, {director.GetIndex(), issuer}});
     }
     FinishTask(director, 1);
 }
@@ -284,9 +283,8 @@ void CVDoc::CompleteAdvertising(CPersonData& director) {
         if (area == -1 || a == area)
             company->SetAreaGrade(a, ClampToInt(int64_t{company->GetAreaGrade(a)} + e), 1);
     if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_AREA_RECORDS);
-    if (IsHumanPlayed(c))
-        ReportAdvertisingFinished(director, area, company->GetAreaGradeStep(area));
-    LogAdvertisingDone(director, area);
+    if (IsHumanPlayed(c)) ReportAdvertisingFinished(director);
+    BroadcastAction({2, 16, -1, {director.GetIndex(), area}});
     FinishTask(director, 1);
 }
 
@@ -316,12 +314,8 @@ void CVDoc::CompleteInvestment(CPersonData& director) {
             if (IsNetworkHost()) SendPersonState(*governor, ePERSON_RELATIONS);
         }
     }
-    if (IsHumanPlayed(c)) {
-        double rating = company->GetAreaRating(kind, area);
-        int grade = std::min(TruncToInt(std::pow(rating, 0.6) / 100 * 4), 3);
-        ReportInvestmentCompleted(director, area, kind, grade);
-    }
-    LogInvestmentDone(director, area, kind, amount);
+    if (IsHumanPlayed(c)) ReportInvestmentCompleted(director);
+    BroadcastAction({2, 18, -1, {director.GetIndex(), area, kind, amount}});
     Services::Frame().RefreshAreaButton(area);
     FinishTask(director, 1);
 }
@@ -343,10 +337,23 @@ bool CVDoc::CheckReinforcementTask(CPersonData& director) {
 void CVDoc::CompleteReinforcement(CPersonData& director, int finished) {
     const int area = director.GetTaskArea();
     const int x = director.GetTaskTargetX(), y = director.GetTaskTargetY();
-    ShowReinforcementResult(director, finished);
     CMapData* record = area >= 0 ? GetArea(area) : nullptr;
-    if (finished && record && record->IsInGrid(x, y) && GetMap().HasStructureAt(area, x, y)) {
-        LogBuildingReinforced(director, area);
+    // Outside the grid the result shows nothing anywhere.
+    const bool onMap = record && record->IsInGrid(x, y);
+    CCellPoint anchor(x, y), first(x, y);
+    if (onMap) GetMap().GetStructureExtent(area, x, y, anchor, first);
+    const std::vector<int> site = {area, std::max(first.x, 0), std::max(first.y, 0), anchor.x,
+                                   anchor.y};
+    if (onMap) {
+        SNetAction result{2, 20, -1, {director.GetIndex()}};
+        result.values.insert(result.values.end(), site.begin(), site.end());
+        result.values.push_back(finished ? 1 : 0);
+        BroadcastAction(result);
+    }
+    if (finished && onMap && GetMap().HasStructureAt(area, x, y)) {
+        SNetAction log{2, 76, -1, {director.GetEmployer(), director.GetIndex()}};
+        log.values.insert(log.values.end(), site.begin(), site.end());
+        BroadcastAction(log);
         const int b = director.CalcReinforcement();
         int64_t durability =
             int64_t{GetMap().GetStructureLayer7(area, x, y)} + Random(b / 2) + int64_t{b} * 3 / 4;
@@ -379,14 +386,20 @@ void CVDoc::CompleteTeamSupport(CPersonData& director) {
         pro.SetPopularity(old + g);
         change = pro.GetPopularity() - old;
     }
-    if (ReportsActivity(c) && IsLocallyPlayed(c))
-        Services::Report().ShowTeamInvestmentResult(c, director.GetIndex(), league, purpose,
-                                                    change);
-    LogTeamInvestmentResult(director, league, purpose, change);
+    if (ReportsActivity(c))
+        NoticeToPlayer(c, {2, 21, -1, {director.GetIndex(), league, purpose, change}});
+    BroadcastAction({2, 22, -1, {director.GetIndex(), league, purpose, change}});
     FinishTask(director, 1);
 }
 
 // ---------------------------------------------------------------- log lines
+
+void CVDoc::LogRecruited(const CPersonData& director, int person) {
+    const CPersonData* found = GetDirector(person);
+    if (!found) return;
+    LogLine(director.GetEmployer(), CInfoLogLines::Recruited(found->GetName()));
+    LogProjectLine(director);
+}
 
 void CVDoc::LogEmployeesRecruited(const CPersonData& director, int count) {
     LogLine(director.GetEmployer(), FormatText("  %d employees recruited.", count));

@@ -131,7 +131,7 @@ void CVDoc::CompleteConstruction(CPersonData& director) {
     // Counted before this company's own level changes.
     const bool firstEntry = office && CountStrongCompanies(area) == 0;
 
-    ApplyConstructionCompleted(director, built, planned, office ? 1 : 0, firstEntry ? 1 : 0);
+    BroadcastAction({2, 11, -1, {c, director.GetIndex(), area, x, y, width, height, built}});
     company->RecountAreaLand(area);
     if (demolition) {
         DemolishSite(area, x, y, width, height);
@@ -158,6 +158,15 @@ void CVDoc::CompleteConstruction(CPersonData& director) {
     Wait(kResultPause, 0, 0);
     FinishTask(director, 1);
     if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_AREA_RECORDS);
+}
+
+void CVDoc::ShowBuiltStructure(const CPersonData& director, int built) {
+    const CBD* type = built >= 0 ? GetMap().GetStructureType(built) : nullptr;
+    const bool office = StructureCode::IsOfficeCode(TypeCode(type));
+    // Counted before this company's own level changes.
+    const bool firstEntry = office && CountStrongCompanies(director.GetTaskArea()) == 0;
+    ApplyConstructionCompleted(director, built, director.GetTaskParam(0), office ? 1 : 0,
+                               firstEntry ? 1 : 0);
 }
 
 void CVDoc::ApplyConstructionCompleted(const CPersonData& director, int built, int planned,
@@ -217,7 +226,7 @@ void CVDoc::CompleteContractConstruction(CPersonData& director) {
     SSite site;
     if (!SiteOf(record, x, y, width, height, site)) return FinishTask(director, 1);
 
-    ApplyContractConstructionCompleted(director, built, payment);
+    BroadcastAction({2, 12, -1, {c, director.GetIndex(), area, x, y, built, payment}});
     PlaceStructure(director, area, x, y, built);
     RedrawSite(area, site.x0, site.y0, site.x1, site.y1);
     if (client) {

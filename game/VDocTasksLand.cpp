@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/VDoc.h"
+#include "model/NetActionCatalogue.h"
 #include "model/MapData.h"
 #include "model/Random.h"
 #include "model/Saturate.h"
@@ -127,6 +128,13 @@ void CVDoc::ApplyLandPurchase(const CPersonData& director, int area,
     for (const CCellPoint& cell : cells) {
         if (!record->IsInGrid(cell.x, cell.y)) return;
         market += std::max(GetMap().GetLotPrice(area, cell.x, cell.y, 0), 0);
+    }
+    // The participants apply the same purchase; a purchase is one lot and
+    // at most its neighbour.
+    if (IsNetworkHost() && cells.size() <= static_cast<size_t>(CNetActionCatalogue::kMaxPurchaseCells)) {
+        SNetAction purchase{3, 1, -1, {director.GetIndex(), area, price}};
+        purchase.cells = cells;
+        SendToParticipants(purchase);
     }
     IFrameService& frame = Services::Frame();
     SelectArea(area);

@@ -1,10 +1,14 @@
 // Where the results of the directors' tasks go: a company played at another
-// machine is told over the network (nothing to send yet); otherwise the
-// report composer shows the result to the player here. The questions go to
-// the company's player wherever he sits (CPlayerQuestions).
+// machine is told over the network; otherwise the report composer shows the
+// result to the player here (see the local effects in VDocActions.cpp). The
+// questions go to the company's player wherever he sits (CPlayerQuestions).
+
+#include <algorithm>
+#include <cmath>
 
 #include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
+#include "model/Saturate.h"
 #include "model/services/Services.h"
 
 namespace {
@@ -13,10 +17,12 @@ IReportService& Report() {
 }
 }  // namespace
 
-void CVDoc::ReportDesignatedPurchaseRefused(const CPersonData& director, int owner) {
-    const int c = director.GetEmployer();
-    if (!IsLocallyPlayed(c)) return;
-    Report().ShowDesignatedPurchaseRefused(c, director.GetIndex(), owner);
+void CVDoc::ReportDesignatedPurchaseRefused(const CPersonData& director, int /*owner*/) {
+    // The owner is the lot's, which every machine finds on its own map.
+    NoticeToPlayer(director.GetEmployer(),
+                   {2, 1, -1,
+                    {director.GetIndex(), director.GetTaskArea(), director.GetTaskTargetX(),
+                     director.GetTaskTargetY()}});
 }
 
 int CVDoc::AskDesignatedSale(int owner, const CPersonData& director, int price, int forced) {
@@ -48,32 +54,47 @@ int CVDoc::AskEmployFoundTalent(const CPersonData& director, const CPersonData& 
 }
 
 void CVDoc::ReportLandAcquisitionFailed(const CPersonData& director, int area) {
-    const int c = director.GetEmployer();
-    if (IsLocallyPlayed(c)) Report().ShowLandAcquisitionFailed(c, director.GetIndex(), area);
+    NoticeToPlayer(director.GetEmployer(), {2, 2, -1, {director.GetIndex(), area}});
 }
 
 void CVDoc::ReportEmployeesRecruited(const CPersonData& director, int count) {
-    const int c = director.GetEmployer();
-    if (IsLocallyPlayed(c)) Report().ShowEmployeesRecruited(c, director.GetIndex(), count);
+    NoticeToPlayer(director.GetEmployer(), {2, 3, -1, {director.GetIndex(), count}});
 }
 
 void CVDoc::ReportLoanApproved(const CPersonData& director, int amount) {
-    const int c = director.GetEmployer();
-    if (IsLocallyPlayed(c)) Report().ShowLoanApproved(c, director.GetIndex(), amount);
+    NoticeToPlayer(director.GetEmployer(), {2, 13, -1, {director.GetIndex(), amount}});
 }
 
-void CVDoc::ReportAdvertisingFinished(const CPersonData& director, int area, int step) {
-    const int c = director.GetEmployer();
-    if (IsLocallyPlayed(c)) Report().ShowAdvertisingFinished(c, director.GetIndex(), area, step);
+void CVDoc::ReportAdvertisingFinished(const CPersonData& director) {
+    NoticeToPlayer(director.GetEmployer(), {2, 15, -1, {director.GetIndex()}});
 }
 
-void CVDoc::ReportInvestmentCompleted(const CPersonData& director, int area, int kind, int grade) {
-    const int c = director.GetEmployer();
-    if (IsLocallyPlayed(c))
-        Report().ShowInvestmentCompleted(c, director.GetIndex(), area, kind, grade);
+void CVDoc::ReportInvestmentCompleted(const CPersonData& director) {
+    NoticeToPlayer(director.GetEmployer(), {2, 17, -1, {director.GetIndex()}});
 }
 
 void CVDoc::ReportNoTalentFound(const CPersonData& director) {
-    const int c = director.GetEmployer();
-    if (IsLocallyPlayed(c)) Report().ShowNoTalentFound(c, director.GetIndex());
+    NoticeToPlayer(director.GetEmployer(), {2, 5, -1, {director.GetIndex()}});
+}
+
+// The advertising task's area and the awareness step it reached, and the
+// investment's area, kind and effect grade, are the director's task and his
+// company's figures, which the host sent before the notice.
+void CVDoc::ShowAdvertisingResult(const CPersonData& director, int company) {
+    const CEnterprise* c = GetEnterprise(company);
+    if (!c || !IsLocallyPlayed(company)) return;
+    const int area = director.GetTaskArea();
+    Report().ShowAdvertisingFinished(company, director.GetIndex(), area, c->GetAreaGradeStep(area));
+}
+
+void CVDoc::ShowInvestmentResult(const CPersonData& director, int company) {
+    const CEnterprise* c = GetEnterprise(company);
+    const int area = director.GetTaskArea();
+    const int kind = director.GetTaskParam(0);
+    if (!c || !IsLocallyPlayed(company) || !GetArea(area) || area < 0 || kind < 0 ||
+        kind >= CEnterprise::kInvestmentKinds)
+        return;
+    const double rating = c->GetAreaRating(kind, area);
+    const int grade = std::min(TruncToInt(std::pow(rating, 0.6) / 100 * 4), 3);
+    Report().ShowInvestmentCompleted(company, director.GetIndex(), area, kind, grade);
 }

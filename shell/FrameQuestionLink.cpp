@@ -20,12 +20,11 @@ CQuestionReceiver* CFrameQuestionLink::Receiver() {
 
 template <typename Routine>
 void CFrameQuestionLink::RunHere(Routine routine) {
-    const int previous = CBaseDialog::GetReceiverAutoClose();
-    CBaseDialog::SetReceiverAutoClose(kReceiverCloseMs);
+    const int previous = CBaseDialog::SetReceivedCloseMs(kReceiverCloseMs);
     m_frame.ShowNetworkWindow(0, 0, 0);
     routine();
     m_frame.ShowNetworkWindow(0, 1, 0);
-    CBaseDialog::SetReceiverAutoClose(previous);
+    CBaseDialog::SetReceivedCloseMs(previous);
 }
 
 SQuestionTables CFrameQuestionLink::Tables() {

@@ -32,6 +32,8 @@
 #include "shell/FrameNetLink.h"
 #include "shell/FrameScreenLink.h"
 #include "shell/FrameTurnLink.h"
+#include "shell/FrameActionLink.h"
+#include "network/NetActions.h"
 #include "network/NetTurn.h"
 #include "shell/FrameSound.h"
 #include "shell/TarvoApp.h"

@@ -53,6 +53,8 @@ class CFrameTurnLink;
 class CNetTurn;
 class CNetQuestions;
 class CFrameQuestionLink;
+class CNetActions;
+class CFrameActionLink;
 class CMapDrawWnd;
 class CFrameSound;
 class CNetSession;
@@ -155,6 +157,8 @@ public:
     CNetTurn& GetNetTurn();
     // The questions to remote players and their answers.
     CNetQuestions& GetNetQuestions();
+    // The receiver of the game actions (class 400 outside the orders).
+    CNetActions& GetNetActions();
     // A client's input phase opens (500 00/000).
     void OnMonthStart();
     // The input ends now (40/000, or the host's own forced end).
@@ -333,6 +337,9 @@ public:
     void SendRefreshInfo();
     void MarkPlayerBusy(int player);
     void SendMonthStart();
+    // Tests: the game as this seat holds it at an input phase's start, kept
+    // in the folder MERCAVO_TEST_SAVE_DIR names (nothing without it).
+    void SaveInputPhaseGame();
     void CompanyInputDone(int company);
     void SendInputDone();
     void ForceEndOfInput();
@@ -651,6 +658,8 @@ private:
     std::unique_ptr<CNetTurn> m_turn;
     std::unique_ptr<CFrameQuestionLink> m_questionLink;
     std::unique_ptr<CNetQuestions> m_questions;
+    std::unique_ptr<CFrameActionLink> m_actionLink;
+    std::unique_ptr<CNetActions> m_actions;
     int m_netResuming = 0;
 
     // ---- the open dialog: the innermost modal dialog of the game, which

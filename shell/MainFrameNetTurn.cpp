@@ -44,10 +44,13 @@ CNetTurn& CMainFrame::GetNetTurn() {
 // ---- the input phase
 
 void CMainFrame::SendMonthStart() {
-    if (m_frameState.IsNetworkHost()) GetNetTurn().OpenInputPhase();
+    if (!m_frameState.IsNetworkHost()) return;
+    GetNetTurn().OpenInputPhase();
+    SaveInputPhaseGame();
 }
 
 void CMainFrame::OnMonthStart() {
+    SaveInputPhaseGame();
     SetSessionState(kRunningSessionState);
     ShowNetworkWindow(0, 1, 0);
     BeginNetworkOperations();

@@ -15,6 +15,8 @@
 #include "shell/FrameLobbyLink.h"
 #include "shell/FrameScreenLink.h"
 #include "shell/FrameTurnLink.h"
+#include "shell/FrameActionLink.h"
+#include "network/NetActions.h"
 #include "network/NetTurn.h"
 #include "shell/FrameNetLink.h"
 #include "shell/FrameQuestionLink.h"
@@ -42,13 +44,14 @@ CNetSession& CMainFrame::GetNetSession() {
         // The turn: classes 500 and 400 00/100, class 000 groups 30 to 50.
         m_turnLink = std::make_unique<CFrameTurnLink>(*this);
         m_turn = std::make_unique<CNetTurn>(*m_net, *m_control, *m_turnLink);
-        // The questions to remote players and the events that wait for
-        // them: their class-400 records come through the turn's hook.
+        // The game actions: the rest of class 400, through the turn's hook.
+        // The questions to remote players and the events that wait for them
+        // go on to their own receiver.
         m_questionLink = std::make_unique<CFrameQuestionLink>(*this);
         m_questions = std::make_unique<CNetQuestions>(*m_net, *m_control, *m_questionLink);
-        m_turn->SetOtherActions([this](const SNetIncoming& in) {
-            if (CNetQuestions::Handles(in.group, in.code)) m_questions->OnRecord(in);
-        });
+        m_actionLink = std::make_unique<CFrameActionLink>(*this);
+        m_actions = std::make_unique<CNetActions>(*m_net, *m_turn, *m_actionLink);
+        m_actions->SetQuestionRecords([this](const SNetIncoming& in) { m_questions->OnRecord(in); });
         Services::SetQuestions(m_questions.get());
         // ---- the state transfer: the records send through this session,
         // and the host's state records keep this seat's copy of the game.
@@ -73,6 +76,11 @@ void CMainFrame::SendStadiumAnswer(int area, CCellPoint cell) {
     SNetAnswer answer;
     answer.values = {area, cell.x, cell.y};
     GetNetQuestions().SendAnswer(answer);
+}
+
+CNetActions& CMainFrame::GetNetActions() {
+    GetNetSession();
+    return *m_actions;
 }
 
 CNetSessionControl& CMainFrame::GetNetControl() {

@@ -108,10 +108,10 @@ CMapData MakeArea(CMapDoc& map, int index, const SMapFixtureOptions& options) {
     CMapData area;
     area.SetName(index < 2 ? names[index] : "Outskirts " + std::to_string(index));
     area.SetExplanation(index == 0 ? "Docks, cranes and warehouses" : "");
-    area.SetGridSize(kGridWidth, kGridHeight);
+    area.SetGridSize(options.gridWidth, options.gridHeight);
     const int land[] = {fixtureMeadow, fixtureScrub, fixtureField, fixtureFoundation};
-    for (int y = 0; y < kGridHeight; ++y)
-        for (int x = 0; x < kGridWidth; ++x) {
+    for (int y = 0; y < options.gridHeight; ++y)
+        for (int x = 0; x < options.gridWidth; ++x) {
             area.SetLandType(x, y, land[(x + y + index) % 4]);
             area.SetLayer(CMapData::layerHeight, x, y, (x * y) % 3);
         }
@@ -128,7 +128,6 @@ CMapData MakeArea(CMapDoc& map, int index, const SMapFixtureOptions& options) {
         int fire = FindStructureOfCode(map, 40);
         if (fire >= 0) area.SetConstruction(2, 2, CMapData::kConstructionBurning, fire + 1);
     }
-    (void)options;
     return area;
 }
 
@@ -142,7 +141,7 @@ int FindStructureOfCode(const CMapDoc& map, int code) {
 
 std::unique_ptr<CMapDoc> MakeFixtureMap(const SMapFixtureOptions& options) {
     auto map = std::make_unique<CMapDoc>();
-    map->SetGridSize(kGridWidth, kGridHeight);
+    map->SetGridSize(options.gridWidth, options.gridHeight);
     const int metrics[CMapDoc::kCellMetricCount] = {32, 16, 32, 16, 8, 4, 6, 4, 8, 6, 4};
     for (int m = 0; m < CMapDoc::kCellMetricCount; ++m)
         map->SetCellMetric(static_cast<CMapDoc::eCellMetric>(m), metrics[m]);

@@ -24,6 +24,9 @@ struct SMapFixtureOptions {
     // Structure types of these codes are left out (the cells that would
     // hold them stay empty).
     std::vector<int> omitStructureCodes;
+    // The grid of every area.
+    int gridWidth = 6;
+    int gridHeight = 5;
 };
 
 inline SMapFixtureOptions FixtureWithAreas(int areaCount) {

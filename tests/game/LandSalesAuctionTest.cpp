@@ -277,7 +277,8 @@ TEST_F(LandAuctionTest, ANegotiatedSaleGoesThroughWhenTheBuyerTakesIt) {
                         (c.funds >= 50 ? "1" : "0") + ")"),
                   1);
         // The seller is a player: he hears the answer.
-        EXPECT_EQ(Count("ShowSaleAnswer(1,0,0,3,3,50," + std::string(c.sold ? "1" : "0") + ")"), 1);
+        // The owner's answer names no price: its network notice carries none.
+        EXPECT_EQ(Count("ShowSaleAnswer(1,0,0,3,3,0," + std::string(c.sold ? "1" : "0") + ")"), 1);
         EXPECT_EQ(Logged("  Purchased in " + doc.GetAreaName(0) + " for 50."), c.sold);
         EXPECT_EQ(Logged("    (Standard price:" + std::to_string(lotPrice) + ")"), c.sold);
     }
@@ -289,7 +290,7 @@ TEST_F(LandAuctionTest, AComputerBuyerWithoutMoneyRefuses) {
     EXPECT_EQ(doc.AskLandSaleOffer(0, kX, kY, 50, 2), 0);
     doc.RunNegotiatedSale(0, kX, kY, 50, 2);
     EXPECT_EQ(Owner(kX, kY), 2);
-    EXPECT_EQ(Count("ShowSaleAnswer(1,2,0,3,3,50,0)"), 1);
+    EXPECT_EQ(Count("ShowSaleAnswer(1,2,0,3,3,0,0)"), 1);
 }
 
 // A loan recall that the funds cannot cover auctions the company's

@@ -52,6 +52,12 @@ std::vector<std::vector<STraced>> Months(const fs::path& path, int perMonth) {
     return months;
 }
 
+std::vector<uint8_t> Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+}
+
 std::vector<STraced> FirstMonth(const fs::path& path, int perMonth) {
     const auto months = Months(path, perMonth);
     return months.empty() ? std::vector<STraced>{} : months.front();
@@ -337,6 +343,15 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     EXPECT_TRUE(team) << table;
     for (int type = eORDER_FIRST; type <= eORDER_LAST; ++type)
         EXPECT_TRUE(types.count(type)) << "no order of type " << type << "\n" << table;
+    // Every seat kept its game as each input phase began.
+    for (SSeat* seat : {&host, &first, &second}) {
+        SCOPED_TRACE(seat->name);
+        EXPECT_FALSE(Bytes(seat->saves / "input-0000.mqd").empty());
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(seat->saves))
+            kept += entry.path().extension() == ".mqd";
+        EXPECT_GE(kept, kMonths);
+    }
 }
 
 // Wages no company can pay end every company of a person in the first

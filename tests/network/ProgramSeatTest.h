@@ -18,7 +18,8 @@
 
 struct SProgramSeat {
     std::string name;
-    std::filesystem::path home, config, trace, script;
+    // saves: the games the seat keeps at the start of each input phase.
+    std::filesystem::path home, config, trace, script, saves;
     CProgramRun program;
 };
 
@@ -31,7 +32,9 @@ protected:
         seat.config = root.Path() / name / "config";
         seat.trace = root.Path() / (name + ".trace");
         seat.script = root.Path() / (name + ".script");
+        seat.saves = root.Path() / name / "saves";
         fs::create_directories(seat.home);
+        fs::create_directories(seat.saves);
         fs::create_directories(seat.config);
         CopyProgramData(seat.home);
         std::ofstream(seat.script) << script;
@@ -48,7 +51,8 @@ protected:
             {"SDL_AUDIODRIVER", "dummy"},
             {"MERCAVO_PORT_BASE", std::to_string(portBase)},
             {"MERCAVO_TEST_SCRIPT", seat.script.string()},
-            {"MERCAVO_NET_TRACE", seat.trace.string()}};
+            {"MERCAVO_NET_TRACE", seat.trace.string()},
+            {"MERCAVO_TEST_SAVE_DIR", seat.saves.string()}};
         return seat.program.Start((BuildProgramFolder() / "mercavo").string(), arguments, env,
                                   (root.Path() / (seat.name + ".log")).string());
     }

@@ -1,0 +1,36 @@
+#include "shell/FrameActionLink.h"
+
+#include "dialogs/BaseDialog.h"
+#include "game/NetDocState.h"
+#include "game/VDoc.h"
+#include "shell/MainFrame.h"
+
+int CFrameActionLink::OwnCompany() {
+    CVDoc* doc = m_frame.GetDocument();
+    const int company = m_frame.GetNetPlayerCompany(m_frame.FindSelfNetPlayer());
+    return doc && doc->GetEnterprise(company) ? company : -1;
+}
+
+SNetActionLimits CFrameActionLink::ActionLimits() {
+    CVDoc* doc = m_frame.GetDocument();
+    return doc ? doc->GetActionLimits() : SNetActionLimits{};
+}
+
+void CFrameActionLink::RunGameAction(const SNetAction& action, int closeMs) {
+    CVDoc* doc = m_frame.GetDocument();
+    if (!doc) return;
+    if (closeMs <= 0) return doc->RunGameAction(action);
+    const int shown = m_frame.IsNetworkWindowShown();
+    if (shown) m_frame.ShowNetworkWindow(0, 0, 0);
+    const int previous = CBaseDialog::SetReceivedCloseMs(closeMs);
+    doc->RunGameAction(action);
+    CBaseDialog::SetReceivedCloseMs(previous);
+    if (shown) m_frame.ShowNetworkWindow(0, 1, 0);
+}
+
+void CFrameActionLink::OnBuildingBroke(const NetRecordBytes& record) {
+    CVDoc* doc = m_frame.GetDocument();
+    if (!doc) return;
+    CNetDocState(*doc, [this](const std::string& line) { m_frame.GetNetworkWnd().AddMessage(line, -1); })
+        .OnBuildingBrokeRecord(record);
+}

@@ -1,0 +1,21 @@
+// The comparison points of the network tests: with MERCAVO_TEST_SAVE_DIR set,
+// each seat keeps its game as it stands at the start of every input phase
+// (the host as it sends the phase's start, a client as it receives it), in
+// DIR/input-MMMM.mqd by month index. The game itself is not touched: it
+// stays unsaved as far as the player is concerned.
+
+#include <cstdlib>
+#include <fstream>
+
+#include "game/VDoc.h"
+#include "platform/core/TextFormat.h"
+#include "shell/MainFrame.h"
+
+void CMainFrame::SaveInputPhaseGame() {
+    const char* folder = std::getenv("MERCAVO_TEST_SAVE_DIR");
+    if (!folder || !*folder || !m_doc) return;
+    const std::vector<uint8_t> bytes = m_doc->SaveBytes();
+    std::ofstream file(FormatText("%s/input-%04d.mqd", folder, m_doc->GetMonthIndex()),
+                       std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}

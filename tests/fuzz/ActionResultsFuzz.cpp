@@ -1,0 +1,8 @@
+// The reader of the game action records of group 02 (class 400) and their
+// local effects, fed arbitrary records (see ActionFuzzHarness.h).
+
+#include "ActionFuzzHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return RunActionFuzz(data, size, 2);
+}
