@@ -202,13 +202,12 @@ TEST_F(TurnDriverTest, TwoCompaniesLeavingInOneMonthAreTheRightOnes) {
         Run();
         CMainFrame::SetChainGate(nullptr);
         ASSERT_EQ(starts, 3);
-        // The month may found a company of its own; only the companies of
-        // before are compared.
+        // The month may found a company of its own, which comes after the
+        // companies of before and may even take the name of one that left:
+        // only the companies of before are compared.
         std::vector<std::string> left;
-        for (int i = 0; i < doc->CompanyCount(); ++i) {
-            const std::string name = doc->GetEnterprise(i)->GetName();
-            if (std::find(names.begin(), names.end(), name) != names.end()) left.push_back(name);
-        }
+        const int before = std::min(doc->CompanyCount(), static_cast<int>(expected.size()));
+        for (int i = 0; i < before; ++i) left.push_back(doc->GetEnterprise(i)->GetName());
         EXPECT_EQ(left, expected);
         EXPECT_TRUE(queuedBeside.empty());
     }
