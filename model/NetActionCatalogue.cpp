@@ -43,7 +43,7 @@ std::vector<SNetActionField> Rect(std::vector<SNetActionField> before = {},
     return fields;
 }
 
-std::vector<SNetActionSpec> MakeCatalogue() {
+std::vector<SNetActionLayout> MakeCatalogue() {
     const bool player = true, all = false;
     return {
         // ---- group 00
@@ -132,14 +132,14 @@ std::vector<SNetActionSpec> MakeCatalogue() {
 
 }  // namespace
 
-const std::vector<SNetActionSpec>& CNetActionCatalogue::All() {
-    static const std::vector<SNetActionSpec> catalogue = MakeCatalogue();
+const std::vector<SNetActionLayout>& CNetActionCatalogue::All() {
+    static const std::vector<SNetActionLayout> catalogue = MakeCatalogue();
     return catalogue;
 }
 
-const SNetActionSpec* CNetActionCatalogue::Find(int group, int code) {
-    for (const SNetActionSpec& spec : All())
-        if (spec.group == group && spec.code == code) return &spec;
+const SNetActionLayout* CNetActionCatalogue::Find(int group, int code) {
+    for (const SNetActionLayout& layout : All())
+        if (layout.group == group && layout.code == code) return &layout;
     return nullptr;
 }
 

@@ -36,7 +36,7 @@ struct SNetActionField {
     int high = INT_MAX;
 };
 
-struct SNetActionSpec {
+struct SNetActionLayout {
     int group;
     int code;
     // A notice to the player of one company (no company travels); else a
@@ -64,9 +64,9 @@ public:
     static constexpr int kInterestCloseMs = 5000;
 
     // Every action of the catalogue.
-    static const std::vector<SNetActionSpec>& All();
+    static const std::vector<SNetActionLayout>& All();
     // nullptr for a group and code outside the catalogue.
-    static const SNetActionSpec* Find(int group, int code);
+    static const SNetActionLayout* Find(int group, int code);
     // The most list entries the code's list may hold; 0 without a list.
     static int MaxListEntries(int group, int code);
 };

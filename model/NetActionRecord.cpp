@@ -17,12 +17,12 @@ bool IsList(F kind) {
     return kind == F::Cells || kind == F::Companies || kind == F::ExpressRows;
 }
 
-size_t ScalarCount(const SNetActionSpec& spec) {
+size_t ScalarCount(const SNetActionLayout& layout) {
     size_t n = 0;
-    for (const SNetActionField& field : spec.fields)
+    for (const SNetActionField& field : layout.fields)
         if (!IsList(field.kind)) ++n;
     // The express rows begin with two numbers of their own.
-    for (const SNetActionField& field : spec.fields)
+    for (const SNetActionField& field : layout.fields)
         if (field.kind == F::ExpressRows) n += 2;
     return n;
 }
@@ -164,16 +164,16 @@ bool WriteExpressRows(CNetRecordBuilder& b, const SNetAction& action, size_t& ne
 }  // namespace
 
 bool CNetActionRecord::Build(const SNetAction& action, std::string& text, std::string& error) {
-    const SNetActionSpec* spec = CNetActionCatalogue::Find(action.group, action.code);
-    if (!spec) {
+    const SNetActionLayout* layout = CNetActionCatalogue::Find(action.group, action.code);
+    if (!layout) {
         error = FormatText("400 %02d/%03d: no such game action", action.group, action.code);
         return false;
     }
     CNetRecordBuilder b(CNetActionCatalogue::kClass, action.group, action.code);
-    if (action.values.size() != ScalarCount(*spec)) b.Fail("field count");
+    if (action.values.size() != ScalarCount(*layout)) b.Fail("field count");
     const int most = CNetActionCatalogue::MaxListEntries(action.group, action.code);
     size_t next = 0;
-    for (const SNetActionField& field : spec->fields) {
+    for (const SNetActionField& field : layout->fields) {
         if (!b.Ok()) break;
         if (field.kind == F::Cells) {
             if (static_cast<int>(action.cells.size()) > most) b.Fail("too many cells");
@@ -200,11 +200,11 @@ bool CNetActionRecord::Build(const SNetAction& action, std::string& text, std::s
 bool CNetActionRecord::Read(const NetRecordBytes& record, const SNetActionLimits& limits,
                             SNetAction& action, std::string& failed) {
     int recordClass = 0, group = 0, code = 0;
-    const SNetActionSpec* spec = nullptr;
+    const SNetActionLayout* layout = nullptr;
     if (CNetRecordReader::ReadKind(record, recordClass, group, code) &&
         recordClass == CNetActionCatalogue::kClass)
-        spec = CNetActionCatalogue::Find(group, code);
-    if (!spec) {
+        layout = CNetActionCatalogue::Find(group, code);
+    if (!layout) {
         failed = "no game action";
         return false;
     }
@@ -212,7 +212,7 @@ bool CNetActionRecord::Read(const NetRecordBytes& record, const SNetActionLimits
     SNetAction read;
     read.group = group;
     read.code = code;
-    if (!ReadFields(*spec, in, limits, read)) {
+    if (!ReadFields(*layout, in, limits, read)) {
         failed = in.FailedField();
         return false;
     }
@@ -220,11 +220,11 @@ bool CNetActionRecord::Read(const NetRecordBytes& record, const SNetActionLimits
     return true;
 }
 
-bool CNetActionRecord::ReadFields(const SNetActionSpec& spec, CNetRecordReader& in,
+bool CNetActionRecord::ReadFields(const SNetActionLayout& layout, CNetRecordReader& in,
                                   const SNetActionLimits& limits, SNetAction& action) {
     SContext context{limits};
-    const int most = CNetActionCatalogue::MaxListEntries(spec.group, spec.code);
-    for (const SNetActionField& field : spec.fields) {
+    const int most = CNetActionCatalogue::MaxListEntries(layout.group, layout.code);
+    for (const SNetActionField& field : layout.fields) {
         bool ok = false;
         int value = 0;
         switch (field.kind) {

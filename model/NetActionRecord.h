@@ -12,7 +12,7 @@
 #include "model/NetRecordBytes.h"
 
 class CNetRecordReader;
-struct SNetActionSpec;
+struct SNetActionLayout;
 
 class CNetActionRecord {
 public:
@@ -26,6 +26,6 @@ public:
                      SNetAction& action, std::string& failed);
 
 private:
-    static bool ReadFields(const SNetActionSpec& spec, CNetRecordReader& in,
+    static bool ReadFields(const SNetActionLayout& layout, CNetRecordReader& in,
                            const SNetActionLimits& limits, SNetAction& action);
 };

@@ -35,14 +35,14 @@ void CNetActions::OnActionRecord(const SNetIncoming& in) {
         m_frame.OnBuildingBroke(in.record);
         return;
     }
-    const SNetActionSpec* spec = CNetActionCatalogue::Find(in.group, in.code);
-    if (!spec) return;
+    const SNetActionLayout* layout = CNetActionCatalogue::Find(in.group, in.code);
+    if (!layout) return;
     const int own = m_frame.OwnCompany();
-    if (spec->toPlayer && own < 0) return;
+    if (layout->toPlayer && own < 0) return;
     SNetAction action;
     std::string failed;
     if (!CNetActionRecord::Read(in.record, m_frame.ActionLimits(), action, failed))
         return Report(in, failed);
-    if (spec->toPlayer) action.company = own;
-    m_frame.RunGameAction(action, spec->closeMs);
+    if (layout->toPlayer) action.company = own;
+    m_frame.RunGameAction(action, layout->closeMs);
 }

@@ -30,11 +30,11 @@ SNetActionLimits SampleActionLimits() {
     return limits;
 }
 
-SNetAction SampleAction(const SNetActionSpec& spec, const SNetActionLimits& limits) {
-    SNetAction action(spec.group, spec.code, -1, {});
+SNetAction SampleAction(const SNetActionLayout& layout, const SNetActionLimits& limits) {
+    SNetAction action(layout.group, layout.code, -1, {});
     int area = 0, league = 0;
-    const int most = CNetActionCatalogue::MaxListEntries(spec.group, spec.code);
-    for (const SNetActionField& field : spec.fields) {
+    const int most = CNetActionCatalogue::MaxListEntries(layout.group, layout.code);
+    for (const SNetActionField& field : layout.fields) {
         const auto last = [&](int count) { return count - 1; };
         switch (field.kind) {
             case F::Company: action.values.push_back(last(limits.companies)); break;

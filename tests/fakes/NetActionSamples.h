@@ -13,6 +13,6 @@
 // Tables of a small game: 3 companies, 40 persons, 12 structure types, two
 // areas, leagues of 6, 4 and 2 teams.
 SNetActionLimits SampleActionLimits();
-SNetAction SampleAction(const SNetActionSpec& spec, const SNetActionLimits& limits);
-// "GG/CCC" of an action or a spec, for the traces.
+SNetAction SampleAction(const SNetActionLayout& layout, const SNetActionLimits& limits);
+// "GG/CCC" of an action or a layout, for the traces.
 std::string ActionName(int group, int code);

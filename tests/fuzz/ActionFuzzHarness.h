@@ -21,8 +21,8 @@ namespace {
 // The codes of the catalogue in the group, and one beyond it.
 inline std::vector<int> ActionCodes(int group) {
     std::vector<int> codes;
-    for (const SNetActionSpec& spec : CNetActionCatalogue::All())
-        if (spec.group == group) codes.push_back(spec.code);
+    for (const SNetActionLayout& layout : CNetActionCatalogue::All())
+        if (layout.group == group) codes.push_back(layout.code);
     codes.push_back(codes.back() + 1);
     return codes;
 }

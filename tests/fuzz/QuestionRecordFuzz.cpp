@@ -1,8 +1,8 @@
 // Arbitrary questions (400 group 01) and notices that wait (02/031, 057,
 // 066, 073, 078) for the player of company 0 of the fixture game (see
-// QuestionFuzzHarness.h).
+// AskFuzzHarness.h).
 
-#include "QuestionFuzzHarness.h"
+#include "AskFuzzHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<std::pair<int, int>> codes = [] {

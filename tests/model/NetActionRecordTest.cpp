@@ -37,12 +37,12 @@ std::string Refusal(const std::string& text, const SNetActionLimits& limits = Sa
 
 TEST(NetActionRecordTest, EveryActionOfTheCatalogueReadsBackAsWritten) {
     const SNetActionLimits limits = SampleActionLimits();
-    for (const SNetActionSpec& spec : CNetActionCatalogue::All()) {
-        SCOPED_TRACE(ActionName(spec.group, spec.code));
-        const SNetAction action = SampleAction(spec, limits);
+    for (const SNetActionLayout& layout : CNetActionCatalogue::All()) {
+        SCOPED_TRACE(ActionName(layout.group, layout.code));
+        const SNetAction action = SampleAction(layout, limits);
         const std::string text = Text(action);
         ASSERT_LE(text.size(), static_cast<size_t>(kNetRecordTextLimit));
-        EXPECT_EQ(text.substr(0, 16), "_MERCAVO400" + ActionName(spec.group, spec.code).erase(2, 1));
+        EXPECT_EQ(text.substr(0, 16), "_MERCAVO400" + ActionName(layout.group, layout.code).erase(2, 1));
         SNetAction read;
         std::string failed;
         ASSERT_TRUE(CNetActionRecord::Read(Framed(text), limits, read, failed)) << failed;

@@ -125,13 +125,13 @@ protected:
 TEST_F(NetActionsTest, EverySenderReachesTheSameLocalEffectOnEveryMachine) {
     Start(28510);
     const SNetActionLimits limits = hostDoc.GetActionLimits();
-    for (const SNetActionSpec& spec : CNetActionCatalogue::All()) {
-        SCOPED_TRACE(ActionName(spec.group, spec.code));
-        const SNetAction action = SampleAction(spec, limits);
+    for (const SNetActionLayout& layout : CNetActionCatalogue::All()) {
+        SCOPED_TRACE(ActionName(layout.group, layout.code));
+        const SNetAction action = SampleAction(layout, limits);
         hostDoc.ran.clear();
         clientFrame.ran.clear();
         SNetAction expected = action;
-        if (spec.toPlayer) {
+        if (layout.toPlayer) {
             // Played at the client: sent there, run for its own company.
             ASSERT_TRUE(hostDoc.NoticeToPlayer(kClientCompany, action));
             expected.company = kClientCompany;
@@ -151,7 +151,7 @@ TEST_F(NetActionsTest, EverySenderReachesTheSameLocalEffectOnEveryMachine) {
         ASSERT_TRUE(AllAcknowledged());
         ASSERT_EQ(clientFrame.ran.size(), 1u);
         EXPECT_EQ(clientFrame.ran[0].action, expected);
-        EXPECT_EQ(clientFrame.ran[0].closeMs, spec.closeMs);
+        EXPECT_EQ(clientFrame.ran[0].closeMs, layout.closeMs);
     }
     EXPECT_FALSE(netClientFrame.HasLine("]Receive error:"));
 }
