@@ -124,7 +124,9 @@ void CNetTurn::OnOrderAtHost(const SNetIncoming& in) {
     std::string failed;
     if (!CNetOrderRecord::Read(in.record, false, company, order, failed)) return Report(in, failed);
     const int type = order.GetOrderType();
-    if (type < eORDER_FIRST || type > eORDER_LAST) return;
+    // No routine takes it; a peer that sends it is told of in the log.
+    if (type < eORDER_FIRST || type > eORDER_LAST)
+        return Report(in, FormatText("order of unknown type %d", type));
     const CNetworkData& peer = m_session.Peers()[static_cast<size_t>(index)];
     if (peer.company < 0 || peer.state != CNetworkData::kPlayer)
         return Report(in, FormatText("order of type %d from a participant without a company", type));

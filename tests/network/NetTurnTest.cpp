@@ -81,14 +81,14 @@ TEST_F(NetTurnTest, AClientsOrderIsQueuedOnlyWhileItsInputPhaseIsOpen) {
     ASSERT_TRUE(clientTurn.SendOrder(Salary(25000), kRemoteCompany));
     ASSERT_TRUE(WaitFor([&] { return Peer(kRemotePlayer).turnOrders.size() == 1; }));
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders[0] == Salary(25000));
-    // A type outside the catalogue is ignored without a word.
+    // A type outside the catalogue is not kept, and its line tells of it.
     CCmdSet unknown;
     unknown.Init(24, 3);
-    const size_t lines = hostFrame.log.size();
     ASSERT_TRUE(clientTurn.SendOrder(unknown, kRemoteCompany));
     clientTurn.SendInputDone();
     ASSERT_TRUE(WaitFor([&] { return Peer(kRemotePlayer).readyFlag == 1; }));
-    EXPECT_EQ(hostFrame.log.size(), lines);
+    EXPECT_TRUE(ReceiveErrorAtHost("order of unknown type 24"));
+    const size_t lines = hostFrame.log.size();
     // After his input is done, nothing more is taken.
     ASSERT_TRUE(clientTurn.SendOrder(Salary(1), kRemoteCompany));
     ASSERT_TRUE(WaitFor([&] { return hostFrame.log.size() > lines; }));
@@ -176,9 +176,10 @@ TEST_F(NetTurnTest, AHostilePeersRecordsAreReportedOrIgnoredAndTakeNoEffect) {
     send(400, 0, 100, order.substr(0, order.size() - 3));  // its last value cut short
     send(500, 0, 1, "");
     send(500, 0, 1, "");  // the same input done again
-    ASSERT_TRUE(WaitFor([&] { return errors() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return errors() == 5; }));
     Settle();
-    EXPECT_EQ(errors(), 4);
+    EXPECT_EQ(errors(), 5);
+    EXPECT_TRUE(ReceiveErrorAtHost("order of unknown type 99"));
     EXPECT_TRUE(ReceiveErrorAtHost("outside the input phase"));
     EXPECT_TRUE(ReceiveErrorAtHost("input done outside the input phase"));
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders.empty());
