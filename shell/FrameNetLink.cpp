@@ -8,7 +8,14 @@
 #include "shell/MainFrame.h"
 
 void CFrameNetLink::AddLogLine(const std::string& line) {
-    m_frame.AddInfoMessage(line);
+    // A peer decides how many records of its are refused: their lines go in
+    // at once, or a hostile peer would hold the program up for the
+    // scrolling of each.
+    const bool error = line.rfind("]Receive error", 0) == 0 || line.rfind("]Send error", 0) == 0;
+    if (error)
+        m_frame.AddInfoMessageAtOnce(line);
+    else
+        m_frame.AddInfoMessage(line);
     m_frame.GetNetworkWnd().AddMessage(line, -1);
 }
 

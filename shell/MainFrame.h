@@ -228,6 +228,8 @@ public:
     void Beep() override;
     void RefreshInfoPanels() override;
     void AddInfoMessage(const std::string& text) override;
+    // An information log line without the scrolling in (see CInfoWnd).
+    void AddInfoMessageAtOnce(const std::string& text);
     void AddInfoHeading(int company) override;
     void PlayEffect(int effect) override;
     int GetShownArea() override;

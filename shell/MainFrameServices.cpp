@@ -80,6 +80,10 @@ void CMainFrame::AddInfoMessage(const std::string& text) {
     if (m_view) m_view->GetInfoWnd().AddMessage(text);
 }
 
+void CMainFrame::AddInfoMessageAtOnce(const std::string& text) {
+    if (m_view) m_view->GetInfoWnd().AddMessageAtOnce(text);
+}
+
 void CMainFrame::AddInfoHeading(int company) {
     if (!m_view || !m_doc) return;
     if (const CEnterprise* e = m_doc->GetEnterprise(company)) {

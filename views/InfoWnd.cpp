@@ -69,6 +69,10 @@ void CInfoWnd::AddMessage(const std::string& text) {
     m_log.AddMessage(text, 1, -1);
 }
 
+void CInfoWnd::AddMessageAtOnce(const std::string& text) {
+    m_log.AddMessage(text, 0, -1);
+}
+
 // ---------------------------------------------------------------- splitter
 
 BOOL CInfoWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {

@@ -31,6 +31,10 @@ public:
 
     // A line of the month's report in the default colour, scrolled in.
     void AddMessage(const std::string& text);
+    // The same line shown at once, without the scrolling in: a line that
+    // may come in bursts (a peer's refused records) must not hold the
+    // program up line by line.
+    void AddMessageAtOnce(const std::string& text);
     // Places the title, the pages and the log in a client area of cx by cy.
     void LayoutPanes(int cx, int cy);
     // The share of the width the pages take (0..1).
