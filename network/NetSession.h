@@ -141,6 +141,9 @@ public:
     void ReportSendError(const std::string& what) override;
     // Logs a received record that was refused as a "]Receive error:" line.
     void ReportReceiveError(const std::string& what) { Log("]Receive error:" + what); }
+    // A line of the network log, also on standard error (the readers of the
+    // game's state report their refusals through it).
+    void Log(const std::string& line);
 
     // Runs a task from the message loop once the record being handled has
     // been acknowledged and its socket's notification has ended, so that a
@@ -219,7 +222,6 @@ private:
     ISocketEvents& Events() { return *this; }
     bool SetOptions(CAsyncSocket& socket, int bufferSize);
     void StartTimer(unsigned id, int64_t realMs);
-    void Log(const std::string& line);
     void Trace(const char* direction, int player, int channel, const NetRecordBytes& record);
     int64_t NowMs() const;
     void LeaveEvent();

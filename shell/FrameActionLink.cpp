@@ -3,6 +3,7 @@
 #include "dialogs/BaseDialog.h"
 #include "game/NetDocState.h"
 #include "game/VDoc.h"
+#include "network/NetSession.h"
 #include "shell/MainFrame.h"
 
 int CFrameActionLink::OwnCompany() {
@@ -31,6 +32,6 @@ void CFrameActionLink::RunGameAction(const SNetAction& action, int closeMs) {
 void CFrameActionLink::OnBuildingBroke(const NetRecordBytes& record) {
     CVDoc* doc = m_frame.GetDocument();
     if (!doc) return;
-    CNetDocState(*doc, [this](const std::string& line) { m_frame.GetNetworkWnd().AddMessage(line, -1); })
+    CNetDocState(*doc, [this](const std::string& line) { m_frame.GetNetSession().Log(line); })
         .OnBuildingBrokeRecord(record);
 }

@@ -58,7 +58,7 @@ CNetSession& CMainFrame::GetNetSession() {
         Services::SetNet(m_lobbyLink.get());
         m_net->SetClassHandler(CNetStateOut::kStateClass, [this](const SNetIncoming& in) {
             if (!m_doc) return;
-            CNetDocState(*m_doc, [this](const std::string& line) { m_netLink->AddLogLine(line); })
+            CNetDocState(*m_doc, [this](const std::string& line) { m_net->Log(line); })
                 .OnTransferRecord(in.record);
         });
     }
