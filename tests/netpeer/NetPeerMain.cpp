@@ -11,13 +11,29 @@
 //                  0 when all are sent, 2 on time-out. With "state" the
 //                  frames are state records only (class 300 and the
 //                  broken-building report).
+//   player FRAMES NAME
+//                  logs in to a game program's lobby as a player named
+//                  NAME (company "NAME Holdings") with the check numbers of
+//                  the data files in MERCAVO_HOME, answers as a player, and
+//                  once the first input phase is open sends FRAMES hostile
+//                  records of a running game, the last breaking its stream;
+//                  exits 0 once the host dropped it.
+//   proxy LISTEN_BASE TARGET_BASE FRAMES
+//                  stands between a client (on ports LISTEN_BASE + 1..12)
+//                  and the host (TARGET_BASE + 1..12) and adds FRAMES
+//                  hostile records to the host's stream once the game runs,
+//                  the last breaking it; exits 0 once the client left.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "HostileFrames.h"
+#include "PlayingPeer.h"
+#include "RelayPeer.h"
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordReader.h"
 #include "network/NetFrameService.h"
@@ -128,6 +144,39 @@ int RunHostile(int frames, CHostileFrames::EKinds kinds) {
     return 0;
 }
 
+// The check number a data file ends with (little-endian), as the data tool
+// writes it; 0 when the file is missing.
+int TrailingCheck(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() < 4) return 0;
+    file.seekg(-4, std::ios::end);
+    unsigned char bytes[4] = {};
+    file.read(reinterpret_cast<char*>(bytes), 4);
+    return static_cast<int>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                            static_cast<uint32_t>(bytes[2]) << 16 |
+                            static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+int RunPlayer(int frames, const std::string& name) {
+    const char* home = std::getenv("MERCAVO_HOME");
+    const std::string folder = home ? std::string(home) + "/" : std::string();
+    CPlayingPeer::SEntry entry;
+    entry.name = name;
+    entry.company = name + " Holdings";
+    entry.colour = 12;
+    entry.characterCheck = TrailingCheck(folder + "ORIGINAL.MQP");
+    entry.mapCheck = TrailingCheck(folder + "ORIGINAL.MQM");
+    CHostileFrames generator(4242, CHostileFrames::EKinds::GameToHost);
+    CPlayingPeer peer(entry);
+    return peer.Run(frames, generator);
+}
+
+int RunProxy(int listenBase, int targetBase, int frames) {
+    CHostileFrames generator(2424, CHostileFrames::EKinds::GameToClient);
+    CRelayPeer relay(listenBase, targetBase);
+    return relay.Run(frames, generator);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +189,11 @@ int main(int argc, char** argv) {
         return RunHostile(
             count, state ? CHostileFrames::EKinds::StateTransfer : CHostileFrames::EKinds::All);
     }
-    std::fprintf(stderr, "usage: %s client COUNT | stay | hostile FRAMES [state]\n", argv[0]);
+    if (mode == "player" && argc > 3) return RunPlayer(count, argv[3]);
+    if (mode == "proxy" && argc > 4) return RunProxy(count, std::atoi(argv[3]), std::atoi(argv[4]));
+    std::fprintf(stderr,
+                 "usage: %s client COUNT | stay | hostile FRAMES [state] | player FRAMES NAME | "
+                 "proxy LISTEN_BASE TARGET_BASE FRAMES\n",
+                 argv[0]);
     return 64;
 }

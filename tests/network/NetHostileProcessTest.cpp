@@ -1,0 +1,236 @@
+// A hostile peer in a running network game of the real game program: as a
+// logged-in player that the host plays a company for, sending the host
+// 10,000 records of a running game; and between the host and a client,
+// adding 10,000 records to the host's stream. Each hostile run ends with a
+// frame that breaks the stream. No program crashes or hangs, every faulty
+// record is reported and not applied (the honest machines' games, and the
+// attacked client's while its stream held, equal the host's at the next
+// input phase), and the broken stream drops the peer.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "network/ProgramSeatTest.h"
+#include "network/SeatNeutralSave.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrames = 10000;
+// Real milliseconds: under the sanitizers a network month takes seconds.
+constexpr int kRunLimitMs = 150000;
+
+std::vector<uint8_t> Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+}
+
+int CountLines(const std::string& log, const std::string& start) {
+    std::istringstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.rfind(start, 0) == 0;
+    return count;
+}
+
+std::string LinesWith(const std::string& log, const std::string& text) {
+    std::istringstream lines(log);
+    std::string found;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(text) != std::string::npos) found += line + "\n";
+    return found;
+}
+
+// The refusals a log holds, apart from a computer company's order that a
+// client's copy cannot follow yet (as in the month test): a company of
+// none of the seats.
+std::string Refusals(const std::string& log, const std::set<int>& seats) {
+    std::istringstream lines(log);
+    std::string found;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("]Receive error:") == std::string::npos) continue;
+        int type = 0, company = -1;
+        const bool computers =
+            std::sscanf(line.c_str(),
+                        "]Receive error:400 00/100 from player -1: order of type %d for company %d "
+                        "refused",
+                        &type, &company) == 2 &&
+            !seats.count(company);
+        if (!computers) found += line + "\n";
+    }
+    return found;
+}
+
+// What the sanitizers print when a program goes wrong.
+void ExpectClean(const std::string& name, const std::string& log) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        EXPECT_EQ(log.find(mark), std::string::npos) << name << "\n" << LinesWith(log, mark);
+}
+
+class NetHostileProcessTest : public ProgramSeatTest {
+protected:
+    // The hostile peer's program, run with the environment of the seats.
+    bool StartPeer(CProgramRun& peer, const std::vector<std::string>& arguments,
+                   const fs::path& home, int ports) {
+        const std::map<std::string, std::string> env = {
+            {"MERCAVO_HOME", home.string()},
+            {"MERCAVO_TIME_SCALE", "0"},
+            {"MERCAVO_PORT_BASE", std::to_string(ports)}};
+        return peer.Start(MERCAVO_NETPEER, arguments, env, (root.Path() / "peer.log").string());
+    }
+
+    // A seat's saved game of the input phase of a month, once it is whole:
+    // the seat noted the phase's orders after it saved.
+    static bool WaitForSave(SProgramSeat& seat, int month) {
+        return seat.program.WaitForLog("[test-script] orders of month " + std::to_string(month),
+                                       kRunLimitMs) &&
+               fs::exists(SavePath(seat, month));
+    }
+
+    static fs::path SavePath(const SProgramSeat& seat, int month) {
+        char name[32];
+        std::snprintf(name, sizeof name, "input-%04d.mqd", month);
+        return seat.saves / name;
+    }
+
+    // "" when the seat's game of that input phase equals the host's.
+    static std::string DifferenceFromHost(const SProgramSeat& host, const SProgramSeat& seat,
+                                          int month) {
+        const std::vector<uint8_t> hosts = Bytes(SavePath(host, month));
+        const std::vector<uint8_t> seats = Bytes(SavePath(seat, month));
+        if (hosts.empty() || seats.empty()) return "no saved game of month " + std::to_string(month);
+        return CSeatNeutralSave::Difference(hosts, seats);
+    }
+
+    // The company a seat's script gave orders for, -1 before any.
+    static int CompanyOf(const SProgramSeat& seat) {
+        return Told(seat.program.Log(), " for company ");
+    }
+
+    // The number a peer's summary line tells after `mark`.
+    static int Told(const std::string& log, const std::string& mark) {
+        const size_t at = log.find(mark);
+        return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + mark.size());
+    }
+
+    static std::string HostScript() {
+        return "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+               "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\n";
+    }
+    static std::string ClientScript(const std::string& company, const std::string& player,
+                                    int colour) {
+        return "mode client\naddress 127.0.0.1\ncompany " + company + "\nplayer " + player +
+               "\ncolour " + std::to_string(colour) + "\nschedule complete\nturn end\n";
+    }
+};
+
+}  // namespace
+
+// The peer plays a company: the host sets its company up from its entry,
+// asks it the questions of its company and takes its input, while every
+// record of the peer's that only the host may send, that nobody awaits or
+// that does not read is refused and reported.
+TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTheGame) {
+    portBase = 32100;
+    SProgramSeat host, honest;
+    Prepare(host, "host", HostScript());
+    Prepare(honest, "honest", ClientScript("Alder Trading", "Abel", 5));
+    CProgramRun peer;
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(Start(honest));
+    ASSERT_TRUE(StartPeer(peer, {"player", std::to_string(kFrames), "Mallory"}, host.home, portBase));
+
+    int peerCode = -1;
+    const bool peerEnded = peer.Wait(kRunLimitMs, &peerCode);
+    // The next input phase: the game went on after the attack.
+    const bool nextPhase = peerEnded && WaitForSave(host, 1) && WaitForSave(honest, 1);
+    for (SProgramSeat* seat : {&host, &honest}) seat->program.Kill();
+    peer.Kill();
+    const std::string hostLog = host.program.Log(), peerLog = peer.Log();
+    ASSERT_TRUE(peerEnded) << "the peer hangs\n" << peerLog;
+    EXPECT_EQ(peerCode, 0) << peerLog;
+    ASSERT_TRUE(nextPhase) << hostLog << honest.program.Log();
+    ExpectClean("host", hostLog);
+    ExpectClean("honest", honest.program.Log());
+
+    // Every record that no player may send was refused with a line.
+    const int reported = Told(peerLog, "frames, ");
+    ASSERT_GT(reported, kFrames / 2) << peerLog;
+    EXPECT_GE(CountLines(hostLog, "]Receive error:"), reported);
+    // The queued record for a full ring slot broke the stream.
+    EXPECT_NE(hostLog.find("]Receive error:A queued record for the full slot"), std::string::npos);
+    EXPECT_NE(hostLog.find("]Lost connection with Mallory."), std::string::npos) << hostLog;
+    // Nothing of it reached the honest client as a record it refused.
+    const std::set<int> seats = {CompanyOf(host), CompanyOf(honest), Told(peerLog, "in company ")};
+    EXPECT_EQ(Refusals(honest.program.Log(), seats), "");
+    EXPECT_EQ(DifferenceFromHost(host, honest, 1), "");
+}
+
+// The peer between the host and client B adds its records to the host's
+// stream: B refuses and reports every one, B's game equals the host's while
+// its stream holds, and the broken stream ends B's session on both sides
+// while A plays on.
+TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToTheHostsStream) {
+    portBase = 32120;
+    constexpr int kRelayPorts = 32140;
+    SProgramSeat host, first, second;
+    Prepare(host, "host", HostScript());
+    Prepare(first, "first", ClientScript("Alder Trading", "Abel", 5));
+    Prepare(second, "second", ClientScript("Birch Estates", "Bea", 9));
+    CProgramRun relay;
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(StartPeer(relay, {"proxy", std::to_string(kRelayPorts), std::to_string(portBase),
+                                  std::to_string(kFrames)},
+                          host.home, portBase));
+    ASSERT_TRUE(relay.WaitForLog("relay listening", 30000)) << relay.Log();
+    ASSERT_TRUE(Start(first));
+    // B connects to the relay's ports.
+    portBase = kRelayPorts;
+    ASSERT_TRUE(Start(second));
+    portBase = 32120;
+
+    int relayCode = -1;
+    const bool relayEnded = relay.Wait(kRunLimitMs, &relayCode);
+    int secondCode = -1;
+    const bool secondEnded = relayEnded && second.program.Wait(30000, &secondCode);
+    const bool nextPhase = relayEnded && WaitForSave(host, 1) && WaitForSave(first, 1);
+    const bool lost = host.program.WaitForLog("]Lost connection with Bea.", 10000);
+    for (SProgramSeat* seat : {&host, &first, &second}) seat->program.Kill();
+    relay.Kill();
+    const std::string hostLog = host.program.Log(), secondLog = second.program.Log();
+    const std::string relayLog = relay.Log();
+    ASSERT_TRUE(relayEnded) << "the relay hangs\n" << relayLog;
+    EXPECT_EQ(relayCode, 0) << relayLog;
+    ASSERT_TRUE(nextPhase) << hostLog << first.program.Log();
+    for (const SProgramSeat* seat : {&host, &first, &second}) ExpectClean(seat->name, seat->program.Log());
+
+    // B refused every added record with a line, then lost its server.
+    const int reported = Told(relayLog, "frames, ");
+    ASSERT_GT(reported, kFrames / 2) << relayLog;
+    EXPECT_GE(CountLines(secondLog, "]Receive error:"), reported);
+    // The truncated or oversized frame broke the stream.
+    EXPECT_NE(secondLog.find("]Receive error:Without the data header of MERCAVO included"),
+              std::string::npos);
+    EXPECT_TRUE(secondEnded) << secondLog;
+    EXPECT_NE(secondLog.find("The connection with the server cut."), std::string::npos) << secondLog;
+    EXPECT_TRUE(lost) << hostLog;
+    // A saw nothing of it; B's games equal the host's while its stream held.
+    const std::set<int> seats = {CompanyOf(host), CompanyOf(first), CompanyOf(second)};
+    EXPECT_EQ(Refusals(first.program.Log(), seats), "");
+    EXPECT_EQ(DifferenceFromHost(host, first, 1), "");
+    for (int month = 0; fs::exists(SavePath(second, month)); ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        EXPECT_EQ(DifferenceFromHost(host, second, month), "");
+    }
+}
