@@ -3,6 +3,7 @@
 #include "game/OrderService.h"
 #include "game/VDoc.h"
 #include "model/CmdSet.h"
+#include "network/NetSession.h"
 #include "shell/MainFrame.h"
 
 namespace {
@@ -35,5 +36,6 @@ void CFrameCmdSetTarget::ProposeProTeamPurchase(int company, const CCmdSet& orde
 }
 
 void CFrameCmdSetTarget::AddNetworkLog(const std::string& line) {
-    m_frame.AddInfoMessage(line);
+    // A line of the network's log like every refusal, standard error too.
+    m_frame.GetNetSession().Log(line);
 }

@@ -1,6 +1,7 @@
 #include "HostileFrames.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "model/ChannelState.h"
@@ -363,6 +364,17 @@ SHostileFrame CHostileFrames::StreamBreak(bool ringOrder) {
                              EHow::Truncated, true};
     return SHostileFrame{whole + std::string(static_cast<size_t>(Pick(1, kNetRecordSize - 1)), '7'),
                          EHow::Oversized, true};
+}
+
+bool CHostileFrames::IsAnswered(const SHostileFrame& frame) {
+    using R = CNetQuestionRecords;
+    const std::string kind = frame.bytes.substr(8, 8);
+    if (kind.rfind("400", 0) != 0) return false;
+    const int group = std::atoi(kind.substr(3, 2).c_str());
+    const int code = std::atoi(kind.substr(5, 3).c_str());
+    if (group == R::kQuestionGroup) return code != R::kAnswerCode;
+    if (group == 0) return code == 1;
+    return group == R::kEventGroup && R::Find(group, code) != nullptr;
 }
 
 std::vector<std::pair<int, std::string>> CHostileFrames::BreakingSends(const SHostileFrame& frame,

@@ -63,6 +63,10 @@ public:
     // second is cut across a border.
     static std::vector<std::pair<int, std::string>> BreakingSends(const SHostileFrame& frame,
                                                                  int channel);
+    // Whether a client answers the frame with a record of its own (a
+    // question, an election result, an event the host waits on), refused
+    // or not.
+    static bool IsAnswered(const SHostileFrame& frame);
 
 private:
     using Generator = std::function<SHostileFrame()>;

@@ -20,6 +20,8 @@ constexpr int kLobbyClass = 200;
 constexpr int kActionClass = 400;
 constexpr int kTurnClass = 500;
 constexpr int kEndInputGroup = 40;
+constexpr int kPhaseGroup = 30;
+constexpr int kInputCompleteCode = 0;
 constexpr int kElectionGroup = 0;
 constexpr int kVoteCountCode = 1;
 // The lobby's set-up and founding records this player answers.
@@ -78,6 +80,7 @@ void CPlayingPeer::OnSetupRecord(const SNetIncoming& in) {
 
 void CPlayingPeer::OnSessionRecord(const SNetIncoming& in) {
     if (in.group == kEndInputGroup && in.code == 0) ReportInputDone();
+    if (in.group == kPhaseGroup && in.code == kInputCompleteCode) m_inputOpen = false;
 }
 
 void CPlayingPeer::OnTurnRecord(const SNetIncoming& in) {
@@ -85,6 +88,7 @@ void CPlayingPeer::OnTurnRecord(const SNetIncoming& in) {
     m_sessionState = kRunningState;
     ++m_inputPhases;
     m_inputReported = false;
+    m_inputOpen = true;
 }
 
 void CPlayingPeer::ReportInputDone() {
@@ -173,6 +177,10 @@ int CPlayingPeer::Run(int frames, CHostileFrames& generator) {
     }
     int sent = 0, reported = 0;
     for (; sent + 1 < frames && !m_ended; ++sent) {
+        if (!m_inputOpen) {
+            // The month runs: this player's turn is over until the next.
+            if (!WaitFor(&CPlayingPeer::InputOpen, kJoinLimitMs) || m_ended) break;
+        }
         const SHostileFrame frame = generator.Next();
         if (!SendFrame(frame)) break;
         if (frame.reported) ++reported;

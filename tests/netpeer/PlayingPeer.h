@@ -2,10 +2,12 @@
 // The hostile peer as a player: it logs in through the lobby like a client
 // of the game program, names itself and its company, sends its founding
 // schedule when prompted and answers every question to its company, so
-// that the host plays a company for it. Once the first input phase is open
-// it sends hostile records of a running game in ring order, reports its
-// input done, and ends with a queued record for a ring slot the host still
-// holds, which breaks its stream.
+// that the host plays a company for it. While an input phase is open (the
+// host answers at once then; in its month it may compute longer than a
+// player waits for an acknowledgement) it sends hostile records of a
+// running game in ring order, reports its input done, and ends with a
+// queued record for a ring slot the host still holds, which breaks its
+// stream.
 
 #include <string>
 
@@ -87,6 +89,7 @@ private:
     void SendBytes(int channel, const std::string& bytes);
     bool WaitFor(bool (CPlayingPeer::*condition)() const, int limitMs);
     bool GameRuns() const { return m_inputPhases > 0 || m_ended; }
+    bool InputOpen() const { return m_inputOpen || m_ended; }
     bool Ended() const { return m_ended; }
     bool AllChannelsFree() const;
 
@@ -98,5 +101,7 @@ private:
     int m_company = -1;
     int m_inputPhases = 0;
     bool m_inputReported = true;
+    // From the host's opening of an input phase until every input is in.
+    bool m_inputOpen = false;
     bool m_ended = false;
 };

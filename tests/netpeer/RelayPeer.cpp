@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kTurnClass = 500;
+constexpr int kSessionClass = 0;
+constexpr int kPhaseGroup = 30;
 constexpr int kGameLimitMs = 150000;
 constexpr int kBreakLimitMs = 30000;
 // Hostile records go out while no more than this many records wait for
@@ -32,10 +34,10 @@ bool IsAcknowledged(const NetRecordBytes& record) {
            CNetRecordKinds::IsAcknowledged(recordClass, group, code);
 }
 
-bool IsMonthStart(const NetRecordBytes& record) {
+bool IsKind(const NetRecordBytes& record, int kindClass, int kindGroup, int kindCode) {
     int recordClass = 0, group = 0, code = 0;
     return CNetRecordReader::ReadKind(record, recordClass, group, code) &&
-           recordClass == kTurnClass && group == 0 && code == 0;
+           recordClass == kindClass && group == kindGroup && code == kindCode;
 }
 
 std::string Bytes(const NetRecordBytes& record) {
@@ -172,7 +174,8 @@ void CRelayPeer::DrainHostOrder() {
         m_hostQueued[m_hostReadIndex].pop_front();
         const int from = m_hostReadIndex;
         m_hostReadIndex = (m_hostReadIndex + 1) % kChannelCount;
-        if (IsMonthStart(record)) m_gameRuns = true;
+        if (IsKind(record, kTurnClass, 0, 0)) m_gameRuns = m_inputOpen = true;
+        if (IsKind(record, kSessionClass, kPhaseGroup, 0)) m_inputOpen = false;
         Sequence(Bytes(record), IsAcknowledged(record) ? from : kNoAck);
     }
 }
@@ -218,6 +221,7 @@ bool CRelayPeer::Inject(CHostileFrames& generator, int& injected, int frames) {
     bool any = false;
     while (injected + 1 < frames && waiting < static_cast<size_t>(kInjectWhileWaiting)) {
         SHostileFrame frame = generator.Next();
+        if (!m_inputOpen && CHostileFrames::IsAnswered(frame)) continue;
         frame.bytes[0] = kNetQueuedMark;
         Sequence(frame.bytes, kInjected);
         if (frame.reported) ++m_reported;

@@ -74,6 +74,11 @@ private:
     std::array<int, kChannelCount> m_awaited;
     int m_sequenceChannel = 0;
     bool m_gameRuns = false;
+    // From the host's opening of an input phase until every input is in:
+    // the host answers at once then, so records the client answers are
+    // added only meanwhile (in its month the host may compute for longer
+    // than the client waits for an acknowledgement).
+    bool m_inputOpen = false;
     int m_reported = 0;
     bool m_clientClosed = false;
 };

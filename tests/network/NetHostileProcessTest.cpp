@@ -70,6 +70,21 @@ std::string Refusals(const std::string& log, const std::set<int>& seats) {
     return found;
 }
 
+// The orders of a company a client refused.
+int RefusedOrders(const std::string& log, int company) {
+    std::istringstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        int type = 0, refused = -1;
+        count += std::sscanf(line.c_str(),
+                             "]Receive error:400 00/100 from player -1: order of type %d for "
+                             "company %d refused",
+                             &type, &refused) == 2 &&
+                 refused == company;
+    }
+    return count;
+}
+
 // What the sanitizers print when a program goes wrong.
 void ExpectClean(const std::string& name, const std::string& log) {
     for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
@@ -170,9 +185,16 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
     // The queued record for a full ring slot broke the stream.
     EXPECT_NE(hostLog.find("]Receive error:A queued record for the full slot"), std::string::npos);
     EXPECT_NE(hostLog.find("]Lost connection with Mallory."), std::string::npos) << hostLog;
-    // Nothing of it reached the honest client as a record it refused.
-    const std::set<int> seats = {CompanyOf(host), CompanyOf(honest), Told(peerLog, "in company ")};
-    EXPECT_EQ(Refusals(honest.program.Log(), seats), "");
+    // Nothing else of it reached the honest client as a record it refused.
+    // The orders the host kept for the peer's company it hands on as it
+    // executes them, then drops the invalid ones: the client refuses the
+    // same ones. A team purchase goes on only once the host took it.
+    const std::string honestLog = honest.program.Log();
+    EXPECT_EQ(Refusals(honestLog, {CompanyOf(host), CompanyOf(honest)}), "");
+    EXPECT_EQ(RefusedOrders(honestLog, Told(peerLog, "in company ")),
+              CountLines(hostLog, "]An invalid order (type ") -
+                  CountLines(hostLog, "]An invalid order (type 6)"))
+        << LinesWith(hostLog, "]An invalid order") << LinesWith(honestLog, "order of type");
     EXPECT_EQ(DifferenceFromHost(host, honest, 1), "");
 }
 
@@ -210,6 +232,7 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     relay.Kill();
     const std::string hostLog = host.program.Log(), secondLog = second.program.Log();
     const std::string relayLog = relay.Log();
+
     ASSERT_TRUE(relayEnded) << "the relay hangs\n" << relayLog;
     EXPECT_EQ(relayCode, 0) << relayLog;
     ASSERT_TRUE(nextPhase) << hostLog << first.program.Log();
