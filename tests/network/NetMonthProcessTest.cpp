@@ -431,6 +431,12 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
                 << log;
         }
         EXPECT_TRUE(fs::exists(seat->home / "QORDIN.mqd"));
+        // Every machine judges the host's game.
+        if (seat != &host) {
+            EXPECT_EQ(CSeatNeutralSave::Difference(Bytes(host.home / "QORDIN.mqd"),
+                                                   Bytes(seat->home / "QORDIN.mqd")),
+                      "");
+        }
         // The judgment program is started on the judgment data.
         const std::string start = "[test-script] start " + (seat->home / "qordin").string() +
                                   " " + (seat->home / "QORDIN.mqd").string();
