@@ -29,11 +29,11 @@ namespace {
 constexpr const char* kGame = "--companies 10 --months 24 --seed 1";
 
 // The simulated game's saved bytes; empty when it could not be played.
-std::vector<uint8_t> SimulatedGameBytes() {
+std::vector<uint8_t> SimulatedGameBytes(const char* game = kGame) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("mercavo_state_bench_" + std::to_string(getpid()) + ".mqd");
     std::vector<uint8_t> bytes;
-    if (CopySimulatedGame(CProgramFolder::Get(), kGame, file.string())) {
+    if (CopySimulatedGame(CProgramFolder::Get(), game, file.string())) {
         std::ifstream in(file, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -96,5 +96,48 @@ BENCHMARK(BM_WholeGameStateHostToClient)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+
+// What the host does for the copies around each step of a network month:
+// noting which pieces of the state changed since they were sent (after
+// every step), and building the changes before an input phase, here those
+// of three months of the game.
+void BM_MonthChangesOfThreeMonths(benchmark::State& state) {
+    const std::vector<uint8_t> earlier = SimulatedGameBytes("--companies 10 --months 21 --seed 1");
+    const std::vector<uint8_t> game = SimulatedGameBytes();
+    CFrameState frame, earlierFrame;
+    CVDoc host, copy;
+    host.SetFrameState(&frame);
+    copy.SetFrameState(&earlierFrame);
+    if (game.empty() || host.LoadBytes(game) != -1 || copy.LoadBytes(earlier) != -1) {
+        state.SkipWithError("simulate did not play the games (MERCAVO_HOME names the program folder)");
+        return;
+    }
+    long records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CNetDocState::SMonthSent sent;
+        CNetDocState(copy).BuildMonthChanges(sent);
+        state.ResumeTiming();
+        records = static_cast<long>(CNetDocState(host).BuildMonthChanges(sent).size());
+    }
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["whole state"] = static_cast<double>(CNetDocState(host).BuildAllGameData().size());
+}
+BENCHMARK(BM_MonthChangesOfThreeMonths)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StepNote(benchmark::State& state) {
+    const std::vector<uint8_t> game = SimulatedGameBytes();
+    CFrameState frame;
+    CVDoc host;
+    host.SetFrameState(&frame);
+    if (game.empty() || host.LoadBytes(game) != -1) {
+        state.SkipWithError("simulate did not play the game (MERCAVO_HOME names the program folder)");
+        return;
+    }
+    CNetDocState::SMonthSent sent;
+    CNetDocState(host).BuildMonthChanges(sent);
+    for (auto _ : state) CNetDocState(host).NoteStep(sent);
+}
+BENCHMARK(BM_StepNote)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -215,18 +215,33 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildPersonStatus(int table) const 
 
 // ---------------------------------------------------------------- composite transfers
 
+NetRecordUnits CNetDocState::BuildStateUnits(bool withLayers) const {
+    NetRecordUnits units;
+    units.push_back({"header", {BuildHeader(0)}, false});
+    units.push_back({"calendar", {BuildCalendar()}, false});
+    std::vector<CNetRecordBuilder> rows = BuildStockRows(-1);
+    for (size_t i = 0; i < rows.size(); ++i)
+        units.push_back({"stock" + std::to_string(i), {std::move(rows[i])}, false});
+    units.push_back({"turn", {BuildTurnState()}, false});
+    const auto append = [&units](NetRecordUnits more) {
+        for (SNetRecordUnit& unit : more) units.push_back(std::move(unit));
+    };
+    for (const CEnterprise& c : m_doc.m_game.companies)
+        append(CNetCompanyRecords::BuildUnits(c, "company" + std::to_string(c.GetNumber()) + "/"));
+    for (const auto* table : {&m_doc.m_game.directors, &m_doc.m_game.governors}) {
+        const std::string name = table == &m_doc.m_game.directors ? "director" : "governor";
+        for (size_t i = 0; i < table->size(); ++i)
+            units.push_back({name + std::to_string(i),
+                             {CNetPersonRecords::Build((*table)[i], CNetPersonRecords::eSTATE)}, false});
+    }
+    append(CNetMapRecords::BuildUnits(m_doc.GetMap(), withLayers));
+    return units;
+}
+
 std::vector<CNetRecordBuilder> CNetDocState::BuildAllGameData() const {
-    std::vector<CNetRecordBuilder> records;
-    records.push_back(BuildHeader(1));
-    records.push_back(BuildCalendar());
-    Append(records, BuildStockRows(-1));
-    records.push_back(BuildTurnState());
-    for (const CEnterprise& c : m_doc.m_game.companies) Append(records, CNetCompanyRecords::BuildAll(c));
-    for (const auto* table : {&m_doc.m_game.directors, &m_doc.m_game.governors})
-        for (const CPersonData& p : *table)
-            records.push_back(CNetPersonRecords::Build(p, CNetPersonRecords::eSTATE));
-    AppendTexts(records, CNetMapRecords::BuildAll(m_doc.GetMap()));
-    return records;
+    NetRecordUnits units = BuildStateUnits();
+    units.front().records.front() = BuildHeader(1);
+    return FlattenUnits(std::move(units));
 }
 
 void CNetDocState::BuildJoinerRefresh(std::vector<CNetRecordBuilder>& toTarget,
@@ -285,20 +300,61 @@ void AppendChanged(std::vector<CNetRecordBuilder>& to, const std::vector<CNetRec
 }  // namespace
 
 std::vector<CNetRecordBuilder> CNetDocState::BuildMonthChanges(SMonthSent& sent) const {
-    const size_t n = m_doc.m_game.companies.size();
-    sent.history.resize(n);
-    sent.plans.resize(n);
     std::vector<CNetRecordBuilder> records;
-    for (size_t i = 0; i < n; ++i) {
-        const CEnterprise& c = m_doc.m_game.companies[i];
-        AppendChanged(records, CNetCompanyRecords::BuildHistory(c), sent.history[i]);
-        if (c.IsHumanPlayed()) continue;
-        // Plans go whole: their count resizes the client's list.
-        const std::vector<CNetRecordBuilder> plans = CNetCompanyRecords::BuildPlans(c);
-        if (sent.plans[i] != TextsOf(plans)) Append(records, plans);
-        sent.plans[i] = TextsOf(plans);
+    for (SNetRecordUnit& unit : BuildStateUnits()) {
+        std::vector<std::string>& before = sent.units[unit.key];
+        if (unit.independent) {
+            AppendChanged(records, unit.records, before);
+        } else if (before != TextsOf(unit.records)) {
+            before = TextsOf(unit.records);
+            Append(records, std::move(unit.records));
+        }
     }
+    const CMapDoc& map = m_doc.GetMap();
+    for (int a = 0; a < map.GetAreaCount(); ++a)
+        for (int layer = 0; layer < CMapData::kLayerCount; ++layer) {
+            const auto cells = map.GetArea(a).Cells(static_cast<CMapData::eLayer>(layer));
+            sent.layers[CNetMapRecords::LayerKey(a, layer)].assign(cells.begin(), cells.end());
+        }
     return records;
+}
+
+void CNetDocState::NoteStep(SMonthSent& sent) const {
+    for (const SNetRecordUnit& unit : BuildStateUnits(false)) {
+        std::vector<std::string>& before = sent.units[unit.key];
+        const std::vector<std::string> now = TextsOf(unit.records);
+        if (!unit.independent) {
+            // An empty list never equals a piece's texts.
+            if (before != now) before.clear();
+            continue;
+        }
+        for (size_t i = 0; i < now.size() && i < before.size(); ++i)
+            if (before[i] != now[i]) before[i].clear();
+    }
+    NoteLayerSteps(sent);
+}
+
+// A layer's chunk i holds its values from i times a chunk's worth on.
+void CNetDocState::NoteLayerSteps(SMonthSent& sent) const {
+    constexpr size_t kChunkValues = CMapData::kLayerChunkBytes / 4;
+    const CMapDoc& map = m_doc.GetMap();
+    for (int a = 0; a < map.GetAreaCount(); ++a)
+        for (int layer = 0; layer < CMapData::kLayerCount; ++layer) {
+            const std::string key = CNetMapRecords::LayerKey(a, layer);
+            const auto cells = map.GetArea(a).Cells(static_cast<CMapData::eLayer>(layer));
+            const std::vector<int32_t>& values = sent.layers[key];
+            std::vector<std::string>& before = sent.units[key];
+            if (values.size() != cells.size()) {
+                before.clear();
+                continue;
+            }
+            for (size_t chunk = 0; chunk < before.size(); ++chunk) {
+                const size_t first = chunk * kChunkValues;
+                const size_t end = std::min(first + kChunkValues, values.size());
+                if (first < end && !std::equal(values.begin() + first, values.begin() + end, cells.begin() + first))
+                    before[chunk].clear();
+            }
+        }
 }
 
 void CNetDocState::SendMonthChanges(SMonthSent& sent) const {

@@ -11,13 +11,16 @@
 // changes; a refused record changes nothing and leaves a "]Receive error:"
 // line in the network log.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/CellPoint.h"
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordBytes.h"
+#include "model/NetRecordUnit.h"
 
 class CNetRecordReader;
 class CVDoc;
@@ -83,17 +86,31 @@ public:
     std::vector<CNetRecordBuilder> BuildNewCompany(int company) const;
     void SendNewCompany(int company) const;
     void SendJoinerRefresh(int target) const;
-    // What the clients hold of the companies' histories and the computer
-    // companies' plans: the record texts last sent, by company.
+    // The whole game state in its pieces, in sending order; the header
+    // keeps the companies (the whole transfer sends one that re-creates
+    // them).
+    NetRecordUnits BuildStateUnits(bool withLayers = true) const;
+    // What the players' copies hold: the record texts last sent, by piece,
+    // and the values of each area's layers, which are compared as they are
+    // (building their texts at every step would cost too much).
     struct SMonthSent {
-        std::vector<std::vector<std::string>> history;
-        std::vector<std::vector<std::string>> plans;
+        std::map<std::string, std::vector<std::string>> units;
+        std::map<std::string, std::vector<int32_t>> layers;
     };
-    // The changes that the month's steps send no record for: the history
-    // records of each company that differ from those sent (its entry count
-    // first), and the plans of each computer company whose plans differ.
-    // sent then holds what the clients hold.
+    // Before each input phase the players' copies get every piece of the
+    // state that changed since it was last sent: what the month's steps
+    // changed without a record of their own (land values, figures, advice,
+    // histories, plans, the persons' state). A piece of independent records
+    // sends only those that changed. sent then holds what the copies hold.
     std::vector<CNetRecordBuilder> BuildMonthChanges(SMonthSent& sent) const;
+    // The copies also change between the transfers: every machine applies
+    // the orders, and the month's steps send records of their own. What the
+    // host's month then changes back (a contract answered, a candidate let
+    // go, a fire put out) would look unchanged to BuildMonthChanges while
+    // the copies kept the values between. Noted after each step of the
+    // month, a piece that differs from what was sent goes with the next
+    // changes, whatever it holds then.
+    void NoteStep(SMonthSent& sent) const;
     void SendMonthChanges(SMonthSent& sent) const;
     // Every company's per-area records (01/021) to every participant: the
     // figures that a lost structure or a fire changes.
@@ -115,6 +132,7 @@ public:
     std::vector<CCellPoint> ShowBuildingBroke(int area, const std::vector<CCellPoint>& cells);
 
 private:
+    void NoteLayerSteps(SMonthSent& sent) const;
     bool ApplyDoc(int code, CNetRecordReader& in);
     bool ApplyHeader(CNetRecordReader& in);
     bool ApplyStockRow(CNetRecordReader& in);

@@ -378,12 +378,11 @@ void COrderCommands::OnMapHomeField(CCellPoint cell) {
     if (inputWasOn) frame.EnableInput(1);
     frame.EndMapPick(inputWasOn ? 0 : 1);
     // The player answered a request to move a team during the month's
-    // processing: the month goes on.
-    if (!inputWasOn) {
-        if (m_doc.IsNetworkGame())
-            frame.SendStadiumAnswer(area, cell);
-        else
-            frame.ContinueMonth();
-    }
+    // processing: a client tells the host, which waits for it; on the
+    // machine that runs the month, the month goes on.
+    if (AnswersHost(inputWasOn))
+        frame.SendStadiumAnswer(area, cell);
+    else if (!inputWasOn)
+        frame.ContinueMonth();
     frame.FocusMap();
 }

@@ -281,21 +281,31 @@ CNetRecordBuilder CNetCompanyRecords::BuildProcessed(const CEnterprise& c, int f
 }
 
 std::vector<CNetRecordBuilder> CNetCompanyRecords::BuildAll(const CEnterprise& c) {
-    std::vector<CNetRecordBuilder> records;
+    return FlattenUnits(BuildUnits(c, ""));
+}
+
+NetRecordUnits CNetCompanyRecords::BuildUnits(const CEnterprise& c, const std::string& prefix) {
+    NetRecordUnits units;
+    auto add = [&](const char* name, std::vector<CNetRecordBuilder> records, bool independent) {
+        units.push_back({prefix + name, std::move(records), independent});
+    };
     const bool staffFits = FullFitsStaff(c);
-    records.push_back(BuildFull(c, staffFits));
     // A staff list too long for the full record follows it at once.
-    if (!staffFits) records.push_back(BuildDirectors(c));
-    records.push_back(BuildAdvice(c));
-    for (CNetRecordBuilder& b : BuildPastYears(c)) records.push_back(b);
-    records.push_back(BuildMonthlySeries(c));
-    records.push_back(BuildMonthlyTable(c));
-    records.push_back(BuildBids(c));
-    for (CNetRecordBuilder& b : BuildAreaRecords(c, -1)) records.push_back(b);
-    records.push_back(BuildMonthEnd(c));
-    for (CNetRecordBuilder& b : BuildHistory(c)) records.push_back(b);
-    for (CNetRecordBuilder& b : BuildPlans(c)) records.push_back(b);
-    return records;
+    std::vector<CNetRecordBuilder> full{BuildFull(c, staffFits)};
+    if (!staffFits) full.push_back(BuildDirectors(c));
+    add("full", std::move(full), false);
+    add("advice", {BuildAdvice(c)}, false);
+    add("past", BuildPastYears(c), false);
+    add("series", {BuildMonthlySeries(c)}, false);
+    add("table", {BuildMonthlyTable(c)}, false);
+    add("bids", {BuildBids(c)}, false);
+    add("areas", BuildAreaRecords(c, -1), true);
+    add("end", {BuildMonthEnd(c)}, false);
+    // The count goes first and keeps the entries the client holds.
+    add("history", BuildHistory(c), true);
+    // Plans go whole: their count resizes the client's list.
+    add("plans", BuildPlans(c), false);
+    return units;
 }
 
 // ---------------------------------------------------------------- receiving

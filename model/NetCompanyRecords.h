@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/NetRecordBuilder.h"
+#include "model/NetRecordUnit.h"
 
 class CEnterprise;
 class CNetRecordReader;
@@ -98,6 +99,8 @@ public:
     static CNetRecordBuilder BuildProcessed(const CEnterprise& c, int flag);
     // The company's share of the whole game state.
     static std::vector<CNetRecordBuilder> BuildAll(const CEnterprise& c);
+    // The same records in their pieces, keyed under prefix.
+    static NetRecordUnits BuildUnits(const CEnterprise& c, const std::string& prefix);
 
     // ---- the receiver: reader positioned behind the company number.
     // False (nothing changed) when the record fails a read or a check.

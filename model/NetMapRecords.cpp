@@ -45,9 +45,41 @@ std::vector<std::string> CNetMapRecords::BuildAreas(const CMapDoc& map) {
 }
 
 std::vector<std::string> CNetMapRecords::BuildAll(const CMapDoc& map) {
-    std::vector<std::string> texts = BuildLeagues(map, -1);
-    for (std::string& text : BuildAreas(map)) texts.push_back(std::move(text));
+    std::vector<std::string> texts;
+    for (const CNetRecordBuilder& b : FlattenUnits(BuildUnits(map))) texts.push_back(b.Text());
     return texts;
+}
+
+namespace {
+
+std::vector<CNetRecordBuilder> Builders(const std::vector<std::string>& texts) {
+    std::vector<CNetRecordBuilder> records;
+    for (const std::string& text : texts) records.push_back(CNetRecordBuilder::FromText(text));
+    return records;
+}
+
+}  // namespace
+
+std::string CNetMapRecords::LayerKey(int area, int layer) {
+    return "area" + std::to_string(area) + "/layer" + std::to_string(layer);
+}
+
+NetRecordUnits CNetMapRecords::BuildUnits(const CMapDoc& map, bool withLayers) {
+    NetRecordUnits units;
+    for (int l = 0; l < CMapDoc::kLeagueCount; ++l)
+        units.push_back({"league" + std::to_string(l), Builders(BuildLeagues(map, l)), false});
+    for (int a = 0; a < map.GetAreaCount(); ++a) {
+        const CMapData& area = map.GetArea(a);
+        const std::string prefix = "area" + std::to_string(a) + "/";
+        units.push_back({prefix + "state", Builders({area.BuildAreaState(a)}), false});
+        // A layer's chunks each write their own bytes.
+        for (int layer = 0; withLayers && layer < CMapData::kLayerCount; ++layer)
+            units.push_back({LayerKey(a, layer), Builders(area.BuildLayer(a, layer)), true});
+        std::vector<std::string> lists = area.BuildProjectLists(a);
+        for (std::string& text : area.BuildPairLists(a)) lists.push_back(std::move(text));
+        units.push_back({prefix + "lists", Builders(lists), false});
+    }
+    return units;
 }
 
 std::vector<std::string> CNetMapRecords::BuildAreaRefresh(const CMapDoc& map, int area) {

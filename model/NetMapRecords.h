@@ -10,6 +10,7 @@
 
 #include "model/CellPoint.h"
 #include "model/NetRecordBuilder.h"
+#include "model/NetRecordUnit.h"
 
 class CAreaLimits;
 class CMapDoc;
@@ -30,6 +31,12 @@ public:
     static std::vector<std::string> BuildAreas(const CMapDoc& map);
     // The map's share of the whole state: the leagues, then every area.
     static std::vector<std::string> BuildAll(const CMapDoc& map);
+    // The same records as BuildAll, in their pieces: each league; each
+    // area's state, each of its layers chunk by chunk (without layers: not
+    // those), and its lists.
+    static NetRecordUnits BuildUnits(const CMapDoc& map, bool withLayers = true);
+    // The key of an area's layer among the pieces.
+    static std::string LayerKey(int area, int layer);
     // The joiner's refresh of one area: its state and layers 7 and 9.
     static std::vector<std::string> BuildAreaRefresh(const CMapDoc& map, int area);
 

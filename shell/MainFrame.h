@@ -514,6 +514,9 @@ private:
     void AdvanceCalendar();
     void EndGame();
     void TransferToWaitingClients();
+    // The host notes which pieces of the state changed since they were sent
+    // (a step of the month, a company's orders).
+    void NoteNetworkStep();
     // A participant who waits for the running game: the whole game, then
     // its start (MainFrameNetTurn.cpp).
     void TransmitDataTo(int player);
@@ -561,6 +564,7 @@ private:
     int m_rejoin = 0;
     std::vector<int> m_waitingClients;
     // The histories and plans the players hold, as the host last sent them.
+    // What the players' copies hold of the state, piece by piece.
     CNetDocState::SMonthSent m_monthSent;
 
     // ---- private: network operations phase and player table

@@ -128,6 +128,12 @@ void CMainFrame::RunChainMessage(UINT message) {
     m_inPhase = 1;
     DispatchChainMessage(message);
     m_inPhase = outer;
+    NoteNetworkStep();
+}
+
+void CMainFrame::NoteNetworkStep() {
+    if (m_doc && m_frameState.IsNetworkHost() && m_doc->CompanyCount() > 0)
+        CNetDocState(*m_doc).NoteStep(m_monthSent);
 }
 
 void CMainFrame::DispatchChainMessage(UINT message) {
@@ -510,6 +516,7 @@ void CMainFrame::ApplyReceivedOrders() {
                 ExecuteCmdSet(company);
             else if (!e->IsOnStrike())
                 CComCommand(*m_doc, company).RunMonth();
+            NoteNetworkStep();
         }
     }
     m_doc->ShuffleTurnOrder();

@@ -28,7 +28,14 @@ void CMainFrame::SendAllCompanyFigures() {
 
 void CMainFrame::SendAllGameData(int player) {
     TraceCall("game data", player);
-    if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendAllGameData(player);
+    if (!m_doc || !m_frameState.IsNetworkHost()) return;
+    const CNetDocState state(*m_doc);
+    state.SendAllGameData(player);
+    // Sent to everyone, the whole state is what every copy now holds.
+    if (player == -1) {
+        m_monthSent = {};
+        state.BuildMonthChanges(m_monthSent);
+    }
 }
 
 void CMainFrame::AnnounceFounding() {}

@@ -169,6 +169,9 @@ void CMainFrame::SendFinalCompanyState() {
         CNetStateOut::Send(-1, CNetCompanyRecords::BuildTeams(*company));
         CNetStateOut::Send(-1, CNetCompanyRecords::BuildHistory(*company));
     }
+    // The last month's changes, as before an input phase: every machine
+    // hands the same game to the judgment.
+    CNetDocState(*m_doc).SendMonthChanges(m_monthSent);
 }
 
 bool CMainFrame::WriteNetworkInfo() {

@@ -5,6 +5,7 @@
 // stays unsaved as far as the player is concerned.
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "game/VDoc.h"
@@ -15,7 +16,14 @@ void CMainFrame::SaveInputPhaseGame() {
     const char* folder = std::getenv("MERCAVO_TEST_SAVE_DIR");
     if (!folder || !*folder || !m_doc) return;
     const std::vector<uint8_t> bytes = m_doc->SaveBytes();
-    std::ofstream file(FormatText("%s/input-%04d.mqd", folder, m_doc->GetMonthIndex()),
-                       std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // Written aside and renamed: a seat ended during the write leaves no
+    // half a game under the name.
+    const std::string path = FormatText("%s/input-%04d.mqd", folder, m_doc->GetMonthIndex());
+    {
+        std::ofstream file(path + ".part", std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!file) return;
+    }
+    std::error_code error;
+    std::filesystem::rename(path + ".part", path, error);
 }

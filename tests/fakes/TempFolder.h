@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,7 +20,11 @@ public:
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
-    ~CTempFolder() { std::filesystem::remove_all(m_path); }
+    // MERCAVO_KEEP_TEST_FOLDER=1 keeps it, to look at what a test left.
+    ~CTempFolder() {
+        const char* keep = std::getenv("MERCAVO_KEEP_TEST_FOLDER");
+        if (!keep || std::string(keep) != "1") std::filesystem::remove_all(m_path);
+    }
     CTempFolder(const CTempFolder&) = delete;
     CTempFolder& operator=(const CTempFolder&) = delete;
 

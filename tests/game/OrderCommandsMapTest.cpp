@@ -20,6 +20,7 @@ public:
         report.orderReports.clear();
         report.confirmAnswers.clear();
         seat.orders.clear();
+        seat.networkHost = false;
         frame = CFakeFrameService();
         frame.shownArea = 0;
         PrepareLot(kLot, 0);
@@ -480,6 +481,15 @@ TEST_F(OrderCommandsMapTest, AStadiumClickChecksTheStadiumAndPlacesTheTeam) {
         {"a move asked for during the month",
          [](OrderCommandsMapTest& t) { t.GiveTeam(0, 1, 0); }, 9, 1, 0, false, false, {confirm},
          {}, {"MarkCellRect(3,3,5,4,180)", "EndMapPick(1)", "ContinueMonth", "FocusMap"}, 0},
+        // The network host's own player: the move goes to every machine as
+        // his order, and the month, which nobody else runs, goes on.
+        {"a move asked for during the month, at the network host",
+         [](OrderCommandsMapTest& t) {
+             t.GiveTeam(0, 1, 0);
+             t.seat.networkHost = true;
+         },
+         9, 1, 0, false, true, {confirm}, {Rec(23, {}, {0}, {{5, 4}}, {1})},
+         {"MarkCellRect(3,3,5,4,180)", "EndMapPick(1)", "ContinueMonth", "FocusMap"}, 0},
     };
     for (const SCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -4,7 +4,8 @@
 // first client give their orders and end their input; the second client
 // gives its orders and stays idle, so that the host's time limit ends its
 // input every month. The records each program traced, and the orders each
-// noted as they took effect, tell what reached whom.
+// noted as they took effect, tell what reached whom; the games each seat
+// saved as every input phase began tell that all hold the same game.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "model/OrderType.h"
 #include "network/ProgramSeatTest.h"
 #include "network/RecordTrace.h"
+#include "network/SeatNeutralSave.h"
 
 namespace {
 
@@ -343,14 +345,17 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     EXPECT_TRUE(team) << table;
     for (int type = eORDER_FIRST; type <= eORDER_LAST; ++type)
         EXPECT_TRUE(types.count(type)) << "no order of type " << type << "\n" << table;
-    // Every seat kept its game as each input phase began.
-    for (SSeat* seat : {&host, &first, &second}) {
-        SCOPED_TRACE(seat->name);
-        EXPECT_FALSE(Bytes(seat->saves / "input-0000.mqd").empty());
-        int kept = 0;
-        for (const auto& entry : fs::directory_iterator(seat->saves))
-            kept += entry.path().extension() == ".mqd";
-        EXPECT_GE(kept, kMonths);
+    // Every seat kept its game as each input phase began, and every
+    // client's is the host's but for the seat's own fields.
+    for (int m = 0; m < kMonths; ++m) {
+        const std::string name = "input-000" + std::to_string(m) + ".mqd";
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> atHostSave = Bytes(host.saves / name);
+        ASSERT_FALSE(atHostSave.empty());
+        for (SSeat* seat : {&first, &second}) {
+            SCOPED_TRACE(seat->name);
+            EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, Bytes(seat->saves / name)), "");
+        }
     }
 }
 
@@ -426,6 +431,12 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
                 << log;
         }
         EXPECT_TRUE(fs::exists(seat->home / "QORDIN.mqd"));
+        // Every machine judges the host's game.
+        if (seat != &host) {
+            EXPECT_EQ(CSeatNeutralSave::Difference(Bytes(host.home / "QORDIN.mqd"),
+                                                   Bytes(seat->home / "QORDIN.mqd")),
+                      "");
+        }
         // The judgment program is started on the judgment data.
         const std::string start = "[test-script] start " + (seat->home / "qordin").string() +
                                   " " + (seat->home / "QORDIN.mqd").string();

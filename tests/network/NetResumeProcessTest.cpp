@@ -2,7 +2,8 @@
 // that opens a saved network game takes its participants back by their
 // personal codes and refuses codes it cannot take; a client lost in the
 // running game comes back with its code and plays from the next month,
-// while a newcomer without a code is refused.
+// while a newcomer without a code is refused, and from then on holds the
+// others' game.
 // Each program has its own folder and profile and answers through a test
 // script; the records each program traced tell what reached whom.
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 
 #include "network/ProgramSeatTest.h"
 #include "network/RecordTrace.h"
+#include "network/SeatNeutralSave.h"
 
 namespace {
 
@@ -36,6 +39,11 @@ using STraced = STracedRecord;
 
 std::vector<STraced> Trace(const fs::path& path) {
     return CRecordTrace::Read(path);
+}
+
+std::vector<uint8_t> Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 int Find(const std::vector<STraced>& trace, const std::string& direction, int player,
@@ -239,6 +247,8 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
         const std::vector<STraced> t = Trace(host.trace);
         return Count(t, "recv", b, "500 00 001", Find(t, "send", b, "200 00 012")) > 0;
     }, kStepMs);
+    // And it stays in step through the month after.
+    const bool stayed = reported && back.program.WaitForLog("[test-script] orders of month 3", kRunLimitMs);
     for (SSeat* seat : {&host, &first, &back}) seat->program.Kill();
     ASSERT_TRUE(held) << back.program.Log() << host.program.Log();
     ASSERT_TRUE(played) << back.program.Log() << host.program.Log();
@@ -269,6 +279,18 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     const std::vector<STraced> atBack = Trace(back.trace);
     EXPECT_EQ(Count(atBack, "recv", -1, "200 00 012"), 1);
     EXPECT_EQ(Count(atBack, "recv", -1, "200 15 000"), 1);
+
+    // From its return on, its games are the others' at every input phase.
+    ASSERT_TRUE(stayed) << back.program.Log();
+    for (const char* name : {"input-0002.mqd", "input-0003.mqd"}) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> atHostSave = Bytes(host.saves / name);
+        ASSERT_FALSE(atHostSave.empty());
+        for (SSeat* seat : {&first, &back}) {
+            SCOPED_TRACE(seat->name);
+            EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, Bytes(seat->saves / name)), "");
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -15,6 +16,9 @@
 #include "fakes/SimulatedGame.h"
 #include "fakes/TempFolder.h"
 #include "model/MapData.h"
+#include "model/Enterprise.h"
+#include "model/MapDoc.h"
+#include "model/PersonData.h"
 
 namespace {
 
@@ -86,6 +90,67 @@ TEST_F(WholeStateTest, TheJoinerRefreshBringsBackTheFieldsItCarries) {
     for (const char* code : {"02/203", "03/020", "03/022"}) EXPECT_EQ(targets[code], std::set<int>{-1}) << code;
     EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
     EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
+}
+
+// The changes before an input phase: a copy that holds an earlier month of
+// the same game, and whose every piece the host knows, gets only what
+// differs and then holds the host's game.
+TEST_F(WholeStateTest, TheMonthsChangesBringACopyOfAnEarlierMonthToTheHostsGame) {
+    ASSERT_TRUE(CopySimulatedGame(bin, "--companies 10 --months 21 --seed 1", temp.Folder() + "earlier.mqd"));
+    ASSERT_EQ(client.LoadBytes(ReadAll(temp.Folder() + "earlier.mqd")), -1);
+    ASSERT_EQ(client.CompanyCount(), host.CompanyCount()) << "the seed's game changed its companies";
+    ASSERT_NE(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
+    // What the copy holds is what the host would have sent in month 21.
+    CNetDocState::SMonthSent sent;
+    CNetDocState(client).BuildMonthChanges(sent);
+
+    const std::vector<CNetRecordBuilder> changes = HostState().BuildMonthChanges(sent);
+    EXPECT_LT(changes.size(), HostState().BuildAllGameData().size());
+    HostState().SendMonthChanges(sent);
+    EXPECT_TRUE(net.sent.empty()) << "sent twice: " << net.sent.front().record.substr(8, 12);
+    for (const CNetRecordBuilder& b : changes) net.sent.push_back({-1, b.Text()});
+    EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
+    EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
+}
+
+// Between two transfers every machine applies the same orders, and the
+// host's month may put a value back: a contract answered, a candidate let
+// go, a fire put out. Noted at a step, the piece goes again though the
+// host's value equals what it sent; unnoted, the copy keeps the order's.
+TEST_F(WholeStateTest, AValuePutBackAfterANotedStepReachesTheCopies) {
+    struct SCase {
+        const char* name;
+        std::function<void(CVDoc&, int)> set;
+    };
+    const std::vector<SCase> cases = {
+        {"contract bid", [](CVDoc& doc, int v) {
+             if (v) doc.GetEnterprise(0)->SetContractBid(1, 0, 2, 3, 0, 500);
+             else doc.GetEnterprise(0)->ClearContractBid();
+         }},
+        {"candidate", [](CVDoc& doc, int v) { doc.GetDirector(3)->SetEmployer(v ? -1 : 0); }},
+        {"land value", [](CVDoc& doc, int v) {
+             CMapData& area = doc.GetMap().GetArea(1);
+             area.SetLayer(CMapData::layerLandValue, 2, 2, area.GetLayer(CMapData::layerLandValue, 2, 2) + (v ? 7 : -7));
+         }},
+    };
+    ASSERT_EQ(host.GetDirector(3)->GetEmployerNo(), 0);
+    for (const SCase& c : cases) {
+        for (bool noted : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (noted ? ", noted" : ", not noted"));
+            ASSERT_EQ(client.LoadBytes(hostBytes), -1);
+            CNetDocState::SMonthSent sent;
+            ASSERT_TRUE(HostState().BuildMonthChanges(sent).size() > 0);
+            ASSERT_TRUE(HostState().BuildMonthChanges(sent).empty());
+            c.set(host, 1);
+            c.set(client, 1);
+            if (noted) HostState().NoteStep(sent);
+            c.set(host, 0);
+            HostState().SendMonthChanges(sent);
+            EXPECT_EQ(net.sent.empty(), !noted);
+            EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
+            EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()) == "", noted);
+        }
+    }
 }
 
 }  // namespace
