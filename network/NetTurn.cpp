@@ -109,6 +109,9 @@ void CNetTurn::OnOrderRecord(const SNetIncoming& in) {
     CCmdSet order;
     std::string failed;
     if (!CNetOrderRecord::Read(in.record, true, company, order, failed)) return Report(in, failed);
+    const int type = order.GetOrderType();
+    if (type < eORDER_FIRST || type > eORDER_LAST)
+        return Report(in, FormatText("order of unknown type %d", type));
     if (!m_frame.ApplyReceivedOrder(company, order)) {
         Report(in, FormatText("order of type %d for company %d refused", order.GetOrderType(),
                               company));

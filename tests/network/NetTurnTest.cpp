@@ -132,6 +132,18 @@ TEST_F(NetTurnTest, AnOrderTheGameRefusesGetsItsReceiveErrorLine) {
     EXPECT_TRUE(clientFrame.HasLine("]Receive error:400 00/100"));
 }
 
+// The host's stream may carry records no host sent (a peer between them):
+// an order no routine takes is told of, not applied.
+TEST_F(NetTurnTest, AnOrderOfAnUnknownTypeFromTheHostIsReportedAndNotApplied) {
+    Start(32160);
+    CCmdSet unknown;
+    unknown.Init(24, 3);
+    ASSERT_TRUE(hostTurn.SendOrder(unknown, kOwnCompany));
+    ASSERT_TRUE(WaitFor([&] { return clientFrame.HasLine("]Receive error:"); }));
+    EXPECT_TRUE(clientFrame.HasLine("]Receive error:400 00/100 from player -1: order of unknown type 24"));
+    EXPECT_TRUE(clientTurnFrame.applied.empty());
+}
+
 TEST_F(NetTurnTest, OwnOrdersGoToTheHostsOwnQueueAndAreClearedWithTheTurn) {
     Start(27480);
     hostTurn.StoreOrder(Salary(7), -1, false);
