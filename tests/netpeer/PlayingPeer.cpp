@@ -42,7 +42,8 @@ constexpr int kDropLimitMs = 30000;
 CPlayingPeer::CPlayingPeer(const SEntry& entry)
     : m_entry(entry), m_session(*this), m_lobby(m_session, *this, *this) {
     m_lobby.SetLaterGroups([this](const SNetIncoming& in) { OnSetupRecord(in); });
-    m_session.SetClassHandler(kSessionClass, [this](const SNetIncoming& in) { OnSessionRecord(in); });
+    m_session.SetClassHandler(kSessionClass,
+                              [this](const SNetIncoming& in) { OnSessionRecord(in); });
     m_session.SetClassHandler(kTurnClass, [this](const SNetIncoming& in) { OnTurnRecord(in); });
     m_session.SetClassHandler(kActionClass, [this](const SNetIncoming& in) { OnActionRecord(in); });
 }
@@ -115,8 +116,8 @@ void CPlayingPeer::OnActionRecord(const SNetIncoming& in) {
         case R::kMerger: {
             CNetRecordReader reader(in.record);
             int absorbing = -1, absorbed = -1;
-            if (reader.ReadInt(4, absorbing, "absorbing") && reader.ReadInt(4, absorbed, "absorbed") &&
-                absorbed == m_company)
+            if (reader.ReadInt(4, absorbing, "absorbing") &&
+                reader.ReadInt(4, absorbed, "absorbed") && absorbed == m_company)
                 Answer(1, false);
             return;
         }
@@ -160,7 +161,8 @@ bool CPlayingPeer::SendFrame(const SHostileFrame& frame) {
     // before has been taken.
     if (!WaitFor(&CPlayingPeer::AllChannelsFree, kDropLimitMs)) return false;
     const int channel = m_session.ClientChannels().currentChannel;
-    for (const auto& [to, bytes] : CHostileFrames::BreakingSends(frame, channel)) SendBytes(to, bytes);
+    for (const auto& [to, bytes] : CHostileFrames::BreakingSends(frame, channel))
+        SendBytes(to, bytes);
     return true;
 }
 
@@ -188,8 +190,8 @@ int CPlayingPeer::Run(int frames, CHostileFrames& generator) {
     ReportInputDone();
     if (!m_ended && frames > 0 && SendFrame(generator.StreamBreak(true))) ++sent;
     const bool dropped = WaitFor(&CPlayingPeer::Ended, kDropLimitMs);
-    std::fprintf(stderr, "player sent %d frames, %d to be reported, in company %d; %s\n", sent, reported,
-                m_company, dropped ? "dropped" : "not dropped");
+    std::fprintf(stderr, "player sent %d frames, %d to be reported, in company %d; %s\n", sent,
+                 reported, m_company, dropped ? "dropped" : "not dropped");
 
     return dropped && sent == frames ? 0 : 2;
 }

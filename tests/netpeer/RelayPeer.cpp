@@ -251,15 +251,15 @@ int CRelayPeer::Run(int frames, CHostileFrames& generator) {
         }
     }
     std::fprintf(stderr, "relay listening\n");
-    if (!CMessageLoop::WaitDispatching(kGameLimitMs, [&] { return m_gameRuns || m_clientClosed; }) ||
+    if (!CMessageLoop::WaitDispatching(kGameLimitMs,
+                                       [&] { return m_gameRuns || m_clientClosed; }) ||
         m_clientClosed) {
         std::fprintf(stderr, "relay: the game never ran\n");
         return 2;
     }
     int injected = 0;
-    const bool all = CMessageLoop::WaitDispatching(kGameLimitMs, [&] {
-        return m_clientClosed || Inject(generator, injected, frames);
-    });
+    const bool all = CMessageLoop::WaitDispatching(
+        kGameLimitMs, [&] { return m_clientClosed || Inject(generator, injected, frames); });
     bool broken = false;
     if (all && !m_clientClosed &&
         CMessageLoop::WaitDispatching(kBreakLimitMs, [&] { return Idle() || m_clientClosed; }) &&

@@ -122,7 +122,8 @@ protected:
                                           int month) {
         const std::vector<uint8_t> hosts = Bytes(SavePath(host, month));
         const std::vector<uint8_t> seats = Bytes(SavePath(seat, month));
-        if (hosts.empty() || seats.empty()) return "no saved game of month " + std::to_string(month);
+        if (hosts.empty() || seats.empty())
+            return "no saved game of month " + std::to_string(month);
         return CSeatNeutralSave::Difference(hosts, seats);
     }
 
@@ -163,7 +164,8 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
     ASSERT_TRUE(Start(honest));
-    ASSERT_TRUE(StartPeer(peer, {"player", std::to_string(kFrames), "Mallory"}, host.home, portBase));
+    ASSERT_TRUE(
+        StartPeer(peer, {"player", std::to_string(kFrames), "Mallory"}, host.home, portBase));
 
     int peerCode = -1;
     const bool peerEnded = peer.Wait(kRunLimitMs, &peerCode);
@@ -212,9 +214,10 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     CProgramRun relay;
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
-    ASSERT_TRUE(StartPeer(relay, {"proxy", std::to_string(kRelayPorts), std::to_string(portBase),
-                                  std::to_string(kFrames)},
-                          host.home, portBase));
+    ASSERT_TRUE(StartPeer(
+        relay,
+        {"proxy", std::to_string(kRelayPorts), std::to_string(portBase), std::to_string(kFrames)},
+        host.home, portBase));
     ASSERT_TRUE(relay.WaitForLog("relay listening", 30000)) << relay.Log();
     ASSERT_TRUE(Start(first));
     // B connects to the relay's ports.
@@ -236,7 +239,8 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     ASSERT_TRUE(relayEnded) << "the relay hangs\n" << relayLog;
     EXPECT_EQ(relayCode, 0) << relayLog;
     ASSERT_TRUE(nextPhase) << hostLog << first.program.Log();
-    for (const SProgramSeat* seat : {&host, &first, &second}) ExpectClean(seat->name, seat->program.Log());
+    for (const SProgramSeat* seat : {&host, &first, &second})
+        ExpectClean(seat->name, seat->program.Log());
 
     // B refused every added record with a line, then lost its server.
     const int reported = Told(relayLog, "frames, ");
@@ -246,7 +250,8 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     EXPECT_NE(secondLog.find("]Receive error:Without the data header of MERCAVO included"),
               std::string::npos);
     EXPECT_TRUE(secondEnded) << secondLog;
-    EXPECT_NE(secondLog.find("The connection with the server cut."), std::string::npos) << secondLog;
+    EXPECT_NE(secondLog.find("The connection with the server cut."), std::string::npos)
+        << secondLog;
     EXPECT_TRUE(lost) << hostLog;
     // A saw nothing of it; B's games equal the host's while its stream held.
     const std::set<int> seats = {CompanyOf(host), CompanyOf(first), CompanyOf(second)};
