@@ -30,7 +30,10 @@ const std::vector<SNetRecordKind>& CNetRecordKinds::All() {
         {200, 1, 0, 2, S::Either, all, "participant entries"},
         {200, 2, 0, 0, S::Host, all, "participant removed"},
         {200, 3, 0, 4, S::Host, all, "game setup and start"},
-        {200, 4, 0, 2, S::Either, all, "founding schedules"},
+        // A participant's schedule only while the host awaits the
+        // schedules: later it would set the player ready and run the
+        // founding again in the middle of the game.
+        {200, 4, 0, 2, S::Either, all, "founding schedules", States({1})},
         {200, 10, 0, 999, S::Host, all, "founding steps"},
         {200, 11, 0, 999, S::Host, all, "founding steps"},
         {200, 12, 0, 999, S::Host, all, "founding results"},
@@ -66,6 +69,7 @@ bool CNetRecordKinds::Takes(const SNetRecordKind& kind, bool fromHost, int sessi
     if (kind.sender == ENetSender::Host && !fromHost) return false;
     if (kind.sender == ENetSender::Client && fromHost) return false;
     if (sessionState < 0 || sessionState > 5) return false;
+    if (!fromHost && !((kind.participantStates >> sessionState) & 1u)) return false;
     return (kind.states >> sessionState) & 1u;
 }
 

@@ -17,6 +17,9 @@ struct SNetRecordKind {
     // Bit s set: taken in session state s.
     unsigned states;
     const char* meaning;
+    // Bit s set: taken from a participant in session state s as well (the
+    // host's own records are taken in every state of `states`).
+    unsigned participantStates = 0x3F;
 };
 
 class CNetRecordKinds {

@@ -309,11 +309,12 @@ SHostileFrame CHostileFrames::TurnRecord(bool toHost) {
         int recordClass, group, code;
     };
     // Kinds only the host sends: the input phase, the phase texts, the end
-    // of the input, the set-up and the founding, state and screen records.
-    static const SKind kHostKinds[] = {{500, 0, 0},  {0, 30, 0},   {0, 30, 2},  {0, 40, 0},
-                                       {0, 10, 0},   {0, 11, 0},   {0, 50, 0},  {200, 3, 4},
+    // of the input, the set-up and the founding, state and screen records;
+    // and a founding schedule long after the founding.
+    static const SKind kHostKinds[] = {{500, 0, 0},  {0, 30, 0},   {0, 30, 2},   {0, 40, 0},
+                                       {0, 10, 0},   {0, 11, 0},   {0, 50, 0},   {200, 3, 4},
                                        {200, 10, 0}, {200, 13, 0}, {200, 15, 0}, {300, 0, 3},
-                                       {300, 1, 50}, {600, 0, 1}};
+                                       {300, 1, 50}, {600, 0, 1},  {200, 4, 1}};
     if (Pick(0, 4) == 0) {
         // The end of the input: taken while this player's input is open.
         SHostileFrame frame{Filled(Header('_', kTurnClass, 0, 1), '\0'),

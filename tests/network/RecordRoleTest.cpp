@@ -89,6 +89,9 @@ std::vector<SCase> RefusedCases() {
     }
     for (int state : {0, 3, 5}) cases.push_back({500, 0, 1, state});
     for (int state : {0, 1, 2, 3, 4}) cases.push_back({0, 50, 1, state});
+    // A founding schedule once the schedules are in: in the running game it
+    // would set its player ready and start the founding again.
+    for (int state : {0, 2, 3, 4, 5}) cases.push_back({200, 4, 1, state});
     return cases;
 }
 
@@ -107,7 +110,8 @@ TEST_F(RecordRole, RefusedRecordsChangeNothingAndAreLogged) {
             return c.recordClass == cls && c.group == group && c.code == code;
         });
     };
-    EXPECT_TRUE(has(200, 3, 4) && has(200, 14, 0) && has(0, 50, 1) && has(500, 0, 0));
+    EXPECT_TRUE(has(200, 3, 4) && has(200, 14, 0) && has(0, 50, 1) && has(500, 0, 0) &&
+                has(200, 4, 1));
     for (const SCase& c : cases) {
         SCOPED_TRACE(FormatText("%03d %02d/%03d in state %d", c.recordClass, c.group, c.code,
                                 c.sessionState));
@@ -132,7 +136,8 @@ TEST_F(RecordRole, RecordsInTheirStatesAreApplied) {
     ConnectWirePeer();
     HandlersThatChangeTheGame();
     const std::vector<SCase> cases = {
-        {400, 0, 100, 1}, {500, 0, 1, 1}, {500, 0, 1, 4}, {0, 50, 1, 5}, {100, 0, 2, 0}};
+        {400, 0, 100, 1}, {500, 0, 1, 1}, {500, 0, 1, 4}, {0, 50, 1, 5}, {100, 0, 2, 0},
+        {200, 4, 1, 1}};
     int expected = 0;
     for (const SCase& c : cases) {
         SCOPED_TRACE(FormatText("%03d %02d/%03d in state %d", c.recordClass, c.group, c.code,
