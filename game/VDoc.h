@@ -588,7 +588,8 @@ public:
     // buyer's director, whose project line follows.
     void LogStockPurchase(int buyer, int stock, int count, int director, int otherBuyer);
     void LogEmployeesLeft(int company, int count);
-    // After a company left: the player table's company numbers and the view.
+    // After a company left: the player table's company numbers and the view
+    // follow the removal just made (anything else is ignored).
     void ApplyCompanyRemoved(int company);
     // A construction given out under contract (client -1: a public work):
     // logged, and its site marked on the map, on every machine.
@@ -881,6 +882,9 @@ private:
     int m_monthEventCount = 0;
     // The first company of the next sales-express rows; -1: none awaited.
     int m_expressNext = -1;
+    // The company whose removal the player table and the view still have to
+    // follow; -1: none.
+    int m_removedPending = -1;
     std::vector<int> m_landValueChanged;
     int m_lastFirePasses = 0;
 

@@ -35,6 +35,10 @@ void CVDoc::LogEmployeesLeft(int company, int count) {
 }
 
 void CVDoc::ApplyCompanyRemoved(int company) {
+    // Only the removal just made: a second or stray notice would lower the
+    // numbers once more.
+    if (company < 0 || company != m_removedPending) return;
+    m_removedPending = -1;
     int ownReleased = 0;
     if (IsNetworkGame()) {
         // The company numbers of the player table follow the document's: the

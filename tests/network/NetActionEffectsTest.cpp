@@ -332,6 +332,15 @@ TEST_F(NetActionEffectsTest, ACompanyLeavingInTheMiddleLowersTheCompaniesBehindI
               frame.calls.end());
     EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "OnCompanyRemoved(1,1)"),
               frame.calls.end());
+    // The same notice again, or one for no removal, changes nothing.
+    const std::vector<CNetworkData> peers = clientFrame.GetPeers();
+    frame.calls.clear();
+    for (int company : {1, 0}) {
+        host.BroadcastAction({2, 60, -1, {company}});
+        ReceiveAtClient();
+    }
+    EXPECT_EQ(clientFrame.GetPeers(), peers);
+    EXPECT_TRUE(frame.calls.empty());
 }
 
 TEST_F(NetActionEffectsTest, TheYearsInterestAndTaxAreChargedOnEveryMachine) {
