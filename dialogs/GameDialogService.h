@@ -16,6 +16,7 @@ public:
     SPropertyAnswer ShowProperties(const SPropertyDialog& dialog) override;
     // ---- the announcements (GameDialogServiceNotices.cpp)
     void ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) override;
+    void ShowSalesExpress(const std::vector<SSalesLine>& lines, int autoCloseMs) override;
     void ShowElection(const SVoteRecord& vote) override;
     // ---- the personnel selection and the order amounts
     // (GameDialogServiceOrders.cpp)

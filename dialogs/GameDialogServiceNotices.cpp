@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "dialogs/ElectionDlg.h"
+#include "dialogs/ExpressSalesDlg.h"
 #include "dialogs/GameDialogService.h"
 #include "dialogs/ShowInterestDlg.h"
 #include "game/VDoc.h"
@@ -37,6 +38,20 @@ void CGameDialogService::ShowInterest(int rate, const std::vector<int>& debts, i
         dialog.SetCompanyFigures(c, ClampToInt(interest),
                                  company ? company->CalcEstimatedTax(1) : 0);
     }
+    if (autoCloseMs > 0) {
+        dialog.SetAutoClose(autoCloseMs);
+        dialog.SetReshowNetworkWindow();
+    }
+    dialog.DoModal();
+}
+
+void CGameDialogService::ShowSalesExpress(const std::vector<SSalesLine>& lines,
+                                          int autoCloseMs) {
+    CExpressSalesDlg dialog(nullptr);
+    dialog.SetDocument(ActiveDocument());
+    for (const SSalesLine& l : lines)
+        dialog.AddSalesRecord(l.company, l.sales, l.profit, l.salary, l.advertising);
+    dialog.AssignRanks();
     if (autoCloseMs > 0) {
         dialog.SetAutoClose(autoCloseMs);
         dialog.SetReshowNetworkWindow();

@@ -324,8 +324,7 @@ void CComCommand::ChooseHomeField(int league) {
             }
         }
     }
-    if (bestArea >= 0)
-        m_doc.GetOrders().IssueChangeHomeField(m_companyIndex, league, bestArea, bestCell, 0);
+    if (bestArea >= 0) m_doc.MoveHomeField(m_companyIndex, league, bestArea, bestCell);
 }
 
 // ---------------------------------------------------------------- pay

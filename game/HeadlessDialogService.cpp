@@ -12,6 +12,15 @@ void CHeadlessDialogService::ShowInterest(int rate, const std::vector<int>& debt
     m_transcript.Add(line);
 }
 
+void CHeadlessDialogService::ShowSalesExpress(const std::vector<SSalesLine>& lines,
+                                              int /*autoCloseMs*/) {
+    std::string line = "dialog: sales express";
+    for (const SSalesLine& l : lines)
+        line += " " + std::to_string(l.company) + ":" + std::to_string(l.sales) + "/" +
+                std::to_string(l.profit);
+    m_transcript.Add(line);
+}
+
 // ---- land sales, auctions and construction contracts
 
 SDialogAnswer CHeadlessDialogService::InputBidPrice(const SBidPriceDialog& dialog) {

@@ -11,6 +11,7 @@ public:
     explicit CHeadlessDialogService(CTranscript& transcript) : m_transcript(transcript) {}
 
     void ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) override;
+    void ShowSalesExpress(const std::vector<SSalesLine>& lines, int autoCloseMs) override;
 
     // ---- land sales, auctions and construction contracts
     // A line with the range; no bid.

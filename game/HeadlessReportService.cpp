@@ -21,6 +21,10 @@ void CHeadlessReportService::ShowHeadhuntFailed(int company, int hunter) {
     Add("head hunting failed", {company, hunter});
 }
 
+void CHeadlessReportService::ShowRecruitTargetGone(int company, int hunter) {
+    Add("head hunting target gone", {company, hunter});
+}
+
 void CHeadlessReportService::ShowHeadhuntSucceeded(int company, int hunter, int target) {
     Add("head hunting succeeded", {company, hunter, target});
 }

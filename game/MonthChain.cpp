@@ -9,7 +9,6 @@
 #include "model/League.h"
 #include "model/MapDoc.h"
 #include "model/NetStateOut.h"
-#include "model/Saturate.h"
 
 namespace {
 
@@ -200,23 +199,16 @@ int CMonthChain::Settle() {
 
 int CMonthChain::RunRevenue() {
     m_doc.AdvancePlans();
-    if (m_doc.CalcMonthlyRevenue()) EnterMonthResults();
+    // December's figures are shown on every machine, which records them.
+    if (m_doc.CalcMonthlyRevenue()) {
+        if (m_doc.GetMonth() == kDecember)
+            m_doc.BroadcastSalesExpress();
+        else
+            m_doc.RecordRevenueResults();
+    }
     if (m_doc.GetMonth() == kDecember) m_doc.AdjustInterestRate();
     m_areaCounter = 0;
     return ePHASE_BANKRUPTCIES;
-}
-
-// The month's takings enter the company's monthly series and the figures of
-// the current game year, so that its annual sales and profit grow month by
-// month.
-void CMonthChain::EnterMonthResults() {
-    const auto& figures = m_doc.GetRevenueFigures();
-    for (int c = 0; c < m_doc.CompanyCount() && c < static_cast<int>(figures.size()); ++c) {
-        const CVDoc::SRevenueFigures& f = figures[static_cast<size_t>(c)];
-        m_doc.GetEnterprise(c)->AddYearResult(m_doc.GetYear(), m_doc.GetMonth(),
-                                              TruncToInt(f.sales), TruncToInt(f.profit),
-                                              TruncToInt(f.cash), 1);
-    }
 }
 
 // The bank's recall, company by company in turn order. A company that

@@ -88,7 +88,6 @@ private:
     // (every company left).
     int MovingCompany() const;
     void ClearProcessedFlags();
-    void EnterMonthResults();
 
     CVDoc& m_doc;
     int m_areaCounter = 0;

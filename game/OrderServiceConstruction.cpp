@@ -144,7 +144,9 @@ void COrderService::StartContractConstruction(int director, int area, CCellPoint
             m_doc.SendCompanyState(client->GetNumber(), eCOMPANY_MONTHLY_SERIES);
         }
     }
-    m_doc.GetMap().MarkSiteRect(area, first.x, first.y, cell.x, cell.y);
+    m_doc.BroadcastAction({2, 44, -1,
+                           {area, first.x, first.y, cell.x, cell.y,
+                            client ? client->GetNumber() : -1, c, structureType, price, half}});
 
     if (!client) {
         contractor->IncAreaCount(area);

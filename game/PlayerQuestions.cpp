@@ -265,9 +265,7 @@ int CPlayerQuestions::AskHomeField(int company, int league) {
         answer.values.size() == static_cast<size_t>(R::kHomeFieldValues)) {
         const int area = answer.values[0], x = answer.values[1], y = answer.values[2];
         if (IsHomeFieldSite(company, league, area, x, y)) {
-            // Moved here without an order; the other machines learn of the
-            // new home field from its own notice.
-            m_doc.GetOrders().IssueChangeHomeField(company, league, area, CCellPoint(x, y), 0);
+            m_doc.MoveHomeField(company, league, area, CCellPoint(x, y));
             return kHomeFieldChosen;
         }
     }

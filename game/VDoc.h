@@ -304,6 +304,7 @@ public:
                                int reason) override;
     void ReportResignation(int company, int person) override;
     void ReportHeadhuntFailed(int company, int hunter) override;
+    void ReportHeadhuntTargetGone(int company, int hunter) override;
     void ReportHeadhuntSucceeded(int company, int hunter, int target) override;
     void ReportHeadhuntLoss(int company, int target, int hunterCompany) override;
     void ReportHeadhuntNotice(int hunter, int target) override;
@@ -379,9 +380,26 @@ public:
     // Empty until the first revenue step of the session; one entry per
     // company then.
     const std::vector<SRevenueFigures>& GetRevenueFigures() const { return m_game.revenue; }
+    // The month's takings enter every company's monthly series and the
+    // figures of the current game year, so that its annual sales and profit
+    // grow month by month.
+    void RecordRevenueResults();
+    // December: the figures go to every machine (02/062, then 02/063 of at
+    // most 10 companies each); every machine records them and shows them.
+    void BroadcastSalesExpress();
+    // Its local parts: the tables take count entries (the company count,
+    // else the express is off), the rows fill them in order, and the last
+    // ones record and show them.
+    void BeginSalesExpress(int count);
+    void StoreSalesExpress(int first, int end, const std::string& raw);
     // The December step of the interest rate, announced with every
     // company's debt; in any other month nothing happens.
     void AdjustInterestRate();
+    // Every machine's part of it: the interest dialog, then every company
+    // pays its debt's interest at the rate in force and its estimated tax,
+    // and the new rate is stored.
+    void ApplyInterestAdjustment(int newRate);
+    void LogInterestAndTaxPaid();
     // min(2 x the holder's share of the company, 1)^0.8.
     double GetHoldingWeight(int holder, int company) const;
     // Revenue less cost (with salaries) of every owned lot with a structure
@@ -566,6 +584,23 @@ public:
     void ApplyQuakeDamage(int area, const std::vector<CCellPoint>& cells);
     // The buyer of an offered lot, logged as the purchase's company.
     void LogSalePurchase(int buyer, int area, int x, int y, int price);
+    // Shares bought: by another company (otherBuyer 1, an event), or by the
+    // buyer's director, whose project line follows.
+    void LogStockPurchase(int buyer, int stock, int count, int director, int otherBuyer);
+    void LogEmployeesLeft(int company, int count);
+    // After a company left: the player table's company numbers and the view
+    // follow the removal just made (anything else is ignored).
+    void ApplyCompanyRemoved(int company);
+    // A construction given out under contract (client -1: a public work):
+    // logged, and its site marked on the map, on every machine.
+    struct SContractSite {
+        int area = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int client = -1, developer = 0, structureType = 0, price = 0, paid = 0;
+    };
+    void ApplyContractSite(const SContractSite& site);
+    // A team's new home field, chosen by the host's rules or by a remote
+    // player: moved on every machine without an order.
+    void MoveHomeField(int company, int league, int area, CCellPoint stadium);
 
     // ---- governor elections
     // Holds every election due this month (a governor's term is 48 months):
@@ -845,6 +880,11 @@ private:
     void RemoveLostStructures(int area, const std::map<int, CCellPoint>& lostAnchors, int cause);
     // Not saved: the events of the current month.
     int m_monthEventCount = 0;
+    // The first company of the next sales-express rows; -1: none awaited.
+    int m_expressNext = -1;
+    // The company whose removal the player table and the view still have to
+    // follow; -1: none.
+    int m_removedPending = -1;
     std::vector<int> m_landValueChanged;
     int m_lastFirePasses = 0;
 

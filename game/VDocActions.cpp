@@ -92,6 +92,9 @@ void CVDoc::RunTaskAction(const SNetAction& a) {
         case 6:
             if (IsLocallyPlayed(c)) Report().ShowHeadhuntFailed(c, dir);
             break;
+        case 7:
+            if (IsLocallyPlayed(c)) Report().ShowRecruitTargetGone(c, dir);
+            break;
         case 8:
             if (IsLocallyPlayed(c)) Report().ShowHeadhuntSucceeded(c, dir, d->GetTaskParam(0));
             break;
@@ -133,6 +136,7 @@ void CVDoc::RunEventAction(const SNetAction& a) {
     switch (a.code) {
         case 27: Report().ShowNewCompany(a.Value(0)); break;
         case 26: Frame().AddInfoMessage(CInfoLogLines::LeaguePopularity(a.Value(0), a.Value(1))); break;
+        case 28: LogStockPurchase(a.Value(0), a.Value(1), a.Value(2), a.Value(3), a.Value(4)); break;
         case 29:
             if (IsHumanPlayed(a.Value(0)) && IsLocallyPlayed(a.Value(0)))
                 Report().ShowStrike(a.Value(0));
@@ -185,6 +189,10 @@ void CVDoc::RunDealAction(const SNetAction& a) {
                                       a.Value(0));
             break;
         case 43: ReportBidFailed(a.Value(0), a.Value(1), a.Value(2), a.Value(3)); break;
+        case 44:
+            ApplyContractSite({a.Value(0), a.Value(1), a.Value(2), a.Value(3), a.Value(4),
+                               a.Value(5), a.Value(6), a.Value(7), a.Value(8), a.Value(9)});
+            break;
         case 45:
             Frame().AddInfoMessage(FormatText("Unsuccessful bid in %s", GetAreaName(a.Value(0)).c_str()));
             break;
@@ -216,6 +224,7 @@ void CVDoc::RunDealAction(const SNetAction& a) {
 // Group 02 codes 055..078: companies leaving, leagues, yearly figures, sales.
 void CVDoc::RunCompanyAction(const SNetAction& a) {
     switch (a.code) {
+        case 55: LogEmployeesLeft(a.Value(0), a.Value(1)); break;
         case 56:
             if (IsLocallyPlayed(a.Value(0))) Report().ShowResignation(a.Value(0), a.Value(1));
             break;
@@ -225,7 +234,12 @@ void CVDoc::RunCompanyAction(const SNetAction& a) {
         // The record names the absorber first; the document's order is
         // (absorbed, absorber).
         case 59: MergeEnterprise(a.Value(1), a.Value(0)); break;
+        case 60: ApplyCompanyRemoved(a.Value(0)); break;
         case 61: Report().ShowChampion(a.Value(0), a.Value(1)); break;
+        case 62: BeginSalesExpress(a.Value(0)); break;
+        case 63: StoreSalesExpress(a.Value(0), a.Value(1), a.raw); break;
+        case 64: ApplyInterestAdjustment(a.Value(0)); break;
+        case 65: LogInterestAndTaxPaid(); break;
         case 67: ShowBankruptcyOf(a.Value(0)); break;
         case 68:
             if (const CEnterprise* c = GetEnterprise(a.Value(0)))
@@ -233,6 +247,11 @@ void CVDoc::RunCompanyAction(const SNetAction& a) {
             break;
         case 69: CancelBankruptContracts(a.Value(0), a.Value(1), a.Value(2), a.Value(3), a.Value(4)); break;
         case 70: RemoveEnterprise(a.Value(0)); break;
+        case 72: m_orders->IssueSellProTeam(a.Value(0), a.Value(1), 0); break;
+        case 74:
+            m_orders->IssueChangeHomeField(a.Value(0), a.Value(1), a.Value(2),
+                                           CCellPoint(a.Value(3), a.Value(4)), 0);
+            break;
         case 71:
             if (IsLocallyPlayed(a.company)) Report().ShowTeamLostStadium(a.company, a.Value(1));
             break;

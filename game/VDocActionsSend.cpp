@@ -61,5 +61,5 @@ void CVDoc::SendCompanyNotice(int code, int company, int other) {
 }
 
 void CVDoc::SendCompanyRemoved(int company) {
-    SendToParticipants({2, 60, -1, {company}});
+    BroadcastAction({2, 60, -1, {company}});
 }

@@ -107,6 +107,7 @@ bool CVDoc::RemoveEnterprise(int i) {
     ReplaceCompanies(i, companies);
     m_game.stock.swap(stock);
     for (CEnterprise& company : m_game.companies) company.OnCompanyRemoved(i, name);
+    m_removedPending = i;
     return true;
 }
 
@@ -163,6 +164,7 @@ bool CVDoc::MergeEnterprise(int absorbed, int absorber) {
     // The absorber's cells carry its new number + 1 now: its recount finds
     // exactly them.
     m_game.companies[static_cast<size_t>(j)].RecountAllHoldings();
+    m_removedPending = i;
     return true;
 }
 

@@ -340,13 +340,35 @@ void CVDoc::AdjustInterestRate() {
     const int noise = (Random(9) - 4) / 2;
     const int step = Random(2 * toward);
     const int next = std::clamp(rate + noise + step, kMinInterestRate, kMaxInterestRate);
-    // The host sends the new rate before every machine shows it, and the
-    // stored rate afterwards, with the network play.
+    // Every machine shows the new rate and charges the year's interest and
+    // tax; the host sends the stored rate afterwards too.
+    BroadcastAction({2, 64, -1, {next}});
+    BroadcastAction({2, 65, -1, {}});
+    if (IsNetworkHost()) CNetStateOut::Send(-1, CNetDocState(*this).BuildInterestRate());
+}
+
+void CVDoc::ApplyInterestAdjustment(int newRate) {
     std::vector<int> debts;
     for (const CEnterprise& company : m_game.companies) debts.push_back(company.GetDebt());
-    Services::Dialogs().ShowInterest(next, debts, IsNetworkGame() ? kInterestDialogNetworkMs : 0);
-    SetInterestRate(next);
-    if (IsNetworkHost()) CNetStateOut::Send(-1, CNetDocState(*this).BuildInterestRate());
+    Services::Dialogs().ShowInterest(newRate, debts,
+                                     IsNetworkGame() ? kInterestDialogNetworkMs : 0);
+    // The figures the dialog showed: the debt's interest at the rate still
+    // in force, and the tax the year's profit estimates.
+    const int rate = m_game.interestRate;
+    for (CEnterprise& company : m_game.companies) {
+        const int64_t interest = int64_t{company.GetDebt()} * rate / 100;
+        const int charge = ClampToInt(-(interest + company.CalcEstimatedTax(1)));
+        company.AddFunds(charge);
+        company.AddMonthlyProfit(m_game.month, charge);
+    }
+    SetInterestRate(newRate);
+    Services::Frame().RefreshInfoPanels();
+}
+
+void CVDoc::LogInterestAndTaxPaid() {
+    IFrameService& frame = Services::Frame();
+    frame.AddInfoMessage("The interest of the loan was paid to the bank.");
+    frame.AddInfoMessage("The tax was paid.");
 }
 
 // ---------------------------------------------------------------- stock

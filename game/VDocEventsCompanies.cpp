@@ -319,8 +319,7 @@ int CVDoc::ExecuteStockOffer(int buyer, int issuer) {
         CPlayerQuestions(*this).Ask(CNetQuestionRecords::kNewStock, buyer,
                                     {issuer, amount, total}, 0) == 0)
         return 0;
-    Services::Frame().AddInfoMessage(
-        CInfoLogLines::StockPurchase(buying->GetName(), issuing->GetName(), amount));
+    BroadcastAction({2, 28, -1, {buyer, issuer, amount, -1, 1}});
     SetStockHolding(issuer, buyer, ClampToInt(int64_t{GetStockHolding(issuer, buyer)} + amount));
     buying->AddFunds(-total);
     buying->AddMonthlyProfit(GetMonth(), -total);

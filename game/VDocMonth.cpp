@@ -25,8 +25,7 @@ void CVDoc::RunMonthlyCompanyStep() {
             company.SetSanctionMonths(company.GetSanctionMonths() - 1);
         int left = company.UpdateMorale();
         if (left > 0) {
-            Services::Frame().AddInfoMessage(
-                FormatText("%d employees left the %s.", left, company.GetName().c_str()));
+            BroadcastAction({2, 55, -1, {c, left}});
             for (int d = 0; d < company.GetDirectorCount(); ++d)
                 if (CPersonData* director = company.GetDirector(d))
                     director->SetRelation(c, director->GetRelation(c) - Random(10));

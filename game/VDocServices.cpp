@@ -162,6 +162,10 @@ void CVDoc::ReportHeadhuntFailed(int company, int hunter) {
     NoticeToPlayer(company, {2, 6, -1, {hunter}});
 }
 
+void CVDoc::ReportHeadhuntTargetGone(int company, int hunter) {
+    NoticeToPlayer(company, {2, 7, -1, {hunter}});
+}
+
 // The target is the hunter's task, which every machine holds.
 void CVDoc::ReportHeadhuntSucceeded(int company, int hunter, int /*target*/) {
     NoticeToPlayer(company, {2, 8, -1, {hunter}});
@@ -232,9 +236,13 @@ void CVDoc::ChooseHomeField(int company, int league) {
     CComCommand(*this, company).ChooseHomeField(league);
 }
 
-// The sale is an order given here for the company.
+// Every machine sells the team, without an order of its own.
 void CVDoc::IssueTeamSale(int company, int league) {
-    m_orders->IssueSellProTeam(company, league, 1);
+    BroadcastAction({2, 72, -1, {company, league}});
+}
+
+void CVDoc::MoveHomeField(int company, int league, int area, CCellPoint stadium) {
+    BroadcastAction({2, 74, -1, {company, league, area, stadium.x, stadium.y}});
 }
 
 CMapDoc* CVDoc::GetMapDoc() {

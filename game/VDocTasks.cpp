@@ -258,8 +258,7 @@ void CVDoc::CompleteStockPurchase(CPersonData& director) {
             SetStockHolding(issuer, c, ClampToInt(int64_t{GetStockHolding(issuer, c)} + count));
             company->AddFunds(ClampToInt(-cost));
             company->AddMonthlyProfit(GetMonth(), ClampToInt(-cost));
-            LogLine(c, CInfoLogLines::OwnStockPurchase(count, GetEnterprise(issuer)->GetName()));
-            LogProjectLine(director);
+            BroadcastAction({2, 28, -1, {c, issuer, count, director.GetIndex(), 0}});
             if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_FUNDS_AND_DEBT);
         }
     } else if (IsHumanPlayed(c)) {

@@ -272,6 +272,34 @@ void CVDoc::ApplyContractConstructionCompleted(const CPersonData& director, int 
     frame.FlushChangedCells(1);
 }
 
+void CVDoc::ApplyContractSite(const SContractSite& site) {
+    const CEnterprise* developer = GetEnterprise(site.developer);
+    const CBD* type = GetMap().GetStructureType(site.structureType);
+    CMapData* record = GetArea(site.area);
+    if (!developer || !type || !record || !record->IsInGrid(site.x0, site.y0) ||
+        !record->IsInGrid(site.x1, site.y1) || site.x0 > site.x1 || site.y0 > site.y1)
+        return;
+    IFrameService& frame = Services::Frame();
+    SelectArea(site.area);
+    frame.MarkCellRect(site.x0, site.y0, site.x1, site.y1, kBlinkMs);
+    Wait(kResultPause, 0, 0);
+    const std::string& area = record->GetName();
+    if (const CEnterprise* client = GetEnterprise(site.client))
+        frame.AddInfoMessage(FormatText("%s contracted %s to develop the %s %s",
+                                        client->GetName().c_str(), developer->GetName().c_str(),
+                                        area.c_str(), type->GetName().c_str()));
+    else
+        frame.AddInfoMessage(FormatText("%s will develop the %s %s.", developer->GetName().c_str(),
+                                        area.c_str(), type->GetName().c_str()));
+    frame.AddInfoMessage(FormatText("  Paid half of the construction price, %d.", site.paid));
+    frame.AddInfoMessage(FormatText("  Outstanding balance of %d shall be paid upon completion.",
+                                    ClampToInt(int64_t{site.price} - site.paid)));
+    // The site shows the construction until the work is done.
+    GetMap().MarkSiteRect(site.area, site.x0, site.y0, site.x1, site.y1);
+    frame.RebuildMap();
+    frame.FlushChangedCells(1);
+}
+
 // ---------------------------------------------------------------- reinforcement on the map
 
 void CVDoc::ShowReinforcementResult(const CPersonData& director, int finished) {

@@ -124,6 +124,8 @@ void CArboDocService::ReportResignation(int, int) {}
 
 void CArboDocService::ReportHeadhuntFailed(int, int) {}
 
+void CArboDocService::ReportHeadhuntTargetGone(int, int) {}
+
 void CArboDocService::ReportHeadhuntSucceeded(int, int, int) {}
 
 void CArboDocService::ReportHeadhuntLoss(int, int, int) {}

@@ -43,6 +43,7 @@ public:
                                int reason) override;
     void ReportResignation(int company, int person) override;
     void ReportHeadhuntFailed(int company, int hunter) override;
+    void ReportHeadhuntTargetGone(int company, int hunter) override;
     void ReportHeadhuntSucceeded(int company, int hunter, int target) override;
     void ReportHeadhuntLoss(int company, int target, int hunterCompany) override;
     void ReportHeadhuntNotice(int hunter, int target) override;

@@ -108,11 +108,13 @@ std::vector<SNetActionLayout> MakeCatalogue() {
         {2, 56, all, {Co(), Person()}, kBox},
         {2, 58, all, {Co(), Co()}},
         {2, 59, all, {Co(), Co()}},
-        {2, 60, all, {Co()}},
+        // Sent after the company left: its number may equal the count now.
+        {2, 60, all, {{F::RemovedCompany, 4}}},
         {2, 61, all, {League(), Team()}, kLong},
         {2, 62, all, {{F::CompanyCount, 4}}},
         {2, 63, all, {{F::ExpressRows, 4}}, kLong},
-        {2, 64, all, {Number(4)}, CNetActionCatalogue::kInterestCloseMs},
+        // The new interest rate in percent.
+        {2, 64, all, {{F::Value, 4, 8, 30}}, CNetActionCatalogue::kInterestCloseMs},
         {2, 65, all, {}},
         {2, 67, all, {Co()}, kBox},
         {2, 68, all, {Co()}},

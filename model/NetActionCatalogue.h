@@ -24,6 +24,7 @@ enum class ENetActionField {
     Flag,             // 0 or 1
     Value,            // a number within low..high
     CompanyCount,     // the number of companies, equal to the receiver's
+    RemovedCompany,   // the number a company had before it left: 0..count
     Cells,            // a count, then as many cells (x, y) of the last area
     Companies,        // a count, then as many company numbers
     ExpressRows,      // the first and the end company, then their raw rows

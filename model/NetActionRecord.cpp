@@ -73,6 +73,7 @@ bool Fits(const SNetActionField& field, int value, SContext& context) {
         case F::Flag: return value == 0 || value == 1;
         case F::Value: return value >= field.low && value <= field.high;
         case F::CompanyCount: return value == limits.companies;
+        case F::RemovedCompany: return context.InRange(value, 0, limits.companies + 1);
         default: return false;
     }
 }
@@ -80,7 +81,8 @@ bool Fits(const SNetActionField& field, int value, SContext& context) {
 const char* FieldName(F kind) {
     switch (kind) {
         case F::Company:
-        case F::CompanyOrNone: return "company";
+        case F::CompanyOrNone:
+        case F::RemovedCompany: return "company";
         case F::Person:
         case F::PersonOrNone: return "person";
         case F::Area:

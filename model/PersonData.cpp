@@ -506,8 +506,9 @@ int CPersonData::HeadHuntStep() {
     CPersonData* target = Services::Companies().GetDirector(m_taskParams[0]);
     if (!target || !target->IsEmployed(false) ||
         int64_t{target->m_employerNo} != int64_t{m_taskParams[1]} + 1) {
+        // The target left the company he was hunted from (or all work).
         if (Services::Companies().IsHumanPlayed(company))
-            Services::PlayerReports().ReportHeadhuntFailed(company, m_index);
+            Services::PlayerReports().ReportHeadhuntTargetGone(company, m_index);
         EndTaskAndNotify(company);
         return 1;
     }

@@ -85,6 +85,10 @@ void CComposerReportService::ShowHeadhuntFailed(int, int hunter) {
     CSetDrawMes(m_frame).ShowHeadhuntFailed(Person(hunter));
 }
 
+void CComposerReportService::ShowRecruitTargetGone(int, int hunter) {
+    CSetDrawMes(m_frame).ShowRecruitTargetGone(Person(hunter));
+}
+
 void CComposerReportService::ShowHeadhuntSucceeded(int, int hunter, int) {
     CSetDrawMes(m_frame).ShowRecruitResult(Person(hunter));
 }

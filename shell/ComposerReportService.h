@@ -24,6 +24,7 @@ public:
                              int reason) override;
     void ShowResignation(int company, int person) override;
     void ShowHeadhuntFailed(int company, int hunter) override;
+    void ShowRecruitTargetGone(int company, int hunter) override;
     void ShowHeadhuntSucceeded(int company, int hunter, int target) override;
     void ShowHeadhuntLoss(int company, int target, int hunterCompany) override;
     void ShowHeadhuntNotice(int hunter, int target) override;

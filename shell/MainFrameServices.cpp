@@ -121,3 +121,12 @@ void CMainFrame::RefreshAreaButton(int area) {
 void CMainFrame::ScrollAreaButtonsToFirst() {
     if (m_view) m_view->GetMapSelectWnd().GetButtonFrame().SetFirstVisible(0, TRUE);
 }
+
+void CMainFrame::OnCompanyRemoved(int company, int ownReleased) {
+    if (m_view) {
+        m_view->StepBackInfoCompany(company);
+        // A seat without a company of its own watches the company in turn.
+        if (ownReleased) m_view->ShowTurnCompany(-1);
+    }
+    if (m_networkWnd.IsWindow()) m_networkWnd.Invalidate();
+}

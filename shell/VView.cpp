@@ -327,6 +327,15 @@ void CVView::SelectInfoCompany(int company) {
     m_info.LayoutPanes(client.Width(), client.Height());
 }
 
+void CVView::StepBackInfoCompany(int removed) {
+    CInfoDrawFrameWnd& pages = m_info.GetPages();
+    const int shown = pages.GetShownCompany();
+    if (removed < 0 || shown < removed) return;
+    const int back = std::max(shown - 1, 0);
+    pages.SetCompany(back);
+    pages.ShowCompany(back, TRUE);
+}
+
 void CVView::ShowDirectorLine(int company) {
     if (IsObserver()) return;
     if (company >= -1) g_directorLineCompany = company;

@@ -71,6 +71,9 @@ public:
     void ShowTurnCompany(int company);
     // Selects the company of the information pages (-1: own or turn company).
     void SelectInfoCompany(int company);
+    // The company pages showing the removed company or one after it show
+    // the company before it (the first when none is before).
+    void StepBackInfoCompany(int removed);
     // Refreshes the director line for a company (-2 keeps the remembered one).
     void ShowDirectorLine(int company);
     // Refreshes the company pages and then the director line.

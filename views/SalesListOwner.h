@@ -2,15 +2,12 @@
 // What the sales ranking reads of the proceeds dialog that owns it: its
 // records in ranking order, each a company with its year's figures.
 
+#include "model/services/DialogService.h"
+
 class ISalesListOwner {
 public:
-    struct SRecord {
-        int company = -1;
-        int sales = 0;
-        int salary = 0;
-        int advertising = 0;
-        int profit = 0;
-        // The shared rank; 0: the record's position + 1.
+    // A company's line with its shared rank; 0: the record's position + 1.
+    struct SRecord : SSalesLine {
         int rank = 0;
     };
 

@@ -103,6 +103,15 @@ struct SSaleMethodAnswer {
     int price = 0;
 };
 
+// One company's line of the sales express.
+struct SSalesLine {
+    int company = -1;
+    int sales = 0;
+    int profit = 0;
+    int salary = 0;
+    int advertising = 0;
+};
+
 class IDialogService {
 public:
     virtual ~IDialogService() = default;
@@ -110,6 +119,8 @@ public:
     // every company's debt (entry c: company c). autoCloseMs > 0: the dialog
     // confirms itself after that time.
     virtual void ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) = 0;
+    // The month's sales and profits of every company, ranked by sales.
+    virtual void ShowSalesExpress(const std::vector<SSalesLine>& lines, int autoCloseMs) = 0;
 
     // ---- the order dialogs of the player's commands (see the structs)
     virtual SPersonAnswer SelectPerson(const SPersonDialog& dialog) = 0;
@@ -144,6 +155,7 @@ public:
 class CDetachedDialogService : public IDialogService {
 public:
     void ShowInterest(int, const std::vector<int>&, int) override {}
+    void ShowSalesExpress(const std::vector<SSalesLine>&, int) override {}
     // Every order dialog is cancelled.
     SPersonAnswer SelectPerson(const SPersonDialog&) override { return {}; }
     SDialogAnswer ConfirmBuyMap(const SBuyMapDialog&) override { return {}; }

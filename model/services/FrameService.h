@@ -89,6 +89,9 @@ public:
     virtual void RefreshAreaButton(int area) = 0;
     // The area buttons scroll back so that the first area's button shows.
     virtual void ScrollAreaButtonsToFirst() = 0;
+    // A company left the game: a view showing it or a company after it
+    // moves back by one; ownReleased: it was this seat's company.
+    virtual void OnCompanyRemoved(int /*company*/, int /*ownReleased*/) {}
 
     // ---- the map window while an order is carried out
     // The view's area buttons select the area and the map window shows it;

@@ -10,6 +10,8 @@ public:
                                        int reason) = 0;
     virtual void ReportResignation(int company, int person) = 0;
     virtual void ReportHeadhuntFailed(int company, int hunter) = 0;
+    // The hunted person moved to another company before the hunter tried.
+    virtual void ReportHeadhuntTargetGone(int company, int hunter) = 0;
     virtual void ReportHeadhuntSucceeded(int company, int hunter, int target) = 0;
     // To the company that lost target to hunterCompany.
     virtual void ReportHeadhuntLoss(int company, int target, int hunterCompany) = 0;

@@ -31,6 +31,8 @@ public:
     // Head hunting: failure and success for the hunting company, the loss
     // for the company that lost target, and the notice to everybody.
     virtual void ShowHeadhuntFailed(int company, int hunter) = 0;
+    // The hunted person had moved to another company before the hunter tried.
+    virtual void ShowRecruitTargetGone(int company, int hunter) = 0;
     virtual void ShowHeadhuntSucceeded(int company, int hunter, int target) = 0;
     virtual void ShowHeadhuntLoss(int company, int target, int hunterCompany) = 0;
     virtual void ShowHeadhuntNotice(int hunter, int target) = 0;
@@ -167,6 +169,7 @@ public:
     void ShowPurchaseFailure(int, int, int, int, int, int) override {}
     void ShowResignation(int, int) override {}
     void ShowHeadhuntFailed(int, int) override {}
+    void ShowRecruitTargetGone(int, int) override {}
     void ShowHeadhuntSucceeded(int, int, int) override {}
     void ShowHeadhuntLoss(int, int, int) override {}
     void ShowHeadhuntNotice(int, int) override {}

@@ -10,6 +10,7 @@
 
 #include "dialogs/DialogBench.h"
 #include "dialogs/ElectionDlg.h"
+#include "dialogs/ExpressSalesDlg.h"
 #include "dialogs/GameDialogService.h"
 #include "dialogs/ShowInterestDlg.h"
 #include "game/Election.h"
@@ -80,6 +81,30 @@ TEST_F(GameDialogServiceNoticesTest, TheDecemberAnnouncementShowsInterestTaxAndT
         d.PostMessage(WM_COMMAND, IDOK);
     });
     service.ShowInterest(12, debts, 5000);
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(GameDialogServiceNoticesTest, TheSalesExpressRanksEveryCompanysLine) {
+    const std::vector<SSalesLine> lines = {
+        {0, 300, 20, 50, 7}, {1, 900, -40, 80, 9}, {2, 300, 60, 30, 0}};
+    bool opened = false;
+    OnOpen([&](CDialog& d) {
+        auto* express = dynamic_cast<CExpressSalesDlg*>(&d);
+        ASSERT_NE(express, nullptr);
+        opened = true;
+        EXPECT_EQ(express->GetAutoClose(), 6000);
+        const std::vector<ISalesListOwner::SRecord>& records = express->GetRecords();
+        ASSERT_EQ(records.size(), 3u);
+        // By sales, equal sales by profit; equal sales share the rank.
+        EXPECT_EQ(records[0].company, 1);
+        EXPECT_EQ(records[1].company, 2);
+        EXPECT_EQ(records[2].company, 0);
+        EXPECT_EQ(records[2].rank, 2);
+        EXPECT_EQ(records[0].salary, 80);
+        EXPECT_EQ(records[0].advertising, 9);
+        d.PostMessage(WM_COMMAND, IDOK);
+    });
+    service.ShowSalesExpress(lines, 6000);
     EXPECT_TRUE(opened);
 }
 

@@ -60,6 +60,16 @@ void CFakeDialogService::ShowInterest(int rate, const std::vector<int>& debts, i
     calls.push_back(text + ")");
 }
 
+void CFakeDialogService::ShowSalesExpress(const std::vector<SSalesLine>& lines,
+                                          int autoCloseMs) {
+    std::string text = "ShowSalesExpress(" + std::to_string(autoCloseMs);
+    for (const SSalesLine& l : lines)
+        text += "," + std::to_string(l.company) + ":" + std::to_string(l.sales) + "/" +
+                std::to_string(l.profit) + "/" + std::to_string(l.salary) + "/" +
+                std::to_string(l.advertising);
+    calls.push_back(text + ")");
+}
+
 CFakeDocService::SCompany CFakeDocService::Company(int company) const {
     if (company < 0 || company >= static_cast<int>(companies.size())) return {};
     return companies[static_cast<size_t>(company)];
@@ -135,6 +145,10 @@ void CFakeDocService::ReportResignation(int company, int person) {
 
 void CFakeDocService::ReportHeadhuntFailed(int company, int hunter) {
     calls.push_back("ReportHeadhuntFailed" + Args({company, hunter}));
+}
+
+void CFakeDocService::ReportHeadhuntTargetGone(int company, int hunter) {
+    calls.push_back("ReportHeadhuntTargetGone" + Args({company, hunter}));
 }
 
 void CFakeDocService::ReportHeadhuntSucceeded(int company, int hunter, int target) {
@@ -429,6 +443,10 @@ void CFakeReportService::ShowResignation(int company, int person) {
 
 void CFakeReportService::ShowHeadhuntFailed(int company, int hunter) {
     calls.push_back("ShowHeadhuntFailed" + Args({company, hunter}));
+}
+
+void CFakeReportService::ShowRecruitTargetGone(int company, int hunter) {
+    calls.push_back("ShowRecruitTargetGone" + Args({company, hunter}));
 }
 
 void CFakeReportService::ShowHeadhuntSucceeded(int company, int hunter, int target) {

@@ -61,6 +61,10 @@ public:
     void DrawMapCell(int x, int y) override;
     void RefreshAreaButton(int area) override;
     void ScrollAreaButtonsToFirst() override;
+    void OnCompanyRemoved(int company, int ownReleased) override {
+        calls.push_back("OnCompanyRemoved(" + std::to_string(company) + "," +
+                        std::to_string(ownReleased) + ")");
+    }
     bool SelectAreaButton(int area) override;
     void MarkCellRect(int x1, int y1, int x2, int y2, int periodMs) override;
     void FlushChangedCells(int redraw) override;
@@ -152,6 +156,7 @@ public:
     void ShowPurchaseFailure(int company, int person, int area, int x, int y, int reason) override;
     void ShowResignation(int company, int person) override;
     void ShowHeadhuntFailed(int company, int hunter) override;
+    void ShowRecruitTargetGone(int company, int hunter) override;
     void ShowHeadhuntSucceeded(int company, int hunter, int target) override;
     void ShowHeadhuntLoss(int company, int target, int hunterCompany) override;
     void ShowHeadhuntNotice(int hunter, int target) override;
@@ -333,6 +338,8 @@ public:
 class CFakeDialogService : public CDetachedDialogService {
 public:
     void ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) override;
+    // "ShowSalesExpress(autoCloseMs,company:sales/profit/salary/advertising,...)".
+    void ShowSalesExpress(const std::vector<SSalesLine>& lines, int autoCloseMs) override;
 
     // ---- land sales, auctions and construction contracts
     // Recorded as "InputBidPrice(company,structureType,cost,area,x,y,lowest,highest)";
@@ -421,6 +428,7 @@ public:
                                int reason) override;
     void ReportResignation(int company, int person) override;
     void ReportHeadhuntFailed(int company, int hunter) override;
+    void ReportHeadhuntTargetGone(int company, int hunter) override;
     void ReportHeadhuntSucceeded(int company, int hunter, int target) override;
     void ReportHeadhuntLoss(int company, int target, int hunterCompany) override;
     void ReportHeadhuntNotice(int hunter, int target) override;

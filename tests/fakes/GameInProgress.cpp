@@ -12,7 +12,7 @@
 #include "platform/core/ProgramFolder.h"
 
 namespace {
-constexpr int kSeed = 3;
+constexpr int kSeed = 5;
 constexpr int kMonths = 18;
 constexpr int kHumanCompanies = 2;
 }  // namespace

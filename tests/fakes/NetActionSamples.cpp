@@ -57,7 +57,8 @@ SNetAction SampleAction(const SNetActionLayout& layout, const SNetActionLimits& 
             case F::StructureOrNone: action.values.push_back(-1); break;
             case F::Flag: action.values.push_back(1); break;
             case F::Value: action.values.push_back(SampleValue(field)); break;
-            case F::CompanyCount: action.values.push_back(limits.companies); break;
+            case F::CompanyCount:
+            case F::RemovedCompany: action.values.push_back(limits.companies); break;
             case F::Cells: {
                 const SNetActionLimits::SArea& a = limits.areas[static_cast<size_t>(area)];
                 for (int i = 0; i < most; ++i)

@@ -115,9 +115,11 @@ TEST_F(EconomicsTest, InterestRateMovesInDecemberOnly) {
         {"June: no change", 0, 5, 10, false, {}, 10},
         {"January: no change", 25, 0, 30, false, {}, 30},
     };
-    for (int c = 0; c < 4; ++c) Company(c).SetDebt(100 * c + 5);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        // The year's interest, charged to the funds, grows the debt of a
+        // company without funds.
+        for (int c = 0; c < 4; ++c) Company(c).SetDebt(100 * c + 5);
         dialogs.calls.clear();
         doc.SetYear(test.year);
         doc.SetMonth(test.month);
@@ -137,6 +139,47 @@ TEST_F(EconomicsTest, InterestRateMovesInDecemberOnly) {
                                                            std::to_string(test.expected) + "," +
                                                            close + ",5,105,205,305)"}));
     }
+}
+
+// Every company pays its debt's interest at the rate in force before the
+// change, and its estimated tax, out of its funds (beyond them into debt),
+// booked in December's profit.
+TEST_F(EconomicsTest, DecemberChargesEveryCompanyTheYearsInterestAndTax) {
+    doc.SetYear(0);
+    doc.SetMonth(11);
+    doc.SetInterestRate(8);
+    const int funds[] = {1000, 50, 0, 700};
+    const int debts[] = {500, 1000, 300, 0};
+    for (int c = 0; c < 4; ++c) {
+        Company(c).SetFunds(funds[c]);
+        Company(c).SetDebt(debts[c]);
+    }
+    // A taxed year for company 3: 1000 of profit.
+    Company(3).AddYearResult(0, 0, 0, 1000, 0, 1);
+    std::vector<int> taxes, profits;
+    for (int c = 0; c < 4; ++c) {
+        taxes.push_back(Company(c).CalcEstimatedTax(1));
+        profits.push_back(Company(c).GetMonthlyProfit(11));
+    }
+    ASSERT_GT(taxes[3], 0);
+    frame.infoLines.clear();
+    {
+        CScriptedDraws script({{9, 4}, {0, 0}});
+        doc.AdjustInterestRate();
+    }
+    // At 8 %: 40, 80, 24 and 0.
+    const int interest[] = {40, 80, 24, 0};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const int paid = interest[c] + taxes[static_cast<size_t>(c)];
+        EXPECT_EQ(Company(c).GetFunds(), std::max(funds[c] - paid, 0));
+        EXPECT_EQ(Company(c).GetDebt(), debts[c] + std::max(paid - funds[c], 0));
+        EXPECT_EQ(Company(c).GetMonthlyProfit(11), profits[static_cast<size_t>(c)] - paid);
+    }
+    EXPECT_EQ(doc.GetInterestRate(), 8);
+    EXPECT_EQ(frame.infoLines, (std::vector<std::string>{
+                                   "The interest of the loan was paid to the bank.",
+                                   "The tax was paid."}));
 }
 
 TEST_F(EconomicsTest, InterestRateIsStoredWithin8To30) {

@@ -100,6 +100,8 @@ TEST(NetActionRecordTest, AnIndexOutsideTheReceiversTablesIsRefused) {
         {"a flag of 2", head + "02036" "2", "flag"},
         {"an investment kind beyond the texts", head + "02018" "0001" "0000" "0004" "0000000001",
          "value"},
+        {"a removed company beyond the count it left", head + "02060" "0004", "company"},
+        {"a removed company of -1", head + "02060" "-001", "company"},
         {"a company count that is not this game's", head + "02062" "0004", "company count"},
         {"sales rows beyond the companies", head + "02063" "0001" "0004", "express rows"},
         {"no sales rows", head + "02063" "0002" "0002", "express rows"},

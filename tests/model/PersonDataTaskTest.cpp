@@ -168,18 +168,18 @@ TEST_F(HeadHuntTest, TheTargetStaysWhileBusyAndTheRelationGrows) {
     EXPECT_TRUE(doc.calls.empty());
 }
 
-TEST_F(HeadHuntTest, TheHuntFailsWhenTheTargetMovedOn) {
+TEST_F(HeadHuntTest, AHunterWhoseTargetMovedOnReportsTheTargetGone) {
     doc.companies[0].human = true;
     target().SetEmployer(3);
     EXPECT_EQ(hunter().HeadHuntStep(), 1);
     EXPECT_FALSE(hunter().HasTask());
-    EXPECT_EQ(doc.calls, Calls{"ReportHeadhuntFailed(0,0)"});
+    EXPECT_EQ(doc.calls, Calls{"ReportHeadhuntTargetGone(0,0)"});
     // A target index outside the table fails the same way.
     doc.calls.clear();
     hunter().AssignTask(CPersonData::eTASK_HEAD_HUNTING, 100);
     hunter().SetTaskParam(0, 99);
     EXPECT_EQ(hunter().HeadHuntStep(), 1);
-    EXPECT_EQ(doc.calls, Calls{"ReportHeadhuntFailed(0,0)"});
+    EXPECT_EQ(doc.calls, Calls{"ReportHeadhuntTargetGone(0,0)"});
 }
 
 TEST_F(HeadHuntTest, AnExtremeSociabilityDividesNothingByZero) {

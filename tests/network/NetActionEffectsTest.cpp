@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StateGameFixture.h"
 #include "fakes/FakeNetFrame.h"
+#include "fakes/NetActionSamples.h"
 #include "fakes/NullScreenFrame.h"
 #include "fakes/TurnFrameFake.h"
 #include "model/BD.h"
 #include "model/MapData.h"
+#include "model/NetActionCatalogue.h"
 #include "model/NetRecordReader.h"
 #include "network/ActionFrame.h"
 #include "network/NetActions.h"
@@ -110,6 +114,8 @@ protected:
 
     CFakeReportService report;
     CScopedService<IReportService> scopedReport = ScopedReport(&report);
+    CFakeDialogService dialogs;
+    CScopedService<IDialogService> scopedDialogs = ScopedDialogs(&dialogs);
     CFakeNetFrame netFrame;
     CNetSession session{netFrame};
     CNullScreenFrame screen;
@@ -223,6 +229,201 @@ TEST_F(NetActionEffectsTest, AnEarthquakeOf150DamagedCellsDemolishesEachOnEveryM
             EXPECT_NE(doc->GetMap().GetArea(area).GetStructureAt(cell.x, cell.y, 1), small + 1);
         EXPECT_EQ(doc->GetEnterprise(kClientCompany)->GetHistory().size(), history + 75);
     }
+    EXPECT_EQ(Difference(), "");
+}
+
+// What the host's action shows and logs at the host, then at the client;
+// and what each game holds afterwards.
+TEST_F(NetActionEffectsTest, EveryMachineRunsTheSameLocalEffectForTheHostsAction) {
+    const int director = DirectorOf(kClientCompany);
+    const CMapData& area = host.GetMap().GetArea(0);
+    const int lastType = host.GetMap().GetStructureTypeCount() - 1;
+    struct SCase {
+        const char* what;
+        SNetAction action;
+        // The client's own company plays it: a notice goes there alone.
+        bool notice;
+    };
+    const SCase cases[] = {
+        {"the hunted person moved on first", {2, 7, -1, {director}}, true},
+        {"shares bought by a director", {2, 28, -1, {kClientCompany, kHostCompany, 30, director, 0}},
+         false},
+        {"shares bought by another company", {2, 28, -1, {kComputerCompany, kClientCompany, 12, -1, 1}},
+         false},
+        {"a construction given out for a client",
+         {2, 44, -1, {0, 1, 1, 2, 2, kClientCompany, kComputerCompany, lastType, 900, 450}}, false},
+        {"a public work given out", {2, 44, -1, {0, 0, 0, 0, 0, -1, kHostCompany, 0, 300, 150}},
+         false},
+        {"employees left", {2, 55, -1, {kClientCompany, 17}}, false},
+        {"the interest and tax paid", {2, 65, -1, {}}, false},
+        {"a team sold without an order", {2, 72, -1, {kClientCompany, 0}}, false},
+    };
+    ASSERT_GE(area.GetWidth(), 3);
+    // A team of the client's company, to be sold.
+    host.GetEnterprise(kClientCompany)->SetLeagueTeam(0, 0);
+    host.GetMap().GetProTeam(0, 0).SetOwner(kClientCompany);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CopyHostToClient();
+        Seat(clientFrame, 0, kClientPlayer);
+        // Each machine's log starts with the company headings unwritten.
+        for (CVDoc* doc : {&host, &client})
+            for (int company = 0; company < doc->CompanyCount(); ++company)
+                doc->GetEnterprise(company)->SetReportHeadingWritten(0);
+        if (c.notice) {
+            ASSERT_TRUE(host.NoticeToPlayer(kClientCompany, c.action));
+            EXPECT_EQ(SentTo(kClientPlayer), std::vector<std::string>{ActionName(2, c.action.code)});
+        } else {
+            host.BroadcastAction(c.action);
+            EXPECT_EQ(SentTo(-1), std::vector<std::string>{ActionName(2, c.action.code)});
+        }
+        const std::vector<std::string> calls = TakeCalls(), lines = TakeLog();
+        ReceiveAtClient();
+        if (c.notice) {
+            // Shown to the company's player only, on his machine.
+            EXPECT_TRUE(calls.empty());
+            EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ShowRecruitTargetGone(1," +
+                                                            std::to_string(director) + ")"});
+        } else {
+            EXPECT_EQ(TakeCalls(), calls);
+            EXPECT_EQ(TakeLog(), lines);
+            EXPECT_FALSE(lines.empty());
+        }
+        EXPECT_EQ(Difference(), "");
+    }
+}
+
+// Company 1 of three leaves: its player watches from then on, and the
+// player of company 2 plays company 1, at the host and at the client alike.
+TEST_F(NetActionEffectsTest, ACompanyLeavingInTheMiddleLowersTheCompaniesBehindItEverywhere) {
+    constexpr int kThirdPlayer = 2;
+    for (CFrameState* seat : {&hostFrame, &clientFrame}) {
+        CNetworkData third;
+        third.playerNumber = kThirdPlayer;
+        third.company = kComputerCompany;
+        third.state = CNetworkData::kPlayer;
+        seat->GetPeers().push_back(third);
+    }
+    for (CVDoc* doc : {&host, &client}) {
+        doc->GetEnterprise(kComputerCompany)->SetPresident(0);
+        doc->GetEnterprise(kComputerCompany)->SetNetworkPlayerId(kThirdPlayer);
+    }
+    host.DropEnterprise(kClientCompany);
+    ASSERT_EQ(host.RemoveLeavingCompanies(), 1);
+    const std::vector<std::string> sent = SentTo(-1);
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()),
+              (std::vector<std::string>{"02/070", "02/060"}));
+    ReceiveAtClient();
+    for (CFrameState* seat : {&hostFrame, &clientFrame}) {
+        SCOPED_TRACE(seat == &hostFrame ? "host" : "client");
+        const std::vector<CNetworkData>& peers = seat->GetPeers();
+        ASSERT_EQ(peers.size(), 3u);
+        EXPECT_EQ(peers[kHostPlayer].company, kHostCompany);
+        EXPECT_EQ(peers[kClientPlayer].company, -1);
+        EXPECT_EQ(peers[kClientPlayer].state, CNetworkData::kObserver);
+        EXPECT_EQ(peers[kThirdPlayer].company, kComputerCompany - 1);
+        EXPECT_EQ(peers[kThirdPlayer].state, CNetworkData::kPlayer);
+    }
+    // Only the client's own company left.
+    EXPECT_EQ(hostFrame.IsObserver(), 0);
+    EXPECT_EQ(clientFrame.IsObserver(), 1);
+    EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "OnCompanyRemoved(1,0)"),
+              frame.calls.end());
+    EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "OnCompanyRemoved(1,1)"),
+              frame.calls.end());
+    // The same notice again, or one for no removal, changes nothing.
+    const std::vector<CNetworkData> peers = clientFrame.GetPeers();
+    frame.calls.clear();
+    for (int company : {1, 0}) {
+        host.BroadcastAction({2, 60, -1, {company}});
+        ReceiveAtClient();
+    }
+    EXPECT_EQ(clientFrame.GetPeers(), peers);
+    EXPECT_TRUE(frame.calls.empty());
+}
+
+TEST_F(NetActionEffectsTest, TheYearsInterestAndTaxAreChargedOnEveryMachine) {
+    host.SetMonth(11);
+    host.SetInterestRate(10);
+    const int funds[] = {5000, 40, 900};
+    const int debts[] = {1000, 600, 0};
+    for (int c = 0; c < 3; ++c) {
+        host.GetEnterprise(c)->SetFunds(funds[c]);
+        host.GetEnterprise(c)->SetDebt(debts[c]);
+    }
+    CopyHostToClient();
+    Seat(clientFrame, 0, kClientPlayer);
+    const int tax0 = host.GetEnterprise(0)->CalcEstimatedTax(1);
+    const int tax1 = host.GetEnterprise(1)->CalcEstimatedTax(1);
+    host.AdjustInterestRate();
+    EXPECT_EQ(SentTo(-1), (std::vector<std::string>{"02/064", "02/065"}));
+    const std::vector<std::string> shown = dialogs.calls;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("ShowInterest(", 0), 0u);
+    // 10 % of the debts; what the funds do not cover becomes debt.
+    EXPECT_EQ(host.GetEnterprise(0)->GetFunds(), 5000 - 100 - tax0);
+    EXPECT_EQ(host.GetEnterprise(1)->GetDebt(), 600 + 60 + tax1 - 40);
+    dialogs.calls.clear();
+    ReceiveAtClient();
+    EXPECT_EQ(dialogs.calls, shown);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(client.GetEnterprise(c)->GetFunds(), host.GetEnterprise(c)->GetFunds());
+        EXPECT_EQ(client.GetEnterprise(c)->GetDebt(), host.GetEnterprise(c)->GetDebt());
+    }
+    EXPECT_EQ(client.GetInterestRate(), host.GetInterestRate());
+    EXPECT_EQ(Difference(), "");
+}
+
+TEST_F(NetActionEffectsTest, TheDecemberSalesExpressIsRecordedAndShownOnEveryMachine) {
+    host.SetMonth(11);
+    // A month with costs to apply.
+    for (int c = 0; c < 3; ++c) host.GetEnterprise(c)->SetAdvertisingCost(40 + c);
+    CopyHostToClient();
+    Seat(clientFrame, 0, kClientPlayer);
+    ASSERT_EQ(host.CalcMonthlyRevenue(), 1);
+    host.BroadcastSalesExpress();
+    EXPECT_EQ(SentTo(-1), (std::vector<std::string>{"02/062", "02/063"}));
+    const std::vector<std::string> shown = dialogs.calls;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("ShowSalesExpress(6000,0:", 0), 0u) << shown[0];
+    dialogs.calls.clear();
+    // The funds come with the state records; the month's figures with the
+    // express.
+    ReceiveAtClient();
+    EXPECT_EQ(dialogs.calls, shown);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const CEnterprise& atHost = *host.GetEnterprise(c);
+        const CEnterprise& atClient = *client.GetEnterprise(c);
+        EXPECT_EQ(atClient.GetMonthlySales(11), atHost.GetMonthlySales(11));
+        EXPECT_EQ(atClient.GetMonthlyProfit(11), atHost.GetMonthlyProfit(11));
+        EXPECT_EQ(atClient.GetAnnualSales(0), atHost.GetAnnualSales(0));
+        EXPECT_EQ(atClient.GetAnnualProfit(0), atHost.GetAnnualProfit(0));
+    }
+    // Figures that are there to be sent.
+    const std::vector<CVDoc::SRevenueFigures>& figures = host.GetRevenueFigures();
+    EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](const CVDoc::SRevenueFigures& f) {
+        return f.profit != 0 && f.advertising != 0;
+    }));
+}
+
+// Rows without the count before them, or not where the last ones ended,
+// are stray: nothing is stored or shown.
+TEST_F(NetActionEffectsTest, StraySalesExpressRowsChangeNothing) {
+    const std::string row(CNetActionCatalogue::kExpressRowBytes, '\x7f');
+    SNetAction rows{2, 63, -1, {0, 1}};
+    rows.raw = row;
+    client.RunGameAction(rows);
+    client.RunGameAction({2, 62, -1, {3}});
+    SNetAction later{2, 63, -1, {1, 2}};
+    later.raw = row;
+    client.RunGameAction(later);
+    SNetAction rest{2, 63, -1, {2, 3}};
+    rest.raw = row;
+    client.RunGameAction(rest);
+    EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(Difference(), "");
 }
 

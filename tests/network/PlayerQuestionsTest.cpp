@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,6 +179,10 @@ TEST_F(PlayerQuestionsTest, AHomeFieldThatDoesNotComeBackSellsTheTeam) {
     EXPECT_EQ(host.AskNewHomeField(1, 0), CPlayerQuestions::kHomeFieldSold);
     EXPECT_EQ(questions.calls, (std::vector<std::string>{"AskPlayer(11,02/073,timed)",
                                                          "AskPlayer(11,02/073,timed)"}));
+    // Every other machine sells it too, without an order.
+    const std::vector<std::string> sent = SentCodes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "02/072"), 3);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "00/100"), 0);
     // The player here picks on the map.
     EXPECT_EQ(host.AskNewHomeField(0, 0), CPlayerQuestions::kHomeFieldChoosing);
 }
@@ -206,6 +211,10 @@ TEST_F(PlayerQuestionsTest, AHomeFieldChosenOnTheRemoteMapMovesTheTeam) {
     EXPECT_EQ(team.GetHomeArea(), site.values[0]);
     EXPECT_EQ(CCellPoint(team.GetHomeX(), team.GetHomeY()),
               CCellPoint(site.values[1], site.values[2]));
+    // Every other machine moves it too, without an order.
+    const std::vector<std::string> sent = SentCodes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "02/074"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "00/100"), 0);
 }
 
 TEST_F(PlayerQuestionsTest, NoticesThatWaitReachTheRemotePlayerAwayOrNot) {

@@ -44,6 +44,8 @@ TEST_F(ReportTest, EachSeamMethodOpensItsBuilder) {
          "Report", R"(1: [{P1}] " quit.")"},
         {"ShowHeadhuntFailed", [](ReportTest& t, IReportService& s) { s.ShowHeadhuntFailed(0, t.roles[0]); },
          "Report", R"(1: "Unsuccessfully recruited " [{P2}] " from " {C1} ".")"},
+        {"ShowRecruitTargetGone", [](ReportTest& t, IReportService& s) { s.ShowRecruitTargetGone(0, t.roles[0]); },
+         "Report", R"(1: [{P2}] " moved to another company")"},
         {"ShowHeadhuntSucceeded", [](ReportTest& t, IReportService& s) { s.ShowHeadhuntSucceeded(0, t.roles[0], t.roles[2]); },
          "Report", R"(1: [{P2}] " of " {C1})"},
         {"ShowHeadhuntLoss", [](ReportTest& t, IReportService& s) { s.ShowHeadhuntLoss(1, t.roles[2], 0); },

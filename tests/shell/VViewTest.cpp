@@ -317,4 +317,23 @@ TEST_F(DirectorLineTest, TheSeatsOwnCompanyComesFirstInANetworkGame) {
     EXPECT_EQ(v.GetInfoWnd().GetPages().GetSelector().GetSelected(), 2);
 }
 
+// A company left: pages showing it or one after it show the one before
+// (the first when none is before); pages before it stay.
+TEST_F(DirectorLineTest, TheCompanyPagesStepBackWhenTheirCompanyOrOneBeforeItLeaves) {
+    CVView& v = MakeViewWithPanes();
+    CInfoDrawFrameWnd& pages = v.GetInfoWnd().GetPages();
+    struct SCase {
+        int shown, removed, after;
+    };
+    const SCase cases[] = {{3, 1, 2}, {2, 2, 1}, {0, 0, 0}, {1, 2, 1}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown) + " shown, " + std::to_string(c.removed) + " left");
+        v.SelectInfoCompany(c.shown);
+        ASSERT_EQ(pages.GetShownCompany(), c.shown);
+        v.StepBackInfoCompany(c.removed);
+        EXPECT_EQ(pages.GetShownCompany(), c.after);
+        if (c.removed <= c.shown) EXPECT_EQ(pages.GetCompany(), c.after);
+    }
+}
+
 }  // namespace
