@@ -434,8 +434,10 @@ bool CNetDocState::ApplyDoc(int code, CNetRecordReader& in) {
     }
     case eCALENDAR: {
         int year = 0, month = 0;
-        ReadIn(in, 4, year, 0, g.playYears - 1, "year");
-        ReadIn(in, 4, month, 0, 11, "month");
+        // The calendar past the last month, January after the last year, is
+        // the game's end, which the judgment data keeps.
+        ReadIn(in, 4, year, 0, g.playYears, "year");
+        ReadIn(in, 4, month, 0, year == g.playYears ? 0 : 11, "month");
         if (!in.Ok()) return false;
         g.year = year;
         g.month = month;

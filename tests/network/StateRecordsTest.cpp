@@ -286,6 +286,26 @@ TEST_F(StateRecordsTest, EveryCodeCarriesItsChangeToTheClient) {
     }
 }
 
+// The host's calendar goes one month past the last at the game's end, and
+// the judgment data of every machine keeps it; no later calendar is taken.
+TEST_F(StateRecordsTest, TheCalendarOfTheGamesEndReachesTheClientAndNoLaterOne) {
+    NewGame(2);
+    const int years = host.GetGameYears();
+    struct SCase {
+        int year, month;
+        bool taken;
+    };
+    for (const SCase& c : {SCase{years - 1, 11, true}, SCase{years, 0, true}, SCase{years, 1, false},
+                           SCase{years + 1, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month));
+        host.SetYear(c.year);
+        host.SetMonth(c.month);
+        Send(CNetDocState(host).BuildCalendar());
+        EXPECT_EQ(ApplyToClient(), c.taken ? 0 : 1);
+        EXPECT_EQ(client.GetYear() == c.year && client.GetMonth() == c.month, c.taken);
+    }
+}
+
 TEST_F(StateRecordsTest, TheReportStartedFlagAndANewCompanyReachTheClient) {
     NewGame(3);
     Send(R::BuildProcessed(Company(2), 1));
