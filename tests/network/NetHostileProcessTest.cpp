@@ -29,12 +29,6 @@ constexpr int kFrames = 10000;
 // Real milliseconds: under the sanitizers a network month takes seconds.
 constexpr int kRunLimitMs = 150000;
 
-std::vector<uint8_t> Bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
-                                std::istreambuf_iterator<char>());
-}
-
 int CountLines(const std::string& log, const std::string& start) {
     std::istringstream lines(log);
     int count = 0;
@@ -120,8 +114,8 @@ protected:
     // "" when the seat's game of that input phase equals the host's.
     static std::string DifferenceFromHost(const SProgramSeat& host, const SProgramSeat& seat,
                                           int month) {
-        const std::vector<uint8_t> hosts = Bytes(SavePath(host, month));
-        const std::vector<uint8_t> seats = Bytes(SavePath(seat, month));
+        const std::vector<uint8_t> hosts = SavedBytes(SavePath(host, month));
+        const std::vector<uint8_t> seats = SavedBytes(SavePath(seat, month));
         if (hosts.empty() || seats.empty())
             return "no saved game of month " + std::to_string(month);
         return CSeatNeutralSave::Difference(hosts, seats);

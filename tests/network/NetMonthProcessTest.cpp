@@ -54,12 +54,6 @@ std::vector<std::vector<STraced>> Months(const fs::path& path, int perMonth) {
     return months;
 }
 
-std::vector<uint8_t> Bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
-                                std::istreambuf_iterator<char>());
-}
-
 std::vector<STraced> FirstMonth(const fs::path& path, int perMonth) {
     const auto months = Months(path, perMonth);
     return months.empty() ? std::vector<STraced>{} : months.front();
@@ -350,11 +344,11 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     for (int m = 0; m < kMonths; ++m) {
         const std::string name = "input-000" + std::to_string(m) + ".mqd";
         SCOPED_TRACE(name);
-        const std::vector<uint8_t> atHostSave = Bytes(host.saves / name);
+        const std::vector<uint8_t> atHostSave = SavedBytes(host.saves / name);
         ASSERT_FALSE(atHostSave.empty());
         for (SSeat* seat : {&first, &second}) {
             SCOPED_TRACE(seat->name);
-            EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, Bytes(seat->saves / name)), "");
+            EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, SavedBytes(seat->saves / name)), "");
         }
     }
 }
@@ -433,8 +427,8 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
         EXPECT_TRUE(fs::exists(seat->home / "QORDIN.mqd"));
         // Every machine judges the host's game.
         if (seat != &host) {
-            EXPECT_EQ(CSeatNeutralSave::Difference(Bytes(host.home / "QORDIN.mqd"),
-                                                   Bytes(seat->home / "QORDIN.mqd")),
+            EXPECT_EQ(CSeatNeutralSave::Difference(SavedBytes(host.home / "QORDIN.mqd"),
+                                                   SavedBytes(seat->home / "QORDIN.mqd")),
                       "");
         }
         // The judgment program is started on the judgment data.

@@ -41,11 +41,6 @@ std::vector<STraced> Trace(const fs::path& path) {
     return CRecordTrace::Read(path);
 }
 
-std::vector<uint8_t> Bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 int Find(const std::vector<STraced>& trace, const std::string& direction, int player,
          const std::string& kind, int from = 0) {
     return CRecordTrace::Find(trace, direction, player, kind, from);
@@ -288,12 +283,12 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     ASSERT_TRUE(stayed) << back.program.Log();
     for (const char* name : {"input-0002.mqd", "input-0003.mqd"}) {
         SCOPED_TRACE(name);
-        const std::vector<uint8_t> atHostSave = Bytes(host.saves / name);
+        const std::vector<uint8_t> atHostSave = SavedBytes(host.saves / name);
         if (std::string(name) != "input-0002.mqd" && atHostSave.empty()) continue;
         ASSERT_FALSE(atHostSave.empty());
         for (SSeat* seat : {&first, &back}) {
             SCOPED_TRACE(seat->name);
-            EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, Bytes(seat->saves / name)), "");
+            EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, SavedBytes(seat->saves / name)), "");
         }
     }
 }

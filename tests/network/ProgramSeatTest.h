@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,6 +92,12 @@ protected:
         const std::string mark = "]Your password is ";
         const size_t at = log.find(mark);
         return at == std::string::npos ? std::string() : log.substr(at + mark.size(), 6);
+    }
+
+    // A file's bytes, empty when it is missing: the games the seats saved.
+    static std::vector<uint8_t> SavedBytes(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
 
     CTempFolder root;
