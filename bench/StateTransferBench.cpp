@@ -109,7 +109,8 @@ void BM_MonthChangesOfThreeMonths(benchmark::State& state) {
     host.SetFrameState(&frame);
     copy.SetFrameState(&earlierFrame);
     if (game.empty() || host.LoadBytes(game) != -1 || copy.LoadBytes(earlier) != -1) {
-        state.SkipWithError("simulate did not play the games (MERCAVO_HOME names the program folder)");
+        state.SkipWithError(
+            "simulate did not play the games (MERCAVO_HOME names the program folder)");
         return;
     }
     long records = 0;
@@ -121,7 +122,8 @@ void BM_MonthChangesOfThreeMonths(benchmark::State& state) {
         records = static_cast<long>(CNetDocState(host).BuildMonthChanges(sent).size());
     }
     state.counters["records"] = static_cast<double>(records);
-    state.counters["whole state"] = static_cast<double>(CNetDocState(host).BuildAllGameData().size());
+    state.counters["whole state"] =
+        static_cast<double>(CNetDocState(host).BuildAllGameData().size());
 }
 BENCHMARK(BM_MonthChangesOfThreeMonths)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -131,7 +133,8 @@ void BM_StepNote(benchmark::State& state) {
     CVDoc host;
     host.SetFrameState(&frame);
     if (game.empty() || host.LoadBytes(game) != -1) {
-        state.SkipWithError("simulate did not play the game (MERCAVO_HOME names the program folder)");
+        state.SkipWithError(
+            "simulate did not play the game (MERCAVO_HOME names the program folder)");
         return;
     }
     CNetDocState::SMonthSent sent;

@@ -232,7 +232,8 @@ NetRecordUnits CNetDocState::BuildStateUnits(bool withLayers) const {
         const std::string name = table == &m_doc.m_game.directors ? "director" : "governor";
         for (size_t i = 0; i < table->size(); ++i)
             units.push_back({name + std::to_string(i),
-                             {CNetPersonRecords::Build((*table)[i], CNetPersonRecords::eSTATE)}, false});
+                             {CNetPersonRecords::Build((*table)[i], CNetPersonRecords::eSTATE)},
+                             false});
     }
     append(CNetMapRecords::BuildUnits(m_doc.GetMap(), withLayers));
     return units;
@@ -351,7 +352,8 @@ void CNetDocState::NoteLayerSteps(SMonthSent& sent) const {
             for (size_t chunk = 0; chunk < before.size(); ++chunk) {
                 const size_t first = chunk * kChunkValues;
                 const size_t end = std::min(first + kChunkValues, values.size());
-                if (first < end && !std::equal(values.begin() + first, values.begin() + end, cells.begin() + first))
+                if (first < end && !std::equal(values.begin() + first, values.begin() + end,
+                                               cells.begin() + first))
                     before[chunk].clear();
             }
         }

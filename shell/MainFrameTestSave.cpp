@@ -21,7 +21,8 @@ void CMainFrame::SaveInputPhaseGame() {
     const std::string path = FormatText("%s/input-%04d.mqd", folder, m_doc->GetMonthIndex());
     {
         std::ofstream file(path + ".part", std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         if (!file) return;
     }
     std::error_code error;

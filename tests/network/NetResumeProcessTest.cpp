@@ -244,10 +244,15 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     }, kStepMs);
     // And it stays in step through the month after, unless the game ends
     // with this one (a one-year game that started late in its year).
-    const bool stayed = reported && Await([&] {
-        return back.program.Log().find("[test-script] orders of month 3") != std::string::npos ||
-               back.program.Log().find("[test-script] start ") != std::string::npos;
-    }, kRunLimitMs);
+    const bool stayed =
+        reported &&
+        Await(
+            [&] {
+                return back.program.Log().find("[test-script] orders of month 3") !=
+                           std::string::npos ||
+                       back.program.Log().find("[test-script] start ") != std::string::npos;
+            },
+            kRunLimitMs);
     for (SSeat* seat : {&host, &first, &back}) seat->program.Kill();
     ASSERT_TRUE(held) << back.program.Log() << host.program.Log();
     ASSERT_TRUE(played) << back.program.Log() << host.program.Log();

@@ -13,10 +13,12 @@
 void CSeatNeutralSave::FixListSettings(CEnterprise& company) {
     company.SetStaffSortColumn(1);
     if (company.GetStaffSortDirection() < 0) company.ReverseStaffSortDirection();
-    for (int column = 0; column < CEnterprise::kStaffColumns; ++column) company.SetStaffColumnWidth(column, -1);
+    for (int column = 0; column < CEnterprise::kStaffColumns; ++column)
+        company.SetStaffColumnWidth(column, -1);
     company.SetListSortColumn(1);
     if (company.GetListSortDirection() < 0) company.ReverseListSortDirection();
-    for (int column = 0; column < CEnterprise::kListColumns; ++column) company.SetListColumnWidth(column, -1);
+    for (int column = 0; column < CEnterprise::kListColumns; ++column)
+        company.SetListColumnWidth(column, -1);
 }
 
 std::vector<uint8_t> CSeatNeutralSave::Bytes(const std::vector<uint8_t>& saved) {
@@ -37,12 +39,16 @@ std::vector<uint8_t> CSeatNeutralSave::Bytes(const std::vector<uint8_t>& saved) 
 std::string CSeatNeutralSave::Place(const SLayout& layout, size_t at) {
     std::string where;
     for (size_t c = 0; c < layout.companies.size(); ++c)
-        if (at >= layout.companies[c]) where = FormatText("company %d +%d", static_cast<int>(c), static_cast<int>(at - layout.companies[c]));
+        if (at >= layout.companies[c])
+            where = FormatText("company %d +%d", static_cast<int>(c),
+                               static_cast<int>(at - layout.companies[c]));
     if (at < layout.starting) where = MapPlace(layout, at);
     for (size_t p = 0; p < layout.persons.size(); ++p)
         if (at >= layout.persons[p] && at < layout.reservedWord)
-            where = FormatText("person %d +%d", static_cast<int>(p), static_cast<int>(at - layout.persons[p]));
-    if (at >= layout.reservedWord) where = FormatText("document tail +%d", static_cast<int>(at - layout.reservedWord));
+            where = FormatText("person %d +%d", static_cast<int>(p),
+                               static_cast<int>(at - layout.persons[p]));
+    if (at >= layout.reservedWord)
+        where = FormatText("document tail +%d", static_cast<int>(at - layout.reservedWord));
     return where;
 }
 
@@ -54,15 +60,17 @@ std::string CSeatNeutralSave::MapPlace(const SLayout& layout, size_t at) {
         const size_t width = static_cast<size_t>(layout.areaSizes[a].first);
         const size_t height = static_cast<size_t>(layout.areaSizes[a].second);
         if (at < layout.areaLayers[a] || width == 0 || height == 0)
-            return FormatText("area %d header +%d", static_cast<int>(a), static_cast<int>(at - layout.areas[a]));
+            return FormatText("area %d header +%d", static_cast<int>(a),
+                              static_cast<int>(at - layout.areas[a]));
         const size_t cell = (at - layout.areaLayers[a]) / 4;
         return FormatText("area %d layer %d cell (%d, %d)", static_cast<int>(a),
-                          static_cast<int>(cell / (width * height)),
-                          static_cast<int>(cell % width), static_cast<int>(cell % (width * height) / width));
+                          static_cast<int>(cell / (width * height)), static_cast<int>(cell % width),
+                          static_cast<int>(cell % (width * height) / width));
     }
     for (size_t i = layout.structureTypes.size(); i-- > 0;)
         if (at >= layout.structureTypes[i])
-            return FormatText("structure type %d +%d", static_cast<int>(i), static_cast<int>(at - layout.structureTypes[i]));
+            return FormatText("structure type %d +%d", static_cast<int>(i),
+                              static_cast<int>(at - layout.structureTypes[i]));
     return FormatText("map +%d", static_cast<int>(at - layout.map));
 }
 

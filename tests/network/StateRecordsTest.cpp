@@ -295,8 +295,8 @@ TEST_F(StateRecordsTest, TheCalendarOfTheGamesEndReachesTheClientAndNoLaterOne) 
         int year, month;
         bool taken;
     };
-    for (const SCase& c : {SCase{years - 1, 11, true}, SCase{years, 0, true}, SCase{years, 1, false},
-                           SCase{years + 1, 0, false}}) {
+    for (const SCase& c : {SCase{years - 1, 11, true}, SCase{years, 0, true},
+                           SCase{years, 1, false}, SCase{years + 1, 0, false}}) {
         SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month));
         host.SetYear(c.year);
         host.SetMonth(c.month);

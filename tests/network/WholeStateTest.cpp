@@ -15,8 +15,8 @@
 #include "StateFixture.h"
 #include "fakes/SimulatedGame.h"
 #include "fakes/TempFolder.h"
-#include "model/MapData.h"
 #include "model/Enterprise.h"
+#include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
 
@@ -96,9 +96,11 @@ TEST_F(WholeStateTest, TheJoinerRefreshBringsBackTheFieldsItCarries) {
 // the same game, and whose every piece the host knows, gets only what
 // differs and then holds the host's game.
 TEST_F(WholeStateTest, TheMonthsChangesBringACopyOfAnEarlierMonthToTheHostsGame) {
-    ASSERT_TRUE(CopySimulatedGame(bin, "--companies 10 --months 21 --seed 1", temp.Folder() + "earlier.mqd"));
+    ASSERT_TRUE(CopySimulatedGame(bin, "--companies 10 --months 21 --seed 1",
+                                  temp.Folder() + "earlier.mqd"));
     ASSERT_EQ(client.LoadBytes(ReadAll(temp.Folder() + "earlier.mqd")), -1);
-    ASSERT_EQ(client.CompanyCount(), host.CompanyCount()) << "the seed's game changed its companies";
+    ASSERT_EQ(client.CompanyCount(), host.CompanyCount())
+        << "the seed's game changed its companies";
     ASSERT_NE(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
     // What the copy holds is what the host would have sent in month 21.
     CNetDocState::SMonthSent sent;
@@ -123,14 +125,19 @@ TEST_F(WholeStateTest, AValuePutBackAfterANotedStepReachesTheCopies) {
         std::function<void(CVDoc&, int)> set;
     };
     const std::vector<SCase> cases = {
-        {"contract bid", [](CVDoc& doc, int v) {
-             if (v) doc.GetEnterprise(0)->SetContractBid(1, 0, 2, 3, 0, 500);
-             else doc.GetEnterprise(0)->ClearContractBid();
+        {"contract bid",
+         [](CVDoc& doc, int v) {
+             if (v)
+                 doc.GetEnterprise(0)->SetContractBid(1, 0, 2, 3, 0, 500);
+             else
+                 doc.GetEnterprise(0)->ClearContractBid();
          }},
         {"candidate", [](CVDoc& doc, int v) { doc.GetDirector(3)->SetEmployer(v ? -1 : 0); }},
-        {"land value", [](CVDoc& doc, int v) {
+        {"land value",
+         [](CVDoc& doc, int v) {
              CMapData& area = doc.GetMap().GetArea(1);
-             area.SetLayer(CMapData::layerLandValue, 2, 2, area.GetLayer(CMapData::layerLandValue, 2, 2) + (v ? 7 : -7));
+             area.SetLayer(CMapData::layerLandValue, 2, 2,
+                           area.GetLayer(CMapData::layerLandValue, 2, 2) + (v ? 7 : -7));
          }},
     };
     ASSERT_EQ(host.GetDirector(3)->GetEmployerNo(), 0);
@@ -148,7 +155,8 @@ TEST_F(WholeStateTest, AValuePutBackAfterANotedStepReachesTheCopies) {
             HostState().SendMonthChanges(sent);
             EXPECT_EQ(net.sent.empty(), !noted);
             EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
-            EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()) == "", noted);
+            EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()) == "",
+                      noted);
         }
     }
 }
