@@ -8,18 +8,15 @@
 #include <algorithm>
 
 #include "StateGameFixture.h"
+#include "TurnSeat.h"
 #include "fakes/FakeNetFrame.h"
 #include "fakes/NetActionSamples.h"
-#include "fakes/NullScreenFrame.h"
-#include "fakes/TurnFrameFake.h"
 #include "model/BD.h"
 #include "model/MapData.h"
 #include "model/NetActionCatalogue.h"
 #include "model/NetRecordReader.h"
 #include "network/ActionFrame.h"
 #include "network/NetActions.h"
-#include "network/NetSessionControl.h"
-#include "network/NetTurn.h"
 
 namespace {
 
@@ -118,12 +115,9 @@ protected:
     CScopedService<IDialogService> scopedDialogs = ScopedDialogs(&dialogs);
     CFakeNetFrame netFrame;
     CNetSession session{netFrame};
-    CNullScreenFrame screen;
-    CNetSessionControl control{session, screen};
-    CTurnFrameFake turnFrame;
-    CNetTurn turn{session, control, turnFrame};
+    STurnSeat turnSeat{session};
     CDocActionFrame clientActions{client};
-    CNetActions actions{session, turn, clientActions};
+    CNetActions actions{session, turnSeat.turn, clientActions};
 };
 
 TEST_F(NetActionEffectsTest, RecruitedEmployeesShowAtTheClientByItsOwnOption) {

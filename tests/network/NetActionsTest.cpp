@@ -15,14 +15,11 @@
 #include <vector>
 
 #include "SessionFixture.h"
+#include "TurnSeat.h"
 #include "fakes/NetActionSamples.h"
-#include "fakes/NullScreenFrame.h"
 #include "fakes/OrderGameFixture.h"
-#include "fakes/TurnFrameFake.h"
 #include "network/ActionFrame.h"
 #include "network/NetActions.h"
-#include "network/NetSessionControl.h"
-#include "network/NetTurn.h"
 
 namespace {
 
@@ -111,15 +108,11 @@ protected:
 
     CFakeNetFrame netClientFrame;
     CNetSession client{netClientFrame};
-    CNullScreenFrame hostScreen, clientScreen;
-    CNetSessionControl hostControl{host, hostScreen};
-    CNetSessionControl clientControl{client, clientScreen};
-    CTurnFrameFake hostTurnFrame, clientTurnFrame;
-    CNetTurn hostTurn{host, hostControl, hostTurnFrame};
-    CNetTurn clientTurn{client, clientControl, clientTurnFrame};
+    STurnSeat hostSeat{host};
+    STurnSeat clientSeat{client};
     CRecordingActionFrame hostFrameActions, clientFrame;
-    CNetActions hostActions{host, hostTurn, hostFrameActions};
-    CNetActions clientActions{client, clientTurn, clientFrame};
+    CNetActions hostActions{host, hostSeat.turn, hostFrameActions};
+    CNetActions clientActions{client, clientSeat.turn, clientFrame};
 };
 
 TEST_F(NetActionsTest, EverySenderReachesTheSameLocalEffectOnEveryMachine) {

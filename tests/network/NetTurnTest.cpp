@@ -8,12 +8,10 @@
 #include <string>
 
 #include "SessionFixture.h"
-#include "fakes/TurnFrameFake.h"
-#include "fakes/NullScreenFrame.h"
+#include "TurnSeat.h"
 #include "model/NetOrderRecord.h"
 #include "model/NetRecordBuilder.h"
 #include "model/OrderType.h"
-#include "network/NetSessionControl.h"
 #include "network/NetTurn.h"
 
 namespace {
@@ -47,9 +45,9 @@ protected:
     CNetworkData& Peer(int player) { return host.Peers()[static_cast<size_t>(host.FindPeer(player))]; }
     // The host opens the input phase as its 0x574 does.
     void OpenInput() {
-        hostControl.MarkPlayerBusy(-1);
-        hostTurn.OpenInputPhase();
-        ASSERT_TRUE(WaitFor([&] { return clientTurnFrame.monthStarts == 1; }));
+        hostSeat.control.MarkPlayerBusy(-1);
+        hostSeat.turn.OpenInputPhase();
+        ASSERT_TRUE(WaitFor([&] { return clientSeat.turnFrame.monthStarts == 1; }));
     }
     bool ReceiveErrorAtHost(const std::string& part) {
         for (const std::string& line : hostFrame.log)
@@ -60,12 +58,8 @@ protected:
 
     CFakeNetFrame clientFrame;
     CNetSession client{clientFrame};
-    CNullScreenFrame hostScreen, clientScreen;
-    CNetSessionControl hostControl{host, hostScreen};
-    CNetSessionControl clientControl{client, clientScreen};
-    CTurnFrameFake hostTurnFrame, clientTurnFrame;
-    CNetTurn hostTurn{host, hostControl, hostTurnFrame};
-    CNetTurn clientTurn{client, clientControl, clientTurnFrame};
+    STurnSeat hostSeat{host};
+    STurnSeat clientSeat{client};
 };
 
 // ---- orders
@@ -73,24 +67,24 @@ protected:
 TEST_F(NetTurnTest, AClientsOrderIsQueuedOnlyWhileItsInputPhaseIsOpen) {
     Start(27400);
     // Before the phase opens.
-    ASSERT_TRUE(clientTurn.SendOrder(Salary(25000), kRemoteCompany));
+    ASSERT_TRUE(clientSeat.turn.SendOrder(Salary(25000), kRemoteCompany));
     ASSERT_TRUE(WaitFor([&] { return ReceiveErrorAtHost("outside the input phase"); }));
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders.empty());
 
     OpenInput();
-    ASSERT_TRUE(clientTurn.SendOrder(Salary(25000), kRemoteCompany));
+    ASSERT_TRUE(clientSeat.turn.SendOrder(Salary(25000), kRemoteCompany));
     ASSERT_TRUE(WaitFor([&] { return Peer(kRemotePlayer).turnOrders.size() == 1; }));
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders[0] == Salary(25000));
     // A type outside the catalogue is not kept, and its line tells of it.
     CCmdSet unknown;
     unknown.Init(24, 3);
-    ASSERT_TRUE(clientTurn.SendOrder(unknown, kRemoteCompany));
-    clientTurn.SendInputDone();
+    ASSERT_TRUE(clientSeat.turn.SendOrder(unknown, kRemoteCompany));
+    clientSeat.turn.SendInputDone();
     ASSERT_TRUE(WaitFor([&] { return Peer(kRemotePlayer).readyFlag == 1; }));
     EXPECT_TRUE(ReceiveErrorAtHost("order of unknown type 24"));
     const size_t lines = hostFrame.log.size();
     // After his input is done, nothing more is taken.
-    ASSERT_TRUE(clientTurn.SendOrder(Salary(1), kRemoteCompany));
+    ASSERT_TRUE(clientSeat.turn.SendOrder(Salary(1), kRemoteCompany));
     ASSERT_TRUE(WaitFor([&] { return hostFrame.log.size() > lines; }));
     EXPECT_TRUE(ReceiveErrorAtHost("outside the input phase"));
     EXPECT_EQ(Peer(kRemotePlayer).turnOrders.size(), 1u);
@@ -101,33 +95,33 @@ TEST_F(NetTurnTest, AnOrderFromAParticipantWithoutACompanyIsDropped) {
     OpenInput();
     Peer(kRemotePlayer).company = -1;
     Peer(kRemotePlayer).state = CNetworkData::kObserver;
-    ASSERT_TRUE(clientTurn.SendOrder(Salary(10), kRemoteCompany));
-    clientTurn.SendInputDone();
+    ASSERT_TRUE(clientSeat.turn.SendOrder(Salary(10), kRemoteCompany));
+    clientSeat.turn.SendInputDone();
     ASSERT_TRUE(WaitFor([&] { return ReceiveErrorAtHost("input done from a participant"); }));
     EXPECT_TRUE(ReceiveErrorAtHost("without a company"));
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders.empty());
-    EXPECT_EQ(hostTurnFrame.applyPosts, 0);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 0);
 }
 
 TEST_F(NetTurnTest, TheHostRelaysAnOrderToEveryoneButTheGiversCompany) {
     Start(27440);
     // Handed on for the giver's company: the giver gets nothing back.
-    ASSERT_TRUE(hostTurn.SendOrder(Salary(25000), kRemoteCompany, {kRemoteCompany}));
+    ASSERT_TRUE(hostSeat.turn.SendOrder(Salary(25000), kRemoteCompany, {kRemoteCompany}));
     // Sent for another company: the client applies it once, for that company.
-    ASSERT_TRUE(hostTurn.SendOrder(Salary(50000), kOwnCompany));
-    ASSERT_TRUE(WaitFor([&] { return !clientTurnFrame.applied.empty(); }));
+    ASSERT_TRUE(hostSeat.turn.SendOrder(Salary(50000), kOwnCompany));
+    ASSERT_TRUE(WaitFor([&] { return !clientSeat.turnFrame.applied.empty(); }));
     Settle();
-    ASSERT_EQ(clientTurnFrame.applied.size(), 1u);
-    EXPECT_EQ(clientTurnFrame.applied[0].company, kOwnCompany);
-    EXPECT_TRUE(clientTurnFrame.applied[0].order == Salary(50000));
+    ASSERT_EQ(clientSeat.turnFrame.applied.size(), 1u);
+    EXPECT_EQ(clientSeat.turnFrame.applied[0].company, kOwnCompany);
+    EXPECT_TRUE(clientSeat.turnFrame.applied[0].order == Salary(50000));
     // The host never queues or applies what it sent.
-    EXPECT_TRUE(hostTurnFrame.applied.empty());
+    EXPECT_TRUE(hostSeat.turnFrame.applied.empty());
 }
 
 TEST_F(NetTurnTest, AnOrderTheGameRefusesGetsItsReceiveErrorLine) {
     Start(27460);
-    clientTurnFrame.acceptOrders = false;
-    ASSERT_TRUE(hostTurn.SendOrder(Salary(-5), kOwnCompany));
+    clientSeat.turnFrame.acceptOrders = false;
+    ASSERT_TRUE(hostSeat.turn.SendOrder(Salary(-5), kOwnCompany));
     ASSERT_TRUE(WaitFor([&] { return clientFrame.HasLine("]Receive error:"); }));
     EXPECT_TRUE(clientFrame.HasLine("]Receive error:400 00/100"));
 }
@@ -138,23 +132,23 @@ TEST_F(NetTurnTest, AnOrderOfAnUnknownTypeFromTheHostIsReportedAndNotApplied) {
     Start(32160);
     CCmdSet unknown;
     unknown.Init(24, 3);
-    ASSERT_TRUE(hostTurn.SendOrder(unknown, kOwnCompany));
+    ASSERT_TRUE(hostSeat.turn.SendOrder(unknown, kOwnCompany));
     ASSERT_TRUE(WaitFor([&] { return clientFrame.HasLine("]Receive error:"); }));
     EXPECT_TRUE(clientFrame.HasLine("]Receive error:400 00/100 from player -1: order of unknown type 24"));
-    EXPECT_TRUE(clientTurnFrame.applied.empty());
+    EXPECT_TRUE(clientSeat.turnFrame.applied.empty());
 }
 
 TEST_F(NetTurnTest, OwnOrdersGoToTheHostsOwnQueueAndAreClearedWithTheTurn) {
     Start(27480);
-    hostTurn.StoreOrder(Salary(7), -1, false);
-    hostTurn.StoreOrder(Salary(8), kRemotePlayer, true);
-    EXPECT_TRUE(hostTurn.OwnOrdersGiven());
+    hostSeat.turn.StoreOrder(Salary(7), -1, false);
+    hostSeat.turn.StoreOrder(Salary(8), kRemotePlayer, true);
+    EXPECT_TRUE(hostSeat.turn.OwnOrdersGiven());
     EXPECT_EQ(Peer(kHostPlayer).turnOrders.size(), 1u);
     EXPECT_EQ(Peer(kRemotePlayer).turnOrders.size(), 1u);
-    hostTurn.ClearTurnOrders();
+    hostSeat.turn.ClearTurnOrders();
     EXPECT_TRUE(Peer(kHostPlayer).turnOrders.empty());
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders.empty());
-    EXPECT_FALSE(hostTurn.OwnOrdersGiven());
+    EXPECT_FALSE(hostSeat.turn.OwnOrdersGiven());
 }
 
 TEST_F(NetTurnTest, AHostilePeersRecordsAreReportedOrIgnoredAndTakeNoEffect) {
@@ -181,8 +175,8 @@ TEST_F(NetTurnTest, AHostilePeersRecordsAreReportedOrIgnoredAndTakeNoEffect) {
 
     send(400, 0, 100, order);  // before the input phase
     ASSERT_TRUE(WaitFor([&] { return errors() == 1; }));
-    hostControl.MarkPlayerBusy(-1);
-    hostTurn.OpenInputPhase();
+    hostSeat.control.MarkPlayerBusy(-1);
+    hostSeat.turn.OpenInputPhase();
     send(400, 0, 100, "00x1" + order.substr(4));       // not an order's text
     send(400, 0, 100, "0099" + order.substr(4));       // a type outside 1..23
     send(400, 0, 100, order.substr(0, order.size() - 3));  // its last value cut short
@@ -197,9 +191,9 @@ TEST_F(NetTurnTest, AHostilePeersRecordsAreReportedOrIgnoredAndTakeNoEffect) {
     EXPECT_TRUE(Peer(kRemotePlayer).turnOrders.empty());
     EXPECT_EQ(Peer(kRemotePlayer).readyFlag, 1);
     // The host's own end completes the turn once.
-    hostTurn.CompanyInputDone(-1);
-    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
-    EXPECT_TRUE(hostTurnFrame.applied.empty());
+    hostSeat.turn.CompanyInputDone(-1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 1);
+    EXPECT_TRUE(hostSeat.turnFrame.applied.empty());
 }
 
 // ---- the input phase
@@ -209,26 +203,26 @@ TEST_F(NetTurnTest, TheLastReportAppliesTheOrdersOncePerInputPhase) {
     OpenInput();
     EXPECT_EQ(Peer(kHostPlayer).readyFlag, 0);
     EXPECT_EQ(Peer(kRemotePlayer).readyFlag, 0);
-    hostTurn.CompanyInputDone(-1);
-    EXPECT_EQ(hostTurnFrame.applyPosts, 0);
-    clientTurn.SendInputDone();
-    ASSERT_TRUE(WaitFor([&] { return hostTurnFrame.applyPosts == 1; }));
-    EXPECT_EQ(hostTurnFrame.infoLog, std::vector<std::string>{"Player input completion"});
-    EXPECT_GE(hostTurnFrame.limitStops, 1);
+    hostSeat.turn.CompanyInputDone(-1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 0);
+    clientSeat.turn.SendInputDone();
+    ASSERT_TRUE(WaitFor([&] { return hostSeat.turnFrame.applyPosts == 1; }));
+    EXPECT_EQ(hostSeat.turnFrame.infoLog, std::vector<std::string>{"Player input completion"});
+    EXPECT_GE(hostSeat.turnFrame.limitStops, 1);
     // The client learns that every input is in (30/000).
-    ASSERT_TRUE(WaitFor([&] { return !clientTurnFrame.infoLog.empty(); }));
-    EXPECT_EQ(clientTurnFrame.infoLog.back(), "Player input completion");
+    ASSERT_TRUE(WaitFor([&] { return !clientSeat.turnFrame.infoLog.empty(); }));
+    EXPECT_EQ(clientSeat.turnFrame.infoLog.back(), "Player input completion");
     // The check run again (a participant lost meanwhile) posts nothing more.
-    EXPECT_EQ(hostTurn.CheckAllInputDone(), 1);
+    EXPECT_EQ(hostSeat.turn.CheckAllInputDone(), 1);
     // A second report of the same input is refused.
-    clientTurn.SendInputDone();
+    clientSeat.turn.SendInputDone();
     ASSERT_TRUE(WaitFor([&] { return ReceiveErrorAtHost("input done outside the input phase"); }));
-    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 1);
     // The next phase opens the latch again.
     OpenInput();
-    hostTurn.CompanyInputDone(-1);
-    hostTurn.CompanyInputDone(kRemoteCompany);
-    EXPECT_EQ(hostTurnFrame.applyPosts, 2);
+    hostSeat.turn.CompanyInputDone(-1);
+    hostSeat.turn.CompanyInputDone(kRemoteCompany);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 2);
 }
 
 TEST_F(NetTurnTest, AnObserverNeverHoldsUpTheTurn) {
@@ -237,9 +231,9 @@ TEST_F(NetTurnTest, AnObserverNeverHoldsUpTheTurn) {
     Peer(kRemotePlayer).state = CNetworkData::kObserver;
     OpenInput();
     EXPECT_EQ(Peer(kRemotePlayer).readyFlag, 1);
-    hostTurnFrame.humanCompanies = 1;
-    hostTurn.CompanyInputDone(-1);
-    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
+    hostSeat.turnFrame.humanCompanies = 1;
+    hostSeat.turn.CompanyInputDone(-1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 1);
 }
 
 TEST_F(NetTurnTest, AnObservingHostCompletesTheTurnWithItsOwnEnd) {
@@ -248,27 +242,27 @@ TEST_F(NetTurnTest, AnObservingHostCompletesTheTurnWithItsOwnEnd) {
     Peer(kHostPlayer).state = CNetworkData::kObserver;
     Peer(kRemotePlayer).company = -1;
     Peer(kRemotePlayer).state = CNetworkData::kObserver;
-    hostTurnFrame.observing = true;
-    hostTurnFrame.humanCompanies = 0;
+    hostSeat.turnFrame.observing = true;
+    hostSeat.turnFrame.humanCompanies = 0;
     OpenInput();
-    hostTurn.CompanyInputDone(-1);
-    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
+    hostSeat.turn.CompanyInputDone(-1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 1);
     // Nobody plays: no completion line.
-    EXPECT_TRUE(hostTurnFrame.infoLog.empty());
+    EXPECT_TRUE(hostSeat.turnFrame.infoLog.empty());
 }
 
 TEST_F(NetTurnTest, APlayerLostDuringTheInputNoLongerHoldsUpTheTurn) {
     Start(27680);
     OpenInput();
-    hostTurn.CompanyInputDone(-1);
-    EXPECT_EQ(hostTurnFrame.applyPosts, 0);
+    hostSeat.turn.CompanyInputDone(-1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 0);
     client.CloseNetwork();
     ASSERT_TRUE(WaitFor([&] { return hostFrame.HasCall("JoinerLost(1)"); }));
     // The loss path marks him absent and ready; the frame runs the check.
     EXPECT_EQ(Peer(kRemotePlayer).state, CNetworkData::kPlayerAbsent);
     EXPECT_EQ(Peer(kRemotePlayer).readyFlag, 1);
-    EXPECT_EQ(hostTurn.CheckAllInputDone(), 1);
-    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
+    EXPECT_EQ(hostSeat.turn.CheckAllInputDone(), 1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 1);
 }
 
 TEST_F(NetTurnTest, TheForcedEndReachesAPlayerTwiceAndHeReportsOnce) {
@@ -276,29 +270,29 @@ TEST_F(NetTurnTest, TheForcedEndReachesAPlayerTwiceAndHeReportsOnce) {
     OpenInput();
     // The client's End Operations reports only while its turn is open.
     bool turnOpen = true;
-    clientTurnFrame.onEndOfInput = [&] {
+    clientSeat.turnFrame.onEndOfInput = [&] {
         if (!turnOpen) return;
         turnOpen = false;
-        clientTurn.SendInputDone();
+        clientSeat.turn.SendInputDone();
     };
-    hostTurnFrame.onEndOfInput = [&] { hostTurn.CompanyInputDone(-1); };
-    hostTurn.ForceEndOfInput();
-    EXPECT_EQ(hostTurnFrame.endsOfInput, 1);
-    ASSERT_TRUE(WaitFor([&] { return clientTurnFrame.endsOfInput == 2; }));
-    ASSERT_TRUE(WaitFor([&] { return hostTurnFrame.applyPosts == 1; }));
+    hostSeat.turnFrame.onEndOfInput = [&] { hostSeat.turn.CompanyInputDone(-1); };
+    hostSeat.turn.ForceEndOfInput();
+    EXPECT_EQ(hostSeat.turnFrame.endsOfInput, 1);
+    ASSERT_TRUE(WaitFor([&] { return clientSeat.turnFrame.endsOfInput == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return hostSeat.turnFrame.applyPosts == 1; }));
     Settle();
-    EXPECT_EQ(hostTurnFrame.applyPosts, 1);
+    EXPECT_EQ(hostSeat.turnFrame.applyPosts, 1);
     EXPECT_FALSE(ReceiveErrorAtHost("input done"));
 }
 
 TEST_F(NetTurnTest, APlayerWhoAwaitsTheGameDataGetsTheForcedEndOnce) {
     Start(27580);
     OpenInput();
-    hostTurnFrame.awaitingPlayer = kRemotePlayer;
-    hostTurn.ForceEndOfInput();
-    ASSERT_TRUE(WaitFor([&] { return clientTurnFrame.endsOfInput == 1; }));
+    hostSeat.turnFrame.awaitingPlayer = kRemotePlayer;
+    hostSeat.turn.ForceEndOfInput();
+    ASSERT_TRUE(WaitFor([&] { return clientSeat.turnFrame.endsOfInput == 1; }));
     Settle();
-    EXPECT_EQ(clientTurnFrame.endsOfInput, 1);
+    EXPECT_EQ(clientSeat.turnFrame.endsOfInput, 1);
 }
 
 // ---- phase and progress texts
@@ -327,19 +321,19 @@ TEST_F(NetTurnTest, PhaseAndProgressTextsShowAsTheHostSentThem) {
         host.BroadcastRecord(CNetRecordBuilder(0, 30, c.code).Int(c.value, 4).Text(), true, false);
         if (c.status) expected.push_back(c.status);
     }
-    ASSERT_TRUE(WaitFor([&] { return clientTurnFrame.statuses.size() >= expected.size(); }));
+    ASSERT_TRUE(WaitFor([&] { return clientSeat.turnFrame.statuses.size() >= expected.size(); }));
     Settle();
-    EXPECT_EQ(clientTurnFrame.statuses, expected);
+    EXPECT_EQ(clientSeat.turnFrame.statuses, expected);
 }
 
 TEST_F(NetTurnTest, TheStartNoticeLogsOnlyForValueZero) {
     Start(27620);
-    hostTurn.SendGameStartNotice(1);
-    hostTurn.SendGameStartNotice(0);
-    ASSERT_TRUE(WaitFor([&] { return !clientTurnFrame.networkLog.empty(); }));
+    hostSeat.turn.SendGameStartNotice(1);
+    hostSeat.turn.SendGameStartNotice(0);
+    ASSERT_TRUE(WaitFor([&] { return !clientSeat.turnFrame.networkLog.empty(); }));
     Settle();
-    EXPECT_EQ(clientTurnFrame.networkLog, std::vector<std::string>{"]Start Game."});
-    EXPECT_EQ(hostTurnFrame.networkLog, std::vector<std::string>{"]Start Game."});
+    EXPECT_EQ(clientSeat.turnFrame.networkLog, std::vector<std::string>{"]Start Game."});
+    EXPECT_EQ(hostSeat.turnFrame.networkLog, std::vector<std::string>{"]Start Game."});
 }
 
 TEST(NetTurnTextTest, StepsAreClampedToAHundredMarks) {
@@ -358,20 +352,20 @@ TEST_F(NetTurnTest, TheHostWaitsOnlyForTheParticipantsItTold) {
     away.state = CNetworkData::kPlayerAbsent;
     host.AddNetPlayer(away);
     hostFrame.sessionState = 5;
-    clientTurnFrame.onGoToJudgment = [&] { clientTurn.SendJudgmentReady(); };
-    EXPECT_EQ(hostTurn.SendGoToJudgment(), 1);
-    EXPECT_TRUE(hostTurn.IsTold(kRemotePlayer));
-    EXPECT_FALSE(hostTurn.IsTold(5));
-    ASSERT_TRUE(WaitFor([&] { return hostTurnFrame.closes == 1; }));
-    EXPECT_EQ(clientTurnFrame.judgmentCalls, 1);
-    EXPECT_TRUE(hostTurn.IsAnswered(kRemotePlayer));
+    clientSeat.turnFrame.onGoToJudgment = [&] { clientSeat.turn.SendJudgmentReady(); };
+    EXPECT_EQ(hostSeat.turn.SendGoToJudgment(), 1);
+    EXPECT_TRUE(hostSeat.turn.IsTold(kRemotePlayer));
+    EXPECT_FALSE(hostSeat.turn.IsTold(5));
+    ASSERT_TRUE(WaitFor([&] { return hostSeat.turnFrame.closes == 1; }));
+    EXPECT_EQ(clientSeat.turnFrame.judgmentCalls, 1);
+    EXPECT_TRUE(hostSeat.turn.IsAnswered(kRemotePlayer));
     // Nothing more is sent to him, a chat line relayed during his pause
     // neither.
     EXPECT_FALSE(host.SendToPlayer(kRemotePlayer, CNetRecordBuilder(100, 1, 0).Text(), true));
     // A second answer changes nothing.
-    clientTurn.SendJudgmentReady();
+    clientSeat.turn.SendJudgmentReady();
     Settle();
-    EXPECT_EQ(hostTurnFrame.closes, 1);
+    EXPECT_EQ(hostSeat.turnFrame.closes, 1);
 }
 
 }  // namespace
