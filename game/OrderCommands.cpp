@@ -15,6 +15,7 @@
 #include "model/MapDoc.h"
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
+#include "model/services/OrderReportService.h"
 #include "model/services/Services.h"
 
 namespace {
@@ -53,8 +54,6 @@ constexpr SOutsideMode kOutsideModes[] = {
 // contracted.
 constexpr int kTaskConstruction = 6;
 constexpr int kTaskContract = 7;
-constexpr const char* kInvestmentTexts[] = {"city project", "disaster prevention",
-                                            "Expo  promotion"};
 constexpr int kInvestmentKinds = 4;
 }  // namespace
 
@@ -78,11 +77,6 @@ int COrderCommands::ViewArea() {
     return area >= 0 && area < m_doc.GetMap().GetAreaCount() ? area : -1;
 }
 
-std::string COrderCommands::CompanyName(int company) {
-    const CEnterprise* c = m_doc.GetEnterprise(company);
-    return c ? c->GetName() : "";
-}
-
 std::string COrderCommands::PersonName(int person) {
     const CPersonData* p = m_doc.GetDirector(person);
     return p ? p->GetName() : "";
@@ -92,22 +86,12 @@ bool COrderCommands::HasFreeDirector(const CEnterprise& company) {
     return company.CountFreeDirectors() > 0;
 }
 
-bool COrderCommands::Confirm(int company, int person, std::vector<std::string> lines,
-                             const std::string& caption) {
+bool COrderCommands::Confirm(int company, int person, const std::string& line) {
     SOrderReport report;
     report.company = company;
     report.person = person;
-    report.caption = caption;
-    report.lines = std::move(lines);
+    report.lines = {line};
     return Services::Report().ConfirmOrder(report);
-}
-
-void COrderCommands::Show(int company, int person, std::vector<std::string> lines) {
-    SOrderReport report;
-    report.company = company;
-    report.person = person;
-    report.lines = std::move(lines);
-    Services::Report().ShowOrderReport(report);
 }
 
 // ---------------------------------------------------------------- directors
@@ -242,7 +226,7 @@ int COrderCommands::ConfirmedDirector(int prompt, const std::string& line) {
     CEnterprise* company = Own();
     if (!company) return -1;
     const int director = ChooseDirector(*company, prompt);
-    if (director < 0 || !Confirm(company->GetNumber(), director, {line})) return -1;
+    if (director < 0 || !Confirm(company->GetNumber(), director, line)) return -1;
     return director;
 }
 
@@ -263,11 +247,7 @@ void COrderCommands::DoHeadhunting() {
     if (target < 0) return;
     const int director = ChooseDirector(*company, kPromptHeadhunting);
     if (director < 0) return;
-    const CPersonData* person = Person(target);
-    const std::string from = person ? CompanyName(person->GetEmployer()) : "";
-    if (!Confirm(company->GetNumber(), director,
-                 {"I will headhunt " + PersonName(target) + " from " + from + "."}))
-        return;
+    if (!Services::OrderReport().AskHeadhunt(company->GetNumber(), director, target)) return;
     m_doc.GetOrders().IssueHeadhunting(director, target, 1);
 }
 
@@ -300,9 +280,7 @@ void COrderCommands::DoAdvertising() {
     if (director < 0) return;
     const int area = allCities ? -1 : viewArea;
     const std::string areaText = allCities ? "all cities" : m_doc.GetAreaName(area);
-    if (!Confirm(company->GetNumber(), director,
-                 {"Begin " + areaText + " advertising campaign for " + std::to_string(budget) +
-                  "."}))
+    if (!Services::OrderReport().AskAdvertising(company->GetNumber(), director, areaText, budget))
         return;
     m_doc.GetOrders().IssueAdvertising(director, area, budget, 1);
 }
@@ -326,8 +304,7 @@ void COrderCommands::DoPurchaseStock() {
     if (stockCompany < 0) return;
     const int director = ChooseDirector(*company, kPromptStock);
     if (director < 0) return;
-    if (!Confirm(own, director, {"I will purchase " + CompanyName(stockCompany) + " stock."}))
-        return;
+    if (!Services::OrderReport().AskPurchaseStock(own, director, stockCompany)) return;
     m_doc.GetOrders().IssuePurchaseStock(director, stockCompany, 1);
 }
 
@@ -343,10 +320,7 @@ void COrderCommands::DoSellStock() {
         quantity > m_doc.GetStockHolding(stockCompany, own))
         return;
     const int total = ClampToInt(int64_t{m_doc.GetStockPrice(stockCompany)} * quantity);
-    const std::string line = "We will sell our " + std::to_string(quantity) + " " +
-                             CompanyName(stockCompany) + " stock" + (quantity > 1 ? "s" : "") +
-                             " for " + std::to_string(total) + " total.";
-    if (!Confirm(own, -1, {line})) return;
+    if (!Services::OrderReport().AskSellStock(own, stockCompany, quantity, total)) return;
     m_doc.GetOrders().IssueSellStock(own, stockCompany, quantity, 1);
 }
 
@@ -374,14 +348,13 @@ void COrderCommands::DoAbandonProject() {
         }
         const CPersonData* person = Person(director);
         if (!person) return;
-        const std::string task = CPersonData::GetTaskName(person->GetTaskKind());
         if (person->GetTaskKind() == kTaskConstruction || person->GetTaskKind() == kTaskContract) {
-            Show(own, director, {"We cannot stop " + task + "."});
+            Services::OrderReport().ShowCannotStopTask(own, director);
             if (busy <= 1) return;
             refused.insert(director);
             continue;
         }
-        if (Confirm(own, director, {"I terminated " + task + "."}))
+        if (Services::OrderReport().AskStopTask(own, director))
             m_doc.GetOrders().IssueAbandonProject(director, 1);
         return;
     }
@@ -395,10 +368,7 @@ void COrderCommands::DoLayoff() {
     if (!answer.ok) return;
     const int d = answer.value, count = answer.second;
     if (d < 0 || d > company->GetDirectorCount() || (d == 0 && count < 1)) return;
-    const int fired = d > 0 ? company->GetDirectorIndex(d - 1) : -1;
-    const std::string line = d > 0 ? PersonName(fired) + " will be fired."
-                                   : std::to_string(count) + " employees will be fired.";
-    if (!Confirm(own, fired, {line})) return;
+    if (!Services::OrderReport().AskLayoff(own, d, count)) return;
     m_doc.GetOrders().IssueLayoff(own, d, count, 1);
 }
 
@@ -450,13 +420,8 @@ void COrderCommands::DoInvestment() {
     if (kind < 0 || kind >= kInvestmentKinds) return;
     const int director = ChooseDirector(*company, kPromptInvestment);
     if (director < 0) return;
-    const std::string name = m_doc.GetAreaName(area);
-    const std::string line =
-        kind == kInvestmentKinds - 1
-            ? "We will donate " + std::to_string(amount) + " to the " + name + " governor."
-            : "We will invest " + std::to_string(amount) + " in " + name +
-                  kInvestmentTexts[kind];
-    if (!Confirm(company->GetNumber(), director, {line})) return;
+    if (!Services::OrderReport().AskInvestment(company->GetNumber(), director, area, kind, amount))
+        return;
     m_doc.GetOrders().IssueInvestment(director, area, kind, amount, 1);
 }
 

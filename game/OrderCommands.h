@@ -154,21 +154,13 @@ private:
     // the click is to be ignored.
     bool ClickTarget(CCellPoint cell, CEnterprise*& company, int& area);
 
-    // Reports.
-    bool Confirm(int company, int person, std::vector<std::string> lines,
-                 const std::string& caption = "");
-    void Show(int company, int person, std::vector<std::string> lines);
-    // side 1: a sale; 0: a construction.
-    void ShowLandUseConflict(int company, int area, int left, int top, int right, int bottom,
-                             int side);
+    // A director's one-line confirmation; true for OK.
+    bool Confirm(int company, int person, const std::string& line);
     // Whether a pending deal of the company covers the rectangle (and the
-    // report was shown).
+    // report was shown); side 1: a sale, 0: a construction.
     bool HasLandUseConflict(int company, int area, int left, int top, int right, int bottom,
                             int side);
-    std::string CompanyName(int company);
     std::string PersonName(int person);
-    // The months the director needs to build the structure type.
-    static int ConstructionMonths(const CPersonData& director, const CBD& type);
 
     // Map clicks.
     void EndConstructionPick(bool ordered);

@@ -12,6 +12,7 @@
 #include "model/PersonData.h"
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
+#include "model/services/OrderReportService.h"
 #include "model/services/Services.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr int kBlinkMs = 180;
 constexpr int kEnteredLevel = 3;
 // The person dialog's value for the construction and reinforcement picks.
 constexpr int kBuildDialogValue = 16;
-constexpr int kReinforcementCost = 5;
 constexpr int kConflictContract = 1;
 constexpr int kConflictSale = 2;
 constexpr int kSideSale = 1;
@@ -33,7 +33,10 @@ constexpr int kOutsourceOffice = 2;
 constexpr int kOutsourceFunds = 3;
 // A lot for sale without a buyer goes to auction.
 constexpr int kAuctionBuyer = -1;
-constexpr int kTaskConstructionKind = 6;
+// Why a designated purchase is refused.
+constexpr int kUnusablePlot = 0;
+constexpr int kOwnPlot = 1;
+constexpr int kNotEntered = 2;
 }  // namespace
 
 int COrderCommands::StaffIndexOf(const CEnterprise& company, const CPersonData* director) {
@@ -64,19 +67,8 @@ bool COrderCommands::HasLandUseConflict(int company, int area, int left, int top
     else if (c->IsAuctionBidTargetIn(area, left, top, right, bottom))
         kind = kConflictSale;
     if (kind == 0) return false;
-    const char* text = kind == kConflictContract
-                           ? (side == kSideSale ? "Planned land for development can not be sold."
-                                                : "Can not develop on land with planned construction.")
-                           : (side == kSideSale ? "Land for sale can not be sold."
-                                                : "Land for sale can not be developed.");
-    Show(company, -1, {text});
+    Services::OrderReport().ShowLandUseConflict(company, kind, side == kSideSale);
     return true;
-}
-
-int COrderCommands::ConstructionMonths(const CPersonData& director, const CBD& type) {
-    const int64_t aptitude = director.GetTaskAptitude(kTaskConstructionKind, false);
-    const int64_t pace = std::max<int64_t>((aptitude / 2 + 2000) / 10, 1);
-    return ClampToInt(int64_t{type.GetPriceStep()} * 300 / pace + 1);
 }
 
 // ---------------------------------------------------------------- purchase and sale
@@ -89,28 +81,26 @@ void COrderCommands::OnMapDesignatedPurchase(CCellPoint cell) {
     CMapDoc& map = m_doc.GetMap();
     IFrameService& frame = Services::Frame();
     const int x = cell.x, y = cell.y;
+    IOrderReportService& report = Services::OrderReport();
     const int owner = map.GetArea(area).GetCellOwner(x, y);
     const bool built = map.HasStructureAt(area, x, y);
-    if (!map.IsCellUsable(area, x, y)) {
-        const CBD* lot = map.GetCellStructureType(area, x, y, built ? 0 : 1);
-        Show(own, -1, {"Unavailable " + (lot ? lot->GetName() : std::string())});
-        return;
-    }
-    if (owner == own + 1) {
-        Show(own, -1, {"Property of " + company->GetName() + " not for sale."});
-        return;
-    }
-    if (built && company->GetAreaLevel(area) < kEnteredLevel) {
-        Show(own, -1, {"You must expand into this area", "before you can develop."});
+    int refusal = -1;
+    if (!map.IsCellUsable(area, x, y))
+        refusal = kUnusablePlot;
+    else if (owner == own + 1)
+        refusal = kOwnPlot;
+    else if (built && company->GetAreaLevel(area) < kEnteredLevel)
+        refusal = kNotEntered;
+    if (refusal >= 0) {
+        report.ShowPlotUnavailable(own, area, cell, refusal);
         return;
     }
     if (map.GetArea(area).IsProjectCell(x, y)) {
-        Show(own, -1, {"Planned EXPO site."});
+        report.ShowPlannedExpoSite(own);
         return;
     }
     if (const CPersonData* negotiating = company->FindDesignatedPurchaseDirector(area, x, y)) {
-        Show(own, StaffIndexOf(*company, negotiating),
-             {negotiating->GetName() + " is undergoing negotiations."});
+        report.ShowPlotUnderNegotiation(own, area, cell, StaffIndexOf(*company, negotiating));
         return;
     }
     const int director = ChooseDirector(*company, kPromptDesignated);
@@ -119,7 +109,7 @@ void COrderCommands::OnMapDesignatedPurchase(CCellPoint cell) {
         return;
     }
     frame.MarkCellRect(x, y, x, y, kBlinkMs);
-    if (Confirm(own, director, {"Initiate designated realestate purchasing procedures."})) {
+    if (Confirm(own, director, "Initiate designated realestate purchasing procedures.")) {
         m_doc.GetOrders().IssueDesignatedPurchase(director, area, cell, -1, 1);
         frame.EndMapPick(0);
     }
@@ -166,11 +156,7 @@ void COrderCommands::OnMapSellRealEstate(CCellPoint cell) {
     }
     if (valid) {
         const int buyer = direct ? answer.buyer : kAuctionBuyer;
-        const std::string price = std::to_string(answer.price);
-        const std::string line =
-            direct ? "Contracting " + CompanyName(buyer) + " to sell for " + price + " by month end."
-                   : "We will auction this with a minimal bid of " + price + " by month end.";
-        if (Confirm(own, -1, {line}, "Accepted contract to sell"))
+        if (Services::OrderReport().AskSaleContract(own, buyer, answer.price))
             company->PlaceAuctionBid(answer.price, area, x, y, buyer, 1);
     }
     frame.FlushChangedCells(1);
@@ -197,12 +183,10 @@ void COrderCommands::OnMapConstruction(CCellPoint cell) {
         office = StructureCode::IsOfficeCode(type->GetTypeCode());
         const bool entered =
             company->GetAreaLevel(area) >= kEnteredLevel || HasDirectorWorkingIn(*company, area);
-        if (!entered && !office) {
-            Show(own, -1, {"We must penetrate the area before we can develop."});
-            return;
-        }
-        if (entered && office) {
-            Show(own, -1, {"Already expanded into this area.", "Additional branch office unfeasible."});
+        // An office enters an area, and nothing else does; once entered, no
+        // second office.
+        if (entered == office) {
+            Services::OrderReport().ShowCannotBuildOffice(own, entered);
             return;
         }
     } else {
@@ -241,22 +225,14 @@ void COrderCommands::OnMapConstruction(CCellPoint cell) {
     }
     frame.MarkCellRect(left, top, x, y, kBlinkMs);
     bool ordered = false;
+    IOrderReportService& report = Services::OrderReport();
     if (outside) {
-        if (Confirm(own, -1,
-                    {"Contracting " + CompanyName(chosen) + " to develop",
-                     "the " + type->GetName() + " for " + std::to_string(price) + " by month end."},
-                    "Construction Order Confirmation")) {
+        if (report.AskConstructionOrder(own, chosen, s, price)) {
             company->PlaceContractBid(chosen, area, x, y, s, price, 0);
             ordered = true;
         }
     } else {
-        const CPersonData* director = Person(chosen);
-        std::vector<std::string> lines{"I will demolish this."};
-        if (!demolition && director)
-            lines = {"Commence " + type->GetName() + " construction",
-                     "with a " + std::to_string(ConstructionMonths(*director, *type)) +
-                         " month finishing time."};
-        if (Confirm(own, chosen, lines)) {
+        if (report.AskConstruction(own, chosen, demolition ? -1 : s)) {
             frame.EnableInput(0);
             m_doc.GetOrders().IssueConstruction(chosen, area, cell, s, 1);
             frame.EnableInput(1);
@@ -319,8 +295,7 @@ void COrderCommands::OnMapReinforceBuilding(CCellPoint cell) {
         return;
     }
     frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, kBlinkMs);
-    if (Confirm(own, director,
-                {"I will reinforce this for " + std::to_string(kReinforcementCost) + "."})) {
+    if (Services::OrderReport().AskReinforcement(own, director)) {
         frame.EnableInput(0);
         m_doc.GetOrders().IssueReinforceBuilding(director, area, cell, 1);
         frame.EnableInput(1);
@@ -355,12 +330,11 @@ void COrderCommands::OnMapHomeField(CCellPoint cell) {
     map.GetStructureExtent(area, x, y, anchor, first);
     frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, kBlinkMs);
     if (!map.IsCellAvailableTo(company, kind, area, x, y)) {
-        Show(company, -1,
-             {"We can not base our team here", "because it is already occupied by another team."});
+        Services::OrderReport().ShowHomeFieldOccupied(company);
         frame.FlushChangedCells(1);
         return;
     }
-    if (!Confirm(company, -1, {"We shall base our home field here."})) {
+    if (!Services::OrderReport().AskHomeField(company)) {
         frame.FlushChangedCells(1);
         frame.FocusMap();
         return;

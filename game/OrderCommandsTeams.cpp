@@ -8,6 +8,7 @@
 #include "model/Enterprise.h"
 #include "model/League.h"
 #include "model/MapDoc.h"
+#include "model/services/OrderReportService.h"
 #include "model/services/Services.h"
 
 namespace {
@@ -93,10 +94,8 @@ void COrderCommands::DoFinancialSupport() {
     if (director < 0) return;
     const int league = row->first, team = row->second;
     const int cost = m_doc.GetMap().GetLeagueFigure(league, team);
-    if (!Confirm(company->GetNumber(), director,
-                 {"We shall invest " + std::to_string(cost) + " in " +
-                      m_doc.GetOrders().TeamName(league, team),
-                  purpose ? "to help them win more games." : "to increase their popularity."}))
+    if (!Services::OrderReport().AskTeamInvestment(company->GetNumber(), director, league, team,
+                                              purpose, cost))
         return;
     m_doc.GetOrders().IssueFinancialSupport(director, league, purpose, 1);
 }
@@ -122,11 +121,8 @@ int COrderCommands::HomeFieldCompany(int league, int team) {
 void COrderCommands::BeginHomeFieldSelection(int league, int team, int purchase) {
     if (!IsLeagueTeam(league, team)) return;
     const CLeague& l = m_doc.GetMap().GetLeague(league);
-    Show(purchase ? OwnIndex() : HomeFieldCompany(league, team), -1,
-         {"Select the stadium location for",
-          std::string("the professional ") + m_doc.GetOrders().LeagueSport(league) + " team " +
-              l.GetTeam(team).GetName(),
-          "Potential stadium areas."});
+    const int company = purchase ? OwnIndex() : HomeFieldCompany(league, team);
+    Services::OrderReport().ShowStadiumChoice(company, league, team);
     IFrameService& frame = Services::Frame();
     frame.SetPickParam(0, league);
     frame.SetPickParam(1, team);

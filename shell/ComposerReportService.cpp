@@ -4,6 +4,7 @@
 #include "game/VDoc.h"
 #include "model/BD.h"
 #include "model/Enterprise.h"
+#include "model/League.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
 #include "shell/MainFrame.h"
@@ -33,6 +34,13 @@ BOOL AsBool(bool value) {
 const CPersonData* CComposerReportService::Person(int person) const {
     CVDoc* doc = m_frame ? m_frame->GetDocument() : nullptr;
     return doc ? doc->GetDirector(person) : nullptr;
+}
+
+const CProTeam* CComposerReportService::Team(int league, int team) const {
+    CVDoc* doc = m_frame ? m_frame->GetDocument() : nullptr;
+    if (!doc || league < 0 || league >= CMapDoc::kLeagueCount) return nullptr;
+    if (team < 0 || team >= doc->GetMap().GetLeague(league).GetTeamCount()) return nullptr;
+    return &doc->GetMap().GetProTeam(league, team);
 }
 
 void CComposerReportService::MarkRect(int area, CCellPoint first, CCellPoint second) {
@@ -167,7 +175,8 @@ void CComposerReportService::ShowContractorBankrupt(int client, int structureTyp
 }
 
 bool CComposerReportService::ConfirmOrder(const SOrderReport& report) {
-    return CSetDrawMes(m_frame).ShowOrderLines(report, TRUE) != FALSE;
+    return CSetDrawMes(m_frame).ShowLines(Person(report.person), report.lines, FALSE,
+                                          static_cast<int>(report.lines.size())) != FALSE;
 }
 
 void CComposerReportService::ShowOrderReport(const SOrderReport& report) {
@@ -176,6 +185,99 @@ void CComposerReportService::ShowOrderReport(const SOrderReport& report) {
 
 void CComposerReportService::ShowAdvice(int company) {
     CSetDrawMes(m_frame).ShowAdvice(company);
+}
+
+// ---------------------------------------------------------------- the player's orders
+
+bool CComposerReportService::AskSaleContract(int company, int buyer, int price) {
+    return CSetDrawMes(m_frame).AskSaleContract(company, buyer, price) != FALSE;
+}
+
+bool CComposerReportService::AskConstructionOrder(int, int contractor, int structureType,
+                                                  int price) {
+    return CSetDrawMes(m_frame).AskConstructionOrder(contractor, structureType, price) != FALSE;
+}
+
+bool CComposerReportService::AskConstruction(int, int director, int structureType) {
+    return CSetDrawMes(m_frame).AskConstruction(Person(director), structureType) != FALSE;
+}
+
+bool CComposerReportService::AskReinforcement(int, int director) {
+    return CSetDrawMes(m_frame).AskReinforcement(Person(director)) != FALSE;
+}
+
+bool CComposerReportService::AskAdvertising(int, int director, const std::string& campaign,
+                                            int cost) {
+    return CSetDrawMes(m_frame).AskAdvertising(Person(director), campaign, cost) != FALSE;
+}
+
+bool CComposerReportService::AskPurchaseStock(int, int director, int stockCompany) {
+    return CSetDrawMes(m_frame).AskPurchaseStock(Person(director), stockCompany) != FALSE;
+}
+
+bool CComposerReportService::AskInvestment(int, int director, int area, int kind, int amount) {
+    return CSetDrawMes(m_frame).AskInvestment(Person(director), area, kind, amount) != FALSE;
+}
+
+bool CComposerReportService::AskHeadhunt(int, int director, int target) {
+    return CSetDrawMes(m_frame).AskHeadhunt(Person(director), Person(target)) != FALSE;
+}
+
+bool CComposerReportService::AskSellStock(int company, int stockCompany, int quantity,
+                                          int total) {
+    return CSetDrawMes(m_frame).AskSellStock(company, stockCompany, quantity, total) != FALSE;
+}
+
+bool CComposerReportService::AskHomeField(int company) {
+    return CSetDrawMes(m_frame).AskHomeField(company) != FALSE;
+}
+
+bool CComposerReportService::AskTeamInvestment(int, int director, int league, int team,
+                                               int purpose, int amount) {
+    return CSetDrawMes(m_frame).AskTeamInvestment(Person(director), Team(league, team), purpose,
+                                                  amount) != FALSE;
+}
+
+bool CComposerReportService::AskStopTask(int, int director) {
+    return CSetDrawMes(m_frame).AskStopTask(Person(director)) != FALSE;
+}
+
+bool CComposerReportService::AskLayoff(int company, int directorPlusOne, int count) {
+    return CSetDrawMes(m_frame).AskLayoff(company, directorPlusOne, count) != FALSE;
+}
+
+void CComposerReportService::ShowPlotUnavailable(int company, int area, CCellPoint cell,
+                                                 int reason) {
+    CSetDrawMes(m_frame).ShowPlotUnavailable(company, area, cell, reason);
+}
+
+void CComposerReportService::ShowPlannedExpoSite(int) {
+    CSetDrawMes(m_frame).ShowPlannedExpoSite();
+}
+
+void CComposerReportService::ShowPlotUnderNegotiation(int, int area, CCellPoint cell,
+                                                      int director) {
+    CSetDrawMes(m_frame).ShowPlotUnderNegotiation(area, cell, Person(director));
+}
+
+void CComposerReportService::ShowLandUseConflict(int, int kind, bool selling) {
+    CSetDrawMes(m_frame).ShowLandUseConflict(kind, AsBool(selling));
+}
+
+void CComposerReportService::ShowCannotBuildOffice(int company, bool expanded) {
+    CSetDrawMes(m_frame).ShowCannotBuildOffice(company, AsBool(expanded));
+}
+
+void CComposerReportService::ShowCannotStopTask(int company, int director) {
+    CSetDrawMes(m_frame).ShowCannotStopTask(company, Person(director));
+}
+
+void CComposerReportService::ShowStadiumChoice(int company, int league, int team) {
+    CSetDrawMes(m_frame).ShowStadiumChoice(company, league, team);
+}
+
+void CComposerReportService::ShowHomeFieldOccupied(int company) {
+    CSetDrawMes(m_frame).ShowHomeFieldOccupied(company);
 }
 
 // ---------------------------------------------------------------- directors' tasks

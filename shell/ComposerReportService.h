@@ -1,22 +1,26 @@
 #pragma once
 // The game program's report service: every result, notice and question
-// that the document and the rules show to this machine's player opens the
-// report composer's box for it. It implements the whole seam itself, so
+// that the document and the rules show to this machine's player, and the
+// confirmations and refusals of the player's orders, open the report
+// composer's box for it. It implements the whole seam itself, so
 // that a method added to the seam cannot fall through to a silent default
 // unnoticed. The director choice of a contract's construction opens the
 // personnel selection for a person's company; the champion keeps the
 // detached answer, and the head
 // hunting notice to everybody belongs to the message log, not to a box.
 
+#include <string>
 #include <vector>
 
 #include "model/CellPoint.h"
+#include "model/services/OrderReportService.h"
 #include "model/services/ReportService.h"
 
 class CMainFrame;
 class CPersonData;
+class CProTeam;
 
-class CComposerReportService : public IReportService {
+class CComposerReportService : public IReportService, public IOrderReportService {
 public:
     explicit CComposerReportService(CMainFrame* frame) : m_frame(frame) {}
 
@@ -45,6 +49,33 @@ public:
     bool ConfirmOrder(const SOrderReport& report) override;
     void ShowOrderReport(const SOrderReport& report) override;
     void ShowAdvice(int company) override;
+
+    // ---- the player's orders
+    bool AskSaleContract(int company, int buyer, int price) override;
+    bool AskConstructionOrder(int company, int contractor, int structureType,
+                              int price) override;
+    bool AskConstruction(int company, int director, int structureType) override;
+    bool AskReinforcement(int company, int director) override;
+    bool AskAdvertising(int company, int director, const std::string& campaign,
+                        int cost) override;
+    bool AskPurchaseStock(int company, int director, int stockCompany) override;
+    bool AskInvestment(int company, int director, int area, int kind, int amount) override;
+    bool AskHeadhunt(int company, int director, int target) override;
+    bool AskSellStock(int company, int stockCompany, int quantity, int total) override;
+    bool AskHomeField(int company) override;
+    bool AskTeamInvestment(int company, int director, int league, int team, int purpose,
+                           int amount) override;
+    bool AskStopTask(int company, int director) override;
+    bool AskLayoff(int company, int directorPlusOne, int count) override;
+    void ShowPlotUnavailable(int company, int area, CCellPoint cell, int reason) override;
+    void ShowPlannedExpoSite(int company) override;
+    void ShowPlotUnderNegotiation(int company, int area, CCellPoint cell,
+                                  int director) override;
+    void ShowLandUseConflict(int company, int kind, bool selling) override;
+    void ShowCannotBuildOffice(int company, bool expanded) override;
+    void ShowCannotStopTask(int company, int director) override;
+    void ShowStadiumChoice(int company, int league, int team) override;
+    void ShowHomeFieldOccupied(int company) override;
 
     // ---- directors' tasks
     void ShowDesignatedPurchaseRefused(int company, int director, int owner) override;
@@ -97,6 +128,8 @@ public:
 
 private:
     const CPersonData* Person(int person) const;
+    // The league's team; nullptr when either index is out of range.
+    const CProTeam* Team(int league, int team) const;
     // The cells blink on the map while the box that follows is open;
     // EndHighlight ends it. A rectangle that leaves the area's grid is not
     // marked.

@@ -12,6 +12,7 @@
 
 #include "OrderFixture.h"
 #include "OrderRows.h"
+#include "fakes/FakeOrderReports.h"
 #include "fakes/ScriptedDialogs.h"
 #include "game/OrderCommands.h"
 #include "model/BD.h"
@@ -51,20 +52,25 @@ public:
         for (const CCmdSet& order : seat.orders) texts.push_back(OrderText(order));
         return texts;
     }
-    // The command reports shown: "Confirm(company,person)" or
-    // "Show(company,person)", the caption in brackets, then the lines.
+    // The reports shown, as the report fake's calls; a one-line
+    // confirmation "Confirm(company,person)" followed by its line.
     std::vector<std::string> Reports() {
         std::vector<std::string> shown;
         size_t i = 0;
         for (const std::string& call : report.calls) {
-            if (call.rfind("Confirm(", 0) != 0 && call.rfind("Show(", 0) != 0) continue;
-            const SOrderReport& r = report.orderReports.at(i++);
             std::string text = call;
-            if (!r.caption.empty()) text += " [" + r.caption + "]";
-            for (const std::string& line : r.lines) text += " " + line;
+            if (call.rfind("Confirm(", 0) == 0)
+                for (const std::string& line : report.orderReports.at(i++).lines)
+                    text += " " + line;
             shown.push_back(text);
         }
         return shown;
+    }
+    // A report call's text: name(company,args...).
+    static std::string Call(const std::string& name, std::initializer_list<int> args) {
+        std::string text = name + "(";
+        for (int a : args) text += (text.back() == '(' ? "" : ",") + std::to_string(a);
+        return text + ")";
     }
     std::vector<std::string> FrameCalls(std::initializer_list<const char*> prefixes) {
         std::vector<std::string> calls;
@@ -102,6 +108,10 @@ public:
         type.SetFlags(1, type.GetSecondFlag(), type.GetThirdFlag());
     }
 
+    // The order fixture's recording composer, with the order reports of the
+    // commands; it takes the place of the fixture's plain one.
+    CFakeOrderReportService report;
+    CScopedService<IReportService> scopedOrderReport = ScopedReport(&report);
     std::vector<uint8_t> start;
     CFakeDocService seat;
     CNetworkSeatDoc seatDoc{seat};

@@ -84,31 +84,31 @@ TEST_F(OrderCommandsMapTest, ADesignatedPurchaseIsRefusedInTheOrderOfItsChecks) 
     };
     const std::vector<SCase> cases = {
         {"unusable, even when it is our own", [](OrderCommandsMapTest& t) { t.MakeUnusable(kLot); },
-         {"Show(0,-1) Unavailable Radio Mast"}},
+         {"ShowPlotUnavailable(0,0,0,4,0)"}},
         {"our own lot, even with a structure", [](OrderCommandsMapTest& t) {
              t.PrepareLot(kLot, 0, 55);
          },
-         {"Show(0,-1) Property of " + Name(0) + " not for sale."}},
+         {"ShowPlotUnavailable(0,0,0,4,1)"}},
         {"a structure before the area is entered, on an expo site",
          [](OrderCommandsMapTest& t) {
              t.PrepareLot(kLot, 1, 55);
              t.SeatCompany(0).SetAreaLevel(0, 2);
              t.Map().GetArea(0).AddProjectArea(0, 4, 0, 4, 0);
          },
-         {"Show(0,-1) You must expand into this area before you can develop."}},
+         {"ShowPlotUnavailable(0,0,0,4,2)"}},
         {"a planned expo site",
          [](OrderCommandsMapTest& t) {
              t.PrepareLot(kLot, -1);
              t.Map().GetArea(0).AddProjectArea(0, 4, 0, 4, 0);
          },
-         {"Show(0,-1) Planned EXPO site."}},
+         {"ShowPlannedExpoSite(0)"}},
         {"already negotiating",
          [](OrderCommandsMapTest& t) {
              t.PrepareLot(kLot, -1);
              t.GiveTask(t.d1, 1, 0);
              t.SeatPerson(t.d1).SetTaskTarget(kLot.x, kLot.y);
          },
-         {Dir("Show", d1) + " " + PersonName(d1) + " is undergoing negotiations."}},
+         {Call("ShowPlotUnderNegotiation", {0, 0, 0, 4, d1})}},
     };
     for (const SCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -170,21 +170,19 @@ TEST_F(OrderCommandsMapTest, ASaleClickOffersTheLotDirectlyOrAtAuction) {
          [=](OrderCommandsMapTest& t) {
              t.SeatCompany(0).SetContractBid(1, 0, kLot.x, kLot.y, kiosk, 900);
          },
-         {}, {}, {"Show(0,-1) Planned land for development can not be sold."}, {}, 0},
+         {}, {}, {"ShowLandUseConflict(0,1,1)"}, {}, 0},
         {"a pending sale of the lot",
          [](OrderCommandsMapTest& t) { t.SeatCompany(0).SetAuctionBid(300, 0, 0, 4, -1); }, {},
-         {}, {"Show(0,-1) Land for sale can not be sold."}, {}, 0},
+         {}, {"ShowLandUseConflict(0,2,1)"}, {}, 0},
         {"another company's lot", [](OrderCommandsMapTest& t) { t.PrepareLot(kLot, 1); }, {}, {},
          {}, {}, 0},
         {"an unusable lot", [](OrderCommandsMapTest& t) { t.MakeUnusable(kLot); }, {}, {}, {},
          {}, 1},
         {"direct sale", {}, {true, 0, 1, 800}, {dialog},
-         {"Confirm(0,-1) [Accepted contract to sell] Contracting " + Name(1) +
-          " to sell for 800 by month end."},
+         {"AskSaleContract(0,1,800)"},
          {Rec(3, {}, {0}, {kLot}, {800, 1})}, 0},
         {"auction", {}, {true, 1, 1, 650}, {dialog},
-         {"Confirm(0,-1) [Accepted contract to sell] We will auction this with a minimal bid "
-          "of 650 by month end."},
+         {"AskSaleContract(0,-1,650)"},
          {Rec(3, {}, {0}, {kLot}, {650, -1})}, 0},
         {"direct sale to ourselves", {}, {true, 0, 0, 800}, {dialog}, {}, {}, 0},
         {"cancelled", {}, {}, {dialog}, {}, {}, 0},
@@ -234,9 +232,8 @@ TEST_F(OrderCommandsMapTest, WhereAnOfficeOrAnotherStructureMayBeBuilt) {
         bool directorThere;
         std::vector<std::string> reports;  // empty: the choice is offered
     };
-    const std::string penetrate = "Show(0,-1) We must penetrate the area before we can develop.";
-    const std::string expanded =
-        "Show(0,-1) Already expanded into this area. Additional branch office unfeasible.";
+    const std::string penetrate = "ShowCannotBuildOffice(0,0)";
+    const std::string expanded = "ShowCannotBuildOffice(0,1)";
     const std::vector<SCase> cases = {
         {"kiosk, area not entered", 30, 2, false, {penetrate}},
         {"kiosk, level 3", 30, 3, false, {}},
@@ -339,9 +336,6 @@ TEST_F(OrderCommandsMapTest, AConstructionClickEndsInAReportABeepOrAnOrder) {
         t.SeatCompany(1).SetAreaLevel(0, 3);
         t.SeatCompany(2).SetAreaLevel(0, 0);
     };
-    const int step = Map().GetStructureType(kiosk)->GetPriceStep();
-    const int aptitude = SeatPerson(d0).GetTaskAptitude(6, false);
-    const std::string months = std::to_string(step * 300 / ((aptitude / 2 + 2000) / 10) + 1);
     // Input is off while the order is carried out, which marks and redraws
     // the site itself; then the pick ends.
     const std::vector<std::string> built = {
@@ -357,14 +351,14 @@ TEST_F(OrderCommandsMapTest, AConstructionClickEndsInAReportABeepOrAnOrder) {
              entered(t);
              t.SeatCompany(0).SetContractBid(1, 0, kLot.x, kLot.y, kiosk, 900);
          },
-         kiosk, {Choose(d0)}, {"Show(0,-1) Can not develop on land with planned construction."},
+         kiosk, {Choose(d0)}, {"ShowLandUseConflict(0,1,0)"},
          {}, {}, {1, 0, kLot.x, kLot.y, kiosk, 900}},
         {"the lot for sale",
          [=](OrderCommandsMapTest& t) {
              entered(t);
              t.SeatCompany(0).SetAuctionBid(300, 0, kLot.x, kLot.y, -1);
          },
-         kiosk, {Choose(d0)}, {"Show(0,-1) Land for sale can not be developed."}, {}, {}, none},
+         kiosk, {Choose(d0)}, {"ShowLandUseConflict(0,2,0)"}, {}, {}, none},
         {"another company's lot",
          [=](OrderCommandsMapTest& t) {
              entered(t);
@@ -372,14 +366,12 @@ TEST_F(OrderCommandsMapTest, AConstructionClickEndsInAReportABeepOrAnOrder) {
          },
          kiosk, {Choose(d0)}, {}, {}, {"Beep"}, none},
         {"our director builds", entered, kiosk, {Choose(d0)},
-         {Dir("Confirm", d0) + " Commence Kiosk construction with a " + months +
-          " month finishing time."},
+         {Call("AskConstruction", {0, d0, kiosk})},
          {Rec(8, {d0}, {0}, {kLot}, {kiosk})},
          built,
          none},
         {"another company builds", entered, kiosk, {Choose(1, true)},
-         {"Confirm(0,-1) [Construction Order Confirmation] Contracting " + Name(1) +
-          " to develop the Kiosk for " + std::to_string(price) + " by month end."},
+         {Call("AskConstructionOrder", {0, 1, kiosk, price})},
          {},
          {"MarkCellRect(0,4,0,4,180)", "FlushChangedCells(1)", "EndMapPick(0)",
           "SetMapPickMode(0,1,1)"},
@@ -387,7 +379,7 @@ TEST_F(OrderCommandsMapTest, AConstructionClickEndsInAReportABeepOrAnOrder) {
         {"a company not of the area chosen", entered, kiosk, {Choose(2, true)}, {}, {},
          {"FocusMap"}, none},
         {"a demolition", [=](OrderCommandsMapTest& t) { t.PrepareLot(kLot, 0, 30); }, -1,
-         {Choose(d1)}, {Dir("Confirm", d1) + " I will demolish this."},
+         {Choose(d1)}, {Call("AskConstruction", {0, d1, -1})},
          {Rec(8, {d1}, {0}, {kLot}, {-1})},
          built,
          none},
@@ -420,8 +412,7 @@ TEST_F(OrderCommandsMapTest, ABuildingIsReinforcedFromTheMapOrFromTheAreaList) {
     EXPECT_NE(dialogs.calls[0].find(",0,4"), std::string::npos);
     EXPECT_EQ(dialogs.calls[1], "SelectPerson(0,16,2,0)");
     EXPECT_EQ(dialogs.personDialogs[0].caption, "Reinforce Building-Select Director");
-    EXPECT_EQ(Reports(), (std::vector<std::string>{Dir("Confirm", d0) +
-                                                   " I will reinforce this for 5."}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{Call("AskReinforcement", {0, d0})}));
     EXPECT_EQ(Orders(), (std::vector<std::string>{Rec(10, {d0}, {0}, {kLot}, {})}));
 
     // Another company's building is not ours to reinforce.
@@ -452,7 +443,7 @@ TEST_F(OrderCommandsMapTest, AStadiumClickChecksTheStadiumAndPlacesTheTeam) {
         int modeAfter;
     };
     const int price = Map().GetLeague(1).GetTeamPrice(0);
-    const std::string confirm = "Confirm(0,-1) We shall base our home field here.";
+    const std::string confirm = "AskHomeField(0)";
     const std::vector<std::string> placed = {"MarkCellRect(3,3,5,4,180)", "EnableInput(0)",
                                              "EnableInput(1)", "EndMapPick(0)", "FocusMap"};
     const std::vector<SCase> cases = {
@@ -464,8 +455,7 @@ TEST_F(OrderCommandsMapTest, AStadiumClickChecksTheStadiumAndPlacesTheTeam) {
              t.Map().GetLeague(1).GetTeam(1).SetHomeField(0, 5, 4);
          },
          7, 1, 0, true, true,
-         {"Show(0,-1) We can not base our team here because it is already occupied by another "
-          "team."},
+         {"ShowHomeFieldOccupied(0)"},
          {}, {"MarkCellRect(3,3,5,4,180)", "FlushChangedCells(1)"}, 7},
         {"a team purchase", {}, 7, 1, 0, true, true, {confirm},
          {Rec(6, {}, {0}, {{5, 4}}, {1, 0, price})}, placed, 0},
@@ -529,9 +519,7 @@ TEST_F(OrderCommandsMapTest, APlayerAskedForANewHomeFieldPicksItOnTheMap) {
     EXPECT_EQ(frame.pickOn, 1);
     EXPECT_EQ(frame.GetPickParam(0), 2);
     EXPECT_EQ(frame.GetPickParam(1), 1);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{
-                             "Show(0,-1) Select the stadium location for the professional "
-                             "Football team Ridge Owls Potential stadium areas."}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"ShowStadiumChoice(0,2,1)"}));
 }
 
 }  // namespace

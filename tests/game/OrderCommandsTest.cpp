@@ -88,7 +88,7 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
          {"Confirm" + c + " I will apply for a loan."}, {Rec(19, {d0}, {}, {}, {})}},
         {"headhunting", {}, [](C m) { m.DoHeadhunting(); }, {Choose(target), Choose(d0)}, {},
          {}, {"SelectPerson(0,0,0,0)", "SelectPerson(0,4,0,0)"},
-         {"Confirm" + c + " I will headhunt " + PersonName(target) + " from " + Name(1) + "."},
+         {Call("AskHeadhunt", {0, d0, target})},
          {Rec(14, {d0, target}, {}, {}, {})}},
         {"headhunting, own director chosen as target", {}, [](C m) { m.DoHeadhunting(); },
          {Choose(d1)}, {}, {}, {"SelectPerson(0,0,0,0)"}, {}, {}},
@@ -104,11 +104,11 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
          {"InputDebt(5000,1000)"}, {}, {}},
         {"advertising in the area", {}, [](C m) { m.DoAdvertising(); }, {Choose(d1)},
          {Answer(0, 200)}, {}, {"InputPublicityCampaign(5000)", "SelectPerson(0,8,0,0)"},
-         {"Confirm" + c1 + " Begin Harbor advertising campaign for 200."},
+         {"AskAdvertising" + c1.substr(0, c1.size() - 1) + ",Harbor,200)"},
          {Rec(17, {d1}, {0}, {}, {200})}},
         {"advertising in all cities", {}, [](C m) { m.DoAdvertising(); }, {Choose(d0)},
          {Answer(1, 250)}, {}, {"InputPublicityCampaign(5000)", "SelectPerson(0,8,0,0)"},
-         {"Confirm" + c + " Begin all cities advertising campaign for 250."},
+         {"AskAdvertising" + c.substr(0, c.size() - 1) + ",all cities,250)"},
          {Rec(17, {d0}, {-1}, {}, {250})}},
         {"advertising without funds", [](F t) { t.SeatCompany(0).SetFunds(0); },
          [](C m) { m.DoAdvertising(); }, {Choose(d0)}, {Answer(1, 250)}, {}, {}, {}, {}},
@@ -120,29 +120,29 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
          [](C m) { m.DoAdvertising(); }, {Choose(d0)}, {Answer(1, 250)}, {}, {}, {}, {}},
         {"purchase stock", {}, [](C m) { m.DoPurchaseStock(); }, {Choose(1, true), Choose(d0)},
          {}, {}, {"SelectPerson(0,0,1,1)", "SelectPerson(0,6,0,0)"},
-         {"Confirm" + c + " I will purchase " + Name(1) + " stock."},
+         {Call("AskPurchaseStock", {0, d0, 1})},
          {Rec(4, {d0}, {}, {}, {1})}},
         {"purchase stock, company cancelled", {}, [](C m) { m.DoPurchaseStock(); }, {}, {}, {},
          {"SelectPerson(0,0,1,1)"}, {}, {}},
         {"investment in a city project", {}, [](C m) { m.DoInvestment(); }, {Choose(d0)},
          {Answer(0, 300)}, {}, {"InputInvestment(0)", "SelectPerson(0,1,0,0)"},
-         {"Confirm" + c + " We will invest 300 in Harborcity project"},
+         {Call("AskInvestment", {0, d0, 0, 0, 300})},
          {Rec(21, {d0}, {0}, {}, {0, 300})}},
         {"investment in expo promotion", {}, [](C m) { m.DoInvestment(); }, {Choose(d0)},
          {Answer(2, 40)}, {}, {"InputInvestment(0)", "SelectPerson(0,1,0,0)"},
-         {"Confirm" + c + " We will invest 40 in HarborExpo  promotion"},
+         {Call("AskInvestment", {0, d0, 0, 2, 40})},
          {Rec(21, {d0}, {0}, {}, {2, 40})}},
         {"donation to the governor", {}, [](C m) { m.DoInvestment(); }, {Choose(d1)},
          {Answer(3, 90)}, {}, {"InputInvestment(0)", "SelectPerson(0,1,0,0)"},
-         {"Confirm" + c1 + " We will donate 90 to the Harbor governor."},
+         {Call("AskInvestment", {0, d1, 0, 3, 90})},
          {Rec(21, {d1}, {0}, {}, {3, 90})}},
         {"investment of an unknown kind", {}, [](C m) { m.DoInvestment(); }, {Choose(d1)},
          {Answer(4, 90)}, {}, {"InputInvestment(0)"}, {}, {}},
         {"lay-off of employees", {}, [](C m) { m.DoLayoff(); }, {}, {Answer(0, 20)}, {},
-         {"InputLayoff(0)"}, {"Confirm(0,-1) 20 employees will be fired."},
+         {"InputLayoff(0)"}, {"AskLayoff(0,0,20)"},
          {Rec(16, {}, {}, {}, {0, 20})}},
         {"lay-off of the second director", {}, [](C m) { m.DoLayoff(); }, {}, {Answer(2)}, {},
-         {"InputLayoff(0)"}, {"Confirm" + c1 + " " + PersonName(d1) + " will be fired."},
+         {"InputLayoff(0)"}, {"AskLayoff(0,2,0)"},
          {Rec(16, {}, {}, {}, {2, 0})}},
         {"lay-off of a director not on the staff", {}, [](C m) { m.DoLayoff(); }, {},
          {Answer(3)}, {}, {"InputLayoff(0)"}, {}, {}},
@@ -152,20 +152,18 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
          {"SelectProTeam(0,0,0)"}, {}, {}},
         {"financial support to win", {}, [](C m) { m.DoFinancialSupport(); }, {Choose(d0)},
          {Answer(0, 1)}, {}, {"SelectProTeam(1,0,0)", "SelectPerson(0,1,0,0)"},
-         {"Confirm" + c + " We shall invest " + std::to_string(supportCost) +
-          " in Harbor Gulls to help them win more games."},
+         {Call("AskTeamInvestment", {0, d0, 0, 0, 1, supportCost})},
          {Rec(22, {d0}, {}, {}, {0, 1})}},
         {"financial support for popularity", {}, [](C m) { m.DoFinancialSupport(); },
          {Choose(d1)}, {Answer(0, 0)}, {}, {"SelectProTeam(1,0,0)", "SelectPerson(0,1,0,0)"},
-         {"Confirm" + c1 + " We shall invest " + std::to_string(supportCost) +
-          " in Harbor Gulls to increase their popularity."},
+         {Call("AskTeamInvestment", {0, d1, 0, 0, 0, supportCost})},
          {Rec(22, {d1}, {}, {}, {0, 0})}},
         {"abandon a task", [](F t) { t.GiveTask(t.d1, 3); }, [](C m) { m.DoAbandonProject(); },
-         {}, {}, {}, {}, {"Confirm" + c1 + " I terminated Recruiting Employees."},
+         {}, {}, {}, {}, {Call("AskStopTask", {0, d1})},
          {Rec(15, {d1}, {}, {}, {})}},
         {"abandon, the only busy director builds", [](F t) { t.GiveTask(t.d0, 6); },
          [](C m) { m.DoAbandonProject(); }, {Choose(d0)}, {}, {}, {},
-         {"Show" + c + " We cannot stop Construction."}, {}},
+         {Call("ShowCannotStopTask", {0, d0})}, {}},
         {"abandon, a builder refused, then another chosen",
          [](F t) {
              t.GiveTask(t.d0, 7);
@@ -173,8 +171,7 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
          },
          [](C m) { m.DoAbandonProject(); }, {Choose(d0), Choose(d1)}, {}, {},
          {"SelectPerson(0,0,0,0)", "SelectPerson(0,0,0,0)"},
-         {"Show" + c + " We cannot stop Contracting Construction.",
-          "Confirm" + c1 + " I terminated Advertising."},
+         {Call("ShowCannotStopTask", {0, d0}), Call("AskStopTask", {0, d1})},
          {Rec(15, {d1}, {}, {}, {})}},
         {"abandon, the refused builder chosen again",
          [](F t) {
@@ -183,7 +180,7 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
          },
          [](C m) { m.DoAbandonProject(); }, {Choose(d0), Choose(d0), Choose(d0)}, {}, {},
          {"SelectPerson(0,0,0,0)", "SelectPerson(0,0,0,0)"},
-         {"Show" + c + " We cannot stop Construction."}, {}},
+         {Call("ShowCannotStopTask", {0, d0})}, {}},
         {"abandon, every busy director builds",
          [](F t) {
              t.GiveTask(t.d0, 6);
@@ -191,8 +188,7 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
          },
          [](C m) { m.DoAbandonProject(); }, {Choose(d0), Choose(d1), Choose(d0)}, {}, {},
          {"SelectPerson(0,0,0,0)", "SelectPerson(0,0,0,0)"},
-         {"Show" + c + " We cannot stop Construction.",
-          "Show" + c1 + " We cannot stop Construction."},
+         {Call("ShowCannotStopTask", {0, d0}), Call("ShowCannotStopTask", {0, d1})},
          {}},
         {"abandon with nobody busy", {}, [](C m) { m.DoAbandonProject(); }, {Choose(d0)}, {},
          {}, {}, {}, {}},
@@ -203,9 +199,8 @@ TEST_F(OrderCommandsTest, EachMenuCommandAsksConfirmsAndIssuesItsOrder) {
 TEST_F(OrderCommandsTest, AStockSaleConfirmsTheQuantityAndTheTotal) {
     struct SCase {
         int quantity;
-        const char* word;
     };
-    for (const SCase& sale : std::vector<SCase>{{1, "stock"}, {2, "stocks"}, {5, "stocks"}}) {
+    for (const SCase& sale : std::vector<SCase>{{1}, {2}, {5}}) {
         SCOPED_TRACE(sale.quantity);
         ASSERT_EQ(seatDoc.LoadBytes(start), -1);
         Reset();
@@ -215,9 +210,7 @@ TEST_F(OrderCommandsTest, AStockSaleConfirmsTheQuantityAndTheTotal) {
         Commands().DoSellStock();
         EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"InputSaleStocks(0)"}));
         EXPECT_EQ(Reports(), (std::vector<std::string>{
-                                 "Confirm(0,-1) We will sell our " + std::to_string(sale.quantity) +
-                                 " " + Name(1) + " " + sale.word + " for " +
-                                 std::to_string(total) + " total."}));
+                                 Call("AskSellStock", {0, 1, sale.quantity, total})}));
         EXPECT_EQ(Orders(), (std::vector<std::string>{Rec(5, {}, {}, {}, {1, sale.quantity})}));
     }
 }
@@ -332,7 +325,6 @@ TEST_F(OrderCommandsTest, ATeamPurchaseOrHomeFieldChangeStartsTheStadiumPick) {
         std::function<void(C)> run;
         SDialogAnswer answer;
         std::string dialog;
-        std::string prompt;
         int mode;
         int league, team;
     };
@@ -340,11 +332,11 @@ TEST_F(OrderCommandsTest, ATeamPurchaseOrHomeFieldChangeStartsTheStadiumPick) {
     // play football in code-80 ones.
     const std::vector<SCase> cases = {
         {"purchase, league 2", [](C m) { m.DoPurchaseProTeam(); }, Answer(2, 1),
-         "ShowLeagues(2,0,5000,0)", "the professional Football team Ridge Owls", 8, 2, 1},
+         "ShowLeagues(2,0,5000,0)", 8, 2, 1},
         {"purchase, league 1", [](C m) { m.DoPurchaseProTeam(); }, Answer(1, 0),
-         "ShowLeagues(2,0,5000,0)", "the professional Baseball team Copper Hawks", 7, 1, 0},
+         "ShowLeagues(2,0,5000,0)", 7, 1, 0},
         {"home field change", [](C m) { m.DoChangeHomeField(); }, Answer(0),
-         "SelectProTeam(2,0,0)", "the professional Football team Harbor Gulls", 10, 0, 0},
+         "SelectProTeam(2,0,0)", 10, 0, 0},
     };
     for (const SCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -352,8 +344,8 @@ TEST_F(OrderCommandsTest, ATeamPurchaseOrHomeFieldChangeStartsTheStadiumPick) {
         dialogs.answers = {row.answer};
         row.run(Commands());
         EXPECT_EQ(dialogs.calls, (std::vector<std::string>{row.dialog}));
-        EXPECT_EQ(Reports(), (std::vector<std::string>{"Show(0,-1) Select the stadium location for " +
-                                                       row.prompt + " Potential stadium areas."}));
+        EXPECT_EQ(Reports(),
+                  (std::vector<std::string>{Call("ShowStadiumChoice", {0, row.league, row.team})}));
         EXPECT_EQ(frame.mapPickMode, row.mode);
         EXPECT_EQ(frame.pickOn, 1);
         EXPECT_EQ(frame.GetPickParam(0), row.league);

@@ -7,6 +7,7 @@
 #include "ReportFixture.h"
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogHost.h"
+#include "model/services/OrderReportService.h"
 #include "model/services/Services.h"
 
 namespace {
@@ -80,16 +81,56 @@ TEST_F(ReportTest, EachSeamMethodOpensItsBuilder) {
              EXPECT_TRUE(s.ConfirmOrder(r));
          },
          "Report", R"(1: "I will apply for a loan.")"},
-        {"ShowOrderReport", [](ReportTest&, IReportService& s) {
-             SOrderReport r;
-             r.company = 0;
-             r.caption = "Accepted contract to sell";
-             r.lines = {"Land for sale can not be sold."};
-             s.ShowOrderReport(r);
-         },
-         "Accepted contract to sell", R"(1: "Land for sale can not be sold.")"},
         {"ShowAdvice", [](ReportTest&, IReportService& s) { s.ShowAdvice(3); },
          "Advice", R"(1: "No advice.")"},
+        // ---- the player's orders
+        {"AskSaleContract", [](ReportTest&, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskSaleContract(0, 1, 800)); },
+         "Accepted contract to sell", R"(1: "Contracting " {C1})", R"(2: " to sell for " [800] " by month end.")"},
+        {"AskSaleContract at auction", [](ReportTest&, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskSaleContract(0, -1, 650)); },
+         "Accepted contract to sell", R"(1: "We will auction this with a minimal bid of " [650] " by month end.")"},
+        {"AskConstructionOrder", [office](ReportTest&, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskConstructionOrder(0, 1, office, 900)); },
+         "Construction Order Confirmation", R"(0: "Contracting " {C1} " to develop")",
+         "1: \"the \" " + T + " \" for \" [900] \" by month end.\""},
+        {"AskConstruction", [office](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskConstruction(0, t.roles[0], office)); },
+         "Report", "1: \"Commence \" " + T + " \" construction\""},
+        {"AskConstruction of a demolition", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskConstruction(0, t.roles[0], -1)); },
+         "Report", R"(1: "I will demolish this.")"},
+        {"AskReinforcement", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskReinforcement(0, t.roles[0])); },
+         "Report", R"(1: "I will reinforce this for " [5] ".")"},
+        {"AskAdvertising", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskAdvertising(0, t.roles[0], "all cities", 250)); },
+         "Report", R"(1: "Begin " [all cities] " advertising campaign for " [250] ".")"},
+        {"AskPurchaseStock", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskPurchaseStock(0, t.roles[0], 1)); },
+         "Report", R"(1: "I will purchase " {C1} " stock.")"},
+        {"AskInvestment", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskInvestment(0, t.roles[0], 1, 0, 300)); },
+         "Report", R"(1: "We will invest " [300] " in " [{A1}])", R"(2: [city project] ".")"},
+        {"AskHeadhunt", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskHeadhunt(0, t.roles[0], t.roles[2])); },
+         "Report", R"(1: "I will headhunt " [{P2}] " from " {C1} ".")"},
+        {"AskSellStock", [](ReportTest&, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskSellStock(0, 2, 2, 500)); },
+         "Report", R"(1: "We will sell our " [2] " " {C2} " stocks for " [500] " total.")"},
+        {"AskHomeField", [](ReportTest&, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskHomeField(0)); },
+         "Report", R"(1: "We shall base our home field here.")"},
+        {"AskTeamInvestment", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskTeamInvestment(1, t.roles[1], 0, 1, 1, 70)); },
+         "Report", R"(0: "We shall invest " [70] " in " [{B0.1}])", R"(1: "to help them win more games.")"},
+        {"AskStopTask", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskStopTask(0, t.roles[0])); },
+         "Report", "1: \"I terminated \" [" + CPersonData::GetTaskName(Role(0)->GetTaskKind()) + "] \".\""},
+        {"AskLayoff", [](ReportTest&, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskLayoff(0, 0, 20)); },
+         "Report", R"(1: [20] " employees will be fired.")"},
+        {"ShowPlotUnavailable", [](ReportTest&, IReportService&) { Services::OrderReport().ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 2); },
+         "Report", R"(1: "You must expand into this area")", R"(2: "before you can develop.")"},
+        {"ShowPlannedExpoSite", [](ReportTest&, IReportService&) { Services::OrderReport().ShowPlannedExpoSite(0); },
+         "Report", R"(1: "Planned EXPO site.")"},
+        {"ShowPlotUnderNegotiation", [](ReportTest& t, IReportService&) { Services::OrderReport().ShowPlotUnderNegotiation(0, 1, CCellPoint(2, 3), t.roles[0]); },
+         "Report", R"(1: [{P0}] " is undergoing negotiations.")"},
+        {"ShowLandUseConflict", [](ReportTest&, IReportService&) { Services::OrderReport().ShowLandUseConflict(0, 1, true); },
+         "Report", R"(2: "Planned land for development can not be sold.")"},
+        {"ShowCannotBuildOffice", [](ReportTest&, IReportService&) { Services::OrderReport().ShowCannotBuildOffice(0, true); },
+         "Report", R"(1: "Already expanded into this area.")", R"(2: "Additional branch office unfeasible.")"},
+        {"ShowCannotStopTask", [](ReportTest& t, IReportService&) { Services::OrderReport().ShowCannotStopTask(0, t.roles[0]); },
+         "Report", R"(0: "We cannot stop ")"},
+        {"ShowStadiumChoice", [](ReportTest&, IReportService&) { Services::OrderReport().ShowStadiumChoice(0, 0, 1); },
+         "Report", R"(0: "Select the stadium location for")", R"(2: "Potential stadium areas.")"},
+        {"ShowHomeFieldOccupied", [](ReportTest&, IReportService&) { Services::OrderReport().ShowHomeFieldOccupied(0); },
+         "Report", R"(0: "We can not base our team here")"},
         // ---- directors' tasks
         {"ShowDesignatedPurchaseRefused", [](ReportTest& t, IReportService& s) { s.ShowDesignatedPurchaseRefused(0, t.roles[0], 1); },
          "Report", R"(1: "Disignated " {C1} " purchase proposal refused.")"},
@@ -214,6 +255,10 @@ TEST_F(ReportTest, SeamReportsAboutCellsMarkThemWhileOpen) {
     });
     using Marks = std::vector<CMapDrawWnd::SCall>;
     const CMapDrawWnd::SCall site{"MarkCellRect", 4 - width + 1, 4 - height + 1, 4, 4, 180};
+    // A refused plot points at the whole structure on it, or at the bare cell.
+    CCellPoint anchor, first;
+    if (!doc->GetMap().GetStructureExtent(1, 2, 3, anchor, first)) anchor = first = {2, 3};
+    const CMapDrawWnd::SCall plot{"MarkCellRect", first.x, first.y, anchor.x, anchor.y, 180};
     struct Case {
         const char* name;
         std::function<void()> call;
@@ -231,6 +276,9 @@ TEST_F(ReportTest, SeamReportsAboutCellsMarkThemWhileOpen) {
         {"EXPO opening",
          [&] { seam.ShowExpoOpening(1, 1, {CCellPoint(1, 1), CCellPoint(2, 1), CCellPoint(900, 1)}); },
          {{"MarkCellRect", 1, 1, 1, 1, 180}, {"MarkCellRect", 2, 1, 2, 1, 180}}},
+        {"plot unavailable", [&] { Services::OrderReport().ShowPlotUnavailable(0, 1, CCellPoint(2, 3), 0); }, {plot}},
+        {"plot under negotiation",
+         [&] { Services::OrderReport().ShowPlotUnderNegotiation(0, 1, CCellPoint(2, 3), roles[0]); }, {plot}},
         {"sale answer outside the grid", [&] { seam.ShowSaleAnswer(0, 1, 1, -1, 700, 90, true); }, {}},
         {"sale answer in no area", [&] { seam.ShowSaleAnswer(0, 1, 77, 1, 1, 90, true); }, {}},
     };
