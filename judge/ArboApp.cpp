@@ -15,6 +15,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RuntimeRandom.h"
 #include "platform/gfx/DC.h"
+#include "platform/sound/BeepSound.h"
 #include "platform/ui/CloseSignals.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Dialog.h"
@@ -42,6 +43,8 @@ const std::vector<int>& CArboApp::BitmapIds() {
 CArboApp::CArboApp() {
     g_app = this;
     m_profile = std::make_unique<CProfile>(kRegistryKey, kProfileName);
+    // The beep is heard through the sound output, not only as the bell.
+    CBeepSound::Install();
 }
 
 CArboApp::~CArboApp() {

@@ -12,6 +12,7 @@
 #include "platform/core/RuntimeRandom.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
+#include "platform/sound/BeepSound.h"
 #include "platform/ui/CloseSignals.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/Cursor.h"
@@ -93,6 +94,9 @@ void CTarvoApp::RegisterWindowClasses() {
 int CTarvoApp::InitInstance(const std::vector<std::string>& args) {
     mercavo_resources::Register();
     CCloseSignals::Install();
+    // The beep of a refused click must be heard, not only the window
+    // system's bell.
+    CBeepSound::Install();
     RegisterWindowClasses();
     Services::SetApp(this);
     Services::SetDialogs(&m_dialogs);

@@ -45,6 +45,17 @@ bool CEffectDevice::Open(const std::string& path) {
     return true;
 }
 
+bool CEffectDevice::OpenMemory(const std::vector<uint8_t>& wav) {
+    Close();
+    if (wav.empty() || !CSoundSystem::Open()) return false;
+    SDL_RWops* bytes = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    // The chunk is decoded into the mixer's own buffer; the bytes may go.
+    m_chunk = bytes ? Mix_LoadWAV_RW(bytes, 1) : nullptr;
+    if (!m_chunk) return false;
+    Register();
+    return true;
+}
+
 bool CEffectDevice::Play(CWnd* notify) {
     if (!m_chunk) return false;
     if (IsPlaying()) Mix_HaltChannel(m_channel);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sound/SoundDevice.h"
 
@@ -17,6 +18,8 @@ public:
 
     // Loads the file (closing what was open); the device gets a new id.
     bool Open(const std::string& path);
+    // The same for a WAV file's bytes held in memory (copied).
+    bool OpenMemory(const std::vector<uint8_t>& wav);
     // Plays the sound once; when it ends `notify` receives MM_MCINOTIFY
     // (MCI_NOTIFY_SUCCESSFUL, device id), after a Stop or Close
     // MCI_NOTIFY_ABORTED. False when no channel is free.

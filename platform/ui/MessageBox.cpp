@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <functional>
 
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Brush.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBeepSound.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/detail/UiSystem.h"
@@ -266,14 +268,23 @@ int AfxMessageBox(const std::string& text, UINT type) {
 
 namespace {
 int g_beeps = 0;
+std::function<bool()>& BeepSound() {
+    static std::function<bool()> sound;
+    return sound;
+}
 }  // namespace
 
 int GetMessageBeepCount() {
     return g_beeps;
 }
 
+void SetMessageBeepSound(std::function<bool()> sound) {
+    BeepSound() = std::move(sound);
+}
+
 BOOL MessageBeep(UINT) {
     ++g_beeps;
+    if (BeepSound() && BeepSound()()) return TRUE;
     CUiSystem::Ensure();
     QApplication::beep();
     return TRUE;
