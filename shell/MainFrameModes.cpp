@@ -59,6 +59,9 @@ void CMainFrame::RefreshAfterOpen() {
         PostQuitMessage(1);
         return;
     }
+    // The new map's picture has a size of its own: its scroll bars are
+    // set for it, the view at their start.
+    m_view->GetMapDrawWnd().RefitScrollBars();
     // The name window takes the size of the new map's longest area name.
     m_view->GetMapDrawWnd().GetNameWnd().FitToNames();
     // The report lines of the game that was open before mean nothing now.

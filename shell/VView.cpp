@@ -196,6 +196,9 @@ int CVView::ShowArea(int area) {
         m_map.FlushChangedCells(0);
         m_map.SetCursorCell(-1, -1, FALSE);
         m_map.RebuildMap();
+        // The first area shown since the window took its size needs its
+        // scroll bars; the others keep the scroll position.
+        m_map.RefitScrollBars();
         m_map.Invalidate(TRUE);
         // The name window is a child of its own: it names the new area only
         // when told to paint.

@@ -419,6 +419,8 @@ void CMapDrawWnd::UpdateScrollBars(int& cx, int& cy) {
     const CMapGeometry geometry = GetGeometry();
     if (GetCurrentArea() < 0 || !geometry.GetArea()) {
         ShowScrollBar(SB_BOTH, FALSE);
+        m_fittedWidth = m_fittedHeight = -1;
+        m_horizontalBar = m_verticalBar = false;
         CRect client;
         GetClientRect(&client);
         m_clientWidth = cx = client.Width();
@@ -435,6 +437,10 @@ void CMapDrawWnd::UpdateScrollBars(int& cx, int& cy) {
                                 GetSystemMetrics(SM_CYHSCROLL), horizontal, vertical);
     ShowScrollBar(SB_HORZ, horizontal);
     ShowScrollBar(SB_VERT, vertical);
+    m_fittedWidth = tw;
+    m_fittedHeight = th;
+    m_horizontalBar = horizontal;
+    m_verticalBar = vertical;
     CRect client;
     GetClientRect(&client);
     m_clientWidth = client.Width();
@@ -457,6 +463,25 @@ void CMapDrawWnd::UpdateScrollBars(int& cx, int& cy) {
     Invalidate(TRUE);
     cx = m_clientWidth;
     cy = m_clientHeight;
+}
+
+void CMapDrawWnd::RefitScrollBars() {
+    if (!IsWindow()) return;
+    int tw = -1, th = -1;
+    const CMapGeometry geometry = GetGeometry();
+    if (GetCurrentArea() >= 0 && geometry.GetArea()) geometry.GetTotalSize(tw, th);
+    if (tw == m_fittedWidth && th == m_fittedHeight) return;
+    // The bars are offered the whole window, as on a change of its size.
+    CRect client;
+    GetClientRect(&client);
+    int cx = client.Width() + (m_verticalBar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    int cy = client.Height() + (m_horizontalBar ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+    UpdateScrollBars(cx, cy);
+    PlaceChild(m_direct, cx, cy);
+    PlaceChild(m_name, cx, cy);
+    m_lastWidth = cx;
+    m_lastHeight = cy;
+    BuildBackground();
 }
 
 void CMapDrawWnd::BuildBackground() {
@@ -500,6 +525,12 @@ void CMapDrawWnd::Scroll(int bar, UINT code, UINT pos) {
     }
     current = CMapGeometry::ClampScroll(next, info.nMin, info.nMax, page);
     SetScrollPos(bar, current, TRUE);
+}
+
+void CMapDrawWnd::ScrollBy(int bar, UINT code, int count) {
+    if (!(bar == SB_HORZ ? m_horizontalBar : m_verticalBar)) return;
+    for (int i = 0; i < count; ++i) Scroll(bar, code, 0);
+    Scroll(bar, SB_ENDSCROLL, 0);
 }
 
 void CMapDrawWnd::OnHScroll(UINT code, UINT pos, CWnd*) { Scroll(SB_HORZ, code, pos); }

@@ -168,6 +168,14 @@ public:
     // Shows the scroll bars the picture needs in a client area of cx x cy,
     // resets the scroll position and returns the client size left.
     void UpdateScrollBars(int& cx, int& cy);
+    // Lays the scroll bars out again when the picture's size is no longer
+    // the one they were set for (another map loaded, the first area shown
+    // after the window took its size); otherwise changes nothing, so that
+    // the scroll position stays when another area of the map is shown.
+    void RefitScrollBars();
+    // Scrolls as the bar's own arrows and page areas do: code SB_LINEUP ..
+    // SB_PAGEDOWN, repeated count times, and repaints at once.
+    void ScrollBy(int bar, UINT code, int count);
     // Recreates the background gradient in the frame's map colours.
     void BuildBackground();
     // Rows painted by the full repaint (-1 all); 1 when it changed.
@@ -206,6 +214,7 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -256,6 +265,7 @@ private:
     // (background AND NOT coverage) OR layer within rect, onto dc.
     void Compose(CDC& dc, const CRect& rect);
     void Scroll(int bar, UINT code, UINT pos);
+    void ScrollByKey(UINT key);
     void PlaceChild(CWnd& child, int cw, int ch);
     // Keeps the box a cell's pictures took, in picture coordinates (before
     // scrolling), so that DrawCell also clears what a changed cell drew
@@ -278,6 +288,12 @@ private:
     int m_scrollY = 0;
     int m_clientWidth = 0;
     int m_clientHeight = 0;
+    // The picture size the scroll bars were last laid out for (-1: none)
+    // and the bars then shown.
+    int m_fittedWidth = -1;
+    int m_fittedHeight = -1;
+    bool m_horizontalBar = false;
+    bool m_verticalBar = false;
     int m_partialRows = -1;
     int m_topographyOnly = 0;
     // Set while DrawCell repaints a block: raised cells then draw only the

@@ -4,6 +4,7 @@
 // resting mouse, and the right button's context menu.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/VDoc.h"
 #include "model/MapDoc.h"
@@ -285,8 +286,35 @@ void CMapDrawWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
                 MoveCursorByKey(key);
             }
         }
+    } else {
+        ScrollByKey(key);
     }
     CWnd::OnKeyDown(key, repeat, flags);
+}
+
+void CMapDrawWnd::ScrollByKey(UINT key) {
+    // Outside a pick the keys move the view the way its scroll bars do.
+    switch (key) {
+        case VK_LEFT: ScrollBy(SB_HORZ, SB_LINEUP, 1); break;
+        case VK_RIGHT: ScrollBy(SB_HORZ, SB_LINEDOWN, 1); break;
+        case VK_UP: ScrollBy(SB_VERT, SB_LINEUP, 1); break;
+        case VK_DOWN: ScrollBy(SB_VERT, SB_LINEDOWN, 1); break;
+        case VK_PRIOR: ScrollBy(SB_VERT, SB_PAGEUP, 1); break;
+        case VK_NEXT: ScrollBy(SB_VERT, SB_PAGEDOWN, 1); break;
+        default: break;
+    }
+}
+
+BOOL CMapDrawWnd::OnMouseWheel(UINT flags, short delta, CPoint) {
+    // Each notch moves three line steps, down for a turn towards the
+    // player; with Shift the view moves sideways.
+    constexpr int kWheelNotch = 120;
+    constexpr int kLinesPerNotch = 3;
+    const int notches = delta / kWheelNotch;
+    if (notches == 0) return TRUE;
+    const int bar = (flags & MK_SHIFT) ? SB_HORZ : SB_VERT;
+    ScrollBy(bar, notches > 0 ? SB_LINEUP : SB_LINEDOWN, std::abs(notches) * kLinesPerNotch);
+    return TRUE;
 }
 
 // ---------------------------------------------------------------- context menu
