@@ -112,7 +112,7 @@ TEST_F(ReportTest, EachSeamMethodOpensItsBuilder) {
         {"AskTeamInvestment", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskTeamInvestment(1, t.roles[1], 0, 1, 1, 70)); },
          "Report", R"(0: "We shall invest " [70] " in " [{B0.1}])", R"(1: "to help them win more games.")"},
         {"AskStopTask", [](ReportTest& t, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskStopTask(0, t.roles[0])); },
-         "Report", "1: \"I terminated \" [" + CPersonData::GetTaskName(Role(0)->GetTaskKind()) + "] \".\""},
+         "Report", "1: \"I terminated \" [" + std::string(CPersonData::GetTaskName(Role(0)->GetTaskKind())) + "] \".\""},
         {"AskLayoff", [](ReportTest&, IReportService&) { EXPECT_TRUE(Services::OrderReport().AskLayoff(0, 0, 20)); },
          "Report", R"(1: [20] " employees will be fired.")"},
         {"ShowPlotUnavailable", [](ReportTest&, IReportService&) { Services::OrderReport().ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 2); },
