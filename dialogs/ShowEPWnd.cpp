@@ -5,6 +5,7 @@
 #include "dialogs/DialogHost.h"
 #include "model/AppFonts.h"
 #include "model/DrawingHelpers.h"
+#include "platform/gfx/DC.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/PaintDC.h"
@@ -42,12 +43,28 @@ CShowEPWnd::~CShowEPWnd() {
     if (IsWindow()) DestroyWindow();
 }
 
+int CShowEPWnd::FooterWidth() {
+    // The footer's messages start a character in and end before the OK
+    // button, which takes the last 13 characters.
+    const CSize c = OwnerRow::LayoutSize();
+    CDC dc;
+    CFont* font = MessageFont();
+    if (!font || !dc.CreateCompatibleDC(nullptr)) return 0;
+    CFont* old = dc.SelectObject(font);
+    int widest = 0;
+    for (const char* message : kMessages)
+        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(message).cx));
+    dc.SelectObject(old);
+    return c.cx + widest + 14 * c.cx + 2 * GetSystemMetrics(SM_CXFRAME);
+}
+
 CRect CShowEPWnd::PlaceOver(const CRect& ownerWindow, int companies) {
     const CSize c = OwnerRow::LayoutSize();
-    const int width = 66 * c.cx;
+    // Our message font is wider than the 66 characters allowed for.
+    const int width = std::max(66 * c.cx, FooterWidth());
     const int height = std::max(0, companies) * CShowEPListWnd::RowHeight() + 5 * c.cy +
                        GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
-    const int left = std::max(0, ownerWindow.CenterPoint().x - 33 * c.cx);
+    const int left = std::max(0, ownerWindow.CenterPoint().x - width / 2);
     const int top = std::max(0, ownerWindow.CenterPoint().y - height / 2);
     CRect rect(left, top, left + width, top + height);
     rect.right = std::min<int>(rect.right, GetSystemMetrics(SM_CXSCREEN));

@@ -30,6 +30,9 @@ public:
     // The window's rectangle for a game of `companies`, centred on the
     // owner's window rectangle and kept on the screen.
     static CRect PlaceOver(const CRect& ownerWindow, int companies);
+    // The window width that the footer's longer message needs beside the
+    // OK button, frame included.
+    static int FooterWidth();
     // Creates the window over its owner.
     BOOL Open(CWnd* owner, int companies);
 

@@ -120,7 +120,8 @@ int CShowTotalPoint::BuildPageOrders() {
 }
 
 // The labels are drawn in a bold font wider than the characters that
-// measure the table: the column grows to hold the longest.
+// measure the table: the column grows to hold the longest. So do the
+// companies' columns for the longest company name.
 void CShowTotalPoint::MeasureLabels() {
     CArboApp* app = CArboApp::Get();
     CDC dc;
@@ -129,6 +130,11 @@ void CShowTotalPoint::MeasureLabels() {
     m_labelsWidth = 0;
     for (int s = 0; s < StepCount(); ++s)
         m_labelsWidth = std::max<int>(m_labelsWidth, dc.GetTextExtent(StepLabel(*m_doc, s)).cx);
+    dc.SelectObject(app->GetFont(1));
+    m_namesWidth = 0;
+    for (int c = 0; c < CompanyCount(); ++c)
+        if (const CEnterprise* company = m_doc->GetCompany(c))
+            m_namesWidth = std::max<int>(m_namesWidth, dc.GetTextExtent(company->GetName()).cx);
     dc.SelectObject(old);
 }
 
@@ -182,7 +188,8 @@ CShowTotalPoint::SMeasures CShowTotalPoint::Measures() const {
     m.markWidth = mark.cx;
     m.markHeight = mark.cy;
     m.rowHeight = std::max({ch.cy, static_cast<int>(mark.cy), 1});
-    m.columnWidth = std::max(kColumnChars * ch.cx, 1);
+    // A column holds its company's mark and name, and a character's gap.
+    m.columnWidth = std::max({kColumnChars * ch.cx, m_namesWidth + mark.cx + ch.cx, 1});
     m.labelWidth = std::max(kLabelChars * ch.cx, m_labelsWidth + mark.cx + 2 * ch.cx);
     m.stripWidth = m_rankingShown ? CompanyCount() * mark.cx : 0;
     return m;

@@ -134,6 +134,8 @@ private:
     int m_height = 0;
     // The widest step label in its font.
     int m_labelsWidth = 0;
+    // The widest company name in the column heads' font.
+    int m_namesWidth = 0;
 };
 
 }  // namespace judge

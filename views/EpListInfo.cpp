@@ -8,6 +8,7 @@
 #include "platform/ui/ControlMessages.h"
 #include "views/InfoDrawFrameWnd.h"
 #include "views/InfoPage.h"
+#include "views/NameWidths.h"
 #include "views/OwnerRow.h"
 
 namespace {
@@ -32,6 +33,18 @@ constexpr CSortedTablePage::SArrangementFields kFields = {
 
 CEpListInfo::CEpListInfo()
     : CSortedTablePage(kColumns, {kHeaderId, kBodyId, kScrollBarId}, kFields, m_body) {}
+
+int CEpListInfo::WidestValue(int column, CDC& dc) const {
+    // The company names of the map data after their colour marks, and the
+    // head offices' area names.
+    if (column == 0) {
+        const int name = NameWidths::WidestCompanyName(InfoPage::Document(), dc);
+        return name > 0 ? OwnerRow::MarkCell().cx + name : 0;
+    }
+    if (column == CEpListInfoWnd::kHeadOfficeColumn)
+        return NameWidths::WidestAreaName(InfoPage::Document(), dc);
+    return 0;
+}
 
 void CEpListInfo::Refresh() {
     const int viewing = GetViewingIndex();

@@ -24,6 +24,7 @@ protected:
     int HeaderTopFor(CSize layout) const override;
     bool TakesWheel() const override;
     void DrawTitle(CDC& dc, int width) const override;
+    int WidestValue(int column, CDC& dc) const override;
 
 private:
     CEpListInfoWnd m_body;

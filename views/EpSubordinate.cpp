@@ -8,6 +8,7 @@
 #include "platform/ui/ControlMessages.h"
 #include "views/BlockHost.h"
 #include "views/InfoPage.h"
+#include "views/NameWidths.h"
 #include "views/OwnerRow.h"
 
 namespace {
@@ -61,6 +62,17 @@ void CEpSubordinate::SortBody() {
     if (shown < 0) return;
     m_body.SetShownCompany(shown);
     CSortedTablePage::SortBody();
+}
+
+int CEpSubordinate::WidestValue(int column, CDC& dc) const {
+    // The names of the character data, the task names and the map's area
+    // names; the figures fit their titles.
+    if (column == CSubordinateListWnd::kNameColumn)
+        return NameWidths::WidestPersonName(InfoPage::Document(), dc);
+    if (column == CSubordinateListWnd::kWorkColumn) return NameWidths::WidestTaskName(dc);
+    if (column == CSubordinateListWnd::kAreaColumn)
+        return NameWidths::WidestAreaName(InfoPage::Document(), dc);
+    return 0;
 }
 
 void CEpSubordinate::DrawTitle(CDC& dc, int /*width*/) const {

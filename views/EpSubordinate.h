@@ -27,6 +27,7 @@ protected:
     bool TakesWheel() const override;
     void SortBody() override;
     void DrawTitle(CDC& dc, int width) const override;
+    int WidestValue(int column, CDC& dc) const override;
 
 private:
     CSubordinateListWnd m_body;

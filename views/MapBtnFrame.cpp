@@ -103,6 +103,12 @@ int CMapBtnFrame::TabHeight() const {
     return item.Height() + 2 * item.top;
 }
 
+int CMapBtnFrame::GetTabsWidth() const {
+    CRect last(0, 0, 0, 0);
+    if (!m_tabs.IsWindow() || !m_tabs.GetItemRect(kModeCount - 1, &last)) return 0;
+    return last.right + 2 * GetSystemMetrics(SM_CXEDGE) + 2;
+}
+
 void CMapBtnFrame::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     Layout(cx, cy);

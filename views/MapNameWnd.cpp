@@ -40,8 +40,18 @@ void CMapNameWnd::FitToNames() {
         height = std::max(height, static_cast<int>(size.cy));
     }
     if (previous) dc.SelectObject(previous);
-    width += 2 * GetSystemMetrics(SM_CXEDGE) + kNamePadding;
-    height += 2 * GetSystemMetrics(SM_CYEDGE) + kNamePadding;
+    // The sizing frame takes more than the edges the plain sum allows for:
+    // the window grows by what its own frame takes, so that the longest
+    // name keeps its padding inside.
+    CRect window, inside;
+    GetWindowRect(&window);
+    GetClientRect(&inside);
+    const int frameX = std::max(static_cast<int>(window.Width() - inside.Width()),
+                                2 * GetSystemMetrics(SM_CXFRAME));
+    const int frameY = std::max(static_cast<int>(window.Height() - inside.Height()),
+                                2 * GetSystemMetrics(SM_CYFRAME));
+    width += frameX + kNamePadding;
+    height += frameY + kNamePadding;
     CRect client;
     map->GetClientRect(&client);
     width = std::min(width, static_cast<int>(client.Width()));

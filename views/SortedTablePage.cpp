@@ -6,6 +6,7 @@
 #include "model/AppFonts.h"
 #include "model/Enterprise.h"
 #include "platform/gfx/DC.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/Styles.h"
@@ -22,6 +23,11 @@ constexpr int kWheelStep = 120;
 // The button's width and the narrowest room left of it, in caption widths.
 constexpr int kButtonCells = 23;
 constexpr int kButtonMinLeft = 5;
+// What a header item keeps beside its text: the inset on both sides and
+// the divider.
+constexpr int kHeaderTextRoom = 10;
+// A row cell's gap before the next column and a pixel of air.
+constexpr int kCellRoom = 6;
 
 CFont* UIFont() {
     IBlockHost* host = IBlockHost::Get();
@@ -83,17 +89,44 @@ bool CSortedTablePage::CreateHeader() {
     m_header.SetFont(UIFont(), FALSE);
     const int unit = DefaultWidthUnit();
     m_defaultWidths.clear();
+    CClientDC dc(this);
+    CFont* previous = UIFont() ? dc.SelectObject(UIFont()) : nullptr;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         HDITEM item;
         item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT;
-        item.cxy = 10 + unit * m_columns[i].cells;
+        // Our fonts are wider than the character counts assumed: a title
+        // never gets less than its own width.
+        const int titleWidth = dc.GetTextExtent(m_columns[i].title).cx + kHeaderTextRoom;
+        item.cxy = std::max(10 + unit * m_columns[i].cells, titleWidth);
         item.text = m_columns[i].title;
         item.fmt = m_columns[i].format;
-        if (m_header.InsertItem(static_cast<int>(i), &item) != static_cast<int>(i)) return false;
+        if (m_header.InsertItem(static_cast<int>(i), &item) != static_cast<int>(i)) {
+            if (previous) dc.SelectObject(previous);
+            return false;
+        }
         m_defaultWidths.push_back(item.cxy);
     }
+    if (previous) dc.SelectObject(previous);
+    m_titleWidths = m_defaultWidths;
     m_body.SetColumnWidths(m_defaultWidths);
     return true;
+}
+
+int CSortedTablePage::WidestValue(int, CDC&) const {
+    return 0;
+}
+
+void CSortedTablePage::FitDefaultWidths() {
+    if (m_titleWidths.size() != m_columns.size()) return;
+    CClientDC dc(this);
+    IBlockHost* host = IBlockHost::Get();
+    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
+    CFont* previous = fonts ? dc.SelectObject(fonts->GetMessageFont()) : nullptr;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const int value = WidestValue(static_cast<int>(i), dc);
+        m_defaultWidths[i] = std::max(m_titleWidths[i], value > 0 ? value + kCellRoom : 0);
+    }
+    if (previous) dc.SelectObject(previous);
 }
 
 // ---------------------------------------------------------------- arrangement
@@ -135,6 +168,7 @@ void CSortedTablePage::SortBody() {
 void CSortedTablePage::Refresh() {
     CEnterprise* viewing = ViewingCompany();
     if (!IsWindow() || !viewing) return;
+    FitDefaultWidths();
     if (m_header.IsWindow())
         for (size_t i = 0; i < m_columns.size(); ++i) {
             const int stored = (viewing->*m_fields.getWidth)(static_cast<int>(i));

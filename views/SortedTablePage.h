@@ -92,6 +92,10 @@ protected:
     virtual void SortBody();
     // Paints the title strip of a page of the given width.
     virtual void DrawTitle(CDC& dc, int width) const = 0;
+    // The room, in pixels, that the widest value of the column takes in its
+    // row cell, measured on dc with the body's font selected; 0 when the
+    // column's character count is enough.
+    virtual int WidestValue(int column, CDC& dc) const;
 
     CEnterprise* ViewingCompany() const;
     void Layout(int cx, int cy);
@@ -104,6 +108,9 @@ protected:
 
 private:
     bool CreateHeader();
+    // The default widths grown, where our fonts need it, to the column's
+    // title and its widest value, so that neither is cut.
+    void FitDefaultWidths();
     void SortByColumn(int column);
     void ResetOrder();
     void ScrollTo(int row);
@@ -119,4 +126,6 @@ private:
     CBtnScrollBar m_scrollBar;
     int m_rowsPerPage = 0;
     std::vector<int> m_defaultWidths;
+    // The widths of the columns' character counts and titles alone.
+    std::vector<int> m_titleWidths;
 };

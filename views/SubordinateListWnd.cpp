@@ -15,8 +15,8 @@ namespace {
 constexpr int kFirstAbilityColumn = 1;
 constexpr int kSalaryColumn = 6;
 constexpr int kMotivationColumn = 7;
-constexpr int kWorkColumn = 8;
-constexpr int kAreaColumn = 9;
+constexpr int kWorkColumn = CSubordinateListWnd::kWorkColumn;
+constexpr int kAreaColumn = CSubordinateListWnd::kAreaColumn;
 
 }  // namespace
 

@@ -12,6 +12,9 @@ class CPersonData;
 class CSubordinateListWnd : public CSortedTableBody {
 public:
     static constexpr int kColumns = 10;
+    static constexpr int kNameColumn = 0;
+    static constexpr int kWorkColumn = 8;
+    static constexpr int kAreaColumn = 9;
 
     // The company whose directors are the rows; -1 none.
     void SetShownCompany(int company) { m_company = company; }

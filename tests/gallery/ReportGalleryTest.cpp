@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "fakes/GalleryFolder.h"
+#include "model/services/OrderReportService.h"
 #include "shell/ReportFixture.h"
 
 namespace {
@@ -38,6 +39,59 @@ TEST_F(ReportTest, ReportBoxGallery) {
         });
         CSetDrawMes mes(frame);
         picture.show(mes);
+        EXPECT_TRUE(saved);
+        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    }
+}
+
+// The boxes of the player's orders as play shows them, through the report
+// seam: the confirmations with their bold runs and colour marks, every
+// refusal and the stadium prompt with the areas that qualify.
+TEST_F(ReportTest, OrderBoxGallery) {
+    CMyMessageDlg::SetModalHook(nullptr);
+    CAutoAnswer::Set(false);
+    IOrderReportService& seam = Services::OrderReport();
+    const int office = TypeOfCode(60);
+    doc->GetEnterprise(1)->SetLeagueTeam(0, 1);
+    Role(0)->AssignTask(CPersonData::eTASK_CONSTRUCTION, 100);
+    struct Picture {
+        const char* file;
+        std::function<void()> show;
+    };
+    const Picture pictures[] = {
+        {"order_box_sale_contract.png", [&] { seam.AskSaleContract(0, 1, 800); }},
+        {"order_box_auction.png", [&] { seam.AskSaleContract(0, -1, 650); }},
+        {"order_box_construction_order.png",
+         [&] { seam.AskConstructionOrder(0, 1, office, 900); }},
+        {"order_box_construction.png", [&] { seam.AskConstruction(0, roles[0], office); }},
+        {"order_box_headhunt.png", [&] { seam.AskHeadhunt(0, roles[0], roles[2]); }},
+        {"order_box_investment.png", [&] { seam.AskInvestment(0, roles[0], 1, 2, 300); }},
+        {"order_box_unavailable_land.png",
+         [&] { seam.ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 0); }},
+        {"order_box_not_for_sale.png",
+         [&] { seam.ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 1); }},
+        {"order_box_not_entered.png",
+         [&] { seam.ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 2); }},
+        {"order_box_expo_site.png", [&] { seam.ShowPlannedExpoSite(0); }},
+        {"order_box_negotiating.png",
+         [&] { seam.ShowPlotUnderNegotiation(0, 1, CCellPoint(2, 3), roles[0]); }},
+        {"order_box_land_use.png", [&] { seam.ShowLandUseConflict(0, 1, false); }},
+        {"order_box_penetrate.png", [&] { seam.ShowCannotBuildOffice(0, false); }},
+        {"order_box_expanded.png", [&] { seam.ShowCannotBuildOffice(0, true); }},
+        {"order_box_cannot_stop.png", [&] { seam.ShowCannotStopTask(0, roles[0]); }},
+        {"order_box_stadium_choice.png", [&] { seam.ShowStadiumChoice(1, 0, 1); }},
+        {"order_box_occupied.png", [&] { seam.ShowHomeFieldOccupied(0); }},
+    };
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.file);
+        const std::filesystem::path png = GalleryFolder() / picture.file;
+        bool saved = false;
+        CDialog::SetInitHook([&](CDialog& box, int) {
+            box.ShowWindow(SW_SHOW);
+            saved = box.SaveToPng(png.string());
+            box.PostMessage(WM_COMMAND, IDOK);
+        });
+        picture.show();
         EXPECT_TRUE(saved);
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
     }

@@ -6,6 +6,10 @@
 #include "views/EpListInfo.h"
 #include "views/EpSubordinate.h"
 #include "views/SortedTableBody.h"
+#include "model/AppFonts.h"
+#include "model/PersonData.h"
+#include "platform/ui/ClientDC.h"
+#include "views/BlockHost.h"
 
 namespace {
 
@@ -73,6 +77,38 @@ TEST_F(CompanyTablesInFrameTest, SwitchingTheViewingCompanyBringsItsOwnWidths) {
               pages.GetListPage().GetDefaultWidths()[0]);
     EXPECT_EQ(pages.GetDirectorPage().GetColumnWidths()[1],
               pages.GetDirectorPage().GetDefaultWidths()[1]);
+}
+
+// Our fonts are wider than the character counts of the columns assumed:
+// the default widths grow to every title and to the game's longest names,
+// so that nothing is cut.
+TEST_F(CompanyTablesInFrameTest, DefaultWidthsHoldTheTitlesAndTheLongestNames) {
+    doc.GetEnterprise(1)->SetName("Fenwright Development Holdings");
+    pages.SetCompany(1);
+    pages.SetCompany(0);
+    CClientDC dc(&pages);
+    IBlockHost* host = IBlockHost::Get();
+    ASSERT_NE(host, nullptr);
+    auto width = [&](CFont* font, const std::string& text) {
+        CFont* previous = dc.SelectObject(font);
+        const int cx = dc.GetTextExtent(text).cx;
+        dc.SelectObject(previous);
+        return cx;
+    };
+    CFont* ui = host->GetAppFonts()->GetUIFont();
+    CFont* body = host->GetAppFonts()->GetMessageFont();
+    const std::vector<int> staff = pages.GetDirectorPage().GetDefaultWidths();
+    for (auto [column, title] : std::vector<std::pair<int, const char*>>{
+             {1, "Directing"}, {2, "Analysis"}, {3, "Negotiation"}, {5, "Construction"}}) {
+        SCOPED_TRACE(title);
+        EXPECT_GE(staff.at(static_cast<size_t>(column)), width(ui, title) + 8);
+    }
+    for (int p = 0; p < doc.GetDirectorTableSize(); ++p)
+        EXPECT_GE(staff.at(0), width(body, doc.GetDirector(p)->GetName()) + 4) << p;
+    EXPECT_GE(staff.at(8), width(body, "Recruit Upper Management") + 4);
+    const std::vector<int> list = pages.GetListPage().GetDefaultWidths();
+    EXPECT_GE(list.at(0), width(body, "Fenwright Development Holdings"));
+    EXPECT_GE(list.at(3), width(ui, "Inactive Employees") + 8);
 }
 
 }  // namespace

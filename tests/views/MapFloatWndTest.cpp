@@ -128,8 +128,15 @@ TEST_F(MapFloatWndTest, NameWindowFitsTheLongestNameInTheBottomLeftCorner) {
     CRect client;
     map.GetClientRect(&client);
     const CRect r = WindowInParent(name);
-    EXPECT_EQ(r.Width(), longest.cx + 2 * GetSystemMetrics(SM_CXEDGE) + 10);
-    EXPECT_EQ(r.Height(), longest.cy + 2 * GetSystemMetrics(SM_CYEDGE) + 10);
+    // Inside its sizing frame the window holds the longest name with ten
+    // pixels to spare, so that no name is cut.
+    CRect inside;
+    name.GetClientRect(&inside);
+    EXPECT_EQ(inside.Width(), longest.cx + 10);
+    EXPECT_EQ(inside.Height(), longest.cy + 10);
+    // Fitted again, it keeps its size.
+    name.FitToNames();
+    EXPECT_EQ(WindowInParent(name), r);
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.bottom, client.bottom);
     EXPECT_EQ(name.GetDefaultWidth(), r.Width());
