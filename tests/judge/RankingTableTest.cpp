@@ -12,6 +12,7 @@
 #include "judge/ArboDoc.h"
 #include "judge/EpDrawFrameWnd.h"
 #include "judge/ShowTotalPoint.h"
+#include "platform/gfx/DC.h"
 
 namespace {
 
@@ -190,6 +191,27 @@ TEST_F(RankingTableTest, HitTestFindsTheCompanyColumnUnderAHeadRow) {
     const int first = table.GetFirstColumn();
     EXPECT_EQ(table.HitTest(CPoint(m.Left() + (11 - first) * m.columnWidth + 1, 1)), 11);
     EXPECT_EQ(table.HitTest(CPoint(m.Left() + (12 - first) * m.columnWidth + 1, 1)), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Our fonts are wider than the column's seventeen characters allowed for:
+// a column holds its company's mark and whole name.
+TEST_F(RankingTableTest, EveryColumnHoldsItsCompanysMarkAndName) {
+    ASSERT_TRUE(Start());
+    CShowTotalPoint& table = ShowTable();
+    const CShowTotalPoint::SMeasures m = table.Measures();
+    judge::CArboDoc* doc = app->GetDocument();
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CFont* old = dc.SelectObject(app->GetFont(1));
+    for (int c = 0; c < doc->GetCompanyCount(); ++c) {
+        const std::string& name = doc->GetCompany(c)->GetName();
+        EXPECT_LE(dc.GetTextExtent(name).cx + m.markWidth, m.columnWidth - m.charWidth) << name;
+    }
+    dc.SelectObject(old);
 }
 
 }  // namespace

@@ -195,8 +195,10 @@ TEST_F(CompanyListPageTest, CellsShowTheFiguresAndNoneForNoHeadOffice) {
 TEST_F(CompanyListPageTest, EndOfAColumnDragStoresAllSevenWidthsInTheViewingCompany) {
     const std::vector<int> defaults = page.GetDefaultWidths();
     ASSERT_EQ(defaults.size(), 7u);
-    EXPECT_EQ(defaults[0], 10 + 14 * cell.cx);
-    EXPECT_EQ(defaults[1], 10 + 6 * cell.cx);
+    // At least the character counts; more where a title or the longest
+    // company name needs it.
+    EXPECT_GE(defaults[0], 10 + 14 * cell.cx);
+    EXPECT_GE(defaults[1], 10 + 6 * cell.cx);
     DragDivider(page.GetHeader(), 1, 25);
 
     const std::vector<int> widths = page.GetColumnWidths();
@@ -482,8 +484,10 @@ TEST_F(StaffPageTest, ADirectorLeavingBeforeThePaintGivesNoWrongRow) {
 
 TEST_F(StaffPageTest, DefaultWidthsUseTheCaptionWidthAndOneDirectorShowsNoBar) {
     const int u = CSortedTablePage::CaptionWidth();
-    EXPECT_EQ(page.GetDefaultWidths()[0], 10 + 14 * u);
-    EXPECT_EQ(page.GetDefaultWidths()[8], 10 + 9 * u);
+    // At least the character counts; more where the longest name or task
+    // needs it.
+    EXPECT_GE(page.GetDefaultWidths()[0], 10 + 14 * u);
+    EXPECT_GE(page.GetDefaultWidths()[8], 10 + 9 * u);
     EXPECT_EQ(page.GetHeaderTop(), 5 * cell.cy / 2);
 
     page.SetWindowPos(nullptr, 0, 0, 120 * cell.cx, 5 * cell.cy, SWP_NOZORDER | SWP_NOMOVE);
