@@ -8,6 +8,7 @@
 #include "dialogs/GameDialogService.h"
 #include "dialogs/LeagueDlg.h"
 #include "dialogs/MarketDialogFixture.h"
+#include "fakes/FakeOrderReports.h"
 #include "fakes/MapFileFixture.h"
 #include "game/BidList.h"
 #include "game/OrderCommands.h"
@@ -45,7 +46,8 @@ protected:
 
     CGameDialogService service;
     CScopedService<IDialogService> scopedDialogs = ScopedDialogs(&service);
-    CFakeReportService report;
+    // It confirms the orders of the player's commands.
+    CFakeOrderReportService report;
     CScopedService<IReportService> scopedReport = ScopedReport(&report);
 };
 
