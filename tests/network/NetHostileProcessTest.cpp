@@ -182,14 +182,12 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
     EXPECT_NE(hostLog.find("]Receive error:A queued record for the full slot"), std::string::npos);
     EXPECT_NE(hostLog.find("]Lost connection with Mallory."), std::string::npos) << hostLog;
     // Nothing else of it reached the honest client as a record it refused.
-    // The orders the host kept for the peer's company it hands on as it
-    // executes them, then drops the invalid ones: the client refuses the
-    // same ones. A team purchase goes on only once the host took it.
+    // The host checks each order it kept for the peer's company as it
+    // executes it, and hands on only those it took: the client refuses none
+    // of them.
     const std::string honestLog = honest.program.Log();
     EXPECT_EQ(Refusals(honestLog, {CompanyOf(host), CompanyOf(honest)}), "");
-    EXPECT_EQ(RefusedOrders(honestLog, Told(peerLog, "in company ")),
-              CountLines(hostLog, "]An invalid order (type ") -
-                  CountLines(hostLog, "]An invalid order (type 6)"))
+    EXPECT_EQ(RefusedOrders(honestLog, Told(peerLog, "in company ")), 0)
         << LinesWith(hostLog, "]An invalid order") << LinesWith(honestLog, "order of type");
     EXPECT_EQ(DifferenceFromHost(host, honest, 1), "");
 }
