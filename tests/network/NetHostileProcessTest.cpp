@@ -150,7 +150,6 @@ protected:
 // record of the peer's that only the host may send, that nobody awaits or
 // that does not read is refused and reported.
 TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTheGame) {
-    portBase = 32100;
     SProgramSeat host, honest;
     Prepare(host, "host", HostScript());
     Prepare(honest, "honest", ClientScript("Alder Trading", "Abel", 5));
@@ -197,8 +196,9 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
 // its stream holds, and the broken stream ends B's session on both sides
 // while A plays on.
 TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToTheHostsStream) {
-    portBase = 32120;
-    constexpr int kRelayPorts = 32140;
+    const int hostPorts = portBase;
+    const int relayPorts = FindFreePortBase();
+    ASSERT_GT(relayPorts, 0);
     SProgramSeat host, first, second;
     Prepare(host, "host", HostScript());
     Prepare(first, "first", ClientScript("Alder Trading", "Abel", 5));
@@ -208,14 +208,14 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
     ASSERT_TRUE(StartPeer(
         relay,
-        {"proxy", std::to_string(kRelayPorts), std::to_string(portBase), std::to_string(kFrames)},
+        {"proxy", std::to_string(relayPorts), std::to_string(portBase), std::to_string(kFrames)},
         host.home, portBase));
     ASSERT_TRUE(relay.WaitForLog("relay listening", 30000)) << relay.Log();
     ASSERT_TRUE(Start(first));
     // B connects to the relay's ports.
-    portBase = kRelayPorts;
+    portBase = relayPorts;
     ASSERT_TRUE(Start(second));
-    portBase = 32120;
+    portBase = hostPorts;
 
     int relayCode = -1;
     const bool relayEnded = relay.Wait(kRunLimitMs, &relayCode);

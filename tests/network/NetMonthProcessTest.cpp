@@ -74,8 +74,6 @@ int Find(const std::vector<STraced>& trace, const std::string& direction, int pl
 
 class NetMonthProcessTest : public ProgramSeatTest {
 protected:
-    NetMonthProcessTest() { portBase = 27700; }
-
     // A client's player number: the last four digits of its password.
     static int PlayerOf(const SSeat& seat) {
         const std::string log = seat.program.Log();
@@ -357,7 +355,6 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
 // month's settlement, and with them the game: every machine goes to the
 // judgment, the observer's too, which gave no input and held up no turn.
 TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
-    portBase = 27720;
     SSeat host, first, second, watcher;
     const std::string ruin = "schedule complete\nturn end\nwages 25000\n";
     Prepare(host, "host",
@@ -441,7 +438,6 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
 // A client killed during its input: the host takes it as lost, and the
 // month completes without its report.
 TEST_F(NetMonthProcessTest, AClientLostDuringItsInputDoesNotHoldUpTheMonth) {
-    portBase = 27740;
     SSeat host, first, second;
     Prepare(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"

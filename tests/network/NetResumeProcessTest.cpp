@@ -108,7 +108,6 @@ protected:
 };
 
 TEST_F(NetResumeProcessTest, ASavedNetworkGameTakesBackItsParticipantsAndRefusesOtherCodes) {
-    portBase = 29340;
     // The first run founds the game and saves it on every machine; in its
     // lobby the host and the first client each send a line to the others.
     SSeat host, first, second;
@@ -204,7 +203,6 @@ TEST_F(NetResumeProcessTest, ASavedNetworkGameTakesBackItsParticipantsAndRefuses
 }
 
 TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheNextMonth) {
-    portBase = 29360;
     SSeat host, first, second, back;
     // Asked whether to go on without the lost client, the host waits for it.
     Prepare(host, "host", kHostSeats + "turn end\ncontinue wait\n");

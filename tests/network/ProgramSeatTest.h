@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/FreePorts.h"
 #include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
@@ -102,6 +103,7 @@ protected:
     }
 
     CTempFolder root;
-    // Each test its own ports: ctest runs them side by side.
-    int portBase = 0;
+    // Each test its own ports, free when it starts: ctest runs tests side
+    // by side, and other programs may listen on the machine.
+    int portBase = FindFreePortBase();
 };
