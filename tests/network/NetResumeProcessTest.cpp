@@ -93,8 +93,12 @@ const std::string kSecondEntry =
     "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n"
     "schedule complete\n";
 
+enum class ELoss;
+
 class NetResumeProcessTest : public ProgramSeatTest {
 protected:
+    void LoseAndComeBack(ELoss loss);
+
     // A refused client shows the refusal's text and ends its run.
     void ExpectRefused(SSeat& seat, const std::string& text) {
         SCOPED_TRACE(seat.name);
@@ -202,7 +206,13 @@ TEST_F(NetResumeProcessTest, ASavedNetworkGameTakesBackItsParticipantsAndRefuses
     }
 }
 
-TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheNextMonth) {
+// How the second client is lost in its second month's input.
+enum class ELoss { kKilled, kFrozen };
+
+// The second client is lost in the second month and comes back with its
+// code: killed, or frozen (stopped with its connections open, so that only
+// the acknowledgements it no longer sends tell the host).
+void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     SSeat host, first, second, back;
     // Asked whether to go on without the lost client, the host waits for it.
     Prepare(host, "host", kHostSeats + "turn end\ncontinue wait\n");
@@ -213,7 +223,11 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "listening"));
     const bool inInput = second.program.WaitForLog("[test-script] orders of month 1", kRunLimitMs);
     const std::string code = PersonalCode(second);
-    second.program.Kill();
+    const auto lost = std::chrono::steady_clock::now();
+    if (loss == ELoss::kFrozen)
+        second.program.Freeze();
+    else
+        second.program.Kill();
     ASSERT_TRUE(inInput) << second.program.Log() << host.program.Log();
     const int b = PlayerOfCode(code);
     ASSERT_GT(b, 0);
@@ -221,6 +235,17 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     // The host shows the loss and keeps the client's record without a
     // channel, while the month goes on.
     EXPECT_TRUE(host.program.WaitForLog("]Lost connection with Bea.", kStepMs));
+    if (loss == ELoss::kFrozen) {
+        // Its silence is the loss: at time scale 0 the host takes it after
+        // the acknowledgement time-out's floor, not the minute it lasts at
+        // time scale 1.
+        const auto noticed = std::chrono::steady_clock::now() - lost;
+        EXPECT_NE(host.program.Log().find("]No acknowledgement from player " + std::to_string(b)),
+                  std::string::npos)
+            << host.program.Log();
+        EXPECT_LT(noticed, std::chrono::seconds(45));
+        second.program.Kill();
+    }
     EXPECT_TRUE(AwaitPeersNote(host, "peers 3 sockets 24", kStepMs)) << LastPeersNote(host);
 
     // A newcomer to the running game has no code the host can take.
@@ -294,6 +319,14 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
             EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, SavedBytes(seat->saves / name)), "");
         }
     }
+}
+
+TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheNextMonth) {
+    LoseAndComeBack(ELoss::kKilled);
+}
+
+TEST_F(NetResumeProcessTest, AFrozenClientIsTakenAsLostAndComesBackWithItsCode) {
+    LoseAndComeBack(ELoss::kFrozen);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ enum PortBase {
     kShortSend = 23340,
     kServerLoss = 23360,
     kNoServer = 23380,
+    kGracefulClose = 23400,
 };
 
 std::string ActionText(int code, int value = 0) {
@@ -38,10 +39,17 @@ public:
         m_stalled = false;
         OnSend(0);
     }
+    // Takes nothing from now on.
+    void Stall() { m_stalled = true; }
+    // A stall ends by itself after this many more refused attempts, as the
+    // peer reads again (-1: it never does).
+    void EndStallAfter(int attempts) { m_attemptsLeft = attempts; }
 
 protected:
     int Transmit(const char* data, int length) override {
+        if (m_stalled && m_attemptsLeft == 0) m_stalled = false;
         if (m_stalled) {
+            if (m_attemptsLeft > 0) --m_attemptsLeft;
             CAsyncSocket::SetLastError(WSAEWOULDBLOCK);
             return SOCKET_ERROR;
         }
@@ -57,6 +65,7 @@ protected:
 private:
     int m_cut = 0;
     bool m_stalled = false;
+    int m_attemptsLeft = -1;
 };
 
 class SessionClient : public CSessionFixture {
@@ -147,6 +156,46 @@ TEST_F(SessionClient, SendCutShortIsCompletedAndArrivesOnce) {
         expected[0] = '+';
         EXPECT_EQ(wire.records[i].record, expected);
     }
+}
+
+// A host that closes its session first sends what its sockets still hold
+// queued, but waits no longer than its bound for a peer that takes nothing.
+TEST_F(SessionClient, AClosingHostSendsWhatIsQueuedWithinItsBound) {
+    std::vector<CShortSendSocket*> made;
+    host.SetSocketMaker([&](int channel, ISocketEvents& events) {
+        auto socket = std::make_unique<CShortSendSocket>(channel, events);
+        made.push_back(socket.get());
+        return std::unique_ptr<CVClientSocket>(std::move(socket));
+    });
+    OpenHost(kGracefulClose);
+    ConnectWirePeer();
+    auto* slow = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[0]);
+    auto* stuck = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[1]);
+    ASSERT_NE(slow, nullptr);
+    ASSERT_NE(stuck, nullptr);
+    // Channel 0 takes 100 bytes, then nothing for a few attempts; channel 1
+    // never takes a byte.
+    slow->CutNextSend(100);
+    slow->EndStallAfter(5);
+    stuck->Stall();
+    ASSERT_TRUE(host.SendToPlayer(kRemotePlayer, ActionText(1, 111), false));
+    ASSERT_TRUE(host.SendToPlayer(kRemotePlayer, ActionText(2, 222), false));
+    ASSERT_EQ(slow->PendingBytes(), static_cast<size_t>(kNetRecordSize - 100));
+    ASSERT_EQ(stuck->PendingBytes(), static_cast<size_t>(kNetRecordSize));
+    const auto start = std::chrono::steady_clock::now();
+    host.CloseNetwork();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(CNetSession::kGracefulCloseMs - 100));
+    EXPECT_LT(took, std::chrono::milliseconds(CNetSession::kGracefulCloseMs + 2000));
+    // The whole record reaches the peer on channel 0, in one piece.
+    ASSERT_TRUE(WaitFor([&] { return wire.records.size() == 1; }));
+    EXPECT_EQ(wire.records[0].channel, 0);
+    NetRecordBytes expected{};
+    CNetRecordBuilder::Frame(ActionText(1, 111), expected);
+    expected[0] = '+';
+    EXPECT_EQ(wire.records[0].record, expected);
+    Settle(50);
+    EXPECT_EQ(wire.bytesReceived[1], 0u);
 }
 
 TEST_F(SessionClient, LostServerEndsTheClientsSession) {

@@ -208,7 +208,8 @@ TEST_F(SessionTransport, PeerThatNeverAcknowledgesIsDroppedAfterTheTimeOut) {
     EXPECT_EQ(Remote(), nullptr);
     EXPECT_TRUE(hostFrame.HasLine("]No acknowledgement from player 1 on channel 0."));
     EXPECT_TRUE(hostFrame.HasLine("]Lost connection with Remote."));
-    // At time scale 0 the ten minutes shrink to their five-second floor.
-    EXPECT_GE(waited, std::chrono::milliseconds(4900));
-    EXPECT_LT(waited, std::chrono::seconds(30));
+    // At time scale 0 the minute shrinks to the floor a healthy program
+    // always gets.
+    EXPECT_GE(waited, std::chrono::milliseconds(CNetSession::kAckTimeoutFloorMs - 100));
+    EXPECT_LT(waited, std::chrono::milliseconds(CNetSession::kAckTimeoutFloorMs + 25000));
 }
