@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kActionClass = 400;
 
-enum PortBase {
-    kExchange = 23300,
-    kClientReentry = 23320,
-    kShortSend = 23340,
-    kServerLoss = 23360,
-    kNoServer = 23380,
-    kGracefulClose = 23400,
-};
 
 std::string ActionText(int code, int value = 0) {
     return CNetRecordBuilder(kActionClass, 0, code).Int(value, 6).Text();
@@ -77,7 +69,7 @@ protected:
 }  // namespace
 
 TEST_F(SessionClient, QueuedRecordsGoBothWaysInOrder) {
-    OpenHost(kExchange);
+    OpenHost();
     ConnectClient(client, kRemotePlayer);
     std::vector<int> atClient, atHost;
     client.SetClassHandler(kActionClass, [&](const SNetIncoming& in) {
@@ -103,7 +95,7 @@ TEST_F(SessionClient, QueuedRecordsGoBothWaysInOrder) {
 }
 
 TEST_F(SessionClient, RecordArrivingDuringAHandlerWaitsItsTurn) {
-    OpenHost(kClientReentry);
+    OpenHost();
     ConnectClient(client, kRemotePlayer);
     std::vector<std::string> order;
     bool secondWaited = false;
@@ -130,7 +122,7 @@ TEST_F(SessionClient, SendCutShortIsCompletedAndArrivesOnce) {
         made.push_back(socket.get());
         return std::unique_ptr<CVClientSocket>(std::move(socket));
     });
-    OpenHost(kShortSend);
+    OpenHost();
     ConnectWirePeer();
     wire.autoAck = true;
     auto* first = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[0]);
@@ -167,7 +159,7 @@ TEST_F(SessionClient, AClosingHostSendsWhatIsQueuedWithinItsBound) {
         made.push_back(socket.get());
         return std::unique_ptr<CVClientSocket>(std::move(socket));
     });
-    OpenHost(kGracefulClose);
+    OpenHost();
     ConnectWirePeer();
     auto* slow = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[0]);
     auto* stuck = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[1]);
@@ -199,7 +191,7 @@ TEST_F(SessionClient, AClosingHostSendsWhatIsQueuedWithinItsBound) {
 }
 
 TEST_F(SessionClient, LostServerEndsTheClientsSession) {
-    OpenHost(kServerLoss);
+    OpenHost();
     ConnectClient(client, kRemotePlayer);
     clientFrame.sessionState = 1;
     host.CloseNetwork();
@@ -213,7 +205,8 @@ TEST_F(SessionClient, LostServerEndsTheClientsSession) {
 }
 
 TEST_F(SessionClient, ConnectionTimeOutRefusesAfterItsFloor) {
-    setenv("MERCAVO_PORT_BASE", std::to_string(kNoServer).c_str(), 1);
+    // Free ports: nothing listens there.
+    setenv("MERCAVO_PORT_BASE", std::to_string(FindFreePortBase()).c_str(), 1);
     client.SetHostAddress("127.0.0.1");
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(client.OpenNetwork());
