@@ -60,6 +60,14 @@ std::string Continued(const std::string& code) {
     return "mode continued\naddress 127.0.0.1\ncode " + code + "\n";
 }
 
+// The month of a seat's first input ("orders of month N"); -1 without one.
+int FirstPlayedMonth(const SSeat& seat) {
+    const std::string log = seat.program.Log();
+    const std::string mark = "[test-script] orders of month ";
+    const size_t at = log.find(mark);
+    return at == std::string::npos ? -1 : std::atoi(log.substr(at + mark.size()).c_str());
+}
+
 // The host's last note of its table ("peers N sockets M").
 std::string LastPeersNote(const SSeat& host) {
     const std::string log = host.program.Log();
@@ -265,15 +273,20 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
         const std::vector<STraced> t = Trace(host.trace);
         return Count(t, "recv", b, "500 00 001", Find(t, "send", b, "200 00 012")) > 0;
     }, kStepMs);
+    // The first month it plays: the month after the one it was lost in. A
+    // frozen client's loss is noticed only after the acknowledgement
+    // time-out, by which the next month may have opened.
+    const int firstMonth = played ? FirstPlayedMonth(back) : -1;
     // And it stays in step through the month after, unless the game ends
     // with this one (a one-year game that started late in its year).
     const bool stayed =
         reported &&
         Await(
             [&] {
-                return back.program.Log().find("[test-script] orders of month 3") !=
-                           std::string::npos ||
-                       back.program.Log().find("[test-script] start ") != std::string::npos;
+                const std::string log = back.program.Log();
+                return log.find("[test-script] orders of month " +
+                                std::to_string(firstMonth + 1)) != std::string::npos ||
+                       log.find("[test-script] start ") != std::string::npos;
             },
             kRunLimitMs);
     for (SSeat* seat : {&host, &first, &back}) seat->program.Kill();
@@ -285,8 +298,10 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     // The lost client had reported only the first month, by the host's limit.
     EXPECT_EQ(Count(Trace(second.trace), "send", -2, "500 00 001"), 1);
     // It plays the month after the one it was lost in.
-    EXPECT_NE(back.program.Log().find("[test-script] orders of month 2"), std::string::npos)
-        << back.program.Log();
+    if (loss == ELoss::kKilled)
+        EXPECT_EQ(firstMonth, 2) << back.program.Log();
+    else
+        EXPECT_TRUE(firstMonth == 2 || firstMonth == 3) << back.program.Log();
 
     // Login answer 12, 14/000 (running), then at the transfer 00/013, the
     // whole state and 15/000, in that order; then its orders and report.
@@ -309,10 +324,11 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
 
     // From its return on, its games are the others' at every input phase.
     ASSERT_TRUE(stayed) << back.program.Log();
-    for (const char* name : {"input-0002.mqd", "input-0003.mqd"}) {
+    for (int month : {firstMonth, firstMonth + 1}) {
+        const std::string name = "input-000" + std::to_string(month) + ".mqd";
         SCOPED_TRACE(name);
         const std::vector<uint8_t> atHostSave = SavedBytes(host.saves / name);
-        if (std::string(name) != "input-0002.mqd" && atHostSave.empty()) continue;
+        if (month != firstMonth && atHostSave.empty()) continue;
         ASSERT_FALSE(atHostSave.empty());
         for (SSeat* seat : {&first, &back}) {
             SCOPED_TRACE(seat->name);
