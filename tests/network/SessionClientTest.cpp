@@ -62,6 +62,20 @@ private:
 
 class SessionClient : public CSessionFixture {
 protected:
+    // The host's sockets hold back what the test tells them to; the wire
+    // peer is connected.
+    void OpenHostWithShortSends() {
+        host.SetSocketMaker([](int channel, ISocketEvents& events) {
+            return std::unique_ptr<CVClientSocket>(
+                std::make_unique<CShortSendSocket>(channel, events));
+        });
+        OpenHost();
+        ConnectWirePeer();
+    }
+    CShortSendSocket* RemoteSocket(int channel) {
+        return dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[channel]);
+    }
+
     CFakeNetFrame clientFrame;
     CNetSession client{clientFrame};
 };
@@ -116,16 +130,9 @@ TEST_F(SessionClient, RecordArrivingDuringAHandlerWaitsItsTurn) {
 }
 
 TEST_F(SessionClient, SendCutShortIsCompletedAndArrivesOnce) {
-    std::vector<CShortSendSocket*> made;
-    host.SetSocketMaker([&](int channel, ISocketEvents& events) {
-        auto socket = std::make_unique<CShortSendSocket>(channel, events);
-        made.push_back(socket.get());
-        return std::unique_ptr<CVClientSocket>(std::move(socket));
-    });
-    OpenHost();
-    ConnectWirePeer();
+    ASSERT_NO_FATAL_FAILURE(OpenHostWithShortSends());
     wire.autoAck = true;
-    auto* first = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[0]);
+    CShortSendSocket* first = RemoteSocket(0);
     ASSERT_NE(first, nullptr);
     first->CutNextSend(100);
     ASSERT_TRUE(host.SendToPlayer(kRemotePlayer, ActionText(0, 123456), true));
@@ -153,16 +160,9 @@ TEST_F(SessionClient, SendCutShortIsCompletedAndArrivesOnce) {
 // A host that closes its session first sends what its sockets still hold
 // queued, but waits no longer than its bound for a peer that takes nothing.
 TEST_F(SessionClient, AClosingHostSendsWhatIsQueuedWithinItsBound) {
-    std::vector<CShortSendSocket*> made;
-    host.SetSocketMaker([&](int channel, ISocketEvents& events) {
-        auto socket = std::make_unique<CShortSendSocket>(channel, events);
-        made.push_back(socket.get());
-        return std::unique_ptr<CVClientSocket>(std::move(socket));
-    });
-    OpenHost();
-    ConnectWirePeer();
-    auto* slow = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[0]);
-    auto* stuck = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[1]);
+    ASSERT_NO_FATAL_FAILURE(OpenHostWithShortSends());
+    CShortSendSocket* slow = RemoteSocket(0);
+    CShortSendSocket* stuck = RemoteSocket(1);
     ASSERT_NE(slow, nullptr);
     ASSERT_NE(stuck, nullptr);
     // Channel 0 takes 100 bytes, then nothing for a few attempts; channel 1
