@@ -24,8 +24,19 @@ constexpr int64_t kAckCheckPeriodMs = 250;
 constexpr int kListenBacklog = 5;
 constexpr int kListenBufferSize = 525;
 constexpr int kChannelBufferSize = 546;
-// The longest real time a time-out may shrink to under the time scale.
+// The shortest real time a time-out may shrink to under the time scale.
 constexpr int64_t kTimeoutFloorMs = 5000;
+
+// MERCAVO_TIMEOUT_FLOOR_MS (tests) lengthens the floor: on a loaded machine
+// a player's input takes longer than five seconds.
+int64_t TimeoutFloorMs() {
+    static const int64_t floor = [] {
+        const char* text = std::getenv("MERCAVO_TIMEOUT_FLOOR_MS");
+        const long long value = text ? std::atoll(text) : 0;
+        return value > kTimeoutFloorMs ? static_cast<int64_t>(value) : kTimeoutFloorMs;
+    }();
+    return floor;
+}
 
 }  // namespace
 
@@ -44,7 +55,7 @@ int CNetSession::PortBase() {
 }
 
 int64_t CNetSession::ScaledTimeout(int64_t ms) {
-    return std::max(CClock::Scale(ms), std::min(ms, kTimeoutFloorMs));
+    return std::max(CClock::Scale(ms), std::min(ms, TimeoutFloorMs()));
 }
 
 int64_t CNetSession::AckTimeout() {

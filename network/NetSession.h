@@ -104,7 +104,8 @@ public:
     // The game's ports: base + 1 .. base + 12 (MERCAVO_PORT_BASE, else 1112).
     static int PortBase();
     // A time-out as it really lasts: scaled by the clock, but never shorter
-    // than min(ms, 5 s), so that peers can still answer at time scale 0.
+    // than min(ms, 5 s), so that peers can still answer at time scale 0
+    // (MERCAVO_TIMEOUT_FLOOR_MS raises the 5 s).
     static int64_t ScaledTimeout(int64_t ms);
     // The acknowledgement time-out as it really lasts.
     static int64_t AckTimeout();

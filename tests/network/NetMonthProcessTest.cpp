@@ -34,6 +34,10 @@ namespace fs = std::filesystem;
 
 // Real milliseconds: under the sanitizers a network month takes seconds.
 constexpr int kRunLimitMs = 150000;
+// The turn limit at time scale 0, real ms: on a loaded machine a client
+// that ends its input gives its orders within it, and the idle one waits
+// for it every month.
+constexpr int kTurnLimitMs = 20000;
 constexpr int kMonths = 3;
 
 using SSeat = SProgramSeat;
@@ -138,6 +142,7 @@ std::string TableText(const std::vector<SOrderRow>& rows, const std::vector<std:
 }
 
 TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAForcedEnd) {
+    timeoutFloorMs = kTurnLimitMs;
     SSeat host, first, second;
     // Between them the seats give every order type. A salary of 25,000 and
     // an advertising budget of 50,000 would ruin a young company: each is
@@ -162,7 +167,8 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
     // The third month is over when the host opens the fourth.
     const bool played = host.program.WaitForLog(
-        "[test-script] orders of month " + std::to_string(kMonths), kRunLimitMs);
+        "[test-script] orders of month " + std::to_string(kMonths),
+        kRunLimitMs + kMonths * kTurnLimitMs);
     for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
     ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
 
