@@ -840,7 +840,7 @@ bool CMapData::ReadProjectHeader(std::string_view text) {
     return true;
 }
 
-bool CMapData::ReadProjectSites(std::string_view text) {
+bool CMapData::ReadProjectSites(std::string_view text, const CAreaLimits& limits) {
     int pos = 0;
     int first = ParseFixedInt(text, pos, 4);
     int last = ParseFixedInt(text, pos, 4);
@@ -858,7 +858,7 @@ bool CMapData::ReadProjectSites(std::string_view text) {
         s.x = ParseFixedInt(text, pos, 4);
         s.y = ParseFixedInt(text, pos, 4);
         s.flag = text[static_cast<size_t>(pos++)] == '1' ? 1 : 0;
-        if (s.type < 0 || !IsInGrid(s.x, s.y)) return false;
+        if (s.type < 0 || s.type >= limits.structureTypeCount || !IsInGrid(s.x, s.y)) return false;
         received.push_back(s);
     }
     for (int i = first; i <= last; ++i) {

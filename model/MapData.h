@@ -263,7 +263,9 @@ public:
     // none is applied.
     bool ReadCellValues(std::string_view text, const CAreaLimits& limits);
     bool ReadProjectHeader(std::string_view text);
-    bool ReadProjectSites(std::string_view text);
+    // Every site's structure type must be one of the map's types (below
+    // limits.structureTypeCount), as a saved game's must.
+    bool ReadProjectSites(std::string_view text, const CAreaLimits& limits);
     bool ReadProjectCells(std::string_view text);
     bool ReadStadiumHeader(std::string_view text);
     bool ReadStadiumCells(std::string_view text, int list);

@@ -129,7 +129,7 @@ bool CNetMapRecords::ApplyArea(CMapDoc& map, int code, CNetRecordReader& in,
         switch (code) {
         case CMapData::kCodeAreaState: ok = record.ReadAreaState(text); break;
         case CMapData::kCodeProjectHeader: ok = record.ReadProjectHeader(text); break;
-        case CMapData::kCodeProjectSites: ok = record.ReadProjectSites(text); break;
+        case CMapData::kCodeProjectSites: ok = record.ReadProjectSites(text, limits); break;
         case CMapData::kCodeProjectCells: ok = record.ReadProjectCells(text); break;
         case CMapData::kCodeStadiumHeader: ok = record.ReadStadiumHeader(text); break;
         case CMapData::kCodeStadiumList0: ok = record.ReadStadiumCells(text, 0); break;

@@ -24,8 +24,19 @@ constexpr int64_t kAckCheckPeriodMs = 250;
 constexpr int kListenBacklog = 5;
 constexpr int kListenBufferSize = 525;
 constexpr int kChannelBufferSize = 546;
-// The longest real time a time-out may shrink to under the time scale.
+// The shortest real time a time-out may shrink to under the time scale.
 constexpr int64_t kTimeoutFloorMs = 5000;
+
+// MERCAVO_TIMEOUT_FLOOR_MS (tests) lengthens the floor: on a loaded machine
+// a player's input takes longer than five seconds.
+int64_t TimeoutFloorMs() {
+    static const int64_t floor = [] {
+        const char* text = std::getenv("MERCAVO_TIMEOUT_FLOOR_MS");
+        const long long value = text ? std::atoll(text) : 0;
+        return value > kTimeoutFloorMs ? static_cast<int64_t>(value) : kTimeoutFloorMs;
+    }();
+    return floor;
+}
 
 }  // namespace
 
@@ -44,7 +55,11 @@ int CNetSession::PortBase() {
 }
 
 int64_t CNetSession::ScaledTimeout(int64_t ms) {
-    return std::max(CClock::Scale(ms), std::min(ms, kTimeoutFloorMs));
+    return std::max(CClock::Scale(ms), std::min(ms, TimeoutFloorMs()));
+}
+
+int64_t CNetSession::AckTimeout() {
+    return std::max(CClock::Scale(kAckTimeoutMs), int64_t{kAckTimeoutFloorMs});
 }
 
 int64_t CNetSession::NowMs() const {
@@ -143,7 +158,7 @@ bool CNetSession::ConnectChannels() {
             started = CAsyncSocket::GetLastError() == WSAEWOULDBLOCK;
         }
         if (!started) {
-            ForgetSocketsOf(m_client, false);
+            ForgetSocketsOf(m_client);
             return false;
         }
         m_client.sockets[i] = socket.get();
@@ -158,8 +173,17 @@ bool CNetSession::ConnectChannels() {
 
 void CNetSession::CloseNetwork() {
     ++m_generation;
+    m_lastAckCheck = 0;
     if (m_host) {
-        for (CNetworkData& peer : m_peers) ForgetSocketsOf(peer.channels, true);
+        // One bound for every participant's queued bytes together.
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kGracefulCloseMs);
+        for (CNetworkData& peer : m_peers) {
+            for (CVClientSocket*& socket : peer.channels.sockets) {
+                CloseSocketGracefully(socket, deadline);
+                socket = nullptr;
+            }
+        }
     }
     m_peers.clear();
     m_refused.clear();
@@ -167,7 +191,7 @@ void CNetSession::CloseNetwork() {
     m_ownPlayer = -1;
     for (auto& listener : m_listeners) listener->Close();
     m_listeners.clear();
-    ForgetSocketsOf(m_client, false);
+    ForgetSocketsOf(m_client);
     m_client.ResetTraffic();
     m_client.freeFlags.fill(0);
     // Sockets of no participant (refused ones on their way out).
@@ -180,8 +204,11 @@ void CNetSession::CloseNetwork() {
     }
 }
 
-void CNetSession::CloseSocketGracefully(CVClientSocket* socket) {
+void CNetSession::CloseSocketGracefully(CVClientSocket* socket,
+                                        std::chrono::steady_clock::time_point deadline) {
     if (!socket || !m_sockets.count(socket)) return;
+    // What is still queued goes out before the shutdown, which would drop it.
+    socket->FlushBefore(deadline);
     socket->ShutDown(CAsyncSocket::sends);
     // What is pending is read and dropped; a would-block ends the reading.
     char block[kNetRecordSize];
@@ -200,12 +227,9 @@ void CNetSession::RetireSocket(CVClientSocket* socket) {
     if (m_eventDepth == 0) m_retired.clear();
 }
 
-void CNetSession::ForgetSocketsOf(CChannelState& state, bool graceful) {
+void CNetSession::ForgetSocketsOf(CChannelState& state) {
     for (CVClientSocket*& socket : state.sockets) {
-        if (graceful)
-            CloseSocketGracefully(socket);
-        else
-            RetireSocket(socket);
+        RetireSocket(socket);
         socket = nullptr;
     }
 }
@@ -245,13 +269,32 @@ int CNetSession::AddNetPlayer(const CNetworkData& peer) {
 void CNetSession::RemoveNetPlayer(int playerNumber, bool deleteSockets) {
     const int index = FindPeer(playerNumber);
     if (index < 0) return;
-    if (deleteSockets) ForgetSocketsOf(m_peers[index].channels, false);
+    if (deleteSockets) ForgetSocketsOf(m_peers[index].channels);
     m_peers.erase(m_peers.begin() + index);
 }
 
+bool CNetSession::CreditOwnStall(int64_t now, int64_t limit) {
+    const int64_t gap = m_lastAckCheck == 0 ? 0 : now - m_lastAckCheck;
+    m_lastAckCheck = now;
+    if (gap <= kOwnStallMs) return false;
+    // The busy time restarts where it stood before the stall, but never
+    // closer to the limit than the grace.
+    auto credit = [&](CChannelState& state) {
+        for (int64_t& since : state.busySince) {
+            if (since != 0) since = std::max(since + gap, now - limit + kAfterStallGraceMs);
+        }
+    };
+    credit(m_client);
+    for (CNetworkData& peer : m_peers) credit(peer.channels);
+    return true;
+}
+
 void CNetSession::CheckAckTimeouts() {
-    const int64_t limit = ScaledTimeout(kAckTimeoutMs);
+    const int64_t limit = AckTimeout();
     const int64_t now = NowMs();
+    // What came in while this program did not look is read before any peer
+    // counts as silent.
+    if (CreditOwnStall(now, limit)) return;
     auto expired = [&](const CChannelState& state) {
         for (int channel = 0; channel < kChannelCount; ++channel) {
             if (state.sockets[channel] && state.freeFlags[channel] == 0 &&

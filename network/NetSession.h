@@ -15,6 +15,7 @@
 // socket of no participant) or whose channel stays unacknowledged for the
 // acknowledgement time-out is dropped through the loss path.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,8 +61,18 @@ public:
 
     static constexpr int kDefaultPortBase = kDefaultNetPortBase;
     static constexpr int kConnectTimeoutMs = 12000;
-    static constexpr int kAckTimeoutMs = 10 * 60 * 1000;
+    // A peer that leaves a record unacknowledged this long (scaled by the
+    // clock) while its connection stays open is lost: a frozen program
+    // holds nobody up longer.
+    static constexpr int kAckTimeoutMs = 60 * 1000;
+    // However fast the clock runs, a healthy program gets this long (real
+    // ms): one step of its own without reading (a game's start, a save)
+    // takes seconds on a loaded machine.
+    static constexpr int kAckTimeoutFloorMs = 30 * 1000;
     static constexpr int kRefusalLingerMs = 2000;
+    // The longest real time a closing session waits for its queued bytes
+    // to go out.
+    static constexpr int kGracefulCloseMs = 2000;
 
     // The peer table is the caller's when given (the frame keeps it with
     // the saved game), else the session's own.
@@ -93,8 +104,11 @@ public:
     // The game's ports: base + 1 .. base + 12 (MERCAVO_PORT_BASE, else 1112).
     static int PortBase();
     // A time-out as it really lasts: scaled by the clock, but never shorter
-    // than min(ms, 5 s), so that peers can still answer at time scale 0.
+    // than min(ms, 5 s), so that peers can still answer at time scale 0
+    // (MERCAVO_TIMEOUT_FLOOR_MS raises the 5 s).
     static int64_t ScaledTimeout(int64_t ms);
+    // The acknowledgement time-out as it really lasts.
+    static int64_t AckTimeout();
 
     // ---- opening and closing
     bool OpenNetwork();
@@ -172,7 +186,15 @@ public:
     // read from its socket (the receive path's fuzz target drives it).
     void ReceiveClientBytes(int channel, const char* data, int length);
     // Checks every busy channel against the acknowledgement time-out.
+    // Time in which this program itself read nothing (a long step of its
+    // own, or no processor under load) does not count against its peers:
+    // their answers may be waiting unread in its sockets.
     void CheckAckTimeouts();
+    // Without looking for this long, this program counts as stalled.
+    static constexpr int64_t kOwnStallMs = 1000;
+    // After its own stall, a peer has at least this long (real ms) before
+    // its silence counts, so that what arrived meanwhile is read first.
+    static constexpr int64_t kAfterStallGraceMs = 1000;
     void OnTimer(unsigned id);
 
 private:
@@ -215,9 +237,12 @@ private:
     void LoseServer();
     void LosePeer(CVClientSocket* socket, int channel);
     void RemovePeerAt(int index, bool channelZero);
-    void CloseSocketGracefully(CVClientSocket* socket);
+    // Sends what is queued on the socket (until the deadline), then shuts
+    // the connection and closes it.
+    void CloseSocketGracefully(CVClientSocket* socket,
+                               std::chrono::steady_clock::time_point deadline);
     void RetireSocket(CVClientSocket* socket);
-    void ForgetSocketsOf(CChannelState& state, bool graceful);
+    void ForgetSocketsOf(CChannelState& state);
     std::unique_ptr<CVClientSocket> MakeSocket(int channel);
     ISocketEvents& Events() { return *this; }
     bool SetOptions(CAsyncSocket& socket, int bufferSize);
@@ -226,6 +251,9 @@ private:
     int64_t NowMs() const;
     void LeaveEvent();
     void CheckRefused();
+    // Moves every busy channel's clock on by the time this program did not
+    // look (see CheckAckTimeouts); true when it had stalled.
+    bool CreditOwnStall(int64_t now, int64_t limit);
 
     INetFrameService& m_frame;
     bool m_host = false;
@@ -244,6 +272,9 @@ private:
     int m_eventDepth = 0;
     // Bumped by CloseNetwork: a wait started before it ends.
     unsigned m_generation = 0;
+    // When the acknowledgement time-outs were last looked at (real ms; 0:
+    // never).
+    int64_t m_lastAckCheck = 0;
     // The client's ring drain runs one record at a time.
     bool m_draining = false;
     // The server-lost box is shown once.

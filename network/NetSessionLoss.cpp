@@ -58,7 +58,7 @@ void CNetSession::DropPeer(CVClientSocket* socket, int channel, const std::strin
     // keeps none of its channels.
     const int stays = FindPeer(player);
     if (stays >= 0) {
-        ForgetSocketsOf(m_peers[stays].channels, false);
+        ForgetSocketsOf(m_peers[stays].channels);
         m_peers[stays].channels.ResetTraffic();
     }
 }
@@ -113,7 +113,7 @@ void CNetSession::MarkPlayerAbsent(int playerNumber) {
     if (wasPresent) peer.state += 2;
     peer.connectionNumber = -1;
     peer.readyFlag = 1;
-    ForgetSocketsOf(peer.channels, false);
+    ForgetSocketsOf(peer.channels);
     peer.channels.ResetTraffic();
     m_frame.OnParticipantAbsent(playerNumber, wasPresent);
 }

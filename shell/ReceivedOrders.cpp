@@ -8,16 +8,13 @@
 
 namespace {
 
-void HandOn(ICmdSetTarget& target, const CCmdSet& order, int company,
-            std::vector<int>& currentOrder) {
-    currentOrder.assign(1, company);
-    target.SendCmdSet(order, company);
-}
-
-void Apply(ICmdSetTarget& target, const CCmdSet& order, int company, const std::string& player) {
-    if (target.ApplyCmdSet(company, order)) return;
+// False (and the order dropped with one line of the log) when the game's
+// check refuses it.
+bool Apply(ICmdSetTarget& target, const CCmdSet& order, int company, const std::string& player) {
+    if (target.ApplyCmdSet(company, order)) return true;
     target.AddNetworkLog(FormatText("]An invalid order (type %d) from %s was dropped.",
                                     order.GetOrderType(), player.c_str()));
+    return false;
 }
 
 }  // namespace
@@ -41,13 +38,16 @@ void CReceivedOrders::Execute(CNetPlayerTable& table, int company, int playerId,
             }
             Apply(target, order, company, player);
         } else if (type == eORDER_HOME_FIELD) {
-            // Its giver only announced the move: the record goes back to him
-            // as well and moves the team on every machine.
-            target.SendCmdSet(order, company);
-            Apply(target, order, company, player);
+            // Its giver only announced the move: once it is made here, the
+            // record goes back to him as well and moves the team on every
+            // machine.
+            if (Apply(target, order, company, player)) target.SendCmdSet(order, company);
         } else if (type >= eORDER_FIRST && type <= eORDER_LAST) {
-            HandOn(target, order, company, currentOrder);
-            if (!own) Apply(target, order, company, player);
+            // The other machines get only what the host took: an order of
+            // another seat is checked and applied here first. This seat's
+            // own took effect when it was given.
+            currentOrder.assign(1, company);
+            if (own || Apply(target, order, company, player)) target.SendCmdSet(order, company);
         }
         currentOrder.clear();
     }

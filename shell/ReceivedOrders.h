@@ -1,12 +1,13 @@
 #pragma once
 // Carries out the orders received for one company this month, in the order
-// they arrived, on every seat alike: each goes on to the network layer, and
-// it is applied unless this seat gave it itself (its own orders took effect
-// when they were given). A change of home field goes to every seat, its
-// giver's included, and is always applied: its giver only announced it; a
-// team purchase is checked first and, when the team's owner must agree,
-// proposed to him, which ends the company's orders for this month. An order that
-// fails the game's check is dropped and logged; the rest go on.
+// they arrived: an order of another seat is checked and applied first and
+// only then handed on to the network layer; this seat's own orders took
+// effect when they were given and are handed on as they are. A change of
+// home field goes to every seat, its giver's included, once it is applied
+// here: its giver only announced it; a team purchase is checked first and,
+// when the team's owner must agree, proposed to him, which ends the
+// company's orders for this month. An order that fails the game's check is
+// dropped, logged once and never handed on; the rest go on.
 
 #include <vector>
 

@@ -1,5 +1,12 @@
 #include "platform/net/QueuedSocket.h"
 
+#include <thread>
+
+namespace {
+// How long a flush before a close waits between attempts.
+constexpr std::chrono::milliseconds kRetryStep{1};
+}  // namespace
+
 bool CQueuedSocket::QueueBytes(const char* data, int length) {
     if (length <= 0) return true;
     m_pending.append(data, static_cast<size_t>(length));
@@ -25,4 +32,13 @@ bool CQueuedSocket::Flush() {
     m_pending.clear();
     m_sentOffset = 0;
     return true;
+}
+
+bool CQueuedSocket::FlushBefore(std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        if (!Flush()) return false;
+        if (PendingBytes() == 0) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kRetryStep);
+    }
 }

@@ -3,6 +3,7 @@
 // not take at once is kept, in order, and sent when the socket can send
 // again, so that no byte is sent twice and nothing waits inside a send.
 
+#include <chrono>
 #include <string>
 
 #include "platform/net/AsyncSocket.h"
@@ -13,6 +14,10 @@ public:
     // takes now. False when the connection broke.
     bool QueueBytes(const char* data, int length);
     size_t PendingBytes() const { return m_pending.size() - m_sentOffset; }
+    // Sends what is still queued before the connection is shut: retries
+    // while the system takes nothing, without dispatching anything, until
+    // the queue is empty (true), the connection broke or the deadline passed.
+    bool FlushBefore(std::chrono::steady_clock::time_point deadline);
 
 protected:
     // Hands bytes to the system: their number, or SOCKET_ERROR.

@@ -72,6 +72,10 @@ void CProgramRun::Kill() {
     if (m_pid > 0 && !Reap()) kill(m_pid, SIGKILL);
 }
 
+void CProgramRun::Freeze() {
+    if (m_pid > 0 && !Reap()) kill(m_pid, SIGSTOP);
+}
+
 bool CProgramRun::Catches(int signal) const {
     std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
     std::string line;

@@ -21,6 +21,9 @@ public:
     void Signal(int signal);
     // Kills the program at once, wherever it is.
     void Kill();
+    // Stops the program where it is (SIGSTOP): it reads, answers and sends
+    // nothing more while its connections stay open. Kill still ends it.
+    void Freeze();
     // Waits up to timeoutMs for the end: true with the exit code (128 + the
     // signal for a killed program); false when it still runs.
     bool Wait(int timeoutMs, int* exitCode);

@@ -35,7 +35,8 @@ void Read(CMapData& area, int code, std::string_view text) {
             area.ReadProjectHeader(text);
             break;
         case 73:
-            area.ReadProjectSites(text);
+            area.ReadProjectSites(text,
+                                  CAreaLimits{area.GetWidth(), area.GetHeight(), 4, 8, 6, Code});
             break;
         case 74:
             area.ReadProjectCells(text);

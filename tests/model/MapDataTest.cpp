@@ -461,7 +461,7 @@ bool Deliver(CMapData& area, const std::string& record, const CAreaLimits& limit
         case CMapData::kCodeProjectHeader:
             return area.ReadProjectHeader(fields);
         case CMapData::kCodeProjectSites:
-            return area.ReadProjectSites(fields);
+            return area.ReadProjectSites(fields, limits);
         case CMapData::kCodeProjectCells:
             return area.ReadProjectCells(fields);
         case CMapData::kCodeStadiumHeader:
@@ -533,6 +533,33 @@ TEST_F(MapFixture, CellValuesCopySelectedLayers) {
         ASSERT_EQ(records.size(), c.counts.size());
         for (size_t i = 0; i < records.size(); ++i)
             EXPECT_EQ(std::stoi(records[i].substr(30, 4)), c.counts[i]);
+    }
+}
+
+// A project site's structure type must be one of the map's types: a host
+// that sent another would leave a game that no longer loads.
+TEST_F(MapFixture, HostileProjectSitesAreRefusedWithNothingApplied) {
+    const CMapData source = MakeArea();
+    struct Case {
+        int type;
+        bool taken;
+    };
+    for (const Case& c : {Case{kTypeCount, false}, Case{9999, false}, Case{-1, false},
+                          Case{kTypeCount - 1, true}, Case{0, true}}) {
+        SCOPED_TRACE(c.type);
+        CMapData sent;
+        sent.SetGridSize(6, 5);
+        sent.AddProjectArea(4, 3, 5, 4, c.type);
+        sent.AddProjectArea(0, 4, 0, 4, kHouse);
+        const std::vector<std::string> records =
+            WithCode(sent.BuildProjectLists(0), CMapData::kCodeProjectSites);
+        ASSERT_EQ(records.size(), 1u);
+        CMapData target = source;
+        EXPECT_EQ(Deliver(target, records[0], Limits()), c.taken);
+        if (!c.taken) EXPECT_TRUE(target == source);
+        EXPECT_EQ(target.GetProjectSiteValue(0), c.taken ? c.type : source.GetProjectSiteValue(0));
+        // Whatever was taken, the game still loads.
+        EXPECT_NO_THROW(Load(Store(target)).Validate(Limits()));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fakes/FakeLobbyFrame.h"
+#include "fakes/FreePorts.h"
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
 #include "platform/ui/MessageLoop.h"
@@ -31,8 +32,12 @@ protected:
         host.session.CloseNetwork();
     }
 
-    void OpenHost(int portBase, int playerSeats = 3, int observerSeats = 0) {
+    // Free ports of its own for each test (see CSessionFixtureT::OpenHost).
+    void OpenHost(int playerSeats = 3, int observerSeats = 0) {
+        const int portBase = FindFreePortBase();
+        ASSERT_GT(portBase, 0);
         setenv("MERCAVO_PORT_BASE", std::to_string(portBase).c_str(), 1);
+        m_portBase = portBase;
         host.frame.playerSeats = playerSeats;
         host.frame.observerSeats = observerSeats;
         host.session.SetHost(true);
@@ -86,4 +91,6 @@ protected:
 
     SLobbySeat host;
     std::vector<std::unique_ptr<SLobbySeat>> clients;
+    // The test's port base, once the host is open.
+    int m_portBase = 0;
 };

@@ -22,20 +22,6 @@
 
 namespace {
 
-enum PortBase {
-    kLobby = 25800,
-    kRefusals = 25820,
-    kOldProtocol = 25840,
-    kFullPlayers = 25860,
-    kFullObservers = 25880,
-    kFullGame = 25900,
-    kChat = 25920,
-    kStrayChat = 25940,
-    kResumed = 25960,
-    kHostile = 25980,
-    kColour = 26000,
-    kStart = 26020,
-};
 
 // What a participant list shows of one participant.
 std::string Row(const CNetworkData& peer) {
@@ -56,8 +42,8 @@ std::vector<std::string> Rows(CNetSession& session) {
 class Lobby : public CLobbyFixture {
 protected:
     // Two clients enter a lobby of three player seats.
-    void FillLobby(int portBase) {
-        OpenHost(portBase);
+    void FillLobby() {
+        OpenHost();
         SLobbySeat& first = AddClient("Alice", "Alpha Estates", 7);
         SLobbySeat& second = AddClient("Bruno", "Bravo Homes", 9);
         ASSERT_TRUE(Connect(first));
@@ -82,7 +68,7 @@ protected:
 }  // namespace
 
 TEST_F(Lobby, TwoClientsEnterAndEveryMachineListsTheSame) {
-    FillLobby(kLobby);
+    FillLobby();
     const std::vector<std::string> rows = Rows(host.session);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(host.session.Peers().size(), 3u) << "no temporary record is left";
@@ -110,7 +96,7 @@ TEST_F(Lobby, TwoClientsEnterAndEveryMachineListsTheSame) {
 }
 
 TEST_F(Lobby, ChatReachesItsAddressees) {
-    FillLobby(kChat);
+    FillLobby();
     SLobbySeat& alice = *clients[0];
     SLobbySeat& bruno = *clients[1];
     const int brunoNumber = bruno.session.GetOwnPlayerNumber();
@@ -136,7 +122,7 @@ TEST_F(Lobby, ChatReachesItsAddressees) {
 }
 
 TEST_F(Lobby, ChatForTheHostAtAClientIsReportedAndShown) {
-    FillLobby(kStrayChat);
+    FillLobby();
     SLobbySeat& alice = *clients[0];
     NetRecordBytes record;
     ASSERT_TRUE(CNetSessionRecords::BuildChatRelay(SNetChatLine{{}, "Stray:line"}, record));
@@ -146,7 +132,7 @@ TEST_F(Lobby, ChatForTheHostAtAClientIsReportedAndShown) {
 }
 
 TEST_F(Lobby, ATakenColourIsAskedAgain) {
-    OpenHost(kColour);
+    OpenHost();
     // The host plays colour 5.
     SLobbySeat& late = AddClient("Carla", "Charlie Lands", 5);
     int asked = 0;
@@ -163,9 +149,9 @@ TEST_F(Lobby, ATakenColourIsAskedAgain) {
 }
 
 TEST_F(Lobby, AFullNewGameClosesTheConnectionsWithoutARecord) {
-    OpenHost(kFullGame, 1, 0);
+    OpenHost(1, 0);
     CWirePeer wire;
-    ASSERT_TRUE(wire.Connect("127.0.0.1", kFullGame));
+    ASSERT_TRUE(wire.Connect("127.0.0.1", m_portBase));
     ASSERT_TRUE(WaitFor([&] { return wire.AnyClosed(); }));
     Settle();
     EXPECT_EQ(host.session.Peers().size(), 1u);
@@ -190,7 +176,7 @@ protected:
 }  // namespace
 
 TEST_F(LobbyRefusal, EachCheckGivesItsCode) {
-    OpenHost(kRefusals, 4, 1);
+    OpenHost(4, 1);
     struct Case {
         const char* text;
         std::function<void(CLobbyTestFrame&)> set;
@@ -213,9 +199,9 @@ TEST_F(LobbyRefusal, EachCheckGivesItsCode) {
 }
 
 TEST_F(LobbyRefusal, AnOldProtocolGetsTwoEvenWhenAllElseIsRight) {
-    OpenHost(kOldProtocol);
+    OpenHost();
     CWirePeer wire;
-    ASSERT_TRUE(wire.Connect("127.0.0.1", kOldProtocol));
+    ASSERT_TRUE(wire.Connect("127.0.0.1", m_portBase));
     ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && host.session.Peers().size() == 13; }));
     // The number the host gave channel 0 is acknowledged, as a client does.
     ASSERT_TRUE(WaitFor([&] { return !wire.records.empty(); }));
@@ -237,7 +223,7 @@ TEST_F(LobbyRefusal, AnOldProtocolGetsTwoEvenWhenAllElseIsRight) {
 }
 
 TEST_F(LobbyRefusal, FullPlayerSeatsAndTheStartCloseTheLobby) {
-    OpenHost(kFullPlayers, 4, 1);
+    OpenHost(4, 1);
     SLobbySeat& a = AddClient("Alice", "Alpha", 7);
     SLobbySeat& b = AddClient("Bruno", "Bravo", 9);
     ASSERT_TRUE(Connect(a) && Listed("Alice"));
@@ -258,7 +244,7 @@ TEST_F(LobbyRefusal, FullPlayerSeatsAndTheStartCloseTheLobby) {
 }
 
 TEST_F(LobbyRefusal, FullObserverSeatsRefuseTheNextObserver) {
-    OpenHost(kFullObservers, 2, 1);
+    OpenHost(2, 1);
     SLobbySeat& watcher = AddClient("Watcher", "", -1);
     watcher.frame.observing = true;
     ASSERT_TRUE(Connect(watcher) && Listed("Watcher"));
@@ -298,7 +284,7 @@ TEST_F(LobbyRefusal, AResumedGameTakesBackItsParticipantsByTheirCodes) {
     away.colour = 9;
     away.personalCode = "420002";
     host.session.AddNetPlayer(away);
-    OpenHost(kResumed, 3);
+    OpenHost(3);
     EXPECT_EQ(host.session.Peers()[0].state, 1) << "the host is back";
     for (const char* code : {"999999", "110000"}) {
         SLobbySeat& wrong = AddClient("Alice", "Alpha", 7);
@@ -362,7 +348,7 @@ bool AnswerArrived(const CWirePeer& wire, int code) {
 }  // namespace
 
 TEST_F(Lobby, HostileRecordsAreReportedAndLeaveTheLobbyAsItWas) {
-    OpenHost(kHostile, 3, 0);
+    OpenHost(3, 0);
     SLobbySeat& alice = AddClient("Alice", "Alpha", 7);
     ASSERT_TRUE(Connect(alice) && Listed("Alice"));
     const std::vector<std::string> honest = Rows(host.session);
@@ -377,7 +363,7 @@ TEST_F(Lobby, HostileRecordsAreReportedAndLeaveTheLobbyAsItWas) {
     for (const auto& [payload, code] : logins) {
         CWirePeer wire;
         wire.autoAck = true;
-        ASSERT_TRUE(wire.Connect("127.0.0.1", kHostile));
+        ASSERT_TRUE(wire.Connect("127.0.0.1", m_portBase));
         ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && !wire.records.empty(); }));
         wire.SendAck(0);
         wire.SendRecord(0, Raw(200, 0, 0, payload));
@@ -390,7 +376,7 @@ TEST_F(Lobby, HostileRecordsAreReportedAndLeaveTheLobbyAsItWas) {
     // A peer that logs in properly and then misbehaves.
     CWirePeer wire;
     wire.autoAck = true;
-    ASSERT_TRUE(wire.Connect("127.0.0.1", kHostile));
+    ASSERT_TRUE(wire.Connect("127.0.0.1", m_portBase));
     ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && !wire.records.empty(); }));
     wire.SendAck(0);
     wire.SendRecord(0, Raw(200, 0, 0, good + std::string(14, ' ') + "0"));
@@ -455,7 +441,7 @@ public:
 }  // namespace
 
 TEST_F(Lobby, TheStartGivesSlotsAndRefusesWhoeverHasNotEntered) {
-    OpenHost(kStart, 4, 0);
+    OpenHost(4, 0);
     SLobbySeat& a = AddClient("Alice", "Alpha", 7);
     ASSERT_TRUE(Connect(a) && Listed("Alice"));
     SLobbySeat& quiet = AddClient("Quiet", "Q", 11);

@@ -76,10 +76,10 @@ protected:
         remote.SetNetworkPlayerId(kRemotePlayer);
         clientFrame.limits = hostDoc.GetActionLimits();
     }
-    void Start(int portBase) {
+    void Start() {
         hostFrame.sessionState = 4;
         netClientFrame.sessionState = 4;
-        OpenHost(portBase);
+        OpenHost();
         ConnectClient(client, kRemotePlayer);
     }
     void TearDown() override {
@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(NetActionsTest, EverySenderReachesTheSameLocalEffectOnEveryMachine) {
-    Start(28510);
+    Start();
     const SNetActionLimits limits = hostDoc.GetActionLimits();
     for (const SNetActionLayout& layout : CNetActionCatalogue::All()) {
         SCOPED_TRACE(ActionName(layout.group, layout.code));
@@ -150,7 +150,7 @@ TEST_F(NetActionsTest, EverySenderReachesTheSameLocalEffectOnEveryMachine) {
 }
 
 TEST_F(NetActionsTest, WhatIsNoActionOfThisMachineIsAcknowledgedAndChangesNothing) {
-    Start(28530);
+    Start();
     const std::string head = "_MERCAVO400";
     // Codes outside the catalogue: group 02 from 079 on, group 04.
     for (const char* kind : {"02079", "02080", "02999", "04000", "04001"}) SendRaw(head + kind);
@@ -185,7 +185,7 @@ TEST_F(NetActionsTest, WhatIsNoActionOfThisMachineIsAcknowledgedAndChangesNothin
 }
 
 TEST_F(NetActionsTest, QuestionsAndTheBrokenBuildingGoToTheirOwnReaders) {
-    Start(28550);
+    Start();
     std::vector<std::string> questions;
     clientActions.SetQuestionRecords([&](const SNetIncoming& in) {
         questions.push_back(ActionName(in.group, in.code));

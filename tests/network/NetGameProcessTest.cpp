@@ -27,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPortBase = 23860;
 // The longest real wait for each program's end; the whole run takes about
 // twenty seconds.
 constexpr int kRunLimitMs = 90000;
@@ -115,7 +114,6 @@ SSaved Load(const fs::path& path) {
 
 class NetGameProcessTest : public ProgramSeatTest {
 protected:
-    NetGameProcessTest() { portBase = kPortBase; }
 
     // The script ends with saving the founded game.
     void PrepareSaving(SSeat& seat, const std::string& name, const std::string& script) {

@@ -150,7 +150,6 @@ protected:
 // record of the peer's that only the host may send, that nobody awaits or
 // that does not read is refused and reported.
 TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTheGame) {
-    portBase = 32100;
     SProgramSeat host, honest;
     Prepare(host, "host", HostScript());
     Prepare(honest, "honest", ClientScript("Alder Trading", "Abel", 5));
@@ -182,14 +181,12 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
     EXPECT_NE(hostLog.find("]Receive error:A queued record for the full slot"), std::string::npos);
     EXPECT_NE(hostLog.find("]Lost connection with Mallory."), std::string::npos) << hostLog;
     // Nothing else of it reached the honest client as a record it refused.
-    // The orders the host kept for the peer's company it hands on as it
-    // executes them, then drops the invalid ones: the client refuses the
-    // same ones. A team purchase goes on only once the host took it.
+    // The host checks each order it kept for the peer's company as it
+    // executes it, and hands on only those it took: the client refuses none
+    // of them.
     const std::string honestLog = honest.program.Log();
     EXPECT_EQ(Refusals(honestLog, {CompanyOf(host), CompanyOf(honest)}), "");
-    EXPECT_EQ(RefusedOrders(honestLog, Told(peerLog, "in company ")),
-              CountLines(hostLog, "]An invalid order (type ") -
-                  CountLines(hostLog, "]An invalid order (type 6)"))
+    EXPECT_EQ(RefusedOrders(honestLog, Told(peerLog, "in company ")), 0)
         << LinesWith(hostLog, "]An invalid order") << LinesWith(honestLog, "order of type");
     EXPECT_EQ(DifferenceFromHost(host, honest, 1), "");
 }
@@ -199,8 +196,9 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
 // its stream holds, and the broken stream ends B's session on both sides
 // while A plays on.
 TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToTheHostsStream) {
-    portBase = 32120;
-    constexpr int kRelayPorts = 32140;
+    const int hostPorts = portBase;
+    const int relayPorts = FindFreePortBase();
+    ASSERT_GT(relayPorts, 0);
     SProgramSeat host, first, second;
     Prepare(host, "host", HostScript());
     Prepare(first, "first", ClientScript("Alder Trading", "Abel", 5));
@@ -210,14 +208,14 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
     ASSERT_TRUE(StartPeer(
         relay,
-        {"proxy", std::to_string(kRelayPorts), std::to_string(portBase), std::to_string(kFrames)},
+        {"proxy", std::to_string(relayPorts), std::to_string(portBase), std::to_string(kFrames)},
         host.home, portBase));
     ASSERT_TRUE(relay.WaitForLog("relay listening", 30000)) << relay.Log();
     ASSERT_TRUE(Start(first));
     // B connects to the relay's ports.
-    portBase = kRelayPorts;
+    portBase = relayPorts;
     ASSERT_TRUE(Start(second));
-    portBase = 32120;
+    portBase = hostPorts;
 
     int relayCode = -1;
     const bool relayEnded = relay.Wait(kRunLimitMs, &relayCode);

@@ -34,6 +34,10 @@ namespace fs = std::filesystem;
 
 // Real milliseconds: under the sanitizers a network month takes seconds.
 constexpr int kRunLimitMs = 150000;
+// The turn limit at time scale 0, real ms: on a loaded machine a client
+// that ends its input gives its orders within it, and the idle one waits
+// for it every month.
+constexpr int kTurnLimitMs = 20000;
 constexpr int kMonths = 3;
 
 using SSeat = SProgramSeat;
@@ -74,8 +78,6 @@ int Find(const std::vector<STraced>& trace, const std::string& direction, int pl
 
 class NetMonthProcessTest : public ProgramSeatTest {
 protected:
-    NetMonthProcessTest() { portBase = 27700; }
-
     // A client's player number: the last four digits of its password.
     static int PlayerOf(const SSeat& seat) {
         const std::string log = seat.program.Log();
@@ -140,6 +142,7 @@ std::string TableText(const std::vector<SOrderRow>& rows, const std::vector<std:
 }
 
 TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAForcedEnd) {
+    timeoutFloorMs = kTurnLimitMs;
     SSeat host, first, second;
     // Between them the seats give every order type. A salary of 25,000 and
     // an advertising budget of 50,000 would ruin a young company: each is
@@ -164,7 +167,8 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
     // The third month is over when the host opens the fourth.
     const bool played = host.program.WaitForLog(
-        "[test-script] orders of month " + std::to_string(kMonths), kRunLimitMs);
+        "[test-script] orders of month " + std::to_string(kMonths),
+        kRunLimitMs + kMonths * kTurnLimitMs);
     for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
     ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
 
@@ -357,7 +361,6 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
 // month's settlement, and with them the game: every machine goes to the
 // judgment, the observer's too, which gave no input and held up no turn.
 TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
-    portBase = 27720;
     SSeat host, first, second, watcher;
     const std::string ruin = "schedule complete\nturn end\nwages 25000\n";
     Prepare(host, "host",
@@ -441,7 +444,6 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
 // A client killed during its input: the host takes it as lost, and the
 // month completes without its report.
 TEST_F(NetMonthProcessTest, AClientLostDuringItsInputDoesNotHoldUpTheMonth) {
-    portBase = 27740;
     SSeat host, first, second;
     Prepare(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"

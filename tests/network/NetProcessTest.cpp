@@ -23,11 +23,6 @@ namespace {
 constexpr int kActionClass = 400;
 constexpr int kChatClass = 100;
 
-enum PortBase {
-    kThousands = 23600,
-    kKilled = 23620,
-    kHostile = 23640,
-};
 
 std::string ActionText(int number) {
     return CNetRecordBuilder(kActionClass, 0, 100).Int(number, 6).Text();
@@ -90,7 +85,7 @@ protected:
 
 TEST_F(NetProcess, TenThousandQueuedRecordsEachWayInOrder) {
     constexpr int kCount = 10000;
-    OpenHost(kThousands);
+    OpenHost();
     int received = 0;
     bool inOrder = true;
     host.SetClassHandler(kActionClass, [&](const SNetIncoming& in) {
@@ -113,7 +108,7 @@ TEST_F(NetProcess, TenThousandQueuedRecordsEachWayInOrder) {
 }
 
 TEST_F(NetProcess, KilledClientIsLostAndRemoved) {
-    OpenHost(kKilled);
+    OpenHost();
     hostFrame.sessionState = 0;
     CChild child({"stay"});
     ASSERT_TRUE(child.Started());
@@ -127,7 +122,7 @@ TEST_F(NetProcess, KilledClientIsLostAndRemoved) {
 
 TEST_F(NetProcess, HostilePeerIsDroppedWhileAnHonestExchangeCompletes) {
     constexpr int kFrames = 10000;
-    OpenHost(kHostile);
+    OpenHost();
     // The honest client lives in this program and is known by its ports.
     CFakeNetFrame clientFrame;
     CNetSession client(clientFrame);

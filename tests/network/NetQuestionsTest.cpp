@@ -92,7 +92,7 @@ protected:
     static constexpr int kSecondPlayer = 2;
 
     // The host (company 0) and two players of companies 1 and 2.
-    void Start(int portBase) {
+    void Start() {
         hostFrame.sessionState = 4;
         firstFrame.sessionState = 4;
         secondFrame.sessionState = 4;
@@ -101,7 +101,7 @@ protected:
         second.name = "Second";
         second.state = CNetworkData::kPlayer;
         host.AddNetPlayer(second);
-        OpenHost(portBase);
+        OpenHost();
         Own(first, kRemotePlayer, 1);
         Own(secondSession, kSecondPlayer, 2);
         ConnectClient(first, kRemotePlayer);
@@ -151,7 +151,7 @@ protected:
 };
 
 TEST_F(NetQuestionsTest, AGroupQuestionAsksEveryoneBeforeAnyoneAnswers) {
-    Start(31500);
+    Start();
     // The first player decides only once the second one's dialog is open.
     one.frame.answer = 700;
     one.frame.whileOpen = [&] {
@@ -182,7 +182,7 @@ TEST_F(NetQuestionsTest, AGroupQuestionAsksEveryoneBeforeAnyoneAnswers) {
 }
 
 TEST_F(NetQuestionsTest, ASingleWaitTakesOnlyTheAwaitedPlayersAnswer) {
-    Start(31520);
+    Start();
     // While the first player's dialog is open the second sends an answer
     // nobody asked him for.
     one.frame.answer = 0;
@@ -210,7 +210,7 @@ TEST_F(NetQuestionsTest, ASingleWaitTakesOnlyTheAwaitedPlayersAnswer) {
 }
 
 TEST_F(NetQuestionsTest, TheHomeFieldIsAnsweredByTheClickAndTheWaitEndsWithoutIt) {
-    Start(31540);
+    Start();
     // The click on the map answers after the record was acknowledged.
     one.frame.onHomeField = [&] {
         SNetAnswer site;
@@ -234,7 +234,7 @@ TEST_F(NetQuestionsTest, TheHomeFieldIsAnsweredByTheClickAndTheWaitEndsWithoutIt
 }
 
 TEST_F(NetQuestionsTest, AQuestionToAMachineWithoutACompanyIsIgnored) {
-    Start(31560);
+    Start();
     first.Peers()[0].company = -1;
     SNetAnswer answer;
     EXPECT_FALSE(
@@ -250,7 +250,7 @@ TEST_F(NetQuestionsTest, AQuestionToAMachineWithoutACompanyIsIgnored) {
 }
 
 TEST_F(NetQuestionsTest, SynchronisedEventsWaitForThePlayersConcerned) {
-    Start(31580);
+    Start();
     // The earthquake: every connected participant, but not one still
     // waiting for the game data.
     hostSide.frame.awaitingGameData = kSecondPlayer;
@@ -291,7 +291,7 @@ TEST_F(NetQuestionsTest, SynchronisedEventsWaitForThePlayersConcerned) {
 }
 
 TEST_F(NetQuestionsTest, APlayerWhoDropsEndsEveryWaitForHim) {
-    Start(31600);
+    Start();
     // He drops while his dialog is open: the single wait ends without answer.
     two.frame.whileOpen = [&] { secondSession.CloseNetwork(); };
     SNetAnswer answer;

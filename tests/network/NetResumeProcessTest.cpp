@@ -60,6 +60,14 @@ std::string Continued(const std::string& code) {
     return "mode continued\naddress 127.0.0.1\ncode " + code + "\n";
 }
 
+// The month of a seat's first input ("orders of month N"); -1 without one.
+int FirstPlayedMonth(const SSeat& seat) {
+    const std::string log = seat.program.Log();
+    const std::string mark = "[test-script] orders of month ";
+    const size_t at = log.find(mark);
+    return at == std::string::npos ? -1 : std::atoi(log.substr(at + mark.size()).c_str());
+}
+
 // The host's last note of its table ("peers N sockets M").
 std::string LastPeersNote(const SSeat& host) {
     const std::string log = host.program.Log();
@@ -93,8 +101,12 @@ const std::string kSecondEntry =
     "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n"
     "schedule complete\n";
 
+enum class ELoss;
+
 class NetResumeProcessTest : public ProgramSeatTest {
 protected:
+    void LoseAndComeBack(ELoss loss);
+
     // A refused client shows the refusal's text and ends its run.
     void ExpectRefused(SSeat& seat, const std::string& text) {
         SCOPED_TRACE(seat.name);
@@ -108,7 +120,6 @@ protected:
 };
 
 TEST_F(NetResumeProcessTest, ASavedNetworkGameTakesBackItsParticipantsAndRefusesOtherCodes) {
-    portBase = 29340;
     // The first run founds the game and saves it on every machine; in its
     // lobby the host and the first client each send a line to the others.
     SSeat host, first, second;
@@ -203,8 +214,13 @@ TEST_F(NetResumeProcessTest, ASavedNetworkGameTakesBackItsParticipantsAndRefuses
     }
 }
 
-TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheNextMonth) {
-    portBase = 29360;
+// How the second client is lost in its second month's input.
+enum class ELoss { kKilled, kFrozen };
+
+// The second client is lost in the second month and comes back with its
+// code: killed, or frozen (stopped with its connections open, so that only
+// the acknowledgements it no longer sends tell the host).
+void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     SSeat host, first, second, back;
     // Asked whether to go on without the lost client, the host waits for it.
     Prepare(host, "host", kHostSeats + "turn end\ncontinue wait\n");
@@ -215,7 +231,11 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "listening"));
     const bool inInput = second.program.WaitForLog("[test-script] orders of month 1", kRunLimitMs);
     const std::string code = PersonalCode(second);
-    second.program.Kill();
+    const auto lost = std::chrono::steady_clock::now();
+    if (loss == ELoss::kFrozen)
+        second.program.Freeze();
+    else
+        second.program.Kill();
     ASSERT_TRUE(inInput) << second.program.Log() << host.program.Log();
     const int b = PlayerOfCode(code);
     ASSERT_GT(b, 0);
@@ -223,6 +243,17 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     // The host shows the loss and keeps the client's record without a
     // channel, while the month goes on.
     EXPECT_TRUE(host.program.WaitForLog("]Lost connection with Bea.", kStepMs));
+    if (loss == ELoss::kFrozen) {
+        // Its silence is the loss: at time scale 0 the host takes it after
+        // the acknowledgement time-out's floor, not the minute it lasts at
+        // time scale 1.
+        const auto noticed = std::chrono::steady_clock::now() - lost;
+        EXPECT_NE(host.program.Log().find("]No acknowledgement from player " + std::to_string(b)),
+                  std::string::npos)
+            << host.program.Log();
+        EXPECT_LT(noticed, std::chrono::seconds(45));
+        second.program.Kill();
+    }
     EXPECT_TRUE(AwaitPeersNote(host, "peers 3 sockets 24", kStepMs)) << LastPeersNote(host);
 
     // A newcomer to the running game has no code the host can take.
@@ -242,15 +273,20 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
         const std::vector<STraced> t = Trace(host.trace);
         return Count(t, "recv", b, "500 00 001", Find(t, "send", b, "200 00 012")) > 0;
     }, kStepMs);
+    // The first month it plays: the month after the one it was lost in. A
+    // frozen client's loss is noticed only after the acknowledgement
+    // time-out, by which the next month may have opened.
+    const int firstMonth = played ? FirstPlayedMonth(back) : -1;
     // And it stays in step through the month after, unless the game ends
     // with this one (a one-year game that started late in its year).
     const bool stayed =
         reported &&
         Await(
             [&] {
-                return back.program.Log().find("[test-script] orders of month 3") !=
-                           std::string::npos ||
-                       back.program.Log().find("[test-script] start ") != std::string::npos;
+                const std::string log = back.program.Log();
+                return log.find("[test-script] orders of month " +
+                                std::to_string(firstMonth + 1)) != std::string::npos ||
+                       log.find("[test-script] start ") != std::string::npos;
             },
             kRunLimitMs);
     for (SSeat* seat : {&host, &first, &back}) seat->program.Kill();
@@ -262,8 +298,10 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
     // The lost client had reported only the first month, by the host's limit.
     EXPECT_EQ(Count(Trace(second.trace), "send", -2, "500 00 001"), 1);
     // It plays the month after the one it was lost in.
-    EXPECT_NE(back.program.Log().find("[test-script] orders of month 2"), std::string::npos)
-        << back.program.Log();
+    if (loss == ELoss::kKilled)
+        EXPECT_EQ(firstMonth, 2) << back.program.Log();
+    else
+        EXPECT_TRUE(firstMonth == 2 || firstMonth == 3) << back.program.Log();
 
     // Login answer 12, 14/000 (running), then at the transfer 00/013, the
     // whole state and 15/000, in that order; then its orders and report.
@@ -286,16 +324,25 @@ TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheN
 
     // From its return on, its games are the others' at every input phase.
     ASSERT_TRUE(stayed) << back.program.Log();
-    for (const char* name : {"input-0002.mqd", "input-0003.mqd"}) {
+    for (int month : {firstMonth, firstMonth + 1}) {
+        const std::string name = "input-000" + std::to_string(month) + ".mqd";
         SCOPED_TRACE(name);
         const std::vector<uint8_t> atHostSave = SavedBytes(host.saves / name);
-        if (std::string(name) != "input-0002.mqd" && atHostSave.empty()) continue;
+        if (month != firstMonth && atHostSave.empty()) continue;
         ASSERT_FALSE(atHostSave.empty());
         for (SSeat* seat : {&first, &back}) {
             SCOPED_TRACE(seat->name);
             EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, SavedBytes(seat->saves / name)), "");
         }
     }
+}
+
+TEST_F(NetResumeProcessTest, AClientLostInAMonthComesBackWithItsCodeAndPlaysTheNextMonth) {
+    LoseAndComeBack(ELoss::kKilled);
+}
+
+TEST_F(NetResumeProcessTest, AFrozenClientIsTakenAsLostAndComesBackWithItsCode) {
+    LoseAndComeBack(ELoss::kFrozen);
 }
 
 }  // namespace

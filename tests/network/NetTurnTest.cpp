@@ -30,10 +30,10 @@ CCmdSet Salary(int amount) {
 
 class NetTurnTest : public CSessionFixture {
 protected:
-    void Start(int portBase) {
+    void Start() {
         hostFrame.sessionState = 4;
         clientFrame.sessionState = 4;
-        OpenHost(portBase);
+        OpenHost();
         ConnectClient(client, kRemotePlayer);
         Peer(kHostPlayer).company = kOwnCompany;
         Peer(kRemotePlayer).company = kRemoteCompany;
@@ -65,7 +65,7 @@ protected:
 // ---- orders
 
 TEST_F(NetTurnTest, AClientsOrderIsQueuedOnlyWhileItsInputPhaseIsOpen) {
-    Start(27400);
+    Start();
     // Before the phase opens.
     ASSERT_TRUE(clientSeat.turn.SendOrder(Salary(25000), kRemoteCompany));
     ASSERT_TRUE(WaitFor([&] { return ReceiveErrorAtHost("outside the input phase"); }));
@@ -91,7 +91,7 @@ TEST_F(NetTurnTest, AClientsOrderIsQueuedOnlyWhileItsInputPhaseIsOpen) {
 }
 
 TEST_F(NetTurnTest, AnOrderFromAParticipantWithoutACompanyIsDropped) {
-    Start(27420);
+    Start();
     OpenInput();
     Peer(kRemotePlayer).company = -1;
     Peer(kRemotePlayer).state = CNetworkData::kObserver;
@@ -104,7 +104,7 @@ TEST_F(NetTurnTest, AnOrderFromAParticipantWithoutACompanyIsDropped) {
 }
 
 TEST_F(NetTurnTest, TheHostRelaysAnOrderToEveryoneButTheGiversCompany) {
-    Start(27440);
+    Start();
     // Handed on for the giver's company: the giver gets nothing back.
     ASSERT_TRUE(hostSeat.turn.SendOrder(Salary(25000), kRemoteCompany, {kRemoteCompany}));
     // Sent for another company: the client applies it once, for that company.
@@ -119,7 +119,7 @@ TEST_F(NetTurnTest, TheHostRelaysAnOrderToEveryoneButTheGiversCompany) {
 }
 
 TEST_F(NetTurnTest, AnOrderTheGameRefusesGetsItsReceiveErrorLine) {
-    Start(27460);
+    Start();
     clientSeat.turnFrame.acceptOrders = false;
     ASSERT_TRUE(hostSeat.turn.SendOrder(Salary(-5), kOwnCompany));
     ASSERT_TRUE(WaitFor([&] { return clientFrame.HasLine("]Receive error:"); }));
@@ -129,7 +129,7 @@ TEST_F(NetTurnTest, AnOrderTheGameRefusesGetsItsReceiveErrorLine) {
 // The host's stream may carry records no host sent (a peer between them):
 // an order no routine takes is told of, not applied.
 TEST_F(NetTurnTest, AnOrderOfAnUnknownTypeFromTheHostIsReportedAndNotApplied) {
-    Start(32160);
+    Start();
     CCmdSet unknown;
     unknown.Init(24, 3);
     ASSERT_TRUE(hostSeat.turn.SendOrder(unknown, kOwnCompany));
@@ -139,7 +139,7 @@ TEST_F(NetTurnTest, AnOrderOfAnUnknownTypeFromTheHostIsReportedAndNotApplied) {
 }
 
 TEST_F(NetTurnTest, OwnOrdersGoToTheHostsOwnQueueAndAreClearedWithTheTurn) {
-    Start(27480);
+    Start();
     hostSeat.turn.StoreOrder(Salary(7), -1, false);
     hostSeat.turn.StoreOrder(Salary(8), kRemotePlayer, true);
     EXPECT_TRUE(hostSeat.turn.OwnOrdersGiven());
@@ -153,7 +153,7 @@ TEST_F(NetTurnTest, OwnOrdersGoToTheHostsOwnQueueAndAreClearedWithTheTurn) {
 
 TEST_F(NetTurnTest, AHostilePeersRecordsAreReportedOrIgnoredAndTakeNoEffect) {
     hostFrame.sessionState = 4;
-    OpenHost(27660);
+    OpenHost();
     ConnectWirePeer();
     wire.autoAck = true;
     Peer(kHostPlayer).company = kOwnCompany;
@@ -199,7 +199,7 @@ TEST_F(NetTurnTest, AHostilePeersRecordsAreReportedOrIgnoredAndTakeNoEffect) {
 // ---- the input phase
 
 TEST_F(NetTurnTest, TheLastReportAppliesTheOrdersOncePerInputPhase) {
-    Start(27500);
+    Start();
     OpenInput();
     EXPECT_EQ(Peer(kHostPlayer).readyFlag, 0);
     EXPECT_EQ(Peer(kRemotePlayer).readyFlag, 0);
@@ -226,7 +226,7 @@ TEST_F(NetTurnTest, TheLastReportAppliesTheOrdersOncePerInputPhase) {
 }
 
 TEST_F(NetTurnTest, AnObserverNeverHoldsUpTheTurn) {
-    Start(27520);
+    Start();
     Peer(kRemotePlayer).company = -1;
     Peer(kRemotePlayer).state = CNetworkData::kObserver;
     OpenInput();
@@ -237,7 +237,7 @@ TEST_F(NetTurnTest, AnObserverNeverHoldsUpTheTurn) {
 }
 
 TEST_F(NetTurnTest, AnObservingHostCompletesTheTurnWithItsOwnEnd) {
-    Start(27540);
+    Start();
     Peer(kHostPlayer).company = -1;
     Peer(kHostPlayer).state = CNetworkData::kObserver;
     Peer(kRemotePlayer).company = -1;
@@ -252,7 +252,7 @@ TEST_F(NetTurnTest, AnObservingHostCompletesTheTurnWithItsOwnEnd) {
 }
 
 TEST_F(NetTurnTest, APlayerLostDuringTheInputNoLongerHoldsUpTheTurn) {
-    Start(27680);
+    Start();
     OpenInput();
     hostSeat.turn.CompanyInputDone(-1);
     EXPECT_EQ(hostSeat.turnFrame.applyPosts, 0);
@@ -266,7 +266,7 @@ TEST_F(NetTurnTest, APlayerLostDuringTheInputNoLongerHoldsUpTheTurn) {
 }
 
 TEST_F(NetTurnTest, TheForcedEndReachesAPlayerTwiceAndHeReportsOnce) {
-    Start(27560);
+    Start();
     OpenInput();
     // The client's End Operations reports only while its turn is open.
     bool turnOpen = true;
@@ -286,7 +286,7 @@ TEST_F(NetTurnTest, TheForcedEndReachesAPlayerTwiceAndHeReportsOnce) {
 }
 
 TEST_F(NetTurnTest, APlayerWhoAwaitsTheGameDataGetsTheForcedEndOnce) {
-    Start(27580);
+    Start();
     OpenInput();
     hostSeat.turnFrame.awaitingPlayer = kRemotePlayer;
     hostSeat.turn.ForceEndOfInput();
@@ -298,7 +298,7 @@ TEST_F(NetTurnTest, APlayerWhoAwaitsTheGameDataGetsTheForcedEndOnce) {
 // ---- phase and progress texts
 
 TEST_F(NetTurnTest, PhaseAndProgressTextsShowAsTheHostSentThem) {
-    Start(27600);
+    Start();
     struct SCase {
         int code, value;
         const char* status;  // nullptr: the status text is left as it was
@@ -327,7 +327,7 @@ TEST_F(NetTurnTest, PhaseAndProgressTextsShowAsTheHostSentThem) {
 }
 
 TEST_F(NetTurnTest, TheStartNoticeLogsOnlyForValueZero) {
-    Start(27620);
+    Start();
     hostSeat.turn.SendGameStartNotice(1);
     hostSeat.turn.SendGameStartNotice(0);
     ASSERT_TRUE(WaitFor([&] { return !clientSeat.turnFrame.networkLog.empty(); }));
@@ -345,7 +345,7 @@ TEST(NetTurnTextTest, StepsAreClampedToAHundredMarks) {
 // ---- the hand-over to the judgment
 
 TEST_F(NetTurnTest, TheHostWaitsOnlyForTheParticipantsItTold) {
-    Start(27640);
+    Start();
     // A participant who is away at the end is not told.
     CNetworkData away;
     away.playerNumber = 5;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/FreePorts.h"
 #include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
@@ -54,7 +55,8 @@ protected:
             {"MERCAVO_PORT_BASE", std::to_string(portBase)},
             {"MERCAVO_TEST_SCRIPT", seat.script.string()},
             {"MERCAVO_NET_TRACE", seat.trace.string()},
-            {"MERCAVO_TEST_SAVE_DIR", seat.saves.string()}};
+            {"MERCAVO_TEST_SAVE_DIR", seat.saves.string()},
+            {"MERCAVO_TIMEOUT_FLOOR_MS", std::to_string(timeoutFloorMs)}};
         return seat.program.Start((BuildProgramFolder() / "mercavo").string(), arguments, env,
                                   (root.Path() / (seat.name + ".log")).string());
     }
@@ -102,6 +104,11 @@ protected:
     }
 
     CTempFolder root;
-    // Each test its own ports: ctest runs them side by side.
-    int portBase = 0;
+    // Each test its own ports, free when it starts: ctest runs tests side
+    // by side, and other programs may listen on the machine.
+    int portBase = FindFreePortBase();
+    // The shortest the game's own time limits (the turn limit) last at time
+    // scale 0, real ms: a test whose players must act within them on a
+    // loaded machine gives them longer.
+    int timeoutFloorMs = 5000;
 };

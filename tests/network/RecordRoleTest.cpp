@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kPortBase = 23500;
 
 struct SCase {
     int recordClass, group, code;
@@ -99,7 +98,7 @@ std::vector<SCase> RefusedCases() {
 
 TEST_F(RecordRole, RefusedRecordsChangeNothingAndAreLogged) {
     NewGame(4, 2);
-    OpenHost(kPortBase);
+    OpenHost();
     ConnectWirePeer();
     HandlersThatChangeTheGame();
     const std::vector<SCase> cases = RefusedCases();
@@ -132,7 +131,7 @@ TEST_F(RecordRole, RefusedRecordsChangeNothingAndAreLogged) {
 
 TEST_F(RecordRole, RecordsInTheirStatesAreApplied) {
     NewGame(4, 2);
-    OpenHost(kPortBase + 20);
+    OpenHost();
     ConnectWirePeer();
     HandlersThatChangeTheGame();
     const std::vector<SCase> cases = {

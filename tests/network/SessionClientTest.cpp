@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kActionClass = 400;
 
-enum PortBase {
-    kExchange = 23300,
-    kClientReentry = 23320,
-    kShortSend = 23340,
-    kServerLoss = 23360,
-    kNoServer = 23380,
-};
 
 std::string ActionText(int code, int value = 0) {
     return CNetRecordBuilder(kActionClass, 0, code).Int(value, 6).Text();
@@ -38,10 +31,17 @@ public:
         m_stalled = false;
         OnSend(0);
     }
+    // Takes nothing from now on.
+    void Stall() { m_stalled = true; }
+    // A stall ends by itself after this many more refused attempts, as the
+    // peer reads again (-1: it never does).
+    void EndStallAfter(int attempts) { m_attemptsLeft = attempts; }
 
 protected:
     int Transmit(const char* data, int length) override {
+        if (m_stalled && m_attemptsLeft == 0) m_stalled = false;
         if (m_stalled) {
+            if (m_attemptsLeft > 0) --m_attemptsLeft;
             CAsyncSocket::SetLastError(WSAEWOULDBLOCK);
             return SOCKET_ERROR;
         }
@@ -57,10 +57,25 @@ protected:
 private:
     int m_cut = 0;
     bool m_stalled = false;
+    int m_attemptsLeft = -1;
 };
 
 class SessionClient : public CSessionFixture {
 protected:
+    // The host's sockets hold back what the test tells them to; the wire
+    // peer is connected.
+    void OpenHostWithShortSends() {
+        host.SetSocketMaker([](int channel, ISocketEvents& events) {
+            return std::unique_ptr<CVClientSocket>(
+                std::make_unique<CShortSendSocket>(channel, events));
+        });
+        OpenHost();
+        ConnectWirePeer();
+    }
+    CShortSendSocket* RemoteSocket(int channel) {
+        return dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[channel]);
+    }
+
     CFakeNetFrame clientFrame;
     CNetSession client{clientFrame};
 };
@@ -68,7 +83,7 @@ protected:
 }  // namespace
 
 TEST_F(SessionClient, QueuedRecordsGoBothWaysInOrder) {
-    OpenHost(kExchange);
+    OpenHost();
     ConnectClient(client, kRemotePlayer);
     std::vector<int> atClient, atHost;
     client.SetClassHandler(kActionClass, [&](const SNetIncoming& in) {
@@ -94,7 +109,7 @@ TEST_F(SessionClient, QueuedRecordsGoBothWaysInOrder) {
 }
 
 TEST_F(SessionClient, RecordArrivingDuringAHandlerWaitsItsTurn) {
-    OpenHost(kClientReentry);
+    OpenHost();
     ConnectClient(client, kRemotePlayer);
     std::vector<std::string> order;
     bool secondWaited = false;
@@ -115,16 +130,9 @@ TEST_F(SessionClient, RecordArrivingDuringAHandlerWaitsItsTurn) {
 }
 
 TEST_F(SessionClient, SendCutShortIsCompletedAndArrivesOnce) {
-    std::vector<CShortSendSocket*> made;
-    host.SetSocketMaker([&](int channel, ISocketEvents& events) {
-        auto socket = std::make_unique<CShortSendSocket>(channel, events);
-        made.push_back(socket.get());
-        return std::unique_ptr<CVClientSocket>(std::move(socket));
-    });
-    OpenHost(kShortSend);
-    ConnectWirePeer();
+    ASSERT_NO_FATAL_FAILURE(OpenHostWithShortSends());
     wire.autoAck = true;
-    auto* first = dynamic_cast<CShortSendSocket*>(Remote()->channels.sockets[0]);
+    CShortSendSocket* first = RemoteSocket(0);
     ASSERT_NE(first, nullptr);
     first->CutNextSend(100);
     ASSERT_TRUE(host.SendToPlayer(kRemotePlayer, ActionText(0, 123456), true));
@@ -149,8 +157,41 @@ TEST_F(SessionClient, SendCutShortIsCompletedAndArrivesOnce) {
     }
 }
 
+// A host that closes its session first sends what its sockets still hold
+// queued, but waits no longer than its bound for a peer that takes nothing.
+TEST_F(SessionClient, AClosingHostSendsWhatIsQueuedWithinItsBound) {
+    ASSERT_NO_FATAL_FAILURE(OpenHostWithShortSends());
+    CShortSendSocket* slow = RemoteSocket(0);
+    CShortSendSocket* stuck = RemoteSocket(1);
+    ASSERT_NE(slow, nullptr);
+    ASSERT_NE(stuck, nullptr);
+    // Channel 0 takes 100 bytes, then nothing for a few attempts; channel 1
+    // never takes a byte.
+    slow->CutNextSend(100);
+    slow->EndStallAfter(5);
+    stuck->Stall();
+    ASSERT_TRUE(host.SendToPlayer(kRemotePlayer, ActionText(1, 111), false));
+    ASSERT_TRUE(host.SendToPlayer(kRemotePlayer, ActionText(2, 222), false));
+    ASSERT_EQ(slow->PendingBytes(), static_cast<size_t>(kNetRecordSize - 100));
+    ASSERT_EQ(stuck->PendingBytes(), static_cast<size_t>(kNetRecordSize));
+    const auto start = std::chrono::steady_clock::now();
+    host.CloseNetwork();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(CNetSession::kGracefulCloseMs - 100));
+    EXPECT_LT(took, std::chrono::milliseconds(CNetSession::kGracefulCloseMs + 2000));
+    // The whole record reaches the peer on channel 0, in one piece.
+    ASSERT_TRUE(WaitFor([&] { return wire.records.size() == 1; }));
+    EXPECT_EQ(wire.records[0].channel, 0);
+    NetRecordBytes expected{};
+    CNetRecordBuilder::Frame(ActionText(1, 111), expected);
+    expected[0] = '+';
+    EXPECT_EQ(wire.records[0].record, expected);
+    Settle(50);
+    EXPECT_EQ(wire.bytesReceived[1], 0u);
+}
+
 TEST_F(SessionClient, LostServerEndsTheClientsSession) {
-    OpenHost(kServerLoss);
+    OpenHost();
     ConnectClient(client, kRemotePlayer);
     clientFrame.sessionState = 1;
     host.CloseNetwork();
@@ -164,7 +205,8 @@ TEST_F(SessionClient, LostServerEndsTheClientsSession) {
 }
 
 TEST_F(SessionClient, ConnectionTimeOutRefusesAfterItsFloor) {
-    setenv("MERCAVO_PORT_BASE", std::to_string(kNoServer).c_str(), 1);
+    // Free ports: nothing listens there.
+    setenv("MERCAVO_PORT_BASE", std::to_string(FindFreePortBase()).c_str(), 1);
     client.SetHostAddress("127.0.0.1");
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(client.OpenNetwork());

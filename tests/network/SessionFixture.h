@@ -14,6 +14,7 @@
 #include <string>
 
 #include "fakes/FakeNetFrame.h"
+#include "fakes/FreePorts.h"
 #include "network/NetSession.h"
 #include "network/VClientSocket.h"
 #include "network/WirePeer.h"
@@ -26,8 +27,11 @@ protected:
     static constexpr int kRemotePlayer = 1;
     static constexpr int kFirstStranger = 100;
 
-    // Each test passes its own port base, so that tests run side by side.
-    void OpenHost(int portBase) {
+    // Each test finds free ports of its own, so that tests run side by side
+    // and other programs may listen on the machine.
+    void OpenHost() {
+        const int portBase = FindFreePortBase();
+        ASSERT_GT(portBase, 0);
         setenv("MERCAVO_PORT_BASE", std::to_string(portBase).c_str(), 1);
         m_portBase = portBase;
         host.SetHost(true);

@@ -19,17 +19,6 @@ namespace {
 constexpr int kActionClass = 400;
 
 // The host's port bases of these tests: each its own twelve ports.
-enum PortBase {
-    kReassembly = 23000,
-    kRingOrder = 23020,
-    kBadHeader = 23040,
-    kBusyChannel = 23060,
-    kNoAddress = 23080,
-    kCloseRequest = 23100,
-    kFullSlot = 23140,
-    kWaitTimeZero = 23160,
-    kAckTimeout = 23180,
-};
 
 std::string MakeRecordText(int code) {
     return CNetRecordBuilder(kActionClass, 0, code).Int(code, 4).Text();
@@ -66,7 +55,7 @@ protected:
 }  // namespace
 
 TEST_F(SessionTransport, RecordInTwoPiecesIsDispatchedOnce) {
-    OpenHost(kReassembly);
+    OpenHost();
     ConnectWirePeer();
     RecordActions();
     const NetRecordBytes record = MakeRecord(kActionClass, 0, 7, "payload", '_');
@@ -85,7 +74,7 @@ TEST_F(SessionTransport, RecordInTwoPiecesIsDispatchedOnce) {
 }
 
 TEST_F(SessionTransport, QueuedRecordsAreHandedOnInSendingOrder) {
-    OpenHost(kRingOrder);
+    OpenHost();
     ConnectWirePeer();
     RecordActions();
     // Sent on channels 0, 1, 2; delivered 2, 0, 1.
@@ -98,7 +87,7 @@ TEST_F(SessionTransport, QueuedRecordsAreHandedOnInSendingOrder) {
 }
 
 TEST_F(SessionTransport, UnknownHeaderIsReportedAndDropsThePeer) {
-    OpenHost(kBadHeader);
+    OpenHost();
     ConnectWirePeer();
     RecordActions();
     wire.SendRecord(4, MakeRecord(kActionClass, 0, 1, "", 'x'));
@@ -111,7 +100,7 @@ TEST_F(SessionTransport, UnknownHeaderIsReportedAndDropsThePeer) {
 }
 
 TEST_F(SessionTransport, QueuedSendWaitsForItsChannelsAcknowledgement) {
-    OpenHost(kBusyChannel);
+    OpenHost();
     ConnectWirePeer();
     CLater later;
     std::vector<std::string> events;
@@ -142,7 +131,7 @@ TEST_F(SessionTransport, QueuedSendWaitsForItsChannelsAcknowledgement) {
 }
 
 TEST_F(SessionTransport, WithoutHostAddressEveryRecordIsDiscarded) {
-    OpenHost(kNoAddress);
+    OpenHost();
     ConnectWirePeer();
     RecordActions();
     host.SetHostAddress("");
@@ -156,7 +145,7 @@ TEST_F(SessionTransport, WithoutHostAddressEveryRecordIsDiscarded) {
 }
 
 TEST_F(SessionTransport, NothingGoesOutAfterTheCloseRequest) {
-    OpenHost(kCloseRequest);
+    OpenHost();
     ConnectWirePeer();
     RecordActions();
     hostFrame.closeRequested = true;
@@ -171,7 +160,7 @@ TEST_F(SessionTransport, NothingGoesOutAfterTheCloseRequest) {
 }
 
 TEST_F(SessionTransport, BrokenRingOrderDropsThePeer) {
-    OpenHost(kFullSlot);
+    OpenHost();
     ConnectWirePeer();
     RecordActions();
     // Slot 1 waits for slot 0; a second record for slot 1 would overwrite it.
@@ -185,7 +174,7 @@ TEST_F(SessionTransport, BrokenRingOrderDropsThePeer) {
 }
 
 TEST_F(SessionTransport, WaitsDispatchAtWaitTimeZero) {
-    OpenHost(kWaitTimeZero);
+    OpenHost();
     ConnectWirePeer();
     wire.autoAck = true;
     // Twice round the channels: every send after the twelfth waits for an
@@ -198,7 +187,7 @@ TEST_F(SessionTransport, WaitsDispatchAtWaitTimeZero) {
 }
 
 TEST_F(SessionTransport, PeerThatNeverAcknowledgesIsDroppedAfterTheTimeOut) {
-    OpenHost(kAckTimeout);
+    OpenHost();
     ConnectWirePeer();
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(host.SendToPlayer(kRemotePlayer, MakeRecordText(1), true));
@@ -208,7 +197,8 @@ TEST_F(SessionTransport, PeerThatNeverAcknowledgesIsDroppedAfterTheTimeOut) {
     EXPECT_EQ(Remote(), nullptr);
     EXPECT_TRUE(hostFrame.HasLine("]No acknowledgement from player 1 on channel 0."));
     EXPECT_TRUE(hostFrame.HasLine("]Lost connection with Remote."));
-    // At time scale 0 the ten minutes shrink to their five-second floor.
-    EXPECT_GE(waited, std::chrono::milliseconds(4900));
-    EXPECT_LT(waited, std::chrono::seconds(30));
+    // At time scale 0 the minute shrinks to the floor a healthy program
+    // always gets.
+    EXPECT_GE(waited, std::chrono::milliseconds(CNetSession::kAckTimeoutFloorMs - 100));
+    EXPECT_LT(waited, std::chrono::milliseconds(CNetSession::kAckTimeoutFloorMs + 25000));
 }

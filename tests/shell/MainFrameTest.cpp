@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fakes/FreePorts.h"
 #include "fakes/HeldStart.h"
 #include "fakes/TempFolder.h"
 #include "platform/core/Clock.h"
@@ -287,7 +288,7 @@ TEST_F(MainFrameTest, TheApplicationAnswersWhatTheOtherPartsAsk) {
 
 TEST_F(MainFrameTest, TheNetworkSessionReachesTheFrame) {
     Start();
-    setenv("MERCAVO_PORT_BASE", "23700", 1);
+    setenv("MERCAVO_PORT_BASE", std::to_string(FindFreePortBase()).c_str(), 1);
     CNetSession& session = frame->GetNetSession();
     EXPECT_FALSE(session.IsHost());
     // Without a session every send is refused and a wait ends at once.

@@ -85,7 +85,7 @@ protected:
     CRecordingTarget target{currentOrder};
 };
 
-TEST_F(ReceivedOrdersTest, EveryTypeIsHandedOnAndAppliedUnlessThisSeatGaveIt) {
+TEST_F(ReceivedOrdersTest, EveryTypeIsAppliedBeforeItIsHandedOnUnlessThisSeatGaveIt) {
     struct SRow {
         int type;
         std::vector<std::string> other;
@@ -98,9 +98,9 @@ TEST_F(ReceivedOrdersTest, EveryTypeIsHandedOnAndAppliedUnlessThisSeatGaveIt) {
             // Checked, never handed on, applied on every seat.
             rows.push_back({type, {"check " + t, "apply " + t}, {"check " + t, "apply " + t}});
         else if (type == eORDER_HOME_FIELD)
-            rows.push_back({type, {"send " + t, "apply " + t}, {"send " + t, "apply " + t}});
+            rows.push_back({type, {"apply " + t, "send " + t}, {"apply " + t, "send " + t}});
         else
-            rows.push_back({type, {"send " + t, "apply " + t}, {"send " + t}});
+            rows.push_back({type, {"apply " + t, "send " + t}, {"send " + t}});
     }
     // Types outside the catalogue do nothing.
     rows.push_back({0, {}, {}});
@@ -131,7 +131,7 @@ TEST_F(ReceivedOrdersTest, AnOwnerToAskEndsTheCompanysOrdersForTheMonth) {
     Receive(false, {eORDER_LOAN, eORDER_ACQUIRE_TEAM, eORDER_SELL_STOCK, eORDER_HOME_FIELD});
     target.checkResult = 1;
     Execute();
-    EXPECT_EQ(target.calls, (std::vector<std::string>{"send 19", "apply 19", "check 6",
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"apply 19", "send 19", "check 6",
                                                       "propose 6 1"}));
     EXPECT_TRUE(currentOrder.empty());
 
@@ -149,17 +149,19 @@ TEST_F(ReceivedOrdersTest, ACompanyWithoutItsPlayerHasNoOrders) {
     EXPECT_TRUE(target.calls.empty());
 }
 
-TEST_F(ReceivedOrdersTest, ARefusedOrderIsDroppedAndLoggedAndTheRestGoOn) {
+TEST_F(ReceivedOrdersTest, ARefusedOrderIsDroppedLoggedOnceAndNeverHandedOn) {
     Receive(false, {eORDER_RECRUIT_EMPLOYEES, eORDER_SALARY, eORDER_ACQUIRE_TEAM,
-                    eORDER_ADVERTISING_COST});
-    target.refused = {eORDER_SALARY, eORDER_ACQUIRE_TEAM};
+                    eORDER_HOME_FIELD, eORDER_ADVERTISING_COST});
+    target.refused = {eORDER_SALARY, eORDER_ACQUIRE_TEAM, eORDER_HOME_FIELD};
     Execute();
     EXPECT_EQ(target.calls,
-              (std::vector<std::string>{"send 12", "apply 12", "send 11", "apply 11", "check 6",
-                                        "apply 6", "send 18", "apply 18"}));
+              (std::vector<std::string>{"apply 12", "send 12", "apply 11", "check 6", "apply 6",
+                                        "apply 23", "apply 18", "send 18"}));
     EXPECT_EQ(target.log,
               (std::vector<std::string>{"]An invalid order (type 11) from Cara was dropped.",
-                                        "]An invalid order (type 6) from Cara was dropped."}));
+                                        "]An invalid order (type 6) from Cara was dropped.",
+                                        "]An invalid order (type 23) from Cara was dropped."}));
+    EXPECT_TRUE(currentOrder.empty());
 }
 
 }  // namespace

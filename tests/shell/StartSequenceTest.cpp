@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "TurnDriverFixture.h"
+#include "fakes/FreePorts.h"
 #include "dialogs/ExplainWnd.h"
 #include "model/Enterprise.h"
 #include "network/NetSession.h"
@@ -262,7 +263,7 @@ TEST_F(StartSequenceTest, AHostThatOpensASavedNetworkGameHoldsTheLobbyOfAResumed
     Start({saved.string()});
     Run();
     frame->GetFrameState().SetNetworkRoles(1, 1, 0);
-    setenv("MERCAVO_PORT_BASE", "29400", 1);
+    setenv("MERCAVO_PORT_BASE", std::to_string(FindFreePortBase()).c_str(), 1);
     frame->SendMessage(CMainFrame::WM_HOST_ADDRESS, 0, 0);
     EXPECT_EQ(frame->GetSessionState(), 3);
     EXPECT_TRUE(frame->GetNetSession().IsOpen());
