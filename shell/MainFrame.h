@@ -554,6 +554,9 @@ private:
     // chain.
     int m_inPhase = 0;
     int m_autoSaving = 0;
+    // The opened game was saved at its end: the end's own step is in the
+    // file, and the game goes on to the judgment only.
+    int m_openedAtEnd = 0;
     // The first month of this run has begun.
     int m_monthsStarted = 0;
     int m_playCountAtStart = 0;

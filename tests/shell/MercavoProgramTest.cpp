@@ -92,6 +92,8 @@ struct SRun {
     // Months the game plays to its end by itself (exit 0); 0: the start
     // fails (exit not 0).
     int months;
+    // A second text the run must log; "{file}" stands for its argument.
+    const char* alsoLogged = nullptr;
 };
 
 // The messages of the turn driver the run logged, in order.
@@ -153,7 +155,10 @@ TEST_F(MercavoProgramTest, RunsOfTheProgram) {
              file.write("\xFF\xFF\xFF\xFF", 4);
              args.push_back(save.string());
          },
-         "Incorrect file contents.", 12},
+         "Incorrect file contents.", 12,
+         // Standard error names the file, the part read and the failed check.
+         "mercavo: the saved game {file} cannot be loaded (Incorrect file contents.): "
+         "players and network roles: value -1 outside 0.."},
     };
     for (const SRun& run : runs) {
         SCOPED_TRACE(run.name);
@@ -173,12 +178,19 @@ TEST_F(MercavoProgramTest, RunsOfTheProgram) {
             EXPECT_NE(code, 0);
         }
         EXPECT_NE(program.Log().find(run.logged), std::string::npos) << program.Log();
+        if (run.alsoLogged) {
+            std::string logged = run.alsoLogged;
+            if (const size_t at = logged.find("{file}"); at != std::string::npos)
+                logged.replace(at, 6, args.at(0));
+            EXPECT_NE(program.Log().find(logged), std::string::npos) << program.Log();
+        }
     }
 }
 
 // A saved game named on the command line plays its months to the judgment:
 // the backup of every month loads, and the judgment data holds the game at
-// its end (which the game's own loader refuses as a game to go on with).
+// its end. The game loads that file too: it has no month left and goes to
+// the judgment again, writing the same judgment data.
 TEST_F(MercavoProgramTest, ASavedGameIsPlayedToTheJudgment) {
     const fs::path start = SimulatedGame(7, 0);
     CProgramRun program;
@@ -196,8 +208,27 @@ TEST_F(MercavoProgramTest, ASavedGameIsPlayedToTheJudgment) {
     const SLayout layout(backup);
     EXPECT_EQ(Get(judged, layout.year), Get(judged, layout.playYears));
     EXPECT_EQ(Get(judged, layout.playYears), 1);
-    CVDoc refused;
-    EXPECT_EQ(refused.LoadFile((home / "QORDIN.mqd").string()), eMERCAVO_ERROR_CONTENTS);
+    EXPECT_EQ(Get(judged, layout.month), 0);
+    CVDoc ended;
+    ASSERT_EQ(ended.LoadFile((home / "QORDIN.mqd").string()), -1);
+    EXPECT_EQ(ended.GetYear(), ended.GetGameYears());
+
+    const fs::path atItsEnd = root.Path() / "ended.mqd";
+    fs::copy_file(home / "QORDIN.mqd", atItsEnd);
+    fs::remove(home / "QORDIN.mqd");
+    CProgramRun again;
+    ASSERT_TRUE(again.Start((BuildBin() / "mercavo").string(), {atItsEnd.string()},
+                            Environment(), (root.Path() / "again.log").string()));
+    int code = -1;
+    ASSERT_TRUE(again.Wait(120000, &code)) << again.Log();
+    EXPECT_EQ(code, 0) << again.Log();
+    const std::vector<std::string> chain = ChainTrace(again.Log());
+    EXPECT_EQ(std::count(chain.begin(), chain.end(), "0x564"), 0) << again.Log();
+    EXPECT_EQ(std::count(chain.begin(), chain.end(), "0x6f4"), 1) << again.Log();
+    std::vector<uint8_t> rejudged;
+    ASSERT_EQ(CFileBytes::Read((home / "QORDIN.mqd").string(), size_t{1} << 30, rejudged),
+              CFileBytes::EResult::Ok);
+    EXPECT_TRUE(CVDoc::SameApartFromLoadWords(rejudged, judged));
 }
 
 // What the document reports reaches the player through the report
