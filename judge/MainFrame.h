@@ -162,6 +162,9 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* create) override;
     void OnClose() override;
+    // The program is ended from outside (CCloseSignals): what a close
+    // leaves behind, without a question.
+    void OnEndSession(BOOL ending);
     void OnDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateCommand(CCmdUI* ui) override;

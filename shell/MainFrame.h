@@ -475,6 +475,9 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* create) override;
     void OnClose() override;
+    // The program is ended from outside (CCloseSignals): the settings are
+    // written as a close writes them, and nothing is asked.
+    void OnEndSession(BOOL ending);
     void OnDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateCommand(CCmdUI* ui) override;
@@ -628,6 +631,8 @@ private:
     bool CreateBars();
     bool CreatePopups();
     void SavePlacement();
+    // The placement, the options and the bars, as a close leaves them.
+    void WriteSettingsAtClose();
     void RestorePlacement();
     void ToggleToolBar();
     void ToggleStatusBar();
