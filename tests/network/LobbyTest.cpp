@@ -35,6 +35,7 @@ enum PortBase {
     kHostile = 25980,
     kColour = 26000,
     kStart = 26020,
+    kEnded = 26040,
 };
 
 // What a participant list shows of one participant.
@@ -342,6 +343,24 @@ TEST_F(LobbyRefusal, AResumedGameTakesBackItsParticipantsByTheirCodes) {
     control.AddAnswerWait(1);
     control.WaitForAnswers();
     EXPECT_TRUE(control.IsGone(1));
+}
+
+// A participant who comes back once the game is at its end (the host on
+// its way to the judgment) is told so, and its program ends instead of
+// asking for another game; the host keeps nothing of it.
+TEST_F(LobbyRefusal, AGameAtItsEndTellsWhoeverComesBack) {
+    OpenHost(kEnded, 3);
+    host.frame.sessionState = CNetLobby::kEndedSessionState;
+    const size_t before = host.session.Peers().size();
+    SLobbySeat& late = AddClient("Alice", "Alpha", 7);
+    late.frame.resuming = true;
+    late.frame.password = "420001";
+    ASSERT_TRUE(Connect(late));
+    ASSERT_TRUE(WaitFor([&] { return late.frame.HasCall("CloseProgram(clear)"); }));
+    EXPECT_TRUE(late.frame.HasCall("Box:The game has already ended."));
+    EXPECT_FALSE(late.frame.HasCall("NetworkFailure"));
+    EXPECT_FALSE(late.session.IsOpen());
+    EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before; }));
 }
 
 namespace {
