@@ -245,7 +245,7 @@ void ShowDataAuthors(CWnd* parent, const CArboDoc* doc) {
 }  // namespace
 
 bool CMainFrame::CanSendResults() const {
-    if (!m_resultsShown || !m_doc || *kResultsAddress == '\0') return false;
+    if (!m_resultsShown || !m_doc || GetResultsAddress().empty()) return false;
     const int years = m_doc->GetPlayYears();
     return m_doc->GetHumanPlayers() == 1 && (years == 7 || years == 10 || years == 15);
 }
@@ -268,6 +268,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
             ShowDataAuthors(this, m_doc);
             return TRUE;
         default:
+            if (OnMenuCommand(LOWORD(wParam))) return TRUE;
             return CFrameWnd::OnCommand(wParam, lParam);
     }
 }
@@ -289,7 +290,7 @@ void CMainFrame::OnUpdateCommand(CCmdUI* ui) {
             ui->Enable(CanSendResults());
             break;
         case kHomepage:
-            ui->Enable(*kHomepageAddress != '\0');
+            ui->Enable(!GetHomepageAddress().empty());
             break;
         case kDataAuthor:
             ui->Enable(TRUE);
