@@ -2,14 +2,17 @@
 // games, the monthly backup and the judgment data file share it.
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "game/VDoc.h"
 #include "model/EnterpriseLimits.h"
 #include "model/FrameState.h"
+#include "model/LoadFailure.h"
 #include "model/MercavoError.h"
 #include "model/StoredForm.h"
 #include "model/services/Services.h"
@@ -79,18 +82,29 @@ void CVDoc::Store(CArchive& ar) {
 
 void CVDoc::Load(CArchive& ar) {
     char header[kFileHeaderSize];
+    CLoadFailure::SetPart("header");
     ar.Read(header, sizeof header);
+    CLoadFailure::SetPart("format version");
     ReadChecked(ar, kFormatVersion, kFormatVersion, eMERCAVO_ERROR_VERSION);
     ReadChecked(ar, 0, 0, eMERCAVO_ERROR_VERSION);
+    CLoadFailure::SetPart("players and network roles");
     m_frame->Serialize(ar);
+    CLoadFailure::SetPart("calendar");
     LoadCalendar(ar);
+    CLoadFailure::SetPart("map");
     GetMap().Serialize(ar);
+    CLoadFailure::SetPart("companies");
     LoadCompanies(ar);
+    CLoadFailure::SetPart("persons");
     LoadPersons(ar);
     m_game.reservedWord = ar.ReadInt();
+    CLoadFailure::SetPart("turn order and stock");
     LoadTurnsAndStock(ar);
+    CLoadFailure::SetPart("data author");
     LoadAuthor(ar);
+    CLoadFailure::SetPart("settings");
     LoadSettings(ar);
+    CLoadFailure::SetPart("references between the records");
     ValidateLoadedGame();
     m_game.governorFaces = ComputeGovernorFaces();
 }
@@ -100,8 +114,16 @@ void CVDoc::LoadCalendar(CArchive& ar) {
     m_game.loadCount = ReadChecked(ar, 0, INT_MAX - 1, eMERCAVO_ERROR_VERSION) + 1;
     m_game.personChecksum = ar.ReadInt();
     m_game.playYears = ReadChecked(ar, 0, INT_MAX);
-    m_game.year = ReadChecked(ar, 0, m_game.playYears - 1);
+    m_game.year = ReadChecked(ar, 0, m_game.playYears);
     m_game.month = ReadChecked(ar, 0, 11);
+    // A game saved at its end (the judgment data among them) stands in the
+    // month after its last: the first month of the year after the last.
+    if (m_game.year == m_game.playYears && (m_game.playYears == 0 || m_game.month != 0)) {
+        CLoadFailure::Note("year " + std::to_string(m_game.year) + " month " +
+                           std::to_string(m_game.month) + " past the end of a game of " +
+                           std::to_string(m_game.playYears) + " years");
+        throw eMERCAVO_ERROR_CONTENTS;
+    }
 }
 
 void CVDoc::LoadCompanies(CArchive& ar) {
@@ -116,6 +138,7 @@ void CVDoc::LoadCompanies(CArchive& ar) {
     m_game.companies.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         CEnterprise& company = m_game.companies[static_cast<size_t>(i)];
+        CLoadFailure::SetPart("company " + std::to_string(i));
         if (!company.Init(i, GetMap().GetAreaCount())) throw std::bad_alloc();
         company.Serialize(ar);
     }
@@ -138,6 +161,7 @@ void CVDoc::LoadPersonTable(CArchive& ar, bool governors, int count, int& stripC
     table.resize(static_cast<size_t>(count));
     int groupStart = 0;
     for (int i = 0; i < count; ++i) {
+        CLoadFailure::SetPart((governors ? "governor " : "director ") + std::to_string(i));
         table[static_cast<size_t>(i)].Serialize(ar);
         if (i % 3 == 2 || i == count - 1) {
             if (!PackFaceStrips(stripCounter, governors, groupStart, i))
@@ -238,20 +262,31 @@ int CVDoc::LoadFrom(CArchive& ar) {
     auto fresh = std::make_unique<CVDoc>();
     const uint64_t size = ar.Stream().Remaining();
     int error = -1;
+    std::string reason;
+    CLoadFailure::Begin();
     try {
         fresh->Load(ar);
     } catch (eMERCAVO_ERROR e) {
         error = e;
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
         error = eMERCAVO_ERROR_FAILED;
+        reason = e.what();
     } catch (const std::bad_alloc&) {
         error = eMERCAVO_ERROR_MEMORY;
+        reason = "out of memory";
     } catch (const std::length_error&) {
         error = eMERCAVO_ERROR_MEMORY;
+        reason = "out of memory";
     } catch (const std::out_of_range&) {
         error = eMERCAVO_ERROR_CONTENTS;
     }
-    if (error != -1) return error;
+    if (error != -1) {
+        if (reason.empty())
+            reason = error == eMERCAVO_ERROR_FAILED ? "the faces could not be drawn"
+                                                    : "a stored value out of range";
+        CLoadFailure::Fail(reason, size - ar.Stream().Remaining(), size);
+        return error;
+    }
     std::swap(m_game, fresh->m_game);
     *m_frame = fresh->GetFrameState();
     m_game.loadedGame = true;
@@ -269,7 +304,10 @@ int CVDoc::LoadBytes(const std::vector<uint8_t>& bytes) {
 
 int CVDoc::LoadFile(const std::string& path) {
     CFileStream file;
-    if (!file.Open(path, CFileStream::modeRead)) return eMERCAVO_ERROR_FAILED;
+    if (!file.Open(path, CFileStream::modeRead)) {
+        CLoadFailure::FailAtOnce(std::string("the file cannot be opened: ") + std::strerror(errno));
+        return eMERCAVO_ERROR_FAILED;
+    }
     CArchive ar(file, CArchive::load);
     return LoadFrom(ar);
 }

@@ -1,6 +1,10 @@
 #include "judge/ArboApp.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "judge/ArboDoc.h"
 #include "judge/ArboDocService.h"
@@ -85,7 +89,9 @@ int CArboApp::InitInstance(const std::vector<std::string>& args) {
     std::string path = GetProgramDirectory() + CArboDoc::kFileName;
     for (const std::string& arg : args) {
         if (!arg.empty()) {
-            m_commandFile = arg;
+            // The game names its own judgment file, which must stay so that
+            // the judgment can be shown again.
+            if (!IsDefaultJudgmentFile(arg, GetProgramDirectory())) m_commandFile = arg;
             path = arg;
             break;
         }
@@ -109,6 +115,28 @@ int CArboApp::InitInstance(const std::vector<std::string>& args) {
         m_frame->PostMessage(CMainFrame::WM_START_ANNOUNCEMENT, 0, 0);
     }
     return 1;
+}
+
+bool CArboApp::IsDefaultJudgmentFile(const std::string& path, const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string name = file.filename().string();
+    const std::string expected = CArboDoc::kFileName;
+    auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    if (name.size() != expected.size() ||
+        !std::equal(name.begin(), name.end(), expected.begin(),
+                    [&](char a, char b) { return lower(a) == lower(b); })) {
+        return false;
+    }
+    std::error_code error;
+    const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return fs::equivalent(parent, fs::path(folder.empty() ? "." : folder), error) && !error;
+}
+
+void CArboApp::DeleteCommandFile() {
+    if (m_commandFile.empty()) return;
+    std::remove(m_commandFile.c_str());
+    m_commandFile.clear();
 }
 
 bool CArboApp::CreateFrameAndView() {

@@ -76,9 +76,15 @@ public:
     // ten numbers were read.
     bool LoadWindowLayout(WINDOWPLACEMENT* placement);
     // The judgment data file named on the command line; empty when none
-    // (or after a failed start, or once the view has deleted it).
+    // (or when it is the program folder's own judgment file, after a failed
+    // start, or once it was deleted).
     const std::string& GetCommandFile() const { return m_commandFile; }
-    void ClearCommandFile() { m_commandFile.clear(); }
+    // Deletes the file named on the command line, which the judgment used
+    // up; the program folder's own file is never deleted.
+    void DeleteCommandFile();
+    // Whether path names the program folder's judgment data file (its name
+    // in any case), which the game writes and this program keeps.
+    static bool IsDefaultJudgmentFile(const std::string& path, const std::string& folder);
 
     // ---- drawing resources (made by the frame's creation)
     // Reads the palette file; false after its message.

@@ -167,10 +167,7 @@ void CArboView::OnSize(UINT type, int cx, int cy) {
 void CArboView::OnDestroy() {
     // A judgment data file named on the command line is the game's hand-over
     // and goes with the judgment; the default file stays.
-    if (CArboApp* app = CArboApp::Get(); app && !app->GetCommandFile().empty()) {
-        std::remove(app->GetCommandFile().c_str());
-        app->ClearCommandFile();
-    }
+    if (CArboApp* app = CArboApp::Get()) app->DeleteCommandFile();
     CWnd::OnDestroy();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/sound/MusicDevice.h"
 #include "platform/sound/SoundNotify.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/CloseSignals.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBox.h"
@@ -95,6 +96,16 @@ void CMainFrame::OnClose() {
     CloseNetwork();
     SavePlacement();
     CFrameWnd::OnClose();
+}
+
+// A termination from outside ends the program without a question, as a
+// close does: the placement is kept and a judgment file of the command line
+// goes. The judgment network's peers see a lost connection.
+void CMainFrame::OnEndSession(BOOL ending) {
+    if (!ending) return;
+    StopSounds();
+    SavePlacement();
+    if (CArboApp* app = CArboApp::Get()) app->DeleteCommandFile();
 }
 
 void CMainFrame::OnDestroy() {
@@ -234,7 +245,7 @@ void ShowDataAuthors(CWnd* parent, const CArboDoc* doc) {
 }  // namespace
 
 bool CMainFrame::CanSendResults() const {
-    if (!m_resultsShown || !m_doc || *kResultsAddress == '\0') return false;
+    if (!m_resultsShown || !m_doc || GetResultsAddress().empty()) return false;
     const int years = m_doc->GetPlayYears();
     return m_doc->GetHumanPlayers() == 1 && (years == 7 || years == 10 || years == 15);
 }
@@ -257,6 +268,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
             ShowDataAuthors(this, m_doc);
             return TRUE;
         default:
+            if (OnMenuCommand(LOWORD(wParam))) return TRUE;
             return CFrameWnd::OnCommand(wParam, lParam);
     }
 }
@@ -278,7 +290,7 @@ void CMainFrame::OnUpdateCommand(CCmdUI* ui) {
             ui->Enable(CanSendResults());
             break;
         case kHomepage:
-            ui->Enable(*kHomepageAddress != '\0');
+            ui->Enable(!GetHomepageAddress().empty());
             break;
         case kDataAuthor:
             ui->Enable(TRUE);
@@ -301,6 +313,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case MM_MCINOTIFY:
             if (m_music) m_music->OnJudgeMciNotify(wParam, lParam);
+            return 0;
+        case WM_ENDSESSION:
+            OnEndSession(static_cast<BOOL>(wParam));
             return 0;
         case WM_QUERYNEWPALETTE:
             return OnQueryNewPaletteJudge();

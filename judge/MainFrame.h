@@ -37,10 +37,12 @@ public:
     static constexpr const char* kStartFailedText = "The program (qordin.exe) cannot start.";
     static constexpr int kNetworkWidth = 400;
     static constexpr int kNetworkHeight = 300;
-    // The results page and the home page of this build: none, so their
-    // commands stay greyed.
-    static constexpr const char* kResultsAddress = "";
-    static constexpr const char* kHomepageAddress = "";
+    // The results page and the home page, set at build time
+    // (MERCAVO_RESULTS_PAGE, MERCAVO_HOMEPAGE); without them their commands
+    // stay greyed. Tests set their own.
+    static void SetWebAddresses(const std::string& results, const std::string& homepage);
+    static const std::string& GetResultsAddress();
+    static const std::string& GetHomepageAddress();
 
     CMainFrame();
     ~CMainFrame() override;
@@ -86,6 +88,12 @@ public:
     // The network log's lines so far (the window's message pane shows them).
     const std::vector<std::string>& GetNetworkLog() const { return m_networkLog; }
     bool CanSendResults() const;
+    // The map pop-up at a screen point: one entry per area (the one whose
+    // map is on show left out) and "Undisplay map"; a beep when it cannot
+    // be made.
+    void BuildMapMenu(CPoint point);
+    // An area's map in the lower pane; nothing for an area the map lacks.
+    void OnShowAreaMap(int area);
     // The announcement's page (0..18) and, on page 18, its area.
     int GetAnnouncePage() const { return m_page; }
     int GetAnnounceArea() const { return m_area; }
@@ -162,6 +170,9 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* create) override;
     void OnClose() override;
+    // The program is ended from outside (CCloseSignals): what a close
+    // leaves behind, without a question.
+    void OnEndSession(BOOL ending);
     void OnDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateCommand(CCmdUI* ui) override;
@@ -176,6 +187,9 @@ protected:
     BOOL OnQueryNewPaletteJudge();
 
 private:
+    // The map, area map, results and home page commands
+    // (MainFrameMenu.cpp); false for any other command.
+    bool OnMenuCommand(UINT id);
     bool CreateDrawingResources();
     void SavePlacement();
     void Record(const char* what, int value) {

@@ -27,9 +27,10 @@ public:
     static constexpr int kReservedWidth = 14;
     // The receiver compares no more of the password than this.
     static constexpr int kPasswordLimit = 8;
-    // Answer codes (the login answer's code field).
-    enum { kAccepted = 1, kBadProtocol = 2, kBadCharacters = 3, kBadMap = 4, kStarted = 6,
-           kPlayersClosed = 7, kObserversClosed = 8, kBadPassword = 9 };
+    // Answer codes (the login answer's code field). kEnded: the game is at
+    // its end (the host goes to the judgment); nobody is taken back.
+    enum { kAccepted = 1, kBadProtocol = 2, kBadCharacters = 3, kBadMap = 4, kEnded = 5,
+           kStarted = 6, kPlayersClosed = 7, kObserversClosed = 8, kBadPassword = 9 };
 
     // False (error says why) when a field does not fit; a short reserved
     // field is filled with blanks so that the later fields keep their place.

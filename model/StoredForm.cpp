@@ -1,15 +1,21 @@
 #include "model/StoredForm.h"
 
 #include <climits>
+#include <string>
 
 #include "model/DataChecksum.h"
+#include "model/LoadFailure.h"
 #include "model/services/Services.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
 
 int ReadChecked(CArchive& ar, int lo, int hi, eMERCAVO_ERROR error) {
     int value = ar.ReadInt();
-    if (value < lo || value > hi) throw error;
+    if (value < lo || value > hi) {
+        CLoadFailure::Note("value " + std::to_string(value) + " outside " + std::to_string(lo) +
+                           ".." + std::to_string(hi));
+        throw error;
+    }
     return value;
 }
 
@@ -18,7 +24,11 @@ int ReadAtLeast(CArchive& ar, int lo) {
 }
 
 void CheckIndex(int value, int lo, int end) {
-    if (value < lo || value >= end) throw eMERCAVO_ERROR_CONTENTS;
+    if (value < lo || value >= end) {
+        CLoadFailure::Note("index " + std::to_string(value) + " outside " + std::to_string(lo) +
+                           ".." + std::to_string(int64_t{end} - 1));
+        throw eMERCAVO_ERROR_CONTENTS;
+    }
 }
 
 bool FitsRemaining(CArchive& ar, int64_t count, uint64_t bytesEach) {
@@ -26,7 +36,11 @@ bool FitsRemaining(CArchive& ar, int64_t count, uint64_t bytesEach) {
 }
 
 void CheckFits(CArchive& ar, int64_t count, uint64_t bytesEach) {
-    if (!FitsRemaining(ar, count, bytesEach)) throw eMERCAVO_ERROR_CONTENTS;
+    if (!FitsRemaining(ar, count, bytesEach)) {
+        CLoadFailure::Note("count " + std::to_string(count) +
+                           " more than the rest of the file holds");
+        throw eMERCAVO_ERROR_CONTENTS;
+    }
 }
 
 void CheckRemaining(CArchive& ar, int64_t count, uint64_t bytesEach) {

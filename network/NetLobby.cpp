@@ -28,6 +28,7 @@ std::string CNetLobby::RefusalText(int code) {
         case 2: return "Inconsistent server and version.";
         case 3: return "Inconsistent character data file(ORIGINAL.MQP) and server.";
         case 4: return "Inconsistent map data file(ORIGINAL.MQM) and server.";
+        case 5: return "The game has already ended.";
         case 6: return " Game already in session.";
         case 7: return "New participant acceptance closed.";
         case 8: return "New observer acceptance closed.";

@@ -33,6 +33,9 @@ public:
     static constexpr int kPlayerNumberLimit = 9999;
     // The highest colour number of the colour table.
     static constexpr int kColourLimit = 31;
+    // The host's session state at the game's end, on the way to the
+    // judgment.
+    static constexpr int kEndedSessionState = 5;
 
     CNetLobby(CNetSession& session, INetFrameService& frame, ILobbyFrame& lobbyFrame);
     CNetLobby(const CNetLobby&) = delete;

@@ -52,6 +52,12 @@ void CNetLobby::OnLoginAnswerRecord(const SNetIncoming& in) {
     std::fprintf(stderr, "%s\n", text.c_str());
     m_frame.ShowMessageBox(text);
     m_session.CloseNetwork();
+    // A game that has ended has nothing to come back to: the program ends
+    // instead of asking for another game.
+    if (in.code == CNetLoginRecord::kEnded) {
+        m_frame.CloseProgram(true);
+        return;
+    }
     m_frame.PostNetworkFailure();
 }
 

@@ -51,6 +51,9 @@ int CNetLobby::Admit(CVClientSocket& socket, int listeningIndex) {
             return AddTemporaryRecord();
         case 4:
             return CountByState(CNetworkData::kPlayerAbsent) > 0 ? AddTemporaryRecord() : -1;
+        case kEndedSessionState:
+            // Heard, so that whoever comes back learns that the game is over.
+            return AddTemporaryRecord();
         default:
             return -1;
     }
@@ -201,6 +204,7 @@ int CNetLobby::LoginResult(const SNetIncoming& in, int& owner, bool& takenOver, 
         return CNetLoginRecord::kBadProtocol;
     }
     const int sessionState = m_frame.GetSessionState();
+    if (sessionState == kEndedSessionState) return CNetLoginRecord::kEnded;
     if (!m_lobbyFrame.IsLoadedGame() && sessionState == 0) {
         observer = observerFlag == 1;
         if (observer)

@@ -65,9 +65,12 @@ void CNetSession::DropPeer(CVClientSocket* socket, int channel, const std::strin
 
 void CNetSession::LosePeer(CVClientSocket* socket, int channel) {
     const int sessionState = m_frame.GetSessionState();
-    if (sessionState == 5) return;
     int index = FindPeerBySocket(socket);
     if (index < 0) return;
+    // At the game's end the participants stay for the judgment; only a
+    // connection that never became one (someone told that the game has
+    // ended) goes.
+    if (sessionState == 5 && m_peers[index].state != CNetworkData::kConnecting) return;
     const int player = m_peers[index].playerNumber;
     const int company = m_peers[index].company;
     if (!m_peers[index].name.empty()) {

@@ -17,6 +17,7 @@
 #include "platform/sound/EffectDevice.h"
 #include "platform/sound/MusicDevice.h"
 #include "platform/sound/SoundNotify.h"
+#include "platform/ui/CloseSignals.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/Desktop.h"
@@ -153,9 +154,22 @@ void CMainFrame::OnClose() {
         CloseProgram();
         return;
     }
+    WriteSettingsAtClose();
+    CFrameWnd::OnClose();
+}
+
+// A termination from outside: closed as when the save question is declined,
+// without asking. The game and its backup stay as they were last written.
+void CMainFrame::OnEndSession(BOOL ending) {
+    if (ending) WriteSettingsAtClose();
+}
+
+void CMainFrame::WriteSettingsAtClose() {
     // The players stop through their normal path, so a close that is then
     // refused leaves them working.
     if (m_sound) m_sound->StopForClose();
+    // Every option at once: the file is written once.
+    GetProfile().BeginBatch();
     SavePlacement();
     if (!m_foundingPhase) {
         m_options.toolBar = m_toolBar.IsWindowVisible() ? 1 : 0;
@@ -164,7 +178,7 @@ void CMainFrame::OnClose() {
     if (m_sound) m_options.sound = m_sound->Options();
     m_options.Write(GetProfile(), !m_foundingPhase);
     SaveBarState(GetProfile(), kBarStateSection);
-    CFrameWnd::OnClose();
+    GetProfile().EndBatch();
 }
 
 void CMainFrame::OnDestroy() {
@@ -280,6 +294,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case MM_MCINOTIFY:
             if (m_sound) m_sound->OnNotify(wParam, lParam);
+            return 0;
+        case WM_ENDSESSION:
+            OnEndSession(static_cast<BOOL>(wParam));
             return 0;
         default: {
             LRESULT result = 0;

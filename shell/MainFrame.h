@@ -475,6 +475,9 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* create) override;
     void OnClose() override;
+    // The program is ended from outside (CCloseSignals): the settings are
+    // written as a close writes them, and nothing is asked.
+    void OnEndSession(BOOL ending);
     void OnDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateCommand(CCmdUI* ui) override;
@@ -554,6 +557,9 @@ private:
     // chain.
     int m_inPhase = 0;
     int m_autoSaving = 0;
+    // The opened game was saved at its end: the end's own step is in the
+    // file, and the game goes on to the judgment only.
+    int m_openedAtEnd = 0;
     // The first month of this run has begun.
     int m_monthsStarted = 0;
     int m_playCountAtStart = 0;
@@ -625,6 +631,8 @@ private:
     bool CreateBars();
     bool CreatePopups();
     void SavePlacement();
+    // The placement, the options and the bars, as a close leaves them.
+    void WriteSettingsAtClose();
     void RestorePlacement();
     void ToggleToolBar();
     void ToggleStatusBar();

@@ -428,7 +428,7 @@ void CMainFrame::SaveBackup() {
 // ---------------------------------------------------------------- game end
 
 void CMainFrame::EndGame() {
-    RunPhase(ePHASE_GAME_END);
+    if (!m_openedAtEnd) RunPhase(ePHASE_GAME_END);
     SendFinalCompanyState();
     WriteNetworkInfo();
     if (!SaveJudgmentData()) {

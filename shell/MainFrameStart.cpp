@@ -282,7 +282,14 @@ void CMainFrame::OnGameOpened() {
     OnUpdateFrameTitle();
     StopMusic(1);
     int next = ePHASE_MONTH_START;
-    if (m_doc->IsLoadedGame()) {
+    m_openedAtEnd = 0;
+    if (m_doc->IsLoadedGame() && !m_frameState.IsNetworkGame() &&
+        m_doc->GetYear() >= m_doc->GetGameYears()) {
+        // A game saved at its end has no month left: it goes to the
+        // judgment again.
+        next = ePHASE_GAME_END;
+        m_openedAtEnd = 1;
+    } else if (m_doc->IsLoadedGame()) {
         next = ePHASE_OPERATIONS;
         if (m_frameState.IsNetworkGame()) {
             next = WM_HOST_ADDRESS;

@@ -1,9 +1,14 @@
 #include "shell/TarvoApp.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "game/VDoc.h"
 #include "model/GamePaletteFile.h"
+#include "model/LoadFailure.h"
+#include "model/MercavoError.h"
 #include "model/Random.h"
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
@@ -360,6 +365,15 @@ void CTarvoApp::DrawEtchedFrame(CDC& dc, int x, int y, int width, int height) {
 bool CTarvoApp::OpenDocumentFile(const std::string& path) {
     const int error = m_template.OpenDocumentFile(path);
     if (error != -1) {
+        // The box tells the player that the game cannot be played; what was
+        // wrong with which file goes to the log.
+        std::string text = GetMercavoErrorText(error);
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        std::fprintf(stderr, "mercavo: the saved game %s cannot be loaded (%s): %s\n",
+                     path.c_str(), text.c_str(),
+                     CLoadFailure::Report().empty() ? "no reason known"
+                                                    : CLoadFailure::Report().c_str());
+        std::fflush(stderr);
         if (CMainFrame* frame = GetMainFrame()) frame->ShowLoadError(error);
         return false;
     }

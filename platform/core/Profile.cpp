@@ -136,5 +136,16 @@ bool CProfile::WriteProfileInt(const std::string& section, const std::string& ke
 bool CProfile::WriteProfileString(const std::string& section, const std::string& key,
                                   const std::string& value) {
     m_sections[Clean(section)][Clean(key)] = value;
+    if (m_batch > 0) {
+        m_unsaved = true;
+        return true;
+    }
+    return Save();
+}
+
+bool CProfile::EndBatch() {
+    if (m_batch > 0) --m_batch;
+    if (m_batch > 0 || !m_unsaved) return true;
+    m_unsaved = false;
     return Save();
 }

@@ -3,7 +3,8 @@
 // in an INI file under the user's configuration folder ($XDG_CONFIG_HOME or
 // ~/.config). It stands in for the system registry key "QUELF" and the
 // profile name "MERCAVO\1.0"; each program opens its own profile by name.
-// Every write is saved at once (atomically), so nothing is lost on a crash.
+// Every write is saved at once (atomically), so nothing is lost on a crash;
+// a batch of writes (a close writes every option) is saved once, at its end.
 
 #include <map>
 #include <string>
@@ -21,6 +22,10 @@ public:
     bool WriteProfileInt(const std::string& section, const std::string& key, int value);
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value);
+    // The writes until the matching EndBatch are saved together by it
+    // (false when that save fails). Batches nest.
+    void BeginBatch() { ++m_batch; }
+    bool EndBatch();
 
     const std::string& Path() const { return m_path; }
     static std::string ConfigFolder();
@@ -31,4 +36,6 @@ private:
 
     std::string m_path;
     std::map<std::string, std::map<std::string, std::string>> m_sections;
+    int m_batch = 0;
+    bool m_unsaved = false;
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageLoop.h"
@@ -26,10 +27,12 @@ void OnPipeReadable() {
     char bytes[64];
     while (read(g_pipe[0], bytes, sizeof bytes) > 0) {
     }
+    // The message loop ends the process once the main window has handled
+    // the message (CMessageLoop::Dispatch).
     if (CWnd* main = CMainWindow::Get()) {
-        CMessageLoop::Post(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+        CMessageLoop::Post(main, WM_ENDSESSION, TRUE, 0);
     } else {
-        CMessageLoop::PostQuit(0);
+        CCloseSignals::EndProcess(0);
     }
 }
 
@@ -40,16 +43,20 @@ bool CCloseSignals::Install() {
     if (pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
     // The handlers come before the window system starts, which can take a
     // while: a request that arrives meanwhile waits in the pipe until the
-    // loop runs, and the main window exists by then.
+    // loop runs.
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
     CUiSystem::Ensure();
     auto* notifier =
         new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] { OnPipeReadable(); });
     return true;
+}
+
+void CCloseSignals::EndProcess(int code) {
+    std::fflush(nullptr);
+    _exit(code);
 }

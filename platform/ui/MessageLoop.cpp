@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/ui/CloseSignals.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/detail/InputRouter.h"
 #include "platform/ui/detail/UiSystem.h"
@@ -192,6 +193,13 @@ bool CMessageLoop::Get(MSG& msg) {
 }
 
 LRESULT CMessageLoop::Dispatch(const MSG& msg) {
+    // A session that ends ends the program once its window has handled it,
+    // wherever the loop that took the message runs.
+    if (msg.message == WM_ENDSESSION && msg.wParam) {
+        if (CWindowList::IsAlive(msg.hwnd))
+            msg.hwnd->WindowProc(msg.message, msg.wParam, msg.lParam);
+        CCloseSignals::EndProcess(0);
+    }
     if (!CWindowList::IsAlive(msg.hwnd)) return 0;
     if (CInputRouter::IsFromInput(msg) && msg.message >= WM_MOUSEFIRST &&
         msg.message <= WM_MOUSELAST && msg.message != WM_MOUSEWHEEL) {

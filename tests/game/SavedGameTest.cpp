@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "fakes/SavedGameLayout.h"
+#include "model/LoadFailure.h"
 #include "model/MapData.h"
 #include "model/MercavoError.h"
 #include "platform/core/Archive.h"
@@ -120,7 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
         SDamage{"PeerCount", Set(&SLayout::frame, -1), eMERCAVO_ERROR_CONTENTS},
         SDamage{"HugePeerCount", Set(&SLayout::frame, 100000000), eMERCAVO_ERROR_CONTENTS},
         SDamage{"PlayYears", Set(&SLayout::playYears, -1), eMERCAVO_ERROR_CONTENTS},
-        SDamage{"YearIsTheLength", Set(&SLayout::year, 10), eMERCAVO_ERROR_CONTENTS},
+        // The game's end is the first month after its last year; a later
+        // month, or a later year, is past it.
+        SDamage{"PastTheEndMonth",
+                [](std::vector<uint8_t>& b, const SLayout& l) {
+                    Put(b, l.year, Get(b, l.playYears));
+                    Put(b, l.month, 1);
+                },
+                eMERCAVO_ERROR_CONTENTS},
+        SDamage{"PastTheEndYear",
+                [](std::vector<uint8_t>& b, const SLayout& l) {
+                    Put(b, l.year, Get(b, l.playYears) + 1);
+                    Put(b, l.month, 0);
+                },
+                eMERCAVO_ERROR_CONTENTS},
+        SDamage{"EndOfAGameWithoutYears",
+                [](std::vector<uint8_t>& b, const SLayout& l) {
+                    Put(b, l.playYears, 0);
+                    Put(b, l.year, 0);
+                    Put(b, l.month, 0);
+                },
+                eMERCAVO_ERROR_CONTENTS},
         SDamage{"NegativeYear", Set(&SLayout::year, -1), eMERCAVO_ERROR_CONTENTS},
         SDamage{"Month12", Set(&SLayout::month, 12), eMERCAVO_ERROR_CONTENTS},
         SDamage{"StartingPlayers", Set(&SLayout::starting, -1), eMERCAVO_ERROR_CONTENTS},
@@ -210,6 +231,66 @@ TEST_F(SavedGameTest, EdgeValuesThatLoad) {
     // A damaged wait time is held to the Options dialog's range.
     EXPECT_EQ(loaded.GetWaitTime(), CVDoc::kMaxWaitTime);
     EXPECT_EQ(loaded.GetLoadCount(), 42);
+}
+
+// A game saved at its end (the judgment data among them) stands in the first
+// month after its last year; it loads, and saves again as it was.
+TEST_F(SavedGameTest, AGameSavedAtItsEndLoads) {
+    doc.SetYear(doc.GetGameYears());
+    doc.SetMonth(0);
+    std::vector<uint8_t> bytes = doc.SaveBytes();
+    SLayout layout(doc);
+    CVDoc loaded;
+    auto scoped = ScopedDoc(&loaded);
+    ASSERT_EQ(loaded.LoadBytes(bytes), -1) << CLoadFailure::Report();
+    EXPECT_EQ(loaded.GetYear(), loaded.GetGameYears());
+    EXPECT_EQ(loaded.GetMonth(), 0);
+    std::vector<uint8_t> again = loaded.SaveBytes();
+    Put(again, layout.loadCount, 0);
+    Put(again, layout.sessionState, Get(bytes, layout.sessionState));
+    EXPECT_EQ(FirstDifference(again, bytes), -1);
+}
+
+// A refused load tells why: the part of the file, the check that failed
+// with the value it saw, and how far the load had read.
+TEST_F(SavedGameTest, ARefusedLoadReportsThePartTheCheckAndThePlace) {
+    const std::vector<uint8_t> good = doc.SaveBytes();
+    SLayout layout(doc);
+    struct SCase {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        std::string report;
+    };
+    const std::string size = std::to_string(good.size());
+    const std::vector<SCase> cases = {
+        {"month", [&](auto& b) { Put(b, layout.month, 12); },
+         "calendar: value 12 outside 0..11, after byte " + std::to_string(layout.month + 4) +
+             " of " + size},
+        {"interest rate", [&](auto& b) { Put(b, layout.interest, -3); },
+         "turn order and stock: value -3 outside 0..2147483647, after byte " +
+             std::to_string(layout.interest + 4) + " of " + size},
+        {"second company's colour",
+         [&](auto& b) { Put(b, layout.companies[1] + layout.companyFields[1].colour, 99); },
+         "company 1: "},
+        {"cut short", [&](auto& b) { b.resize(layout.stock); },
+         "turn order and stock: "},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bad = good;
+        c.damage(bad);
+        CVDoc loaded;
+        auto scoped = ScopedDoc(&loaded);
+        EXPECT_NE(loaded.LoadBytes(bad), -1);
+        EXPECT_EQ(CLoadFailure::Report().rfind(c.report, 0), 0u) << CLoadFailure::Report();
+    }
+    CVDoc loaded;
+    auto scoped = ScopedDoc(&loaded);
+    ASSERT_EQ(loaded.LoadBytes(good), -1);
+    EXPECT_EQ(CLoadFailure::Report(), "");
+    EXPECT_NE(loaded.LoadFile("/nonexistent/folder/game.mqd"), -1);
+    EXPECT_EQ(CLoadFailure::Report().rfind("the file cannot be opened: ", 0), 0u)
+        << CLoadFailure::Report();
 }
 
 // Relations and sociability are stored as words; the month's relation step

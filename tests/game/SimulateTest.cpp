@@ -217,8 +217,9 @@ TEST_F(SimulateTest, AGamePlaysToItsEndAndLeavesItsJudgmentFile) {
     ASSERT_FALSE(judgment.empty());
     EXPECT_TRUE(judgment == ReadAll(folder + "end.mqd"));
     EXPECT_FALSE(ReadAll(folder + "BACKUP.MQD").empty());
-    // The game program does not take up a finished game.
-    EXPECT_EQ(Run("--load " + folder + "QORDIN.mqd"), 1) << Output();
+    // A finished game loads: it has no month left to play.
+    EXPECT_EQ(Run("--load " + folder + "QORDIN.mqd"), 0) << Output();
+    EXPECT_NE(Output().find("Game end after 1 years"), std::string::npos) << Output();
 
     ASSERT_EQ(Run("--companies 4 --years 1 --seed 2 --months 30"), 0) << Output();
     EXPECT_NE(Output().find("Game end after 1 years"), std::string::npos) << Output();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "JudgeFixture.h"
+#include "LaunchRecorder.h"
 #include "judge/Enterprise.h"
 #include "judge/JudgeReport.h"
 #include "judge/ResultsRequest.h"
@@ -61,19 +62,8 @@ TEST(CheckNumberTest, TheResultsCheckAndAddress) {
 
 class ResultsRequestTest : public JudgeTest {
 protected:
-    void SetUp() override {
-        JudgeTest::SetUp();
-        CDesktop::SetLaunchHook([this](const std::string& program,
-                                       const std::vector<std::string>& args, const std::string&) {
-            launched.push_back(program + " " + (args.empty() ? "" : args.front()));
-            return true;
-        });
-    }
-    void TearDown() override {
-        CDesktop::SetLaunchHook(nullptr);
-        JudgeTest::TearDown();
-    }
-    std::vector<std::string> launched;
+    CLaunchRecorder recorder;
+    std::vector<std::string>& launched = recorder.launched;
 };
 
 // Message boxes take their default answer here: OK.

@@ -38,6 +38,7 @@ constexpr int kPortSteps = 24711;
 constexpr int kPortKilled = 24721;
 constexpr int kPortRefusals = 24731;
 constexpr int kPortNoServer = 24741;
+constexpr int kPortSignals = 24751;
 
 struct SParticipant {
     const char* folder;
@@ -385,6 +386,45 @@ TEST_F(JudgeNetworkProgramTest, WithoutAServerTheClientProgramGivesUp) {
         EXPECT_NE(shown, std::string::npos) << log;
         EXPECT_EQ(log.find(judge::CJudgeNetwork::kRetriesFailedText, shown + 1), std::string::npos)
             << log;
+    }
+}
+
+// A termination signal ends a judgment program at once, without the
+// question of a discontinued judgment: a client that has logged in, then
+// the server that waits for the third participant. Each exits with 0 and
+// its judgment data file goes as after a judgment; the server sees the
+// client's connection lost.
+TEST_F(JudgeNetworkProgramTest, ATerminationSignalEndsTheProgramsAtOnce) {
+    portBase = kPortSignals;
+    CJudgmentFileFixture fixture((root.Path() / "game").string() + "/");
+    ASSERT_TRUE(fixture.ok());
+    for (int self = 0; self < 2; ++self) WriteFiles(fixture, self);
+    CProgramRun server, client;
+    ASSERT_TRUE(Start(server, 0));
+    ASSERT_TRUE(Start(client, 1));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    // Logged in: the server has sent the client its list entries.
+    auto loggedIn = [&] { return Read(0, "trace.txt").find("send 1 0") != std::string::npos; };
+    while (!loggedIn() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(loggedIn()) << Read(0, "trace.txt") << server.Log() << client.Log();
+    struct SEnd {
+        CProgramRun& program;
+        int self;
+        int signal;
+    };
+    for (const SEnd& e : {SEnd{client, 1, SIGTERM}, SEnd{server, 0, SIGINT}}) {
+        SCOPED_TRACE(kParticipants[e.self].folder);
+        e.program.Signal(e.signal);
+        int code = -1;
+        ASSERT_TRUE(e.program.Wait(2000, &code)) << e.program.Log();
+        EXPECT_EQ(code, 0) << e.program.Log();
+        EXPECT_EQ(e.program.Log().find("Judging discontinued."), std::string::npos)
+            << e.program.Log();
+        EXPECT_FALSE(fs::exists(root.Path() / kParticipants[e.self].folder / "judged.mqd"));
+        if (e.self == 1) {
+            EXPECT_TRUE(server.WaitForLog("]Lost connection with Alice.", 10000)) << server.Log();
+        }
     }
 }
 

@@ -166,4 +166,48 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
     }
 }
 
+// The game starts the judgment with its own judgment data file, the program
+// folder's QORDIN.mqd, by its full path: that file stays for the judgment
+// to be shown again, whatever the case of its name. A file named from
+// anywhere else goes with its judgment.
+TEST_F(QordinProgramTest, TheGamesOwnJudgmentFileStaysAndANamedOneGoes) {
+    struct SCase {
+        const char* name;
+        std::function<fs::path(QordinProgramTest&)> file;
+        bool stays;
+    };
+    auto inHome = [](const char* name) {
+        return [name](QordinProgramTest& t) {
+            fs::copy_file(t.JudgmentFile(), t.home / name);
+            return t.home / name;
+        };
+    };
+    const std::vector<SCase> cases = {
+        {"as the game names it", inHome("QORDIN.mqd"), true},
+        {"in another case", inHome("qordin.MQD"), true},
+        {"through another path to the folder",
+         [](QordinProgramTest& t) {
+             fs::copy_file(t.JudgmentFile(), t.home / "QORDIN.mqd");
+             return t.home / "res" / ".." / "QORDIN.mqd";
+         },
+         true},
+        {"another name in the folder", inHome("QORDIN2.mqd"), false},
+        {"named elsewhere", [](QordinProgramTest& t) { return t.JudgmentFile(); }, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root.Path());
+        SetUp();
+        const fs::path file = c.file(*this);
+        CProgramRun program;
+        ASSERT_TRUE(program.Start((BuildBin() / "qordin").string(), {file.string()}, Environment(),
+                                  (root.Path() / "qordin.log").string()));
+        int code = -1;
+        ASSERT_TRUE(program.Wait(60000, &code)) << program.Log();
+        EXPECT_EQ(code, 0) << program.Log();
+        EXPECT_NE(program.Log().find("[auto-answer] Prompt"), std::string::npos);
+        EXPECT_EQ(fs::exists(file), c.stays);
+    }
+}
+
 }  // namespace

@@ -330,6 +330,24 @@ TEST_F(LobbyRefusal, AResumedGameTakesBackItsParticipantsByTheirCodes) {
     EXPECT_TRUE(control.IsGone(1));
 }
 
+// A participant who comes back once the game is at its end (the host on
+// its way to the judgment) is told so, and its program ends instead of
+// asking for another game; the host keeps nothing of it.
+TEST_F(LobbyRefusal, AGameAtItsEndTellsWhoeverComesBack) {
+    OpenHost(3);
+    host.frame.sessionState = CNetLobby::kEndedSessionState;
+    const size_t before = host.session.Peers().size();
+    SLobbySeat& late = AddClient("Alice", "Alpha", 7);
+    late.frame.resuming = true;
+    late.frame.password = "420001";
+    ASSERT_TRUE(Connect(late));
+    ASSERT_TRUE(WaitFor([&] { return late.frame.HasCall("CloseProgram(clear)"); }));
+    EXPECT_TRUE(late.frame.HasCall("Box:The game has already ended."));
+    EXPECT_FALSE(late.frame.HasCall("NetworkFailure"));
+    EXPECT_FALSE(late.session.IsOpen());
+    EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before; }));
+}
+
 namespace {
 
 // A record of class 200 or 100 with a raw payload, as a hostile peer would

@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/SavedGameLayout.h"
 #include "fakes/TempFolder.h"
 #include "game/VDoc.h"
+#include "model/Enterprise.h"
 #include "model/FileBytes.h"
 #include "model/MapData.h"
 #include "model/MercavoError.h"
@@ -92,6 +95,8 @@ struct SRun {
     // Months the game plays to its end by itself (exit 0); 0: the start
     // fails (exit not 0).
     int months;
+    // A second text the run must log; "{file}" stands for its argument.
+    const char* alsoLogged = nullptr;
 };
 
 // The messages of the turn driver the run logged, in order.
@@ -153,7 +158,10 @@ TEST_F(MercavoProgramTest, RunsOfTheProgram) {
              file.write("\xFF\xFF\xFF\xFF", 4);
              args.push_back(save.string());
          },
-         "Incorrect file contents.", 12},
+         "Incorrect file contents.", 12,
+         // Standard error names the file, the part read and the failed check.
+         "mercavo: the saved game {file} cannot be loaded (Incorrect file contents.): "
+         "players and network roles: value -1 outside 0.."},
     };
     for (const SRun& run : runs) {
         SCOPED_TRACE(run.name);
@@ -173,12 +181,19 @@ TEST_F(MercavoProgramTest, RunsOfTheProgram) {
             EXPECT_NE(code, 0);
         }
         EXPECT_NE(program.Log().find(run.logged), std::string::npos) << program.Log();
+        if (run.alsoLogged) {
+            std::string logged = run.alsoLogged;
+            if (const size_t at = logged.find("{file}"); at != std::string::npos)
+                logged.replace(at, 6, args.at(0));
+            EXPECT_NE(program.Log().find(logged), std::string::npos) << program.Log();
+        }
     }
 }
 
 // A saved game named on the command line plays its months to the judgment:
 // the backup of every month loads, and the judgment data holds the game at
-// its end (which the game's own loader refuses as a game to go on with).
+// its end. The game loads that file too: it has no month left and goes to
+// the judgment again, writing the same judgment data.
 TEST_F(MercavoProgramTest, ASavedGameIsPlayedToTheJudgment) {
     const fs::path start = SimulatedGame(7, 0);
     CProgramRun program;
@@ -196,8 +211,27 @@ TEST_F(MercavoProgramTest, ASavedGameIsPlayedToTheJudgment) {
     const SLayout layout(backup);
     EXPECT_EQ(Get(judged, layout.year), Get(judged, layout.playYears));
     EXPECT_EQ(Get(judged, layout.playYears), 1);
-    CVDoc refused;
-    EXPECT_EQ(refused.LoadFile((home / "QORDIN.mqd").string()), eMERCAVO_ERROR_CONTENTS);
+    EXPECT_EQ(Get(judged, layout.month), 0);
+    CVDoc ended;
+    ASSERT_EQ(ended.LoadFile((home / "QORDIN.mqd").string()), -1);
+    EXPECT_EQ(ended.GetYear(), ended.GetGameYears());
+
+    const fs::path atItsEnd = root.Path() / "ended.mqd";
+    fs::copy_file(home / "QORDIN.mqd", atItsEnd);
+    fs::remove(home / "QORDIN.mqd");
+    CProgramRun again;
+    ASSERT_TRUE(again.Start((BuildBin() / "mercavo").string(), {atItsEnd.string()},
+                            Environment(), (root.Path() / "again.log").string()));
+    int code = -1;
+    ASSERT_TRUE(again.Wait(120000, &code)) << again.Log();
+    EXPECT_EQ(code, 0) << again.Log();
+    const std::vector<std::string> chain = ChainTrace(again.Log());
+    EXPECT_EQ(std::count(chain.begin(), chain.end(), "0x564"), 0) << again.Log();
+    EXPECT_EQ(std::count(chain.begin(), chain.end(), "0x6f4"), 1) << again.Log();
+    std::vector<uint8_t> rejudged;
+    ASSERT_EQ(CFileBytes::Read((home / "QORDIN.mqd").string(), size_t{1} << 30, rejudged),
+              CFileBytes::EResult::Ok);
+    EXPECT_TRUE(CVDoc::SameApartFromLoadWords(rejudged, judged));
 }
 
 // What the document reports reaches the player through the report
@@ -227,20 +261,114 @@ TEST_F(MercavoProgramTest, TheReportsOfAnUnattendedGameAreInItsLog) {
         << program.Log();
 }
 
-// A close request in the middle of an unattended game asks whether to end
-// it; the default No lets the game go on, and no phase runs twice.
-TEST_F(MercavoProgramTest, ACloseRequestInTheGameIsDeclined) {
-    CProgramRun program;
-    ASSERT_TRUE(program.Start((BuildBin() / "mercavo").string(), {}, Environment(),
-                              (root.Path() / "mercavo.log").string()));
-    ASSERT_TRUE(program.WaitForLog("[chain] 0x56d", 120000)) << program.Log();
-    program.Signal(SIGTERM);
-    int code = -1;
-    ASSERT_TRUE(program.Wait(300000, &code)) << program.Log();
-    EXPECT_EQ(code, 0) << program.Log();
-    EXPECT_NE(program.Log().find("Do you want to end the game? -> No"), std::string::npos)
-        << program.Log();
-    ExpectMonths(program.Log(), 12);
+// A termination from outside (a kill, an interrupt, a logout) ends the game
+// at once wherever it is, as a close whose save question was declined: no
+// question, status 0, the settings written, the month's backup as it was.
+struct STermination {
+    const char* name;
+    int signal;
+    // The game the program opens (none: a new game).
+    std::function<std::vector<std::string>(MercavoProgramTest&)> args;
+    // The answers of a new game's set-up ("": the defaults, no player).
+    const char* script;
+    // What the log shows once the program is where the signal must find it.
+    const char* ready;
+    // The program then waits for a person: its log stops growing.
+    bool waitsForInput;
+};
+
+// Waits until the log has not grown for quietMs (at most limitMs).
+bool AwaitQuietLog(const CProgramRun& program, int quietMs, int limitMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
+    size_t size = program.Log().size();
+    auto since = Clock::now();
+    while (Clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const size_t now = program.Log().size();
+        if (now != size) {
+            size = now;
+            since = Clock::now();
+        } else if (Clock::now() - since >= std::chrono::milliseconds(quietMs)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<uint8_t> FileBytes(const fs::path& path) {
+    std::vector<uint8_t> bytes;
+    if (CFileBytes::Read(path.string(), size_t{1} << 30, bytes) != CFileBytes::EResult::Ok)
+        bytes.clear();
+    return bytes;
+}
+
+// A saved game of computer companies whose first company a person plays.
+std::vector<std::string> GameWithAPlayer(MercavoProgramTest& t) {
+    const fs::path save = t.SimulatedGame(3, 0);
+    CVDoc game;
+    EXPECT_EQ(game.LoadFile(save.string()), -1);
+    CEnterprise& company = *game.GetEnterprise(0);
+    company.SetPresident(0);
+    company.SetPresidentName("Ada Player");
+    game.SetPlayerCount(1, 1);
+    EXPECT_TRUE(game.SaveFile(save.string()));
+    return {save.string()};
+}
+
+TEST_F(MercavoProgramTest, ATerminationSignalEndsTheGameAtOnce) {
+    const std::vector<STermination> cases = {
+        // One player, whose schedule the unattended founding completes.
+        {"during the founding", SIGTERM, [](auto&) { return std::vector<std::string>(); },
+         "players 1\ncompany Quill Works\nplayer Ada\n", "[auto-answer] Founding schedule",
+         false},
+        {"during the computer turns", SIGINT,
+         [](auto&) { return std::vector<std::string>(); }, "", "[chain] 0x56d", false},
+        {"during a human turn", SIGHUP, GameWithAPlayer, "", "[chain] 0x569", true},
+    };
+    for (const STermination& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root.Path());
+        SetUp();
+        const std::vector<std::string> args = c.args(*this);
+        std::map<std::string, std::string> environment = Environment();
+        if (*c.script) {
+            const fs::path script = root.Path() / "answers.txt";
+            WriteText(script, c.script);
+            environment["MERCAVO_TEST_SCRIPT"] = script.string();
+        }
+        CProgramRun program;
+        ASSERT_TRUE(program.Start((BuildBin() / "mercavo").string(), args, environment,
+                                  (root.Path() / "mercavo.log").string()));
+        ASSERT_TRUE(program.WaitForLog(c.ready, 120000)) << program.Log();
+        if (c.waitsForInput) ASSERT_TRUE(AwaitQuietLog(program, 1500, 60000)) << program.Log();
+        const std::vector<uint8_t> backup = FileBytes(home / "BACKUP.MQD");
+        program.Signal(c.signal);
+        const auto signalled = std::chrono::steady_clock::now();
+        int code = -1;
+        const bool ended = program.Wait(2000, &code);
+        if (!ended) program.Wait(60000, &code);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - signalled);
+        ASSERT_TRUE(ended) << "ended after " << took.count() << " ms\n" << program.Log();
+        EXPECT_EQ(code, 0) << program.Log();
+        const std::string log = program.Log();
+        EXPECT_EQ(log.find("Do you want to end the game?"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Save changes"), std::string::npos) << log;
+        // The month's backup is whole: a save under way when the signal
+        // came was finished first, and none is left half written. A game
+        // that waits for its player writes nothing more.
+        if (fs::exists(home / "BACKUP.MQD")) {
+            CVDoc kept;
+            EXPECT_EQ(kept.LoadFile((home / "BACKUP.MQD").string()), -1);
+        }
+        for (const auto& entry : fs::directory_iterator(home))
+            EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+        if (c.waitsForInput) EXPECT_EQ(FileBytes(home / "BACKUP.MQD"), backup);
+        const std::string placement =
+            Profile().GetProfileString("Window Layout", "MainWindow", "");
+        EXPECT_EQ(std::count(placement.begin(), placement.end(), ','), 9) << placement;
+    }
 }
 
 // A close before the founding phase (the start finds no map data file and

@@ -86,6 +86,30 @@ TEST(Profile, ValuesSurviveAReopen) {
     std::filesystem::remove_all(folder);
 }
 
+// A batch's writes reach the file together at its end (the outer end of
+// nested batches); until then the file holds what it held.
+TEST(Profile, ABatchIsSavedAtItsEnd) {
+    auto path = std::filesystem::temp_directory_path() / "mercavo_batch.ini";
+    std::filesystem::remove(path);
+    CProfile profile(path.string());
+    ASSERT_TRUE(profile.WriteProfileInt("S", "before", 1));
+    profile.BeginBatch();
+    profile.BeginBatch();
+    profile.WriteProfileInt("S", "a", 2);
+    ASSERT_TRUE(profile.EndBatch());
+    profile.WriteProfileInt("S", "b", 3);
+    EXPECT_EQ(CProfile(path.string()).GetProfileInt("S", "a", -1), -1);
+    EXPECT_EQ(CProfile(path.string()).GetProfileInt("S", "before", -1), 1);
+    ASSERT_TRUE(profile.EndBatch());
+    const CProfile saved(path.string());
+    EXPECT_EQ(saved.GetProfileInt("S", "a", -1), 2);
+    EXPECT_EQ(saved.GetProfileInt("S", "b", -1), 3);
+    // Outside a batch every write is saved at once again.
+    profile.WriteProfileInt("S", "c", 4);
+    EXPECT_EQ(CProfile(path.string()).GetProfileInt("S", "c", -1), 4);
+    std::filesystem::remove(path);
+}
+
 TEST(Profile, DamagedFileLoadsWhatItCan) {
     auto path = std::filesystem::temp_directory_path() / "mercavo_damaged.ini";
     {

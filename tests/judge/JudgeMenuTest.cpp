@@ -1,0 +1,120 @@
+// The judgment window's menu in process: the map pop-up and the area maps
+// once the results are out, the results request (also the text pane's next
+// button) and the home page with the test's own addresses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "JudgeWindowFixture.h"
+#include "LaunchRecorder.h"
+#include "judge/ArboDoc.h"
+#include "judge/ArboView.h"
+#include "judge/DrawJudgeTextWnd.h"
+#include "judge/JudgeReport.h"
+#include "judge/MainFrame.h"
+#include "judge/TopFrameWnd.h"
+#include "platform/ui/MessageLoop.h"
+#include "resources/JudgeIds.h"
+
+namespace {
+
+using namespace judge;
+
+constexpr const char* kResultsPage = "http://results.test/entry";
+constexpr const char* kHomepage = "http://home.test/mercavo/";
+
+class JudgeMenuTest : public CJudgeWindowFixture {
+protected:
+    // A game the results page takes: one human player, ten years.
+    SJudgmentFileOptions FileOptions() const override {
+        SJudgmentFileOptions options;
+        options.playYears = 10;
+        return options;
+    }
+    void TearDown() override {
+        CMainFrame::SetWebAddresses("", "");
+        CJudgeWindowFixture::TearDown();
+    }
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+    // Opens the map pop-up and chooses its n-th entry (from 1, separators
+    // not counted) with the keys.
+    void ChooseFromMapMenu(int n) {
+        for (int i = 0; i < n; ++i) frame->PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+        frame->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+        Command(judge_ids::kMap);
+        // The choice comes as a posted command.
+        CMessageLoop::WaitDispatching(20, [] { return false; });
+    }
+
+    CLaunchRecorder recorder;
+    std::vector<std::string>& launched = recorder.launched;
+};
+
+TEST_F(JudgeMenuTest, TheMapPopupShowsTheChosenAreaAndLeavesTheShownOneOut) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(frame->GetDocument()->GetMap().GetAreaCount(), 2);
+    // Before the results the areas are the announcement's.
+    Command(judge_ids::kMapPopup);
+    EXPECT_EQ(view->GetDisplayMode(), CArboView::kModeItemList);
+
+    frame->SetResultsShown(true);
+    ChooseFromMapMenu(2);
+    EXPECT_EQ(view->GetDisplayMode(), CArboView::kModeMap);
+    EXPECT_EQ(view->GetShownArea(), 1);
+    EXPECT_TRUE(view->GetMapFrame().IsWindowVisible());
+    EXPECT_TRUE(frame->IsCommandEnabled(judge_ids::kHideMap));
+    // The second area (on show) is left out: after the first area come the
+    // separator and "Undisplay map", which hides the map.
+    ChooseFromMapMenu(2);
+    EXPECT_EQ(view->GetDisplayMode(), 0);
+    EXPECT_FALSE(view->GetMapFrame().IsWindowVisible());
+    ChooseFromMapMenu(1);
+    EXPECT_EQ(view->GetDisplayMode(), CArboView::kModeMap);
+    EXPECT_EQ(view->GetShownArea(), 0);
+}
+
+TEST_F(JudgeMenuTest, AnAreaCommandShowsThatAreasMapWhenTheMapHasIt) {
+    ASSERT_TRUE(Start());
+    const int areas = frame->GetDocument()->GetMap().GetAreaCount();
+    Command(judge_ids::kFirstArea + static_cast<UINT>(areas));
+    EXPECT_EQ(view->GetDisplayMode(), CArboView::kModeItemList);
+    Command(judge_ids::kFirstArea + static_cast<UINT>(areas - 1));
+    EXPECT_EQ(view->GetDisplayMode(), CArboView::kModeMap);
+    EXPECT_EQ(view->GetShownArea(), areas - 1);
+}
+
+// Without addresses (the build's default) both commands stay greyed and
+// open nothing; with them, the results go to the results page, from the
+// menu and from the next button, and the home page opens.
+TEST_F(JudgeMenuTest, ResultsAndHomepageOpenTheirAddresses) {
+    ASSERT_TRUE(Start());
+    frame->SetResultsShown(true);
+    EXPECT_FALSE(frame->IsCommandEnabled(judge_ids::kContributionResults));
+    EXPECT_FALSE(frame->IsCommandEnabled(judge_ids::kHomepage));
+    Command(judge_ids::kContributionResults);
+    Command(judge_ids::kHomepage);
+    EXPECT_TRUE(launched.empty());
+
+    CMainFrame::SetWebAddresses(kResultsPage, kHomepage);
+    EXPECT_TRUE(frame->IsCommandEnabled(judge_ids::kContributionResults));
+    EXPECT_TRUE(frame->IsCommandEnabled(judge_ids::kHomepage));
+    const std::string results =
+        "xdg-open " + CJudgeReport::ComposeResultsAddress(
+                          kResultsPage, CJudgeReport::GetResults(*frame->GetDocument()));
+    Command(judge_ids::kContributionResults);
+    CDrawJudgeTextWnd& pane = view->GetTopFrame().GetTextPane();
+    pane.SendMessage(WM_COMMAND, CDrawJudgeTextWnd::kNextId, 0);
+    Command(judge_ids::kHomepage);
+    EXPECT_EQ(launched, (std::vector<std::string>{results, results,
+                                                  std::string("xdg-open ") + kHomepage}));
+
+    // Before the results are shown there is nothing to send.
+    launched.clear();
+    frame->SetResultsShown(false);
+    Command(judge_ids::kContributionResults);
+    EXPECT_TRUE(launched.empty());
+}
+
+}  // namespace
