@@ -199,11 +199,29 @@ private:
     // The value of a lot of the placed structure (number) that the pass
     // keeps; see CSiteGains.
     double PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, int number);
-    // LayTrial's result, kept for the pass when one keeps the site gains.
+    // LayTrial's result, kept for the pass when one keeps the site gains;
+    // reused: taken from what the pass kept.
     bool TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type,
-                   SSiteTrial& shared, double& gain);
+                   SSiteTrial& shared, double& gain, bool& reused);
+    // What rating a type at a site worked out.
+    struct SRated {
+        bool fits = false;  // the type can stand there
+        bool laid = false;  // the pending constructions could be laid
+        bool reused = false;  // the gain was kept
+        int64_t cost = 0;
+        int v = 0;  // the varied gain
+        double gain = 0, rating = 0;
+        // Every figure the same, to the last bit.
+        bool SameAs(const SRated& other) const;
+    };
+    SRated RateType(int area, CCellPoint site, int typeIndex, const CBD& type,
+                    SSiteTrial& shared);
+    // RateType with nothing kept from earlier trials, for the checking mode.
+    SRated RateTypeSlowWay(int area, CCellPoint site, int typeIndex, const CBD& type,
+                           const SSiteTrial& shared);
     // The rating of structure type t at the site (fits false: the type
-    // cannot stand there); the map is left as it was.
+    // cannot stand there); the map is left as it was. In the checking mode
+    // (CReuseCheck) it is also worked out the slow way and compared.
     double RateTypeAtSite(int area, CCellPoint site, int typeIndex, const CBD& type,
                           SSiteTrial& shared, bool& fits);
 
@@ -218,4 +236,6 @@ private:
     // The gains of the running construction pass, else null.
     CSiteGains* m_siteGains = nullptr;
     bool m_keepSiteGains = true;
+    // While a rating is worked out the slow way: nothing kept is used.
+    bool m_slowWay = false;
 };

@@ -9,7 +9,9 @@
 #include "game/ComCommand.h"
 #include "game/ComCommandMath.h"
 #include "game/MapTrial.h"
+#include "game/ReuseCheck.h"
 #include "game/SiteLotValues.h"
+#include "game/TurnCounters.h"
 #include "game/VDoc.h"
 #include "model/BD.h"
 #include "model/Enterprise.h"
@@ -18,6 +20,7 @@
 #include "model/Random.h"
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
+#include "platform/core/RuntimeRandom.h"
 
 using namespace ComMath;
 
@@ -29,10 +32,15 @@ constexpr int kNearbyRadius = 5;
 }  // namespace
 
 bool CComCommand::IsBuildableSite(int area, int x, int y) const {
+    if (!m_siteGains || m_slowWay) return CheckBuildableSite(area, x, y);
     // A construction pass changes nothing the answer depends on.
-    if (m_siteGains)
-        return m_siteGains->Buildable(area, x, y, [&] { return CheckBuildableSite(area, x, y); });
-    return CheckBuildableSite(area, x, y);
+    bool reused = false;
+    const bool buildable = m_siteGains->Buildable(
+        area, x, y, [&] { return CheckBuildableSite(area, x, y); }, reused);
+    if (CReuseCheck* check = CReuseCheck::Active(); check && reused)
+        check->Compare(CReuseCheck::eBUILDABLE, buildable == CheckBuildableSite(area, x, y),
+                       "a kept answer whether a cell is buildable");
+    return buildable;
 }
 
 bool CComCommand::CheckBuildableSite(int area, int x, int y) const {
@@ -101,6 +109,10 @@ double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, 
     if (!kept.placedKnown) {
         kept.placedValue = LotValue(area, cell);
         kept.placedKnown = true;
+    } else if (CReuseCheck* check = CReuseCheck::Active()) {
+        check->Compare(CReuseCheck::eLOT_VALUE,
+                       CReuseCheck::SameBits(kept.placedValue, LotValue(area, cell)),
+                       "a kept value of a placed structure's lot");
     }
     return kept.placedValue;
 }
@@ -119,7 +131,8 @@ std::vector<double> CComCommand::NearbyIncomeChange(int area, CCellPoint site,
     // A reusable trial's lots are known without a look at every cell.
     if (values.TrialLots(m_doc.CompanyCount(), m_trialLots)) {
         // The placed structure's lots may be kept by the construction pass.
-        CSiteGains* pass = m_siteGains && values.PlacedLotsStandAlone() ? m_siteGains : nullptr;
+        CSiteGains* pass =
+            m_siteGains && !m_slowWay && values.PlacedLotsStandAlone() ? m_siteGains : nullptr;
         for (const CSiteLotValues::SLot& lot : m_trialLots) {
             if (!values.Takes(lot.x, lot.y)) continue;
             double value = 0;
@@ -267,6 +280,10 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     if (!shared.values) {
         shared.before = NearbyLots(area, site);
         shared.values.emplace(map, area, site, kNearbyRadius);
+        // The slow way keeps nothing between the trials; the checking mode
+        // works kept lot values out again.
+        if (m_slowWay) shared.values->KeepNothing();
+        shared.values->SetWorker([this, area](int x, int y) { return LotValue(area, {x, y}); });
     }
     int w = 1, h = 1;
     type.GetSize(w, h);
@@ -291,14 +308,17 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
 }
 
 bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type,
-                            SSiteTrial& shared, double& gain) {
+                            SSiteTrial& shared, double& gain, bool& reused) {
     using EState = CSiteGains::SGain::EState;
     CSiteGains::SGain* kept =
         shared.gains ? &(*shared.gains)[static_cast<size_t>(typeIndex)] : nullptr;
-    if (kept && kept->state != EState::unknown) {
+    reused = kept && kept->state != EState::unknown;
+    if (reused) {
+        ++STurnCounters::Get().gainsReused;
         gain = kept->gain;
         return kept->state == EState::known;
     }
+    if (!m_slowWay) ++STurnCounters::Get().gainsComputed;
     const bool laid = LayTrial(area, site, typeIndex, type, shared, gain);
     if (kept) {
         kept->state = laid ? EState::known : EState::unlaid;
@@ -307,17 +327,20 @@ bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD&
     return laid;
 }
 
-double CComCommand::RateTypeAtSite(int area, CCellPoint site, int typeIndex, const CBD& type,
-                                   SSiteTrial& shared, bool& fits) {
-    fits = false;
-    int64_t cost = 0;
-    if (!FootprintFits(area, site, type, shared, cost)) return 0.0;
-    double gain = 0.0;
-    if (!TrialGain(area, site, typeIndex, type, shared, gain)) return 0.0;
+CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeIndex,
+                                          const CBD& type, SSiteTrial& shared) {
+    SRated rated;
+    if (!m_slowWay) ++STurnCounters::Get().typeTries;
+    if (!FootprintFits(area, site, type, shared, rated.cost)) return rated;
+    if (!m_slowWay) ++STurnCounters::Get().fittingTrials;
+    rated.laid = TrialGain(area, site, typeIndex, type, shared, rated.gain, rated.reused);
+    if (!rated.laid) return rated;
 
     const int j = shared.spread;
-    const int g = TruncToInt(gain);
-    const int v = RandomVary(g, TruncToInt(gain / j));
+    const int g = TruncToInt(rated.gain);
+    rated.v = RandomVary(g, TruncToInt(rated.gain / j));
+    const int v = rated.v;
+    const int64_t cost = rated.cost;
     double rating = 0;
     if (v <= 0) {
         rating = static_cast<double>(v - cost);
@@ -343,8 +366,52 @@ double CComCommand::RateTypeAtSite(int area, CCellPoint site, int typeIndex, con
               type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
               type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
               type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
-    fits = true;
-    return rating;
+    rated.fits = true;
+    rated.rating = rating;
+    return rated;
+}
+
+bool CComCommand::SRated::SameAs(const SRated& other) const {
+    return fits == other.fits && laid == other.laid && cost == other.cost && v == other.v &&
+           CReuseCheck::SameBits(gain, other.gain) && CReuseCheck::SameBits(rating, other.rating);
+}
+
+CComCommand::SRated CComCommand::RateTypeSlowWay(int area, CCellPoint site, int typeIndex,
+                                                 const CBD& type, const SSiteTrial& shared) {
+    // The site's shared terms, without anything kept by the site or the pass.
+    SSiteTrial alone;
+    alone.weights = shared.weights;
+    alone.incomeCost = shared.incomeCost;
+    alone.allowance = shared.allowance;
+    alone.spread = shared.spread;
+    m_slowWay = true;
+    const SRated rated = RateType(area, site, typeIndex, type, alone);
+    m_slowWay = false;
+    return rated;
+}
+
+double CComCommand::RateTypeAtSite(int area, CCellPoint site, int typeIndex, const CBD& type,
+                                   SSiteTrial& shared, bool& fits) {
+    CReuseCheck* check = CReuseCheck::Active();
+    // A scripted draw source cannot be put back for the second way.
+    if (!check || m_slowWay || CRuntimeRandom::HasDrawSource()) {
+        const SRated rated = RateType(area, site, typeIndex, type, shared);
+        fits = rated.fits;
+        return rated.rating;
+    }
+    const uint32_t start = CRuntimeRandom::State();
+    const SRated slow = RateTypeSlowWay(area, site, typeIndex, type, shared);
+    const uint32_t slowEnd = CRuntimeRandom::State();
+    CRuntimeRandom::SetState(start);
+    const SRated rated = RateType(area, site, typeIndex, type, shared);
+    check->Compare(CReuseCheck::eRATING, rated.SameAs(slow) && CRuntimeRandom::State() == slowEnd,
+                   "a type's fit, cost, varied gain, rating or draws");
+    if (rated.reused)
+        check->Compare(CReuseCheck::eGAIN,
+                       rated.laid == slow.laid && CReuseCheck::SameBits(rated.gain, slow.gain),
+                       "a kept gain");
+    fits = rated.fits;
+    return rated.rating;
 }
 
 bool CComCommand::ChooseStructureForSite(int area, CCellPoint site, int office, int& type,

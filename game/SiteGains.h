@@ -48,10 +48,12 @@ public:
     std::vector<SGain>* Row(int area, CCellPoint cell);
 
     // Whether the company may build on the cell, asked of `check` once per
-    // cell in the pass; a cell off the grid is asked every time.
+    // cell in the pass; a cell off the grid is asked every time. reused:
+    // the answer was kept.
     template <typename Check>
-    bool Buildable(int area, int x, int y, Check check) {
+    bool Buildable(int area, int x, int y, Check check, bool& reused) {
         int8_t* kept = BuildableEntry(area, x, y);
+        reused = kept && *kept >= 0;
         if (!kept) return check();
         if (*kept < 0) *kept = check() ? 1 : 0;
         return *kept != 0;

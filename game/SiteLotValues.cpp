@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/MapTrial.h"
+#include "game/ReuseCheck.h"
 #include "model/BD.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
@@ -32,7 +33,7 @@ bool CSiteLotValues::InPlaced(int x, int y) const {
 }
 
 CSiteLotValues::SCell* CSiteLotValues::StableCell(int x, int y) {
-    if (!m_reusable || !m_trial) return nullptr;
+    if (!m_reusable || !m_trial || !m_keep) return nullptr;
     const int dx = x - m_site.x, dy = y - m_site.y;
     if (std::abs(dx) > m_radius || std::abs(dy) > m_radius) return nullptr;
     // The placed structure's own cells are new lots.
@@ -61,7 +62,7 @@ CSiteLotValues::SCell* CSiteLotValues::StableCell(int x, int y) {
 
 bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
     lots.clear();
-    if (!m_reusable || !m_trial) return false;
+    if (!m_reusable || !m_trial || !m_keep) return false;
     const CMapData& record = m_map.GetArea(m_area);
     const auto owners = record.Cells(CMapData::layerOwner);
     const auto structures = record.Cells(CMapData::layerStructure);
@@ -101,6 +102,18 @@ bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
         lots.push_back(lot);
     }
     placedLotsUpTo(py, px, y1, x1);
+    if (CReuseCheck* check = CReuseCheck::Active()) {
+        // The slow way: every owned lot of the box, row by row.
+        std::vector<SLot> every;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (const int owner = ownerOfLot(x, y); owner >= 0) every.push_back({x, y, owner});
+        const bool same = std::equal(every.begin(), every.end(), lots.begin(), lots.end(),
+                                     [](const SLot& a, const SLot& b) {
+                                         return a.x == b.x && a.y == b.y && a.owner == b.owner;
+                                     });
+        check->Compare(CReuseCheck::eLOT_LIST, same, "a site's kept list of lots");
+    }
     return true;
 }
 
@@ -135,6 +148,10 @@ bool CSiteLotValues::Recalls(int x, int y, double& value) {
     if (!cell || !Unaffected(*cell)) return false;
     if (cell->hasValue) {
         value = cell->value;
+        CReuseCheck* check = CReuseCheck::Active();
+        if (check && m_worker)
+            check->Compare(CReuseCheck::eLOT_VALUE, CReuseCheck::SameBits(value, m_worker(x, y)),
+                           "a site's kept lot value");
         return true;
     }
     m_asked = cell;

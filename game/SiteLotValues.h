@@ -8,6 +8,7 @@
 // What a lot's cell holds, and whether a pending construction lies within
 // its effect radius, is likewise looked up once for the site.
 
+#include <functional>
 #include <vector>
 
 #include "game/VDoc.h"
@@ -19,6 +20,13 @@ class CMapTrial;
 class CSiteLotValues final : public CVDoc::ILotSelection {
 public:
     CSiteLotValues(const CMapDoc& map, int area, CCellPoint site, int radius);
+
+    // Nothing is kept between trials: every lot is listed and worked out
+    // (the slow way of the checking mode).
+    void KeepNothing() { m_keep = false; }
+    // Works a lot's value out as the map stands; the checking mode compares
+    // each kept value with it.
+    void SetWorker(std::function<double(int x, int y)> worker) { m_worker = std::move(worker); }
 
     // Starts a trial that has laid the pending constructions and is about
     // to place structure number `number` on the rectangle first..site.
@@ -82,4 +90,6 @@ private:
     bool m_lotsFound = false;
     // The entry Recalls found for the lot that Note is told of next.
     SCell* m_asked = nullptr;
+    bool m_keep = true;
+    std::function<double(int x, int y)> m_worker;
 };
