@@ -28,6 +28,10 @@ namespace {
 
 // The radius around a site whose lots the site's income changes.
 constexpr int kNearbyRadius = 5;
+// The computer player weighs a lot by what it earns in a year: its ratings
+// compare that with prices and yearly costs, and a single month would count
+// a lot's season for or against it.
+constexpr int kWholeYear = -1;
 
 }  // namespace
 
@@ -77,14 +81,14 @@ double CComCommand::EstimateLotIncome(int area, CCellPoint cell, int asOwner) {
     double income = 0, expense = 0;
     for (int y = std::max(first.y, 0); y <= anchor.y; ++y)
         for (int x = std::max(first.x, 0); x <= anchor.x; ++x)
-            m_doc.CalcLotValue(area, x, y, m_doc.GetMonth(), income, expense, 1);
+            m_doc.CalcLotValue(area, x, y, kWholeYear, income, expense, 1);
     return income - expense;
 }
 
 std::vector<CVDoc::SOwnedLot> CComCommand::NearbyLots(int area, CCellPoint cell) {
     std::vector<CVDoc::SOwnedLot> lots;
     m_doc.ListOwnedLotValues(area, cell.x - kNearbyRadius, cell.y - kNearbyRadius,
-                             cell.x + kNearbyRadius, cell.y + kNearbyRadius, m_doc.GetMonth(), lots);
+                             cell.x + kNearbyRadius, cell.y + kNearbyRadius, kWholeYear, lots);
     return lots;
 }
 
@@ -97,7 +101,7 @@ std::vector<double> CComCommand::SumNearbyIncome(int area, CCellPoint cell) {
 
 double CComCommand::LotValue(int area, CCellPoint cell) {
     double income = 0, expense = 0;
-    m_doc.CalcLotValue(area, cell.x, cell.y, m_doc.GetMonth(), income, expense, 1);
+    m_doc.CalcLotValue(area, cell.x, cell.y, kWholeYear, income, expense, 1);
     return income - expense;
 }
 
@@ -151,7 +155,7 @@ std::vector<double> CComCommand::NearbyIncomeChange(int area, CCellPoint site,
     // The lots are worked out in one listing, which shares the area's and
     // the owners' terms among them.
     m_doc.ListOwnedLotValues(area, site.x - kNearbyRadius, site.y - kNearbyRadius,
-                             site.x + kNearbyRadius, site.y + kNearbyRadius, m_doc.GetMonth(),
+                             site.x + kNearbyRadius, site.y + kNearbyRadius, kWholeYear,
                              m_afterLots, values);
     for (const CVDoc::SOwnedLot& lot : m_afterLots)
         change[static_cast<size_t>(lot.owner)] += lot.value;
