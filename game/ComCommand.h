@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -120,8 +121,8 @@ public:
                                 double& rating);
     bool ChooseOfficeSite(int area, CCellPoint& site, int& type);
     // Whether a construction pass keeps the gains it works out for its
-    // later tries (the default); without, every trial is worked out in full,
-    // which must choose the same.
+    // later tries and the turn's later passes (the default); without, every
+    // trial is worked out in full, which must choose the same.
     void KeepSiteGains(bool keep) { m_keepSiteGains = keep; }
 
     // ---- advice (ComCommandAdvice.cpp)
@@ -233,6 +234,8 @@ private:
     // not made again for every one.
     std::vector<CVDoc::SOwnedLot> m_afterLots;
     std::vector<CSiteLotValues::SLot> m_trialLots;
+    // The gains the turn's construction passes keep, made by the first.
+    std::unique_ptr<CSiteGains> m_turnGains;
     // The gains of the running construction pass, else null.
     CSiteGains* m_siteGains = nullptr;
     bool m_keepSiteGains = true;
