@@ -16,6 +16,7 @@
 // ComCommandAdvice.cpp (the advice list).
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -165,6 +166,9 @@ private:
     int PickRandomArea(int flag) const;
     double RateInvestmentTry(int kind, int area, int budget, int planned);
     int RatePlacementOwner(int owner) const;
+    // The range of the owner's consent draw: 500 + 1000 x the weight of
+    // the company's stake in the owner.
+    int ConsentRange(int owner) const;
     // In real mode a planner needs a director without a task.
     bool NoFreeDirector(int real) const;
     // Lays the company's pending constructions in the area on the map for a
@@ -185,10 +189,23 @@ private:
         int spread = 1;
         // The site's gains kept by the construction pass, else null.
         std::vector<CSiteGains::SGain>* gains = nullptr;
+        // What the trials at one site share and nothing there changes,
+        // looked up by the first that needs it: the owners' consent ranges,
+        // the site factor, and of each stadium kind the stadiums on the map,
+        // the company's and its planned ones.
+        static constexpr int kUnknown = -1;
+        std::vector<int> consent;
+        double siteFactor = std::nan("");
+        struct SStadiums {
+            int onMap = kUnknown, own = 0, planned = 0;
+        };
+        std::array<SStadiums, 2> stadiums;
+        int Consent(const CComCommand& com, int owner);
+        const SStadiums& Stadiums(const CComCommand& com, int kind);
     };
     // Whether the type's footprint may stand at the site, with its cost;
     // asks the owners of other companies' cells in turn.
-    bool FootprintFits(int area, CCellPoint site, const CBD& type, const SSiteTrial& shared,
+    bool FootprintFits(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
                        int64_t& cost);
     // Lays the pending constructions and the type at the site, takes the
     // gain and takes them off again; false when the pending constructions

@@ -28,6 +28,18 @@ namespace {
 
 // The radius around a site whose lots the site's income changes.
 constexpr int kNearbyRadius = 5;
+
+// v^1.23 of a varied gain v above 0. The ratings of a month take millions
+// of powers of a few thousand values: each is worked out once (the same
+// library result) and kept.
+double RatingPower(int v) {
+    constexpr int kKept = 1 << 16;
+    if (v >= kKept) return std::pow(static_cast<double>(v), 1.23);
+    thread_local std::vector<double> kept(kKept, -1.0);
+    double& power = kept[static_cast<size_t>(v)];
+    if (power < 0.0) power = std::pow(static_cast<double>(v), 1.23);
+    return power;
+}
 // The computer player weighs a lot by what it earns in a year: its ratings
 // compare that with prices and yearly costs, and a single month would count
 // a lot's season for or against it.
@@ -199,8 +211,21 @@ double CComCommand::RateAreaSites(int area, const std::vector<CCellPoint>& own, 
 // What buying another company's building is worth to the computer player:
 // a stake in its owner makes the owner more willing.
 int CComCommand::RatePlacementOwner(int owner) const {
+    return Random(ConsentRange(owner)) - 350;
+}
+
+int CComCommand::ConsentRange(int owner) const {
     const double stake = std::min(2 * m_doc.GetShareRatio(owner, m_companyIndex), 1.0);
-    return Random(TruncToInt(1000 * std::pow(std::max(stake, 0.0), 0.8)) + 500) - 350;
+    return TruncToInt(1000 * std::pow(std::max(stake, 0.0), 0.8)) + 500;
+}
+
+int CComCommand::SSiteTrial::Consent(const CComCommand& com, int owner) {
+    if (owner < 0) return com.ConsentRange(owner);
+    if (static_cast<size_t>(owner) >= consent.size())
+        consent.resize(static_cast<size_t>(owner) + 1, kUnknown);
+    int& range = consent[static_cast<size_t>(owner)];
+    if (range == kUnknown) range = com.ConsentRange(owner);
+    return range;
 }
 
 bool CComCommand::RateBuildingPurchase(int area, CCellPoint cell, double& rating) {
@@ -253,8 +278,8 @@ bool CComCommand::ApplyPlannedConstructions(int area, CMapTrial& trial) {
     return true;
 }
 
-bool CComCommand::FootprintFits(int area, CCellPoint site, const CBD& type,
-                                const SSiteTrial& shared, int64_t& cost) {
+bool CComCommand::FootprintFits(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
+                                int64_t& cost) {
     CMapDoc& map = m_doc.GetMap();
     const CMapData& record = map.GetArea(area);
     int w = 1, h = 1;
@@ -270,7 +295,7 @@ bool CComCommand::FootprintFits(int area, CCellPoint site, const CBD& type,
             if (!(x == site.x && y == site.y) && !IsBuildableSite(area, x, y)) return false;
             const int owner = record.GetCellOwner(x, y);
             if (owner != 0 && owner != m_companyIndex + 1) {
-                if (RatePlacementOwner(owner - 1) <= 0) return false;
+                if (Random(shared.Consent(*this, owner - 1)) - 350 <= 0) return false;
                 cost += 2 * int64_t{std::max(map.GetLotPrice(area, x, y, 0), 0)};
             }
         }
@@ -351,19 +376,21 @@ CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeInd
     } else {
         // cost is never negative, so the divisor stays above 0.
         const int64_t divisor = std::max<int64_t>((cost + 250) / 3, 1);
-        rating = std::pow(static_cast<double>(v), 1.23) / static_cast<double>(divisor);
+        const double power =
+            m_slowWay ? std::pow(static_cast<double>(v), 1.23) : RatingPower(v);
+        rating = power / static_cast<double>(divisor);
     }
-    CMapDoc& map = m_doc.GetMap();
     if (type.GetTypeCode() == StructureCode::kTwoPart) {
-        const double q = (m_doc.CalcSiteFactor(area, site.x, site.y, m_companyIndex) - 128.0) / 28.0;
+        // The site's factor is the same for every type tried there.
+        if (std::isnan(shared.siteFactor))
+            shared.siteFactor = m_doc.CalcSiteFactor(area, site.x, site.y, m_companyIndex);
+        const double q = (shared.siteFactor - 128.0) / 28.0;
         rating *= std::clamp(q * q * q + 1.0, 0.1, 1.1);
     }
     const int kind = StructureCode::StadiumKindOfCode(type.GetTypeCode());
     if (kind >= 0) {
-        const int planned = m_company->CountPlannedBuildings(kind == 0 ? 1 : 0);
-        int s1 = 0;
-        for (int a = 0; a < map.GetAreaCount(); ++a) s1 += map.GetArea(a).GetStadiumCount(kind);
-        const int s2 = map.CountListCellsAll(kind, m_companyIndex);
+        const SSiteTrial::SStadiums& counts = shared.Stadiums(*this, kind);
+        const int planned = counts.planned, s1 = counts.onMap, s2 = counts.own;
         rating *= (30 / (s1 + planned + 1) + 100 + 150 / ((s2 + planned) * 4 + 1)) / 100;
     }
     rating += type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
@@ -378,6 +405,18 @@ CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeInd
 bool CComCommand::SRated::SameAs(const SRated& other) const {
     return fits == other.fits && laid == other.laid && cost == other.cost && v == other.v &&
            CReuseCheck::SameBits(gain, other.gain) && CReuseCheck::SameBits(rating, other.rating);
+}
+
+const CComCommand::SSiteTrial::SStadiums& CComCommand::SSiteTrial::Stadiums(
+    const CComCommand& com, int kind) {
+    SStadiums& counts = stadiums[static_cast<size_t>(kind)];
+    if (counts.onMap >= 0) return counts;
+    const CMapDoc& map = com.m_doc.GetMap();
+    counts.planned = com.m_company->CountPlannedBuildings(kind == 0 ? 1 : 0);
+    counts.onMap = 0;
+    for (int a = 0; a < map.GetAreaCount(); ++a) counts.onMap += map.GetArea(a).GetStadiumCount(kind);
+    counts.own = map.CountListCellsAll(kind, com.m_companyIndex);
+    return counts;
 }
 
 CComCommand::SRated CComCommand::RateTypeSlowWay(int area, CCellPoint site, int typeIndex,
