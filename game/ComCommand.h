@@ -107,9 +107,10 @@ public:
     // What a trial laid on the map changed of each company's income near
     // the site, against the lots listed before it; the lots' values are
     // chosen and kept by the site's values (begun for the trial).
-    std::vector<double> NearbyIncomeChange(int area, CCellPoint site,
-                                           const std::vector<CVDoc::SOwnedLot>& before,
-                                           CSiteLotValues& values);
+    // The change is kept by the object until the next call.
+    const std::vector<double>& NearbyIncomeChange(int area, CCellPoint site,
+                                                  const std::vector<CVDoc::SOwnedLot>& before,
+                                                  CSiteLotValues& values);
     // The best rating of the area's sites with its cell and type; 0 when
     // some candidate is unfit.
     double RateAreaSites(int area, const std::vector<CCellPoint>& own, CCellPoint& site,
@@ -200,13 +201,33 @@ private:
             int onMap = kUnknown, own = 0, planned = 0;
         };
         std::array<SStadiums, 2> stadiums;
+        // What a footprint of one shape at the site comes to, the same for
+        // every type of that shape: whether it lies on the map, the other
+        // companies' cells it takes (each with twice its lot price) up to
+        // the first cell of another height or not buildable, and whether
+        // there is such a cell.
+        struct SForeignCell {
+            int owner;
+            int64_t price;
+        };
+        struct SFootprint {
+            int w = 0, h = 0;
+            bool inGrid = false, blocked = false;
+            std::vector<SForeignCell> foreign;
+        };
+        std::vector<SFootprint> footprints;
         int Consent(const CComCommand& com, int owner);
+        const SFootprint& Footprint(const CComCommand& com, int area, CCellPoint site, int w,
+                                    int h);
         const SStadiums& Stadiums(const CComCommand& com, int kind);
     };
     // Whether the type's footprint may stand at the site, with its cost;
     // asks the owners of other companies' cells in turn.
     bool FootprintFits(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
                        int64_t& cost);
+    // FootprintFits cell by cell, for the checking mode.
+    bool FootprintFitsSlowWay(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
+                              int64_t& cost);
     // Lays the pending constructions and the type at the site, takes the
     // gain and takes them off again; false when the pending constructions
     // cannot be laid.
@@ -247,10 +268,11 @@ private:
     int m_companyIndex = -1;
     CEnterprise* m_company = nullptr;
     CPersonData* m_president = nullptr;
-    // The lots a trial changed, kept between trials so that their room is
-    // not made again for every one.
+    // The lots a trial changed and what it changed of each company's
+    // income, kept between trials so that their room is not made again for
+    // every one.
     std::vector<CVDoc::SOwnedLot> m_afterLots;
-    std::vector<CSiteLotValues::SLot> m_trialLots;
+    std::vector<double> m_change;
     // The gains the turn's construction passes keep, made by the first.
     std::unique_ptr<CSiteGains> m_turnGains;
     // The gains of the running construction pass, else null.

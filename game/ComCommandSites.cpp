@@ -138,19 +138,20 @@ double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, 
 // effect radius, so only the lots the trial touched, or whose radius
 // reaches a touched cell, can have changed; the others are not worked out
 // again (the site's values take the affected ones).
-std::vector<double> CComCommand::NearbyIncomeChange(int area, CCellPoint site,
-                                                    const std::vector<CVDoc::SOwnedLot>& before,
-                                                    CSiteLotValues& values) {
-    std::vector<double> change(static_cast<size_t>(m_doc.CompanyCount()), 0.0);
-    for (const CVDoc::SOwnedLot& lot : before)
-        if (values.Takes(lot.x, lot.y)) change[static_cast<size_t>(lot.owner)] -= lot.value;
-    // A reusable trial's lots are known without a look at every cell.
-    if (values.TrialLots(m_doc.CompanyCount(), m_trialLots)) {
+const std::vector<double>& CComCommand::NearbyIncomeChange(
+    int area, CCellPoint site, const std::vector<CVDoc::SOwnedLot>& before,
+    CSiteLotValues& values) {
+    std::vector<double>& change = m_change;
+    change.assign(static_cast<size_t>(m_doc.CompanyCount()), 0.0);
+    // A reusable trial's lots are known without a look at every cell, and
+    // which of them it changes is known for its footprint's shape.
+    if (const CSiteLotValues::SShapeLots* taken = values.TakenLots(before, m_doc.CompanyCount())) {
+        for (uint32_t i : taken->before)
+            change[static_cast<size_t>(before[i].owner)] -= before[i].value;
         // The placed structure's lots may be kept by the construction pass.
         CSiteGains* pass =
             m_siteGains && !m_slowWay && values.PlacedLotsStandAlone() ? m_siteGains : nullptr;
-        for (const CSiteLotValues::SLot& lot : m_trialLots) {
-            if (!values.Takes(lot.x, lot.y)) continue;
+        for (const CSiteLotValues::SLot& lot : taken->after) {
             double value = 0;
             if (!values.Recalls(lot.x, lot.y, value)) {
                 if (pass && values.InPlaced(lot.x, lot.y)) {
@@ -164,6 +165,8 @@ std::vector<double> CComCommand::NearbyIncomeChange(int area, CCellPoint site,
         }
         return change;
     }
+    for (const CVDoc::SOwnedLot& lot : before)
+        if (values.Takes(lot.x, lot.y)) change[static_cast<size_t>(lot.owner)] -= lot.value;
     // The lots are worked out in one listing, which shares the area's and
     // the owners' terms among them.
     m_doc.ListOwnedLotValues(area, site.x - kNearbyRadius, site.y - kNearbyRadius,
@@ -278,8 +281,54 @@ bool CComCommand::ApplyPlannedConstructions(int area, CMapTrial& trial) {
     return true;
 }
 
+const CComCommand::SSiteTrial::SFootprint& CComCommand::SSiteTrial::Footprint(
+    const CComCommand& com, int area, CCellPoint site, int w, int h) {
+    for (const SFootprint& known : footprints)
+        if (known.w == w && known.h == h) return known;
+    SFootprint& footprint = footprints.emplace_back();
+    footprint.w = w;
+    footprint.h = h;
+    const CMapDoc& map = com.m_doc.GetMap();
+    const CMapData& record = map.GetArea(area);
+    const int x0 = site.x - w + 1, y0 = site.y - h + 1;
+    footprint.inGrid = record.IsInGrid(x0, y0);
+    if (!footprint.inGrid) return footprint;
+    const int height = record.GetGroundHeight(x0, y0);
+    for (int y = y0; y <= site.y; ++y)
+        for (int x = x0; x <= site.x; ++x) {
+            if (record.GetGroundHeight(x, y) != height ||
+                (!(x == site.x && y == site.y) && !com.IsBuildableSite(area, x, y))) {
+                footprint.blocked = true;
+                return footprint;
+            }
+            const int owner = record.GetCellOwner(x, y);
+            if (owner != 0 && owner != com.m_companyIndex + 1)
+                footprint.foreign.push_back(
+                    {owner - 1, 2 * int64_t{std::max(map.GetLotPrice(area, x, y, 0), 0)}});
+        }
+    return footprint;
+}
+
 bool CComCommand::FootprintFits(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
                                 int64_t& cost) {
+    if (m_slowWay) return FootprintFitsSlowWay(area, site, type, shared, cost);
+    int w = 1, h = 1;
+    type.GetSize(w, h);
+    const SSiteTrial::SFootprint& footprint = shared.Footprint(*this, area, site, w, h);
+    if (!footprint.inGrid) return false;
+    cost = shared.incomeCost + type.GetValueFigure() / 3 +
+           int64_t{type.GetPriceStep()} * shared.allowance + type.GetBasePrice();
+    // The owners are asked in the cells' order, up to the first cell that
+    // rules the footprint out.
+    for (const SSiteTrial::SForeignCell& cell : footprint.foreign) {
+        if (Random(shared.Consent(*this, cell.owner)) - 350 <= 0) return false;
+        cost += cell.price;
+    }
+    return !footprint.blocked;
+}
+
+bool CComCommand::FootprintFitsSlowWay(int area, CCellPoint site, const CBD& type,
+                                       SSiteTrial& shared, int64_t& cost) {
     CMapDoc& map = m_doc.GetMap();
     const CMapData& record = map.GetArea(area);
     int w = 1, h = 1;
@@ -329,7 +378,7 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     for (int y = y0; y <= site.y; ++y)
         for (int x = x0; x <= site.x; ++x) record.SetCellOwner(x, y, m_companyIndex + 1);
     map.SetStructureAt(area, site.x, site.y, typeIndex + 1);
-    const std::vector<double> change = NearbyIncomeChange(area, site, shared.before, *shared.values);
+    const std::vector<double>& change = NearbyIncomeChange(area, site, shared.before, *shared.values);
     gain = 0.0;
     for (size_t c = 0; c < change.size(); ++c)
         gain += static_cast<int>(c) == m_companyIndex ? change[c] : -change[c] * shared.weights[c];

@@ -117,6 +117,59 @@ bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
     return true;
 }
 
+void CSiteLotValues::FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
+                                   SShapeLots& lots) {
+    lots.before.clear();
+    lots.after.clear();
+    for (size_t i = 0; i < before.size(); ++i)
+        if (Takes(before[i].x, before[i].y)) lots.before.push_back(static_cast<uint32_t>(i));
+    TrialLots(companies, m_listing);
+    for (const SLot& lot : m_listing)
+        if (Takes(lot.x, lot.y)) lots.after.push_back(lot);
+}
+
+bool CSiteLotValues::PlacedLots(int companies, uint64_t& placed) const {
+    const CMapData& record = m_map.GetArea(m_area);
+    const auto owners = record.Cells(CMapData::layerOwner);
+    const auto structures = record.Cells(CMapData::layerStructure);
+    placed = 0;
+    int bit = 0;
+    for (int y = std::max(m_first.y, 0); y <= std::min(m_site.y, record.GetHeight() - 1); ++y)
+        for (int x = std::max(m_first.x, 0); x <= std::min(m_site.x, record.GetWidth() - 1);
+             ++x, ++bit) {
+            if (bit >= 64) return false;
+            const size_t i = record.CellIndex(x, y);
+            const int owner = owners[i], number = structures[i];
+            if (owner >= 1 && owner <= companies && (number > 0 || number == -1))
+                placed |= uint64_t{1} << bit;
+        }
+    return true;
+}
+
+const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
+    const std::vector<CVDoc::SOwnedLot>& before, int companies) {
+    uint64_t placed = 0;
+    if (!m_reusable || !m_trial || !m_keep || !PlacedLots(companies, placed)) return nullptr;
+    for (SShapeLots& shape : m_shapes) {
+        if (!(shape.first == m_first) || shape.placed != placed) continue;
+        if (CReuseCheck* check = CReuseCheck::Active()) {
+            SShapeLots again;
+            FindTakenLots(before, companies, again);
+            const bool same =
+                again.before == shape.before &&
+                std::equal(again.after.begin(), again.after.end(), shape.after.begin(),
+                           shape.after.end(), [](const SLot& a, const SLot& b) {
+                               return a.x == b.x && a.y == b.y && a.owner == b.owner;
+                           });
+            check->Compare(CReuseCheck::eLOT_LIST, same, "a footprint shape's kept lots");
+        }
+        return &shape;
+    }
+    m_shapes.push_back({m_first, placed, {}, {}});
+    FindTakenLots(before, companies, m_shapes.back());
+    return &m_shapes.back();
+}
+
 bool CSiteLotValues::PlacedLotsStandAlone() const {
     if (!m_reusable || !m_trial) return false;
     const CBD* type = m_map.GetStructureType(m_number - 1);
