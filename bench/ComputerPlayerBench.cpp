@@ -3,16 +3,20 @@
 // buildings, has income, funds, staff and strong areas. BM_ComputerTurns
 // runs the turns of all companies of one month (the game is put back before
 // each iteration, outside the timing); BM_PlanNext asks one company for its
-// next plan, which changes nothing.
+// next plan, which changes nothing. Both tell what the construction planning
+// did per iteration: structure types tried, footprints that fit, gains
+// worked out and gains kept.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "fakes/MidGame.h"
 #include "game/ComCommand.h"
 #include "game/HeadlessServices.h"
+#include "game/TurnCounters.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
 #include "model/PersonData.h"
@@ -38,6 +42,16 @@ bool PrepareGame(CVDoc& doc, benchmark::State& state) {
     return true;
 }
 
+// The construction planning's counters, per iteration over `iterations`.
+void ReportTurnCounters(benchmark::State& state, int64_t iterations) {
+    const STurnCounters& counters = STurnCounters::Get();
+    const double n = static_cast<double>(std::max<int64_t>(iterations, 1));
+    state.counters["type_tries"] = static_cast<double>(counters.typeTries) / n;
+    state.counters["fitting"] = static_cast<double>(counters.fittingTrials) / n;
+    state.counters["gains_computed"] = static_cast<double>(counters.gainsComputed) / n;
+    state.counters["gains_reused"] = static_cast<double>(counters.gainsReused) / n;
+}
+
 void BM_ComputerTurns(benchmark::State& state) {
     CHeadlessServices services;
     CVDoc doc;
@@ -49,6 +63,7 @@ void BM_ComputerTurns(benchmark::State& state) {
         state.PauseTiming();
         doc.LoadBytes(start);
         CRuntimeRandom::Seed(5);
+        STurnCounters::Clear();
         state.ResumeTiming();
         for (int c = 0; c < doc.GetCompanyCount(); ++c) CComCommand(doc, c).RunMonth();
         state.PauseTiming();
@@ -58,6 +73,7 @@ void BM_ComputerTurns(benchmark::State& state) {
     }
     state.counters["companies"] = doc.GetCompanyCount();
     state.counters["plans_after"] = plans;
+    ReportTurnCounters(state, 1);
 }
 BENCHMARK(BM_ComputerTurns)->Unit(benchmark::kMicrosecond);
 
@@ -67,6 +83,7 @@ void BM_PlanNext(benchmark::State& state) {
     auto scopedDoc = ScopedDoc(&doc);
     if (!PrepareGame(doc, state)) return;
     CRuntimeRandom::Seed(5);
+    STurnCounters::Clear();
     int found = 0;
     for (auto _ : state) {
         CCmdPacket plan;
@@ -74,6 +91,7 @@ void BM_PlanNext(benchmark::State& state) {
         benchmark::DoNotOptimize(plan);
     }
     state.counters["found"] = found;
+    ReportTurnCounters(state, state.iterations());
 }
 BENCHMARK(BM_PlanNext)->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,9 @@
 // ComCommandAdvice.cpp (the advice list).
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -105,9 +107,10 @@ public:
     // What a trial laid on the map changed of each company's income near
     // the site, against the lots listed before it; the lots' values are
     // chosen and kept by the site's values (begun for the trial).
-    std::vector<double> NearbyIncomeChange(int area, CCellPoint site,
-                                           const std::vector<CVDoc::SOwnedLot>& before,
-                                           CSiteLotValues& values);
+    // The change is kept by the object until the next call.
+    const std::vector<double>& NearbyIncomeChange(int area, CCellPoint site,
+                                                  const std::vector<CVDoc::SOwnedLot>& before,
+                                                  CSiteLotValues& values);
     // The best rating of the area's sites with its cell and type; 0 when
     // some candidate is unfit.
     double RateAreaSites(int area, const std::vector<CCellPoint>& own, CCellPoint& site,
@@ -120,8 +123,8 @@ public:
                                 double& rating);
     bool ChooseOfficeSite(int area, CCellPoint& site, int& type);
     // Whether a construction pass keeps the gains it works out for its
-    // later tries (the default); without, every trial is worked out in full,
-    // which must choose the same.
+    // later tries and the turn's later passes (the default); without, every
+    // trial is worked out in full, which must choose the same.
     void KeepSiteGains(bool keep) { m_keepSiteGains = keep; }
 
     // ---- advice (ComCommandAdvice.cpp)
@@ -164,6 +167,9 @@ private:
     int PickRandomArea(int flag) const;
     double RateInvestmentTry(int kind, int area, int budget, int planned);
     int RatePlacementOwner(int owner) const;
+    // The range of the owner's consent draw: 500 + 1000 x the weight of
+    // the company's stake in the owner.
+    int ConsentRange(int owner) const;
     // In real mode a planner needs a director without a task.
     bool NoFreeDirector(int real) const;
     // Lays the company's pending constructions in the area on the map for a
@@ -184,11 +190,44 @@ private:
         int spread = 1;
         // The site's gains kept by the construction pass, else null.
         std::vector<CSiteGains::SGain>* gains = nullptr;
+        // What the trials at one site share and nothing there changes,
+        // looked up by the first that needs it: the owners' consent ranges,
+        // the site factor, and of each stadium kind the stadiums on the map,
+        // the company's and its planned ones.
+        static constexpr int kUnknown = -1;
+        std::vector<int> consent;
+        double siteFactor = std::nan("");
+        struct SStadiums {
+            int onMap = kUnknown, own = 0, planned = 0;
+        };
+        std::array<SStadiums, 2> stadiums;
+        // What a footprint of one shape at the site comes to, the same for
+        // every type of that shape: whether it lies on the map, the other
+        // companies' cells it takes (each with twice its lot price) up to
+        // the first cell of another height or not buildable, and whether
+        // there is such a cell.
+        struct SForeignCell {
+            int owner;
+            int64_t price;
+        };
+        struct SFootprint {
+            int w = 0, h = 0;
+            bool inGrid = false, blocked = false;
+            std::vector<SForeignCell> foreign;
+        };
+        std::vector<SFootprint> footprints;
+        int Consent(const CComCommand& com, int owner);
+        const SFootprint& Footprint(const CComCommand& com, int area, CCellPoint site, int w,
+                                    int h);
+        const SStadiums& Stadiums(const CComCommand& com, int kind);
     };
     // Whether the type's footprint may stand at the site, with its cost;
     // asks the owners of other companies' cells in turn.
-    bool FootprintFits(int area, CCellPoint site, const CBD& type, const SSiteTrial& shared,
+    bool FootprintFits(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
                        int64_t& cost);
+    // FootprintFits cell by cell, for the checking mode.
+    bool FootprintFitsSlowWay(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
+                              int64_t& cost);
     // Lays the pending constructions and the type at the site, takes the
     // gain and takes them off again; false when the pending constructions
     // cannot be laid.
@@ -199,11 +238,29 @@ private:
     // The value of a lot of the placed structure (number) that the pass
     // keeps; see CSiteGains.
     double PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, int number);
-    // LayTrial's result, kept for the pass when one keeps the site gains.
+    // LayTrial's result, kept for the pass when one keeps the site gains;
+    // reused: taken from what the pass kept.
     bool TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type,
-                   SSiteTrial& shared, double& gain);
+                   SSiteTrial& shared, double& gain, bool& reused);
+    // What rating a type at a site worked out.
+    struct SRated {
+        bool fits = false;  // the type can stand there
+        bool laid = false;  // the pending constructions could be laid
+        bool reused = false;  // the gain was kept
+        int64_t cost = 0;
+        int v = 0;  // the varied gain
+        double gain = 0, rating = 0;
+        // Every figure the same, to the last bit.
+        bool SameAs(const SRated& other) const;
+    };
+    SRated RateType(int area, CCellPoint site, int typeIndex, const CBD& type,
+                    SSiteTrial& shared);
+    // RateType with nothing kept from earlier trials, for the checking mode.
+    SRated RateTypeSlowWay(int area, CCellPoint site, int typeIndex, const CBD& type,
+                           const SSiteTrial& shared);
     // The rating of structure type t at the site (fits false: the type
-    // cannot stand there); the map is left as it was.
+    // cannot stand there); the map is left as it was. In the checking mode
+    // (CReuseCheck) it is also worked out the slow way and compared.
     double RateTypeAtSite(int area, CCellPoint site, int typeIndex, const CBD& type,
                           SSiteTrial& shared, bool& fits);
 
@@ -211,11 +268,16 @@ private:
     int m_companyIndex = -1;
     CEnterprise* m_company = nullptr;
     CPersonData* m_president = nullptr;
-    // The lots a trial changed, kept between trials so that their room is
-    // not made again for every one.
+    // The lots a trial changed and what it changed of each company's
+    // income, kept between trials so that their room is not made again for
+    // every one.
     std::vector<CVDoc::SOwnedLot> m_afterLots;
-    std::vector<CSiteLotValues::SLot> m_trialLots;
+    std::vector<double> m_change;
+    // The gains the turn's construction passes keep, made by the first.
+    std::unique_ptr<CSiteGains> m_turnGains;
     // The gains of the running construction pass, else null.
     CSiteGains* m_siteGains = nullptr;
     bool m_keepSiteGains = true;
+    // While a rating is worked out the slow way: nothing kept is used.
+    bool m_slowWay = false;
 };

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "game/ComCommand.h"
 #include "game/ComCommandMath.h"
+#include "game/SiteGainInputs.h"
 #include "game/VDoc.h"
 #include "model/BD.h"
 #include "model/Enterprise.h"
@@ -126,14 +128,22 @@ double CComCommand::PlanConstruction(CCmdPacket& plan, int real) {
     if (strong == 0) return 0;
     if (m_company->CountPlansOfType(CCmdPacket::ePLAN_BUILD) >= PendingLimit(*m_company)) return 0;
     const int tries = std::max(2 * strong, 1);
-    // The tries come back to the same areas and sites: their gains are
-    // worked out once for the pass.
-    CSiteGains gains(m_doc.GetMap());
+    // The tries come back to the same areas and sites, in this pass and in
+    // the turn's later ones: their gains are worked out once and kept while
+    // what they read stays as it was.
     struct SPassGains {
         CSiteGains*& slot;
         ~SPassGains() { slot = nullptr; }
     } pass{m_siteGains};
-    if (m_keepSiteGains) m_siteGains = &gains;
+    if (m_keepSiteGains) {
+        if (m_turnGains)
+            m_turnGains->BeginPass();
+        else
+            m_turnGains = std::make_unique<CSiteGains>(m_doc.GetMap(), [this](int area) {
+                return CSiteGainInputs::Take(m_doc, *m_company, area);
+            });
+        m_siteGains = m_turnGains.get();
+    }
     double best = 0;
     int bestArea = -1, bestType = -1;
     CCellPoint bestSite(-1, -1);

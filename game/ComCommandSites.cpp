@@ -9,7 +9,9 @@
 #include "game/ComCommand.h"
 #include "game/ComCommandMath.h"
 #include "game/MapTrial.h"
+#include "game/ReuseCheck.h"
 #include "game/SiteLotValues.h"
+#include "game/TurnCounters.h"
 #include "game/VDoc.h"
 #include "model/BD.h"
 #include "model/Enterprise.h"
@@ -18,6 +20,7 @@
 #include "model/Random.h"
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
+#include "platform/core/RuntimeRandom.h"
 
 using namespace ComMath;
 
@@ -26,13 +29,34 @@ namespace {
 // The radius around a site whose lots the site's income changes.
 constexpr int kNearbyRadius = 5;
 
+// v^1.23 of a varied gain v above 0. The ratings of a month take millions
+// of powers of a few thousand values: each is worked out once (the same
+// library result) and kept.
+double RatingPower(int v) {
+    constexpr int kKept = 1 << 16;
+    if (v >= kKept) return std::pow(static_cast<double>(v), 1.23);
+    thread_local std::vector<double> kept(kKept, -1.0);
+    double& power = kept[static_cast<size_t>(v)];
+    if (power < 0.0) power = std::pow(static_cast<double>(v), 1.23);
+    return power;
+}
+// The computer player weighs a lot by what it earns in a year: its ratings
+// compare that with prices and yearly costs, and a single month would count
+// a lot's season for or against it.
+constexpr int kWholeYear = -1;
+
 }  // namespace
 
 bool CComCommand::IsBuildableSite(int area, int x, int y) const {
+    if (!m_siteGains || m_slowWay) return CheckBuildableSite(area, x, y);
     // A construction pass changes nothing the answer depends on.
-    if (m_siteGains)
-        return m_siteGains->Buildable(area, x, y, [&] { return CheckBuildableSite(area, x, y); });
-    return CheckBuildableSite(area, x, y);
+    bool reused = false;
+    const bool buildable = m_siteGains->Buildable(
+        area, x, y, [&] { return CheckBuildableSite(area, x, y); }, reused);
+    if (CReuseCheck* check = CReuseCheck::Active(); check && reused)
+        check->Compare(CReuseCheck::eBUILDABLE, buildable == CheckBuildableSite(area, x, y),
+                       "a kept answer whether a cell is buildable");
+    return buildable;
 }
 
 bool CComCommand::CheckBuildableSite(int area, int x, int y) const {
@@ -69,14 +93,14 @@ double CComCommand::EstimateLotIncome(int area, CCellPoint cell, int asOwner) {
     double income = 0, expense = 0;
     for (int y = std::max(first.y, 0); y <= anchor.y; ++y)
         for (int x = std::max(first.x, 0); x <= anchor.x; ++x)
-            m_doc.CalcLotValue(area, x, y, m_doc.GetMonth(), income, expense, 1);
+            m_doc.CalcLotValue(area, x, y, kWholeYear, income, expense, 1);
     return income - expense;
 }
 
 std::vector<CVDoc::SOwnedLot> CComCommand::NearbyLots(int area, CCellPoint cell) {
     std::vector<CVDoc::SOwnedLot> lots;
     m_doc.ListOwnedLotValues(area, cell.x - kNearbyRadius, cell.y - kNearbyRadius,
-                             cell.x + kNearbyRadius, cell.y + kNearbyRadius, m_doc.GetMonth(), lots);
+                             cell.x + kNearbyRadius, cell.y + kNearbyRadius, kWholeYear, lots);
     return lots;
 }
 
@@ -89,7 +113,7 @@ std::vector<double> CComCommand::SumNearbyIncome(int area, CCellPoint cell) {
 
 double CComCommand::LotValue(int area, CCellPoint cell) {
     double income = 0, expense = 0;
-    m_doc.CalcLotValue(area, cell.x, cell.y, m_doc.GetMonth(), income, expense, 1);
+    m_doc.CalcLotValue(area, cell.x, cell.y, kWholeYear, income, expense, 1);
     return income - expense;
 }
 
@@ -101,6 +125,10 @@ double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, 
     if (!kept.placedKnown) {
         kept.placedValue = LotValue(area, cell);
         kept.placedKnown = true;
+    } else if (CReuseCheck* check = CReuseCheck::Active()) {
+        check->Compare(CReuseCheck::eLOT_VALUE,
+                       CReuseCheck::SameBits(kept.placedValue, LotValue(area, cell)),
+                       "a kept value of a placed structure's lot");
     }
     return kept.placedValue;
 }
@@ -110,18 +138,20 @@ double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, 
 // effect radius, so only the lots the trial touched, or whose radius
 // reaches a touched cell, can have changed; the others are not worked out
 // again (the site's values take the affected ones).
-std::vector<double> CComCommand::NearbyIncomeChange(int area, CCellPoint site,
-                                                    const std::vector<CVDoc::SOwnedLot>& before,
-                                                    CSiteLotValues& values) {
-    std::vector<double> change(static_cast<size_t>(m_doc.CompanyCount()), 0.0);
-    for (const CVDoc::SOwnedLot& lot : before)
-        if (values.Takes(lot.x, lot.y)) change[static_cast<size_t>(lot.owner)] -= lot.value;
-    // A reusable trial's lots are known without a look at every cell.
-    if (values.TrialLots(m_doc.CompanyCount(), m_trialLots)) {
+const std::vector<double>& CComCommand::NearbyIncomeChange(
+    int area, CCellPoint site, const std::vector<CVDoc::SOwnedLot>& before,
+    CSiteLotValues& values) {
+    std::vector<double>& change = m_change;
+    change.assign(static_cast<size_t>(m_doc.CompanyCount()), 0.0);
+    // A reusable trial's lots are known without a look at every cell, and
+    // which of them it changes is known for its footprint's shape.
+    if (const CSiteLotValues::SShapeLots* taken = values.TakenLots(before, m_doc.CompanyCount())) {
+        for (uint32_t i : taken->before)
+            change[static_cast<size_t>(before[i].owner)] -= before[i].value;
         // The placed structure's lots may be kept by the construction pass.
-        CSiteGains* pass = m_siteGains && values.PlacedLotsStandAlone() ? m_siteGains : nullptr;
-        for (const CSiteLotValues::SLot& lot : m_trialLots) {
-            if (!values.Takes(lot.x, lot.y)) continue;
+        CSiteGains* pass =
+            m_siteGains && !m_slowWay && values.PlacedLotsStandAlone() ? m_siteGains : nullptr;
+        for (const CSiteLotValues::SLot& lot : taken->after) {
             double value = 0;
             if (!values.Recalls(lot.x, lot.y, value)) {
                 if (pass && values.InPlaced(lot.x, lot.y)) {
@@ -135,10 +165,12 @@ std::vector<double> CComCommand::NearbyIncomeChange(int area, CCellPoint site,
         }
         return change;
     }
+    for (const CVDoc::SOwnedLot& lot : before)
+        if (values.Takes(lot.x, lot.y)) change[static_cast<size_t>(lot.owner)] -= lot.value;
     // The lots are worked out in one listing, which shares the area's and
     // the owners' terms among them.
     m_doc.ListOwnedLotValues(area, site.x - kNearbyRadius, site.y - kNearbyRadius,
-                             site.x + kNearbyRadius, site.y + kNearbyRadius, m_doc.GetMonth(),
+                             site.x + kNearbyRadius, site.y + kNearbyRadius, kWholeYear,
                              m_afterLots, values);
     for (const CVDoc::SOwnedLot& lot : m_afterLots)
         change[static_cast<size_t>(lot.owner)] += lot.value;
@@ -182,8 +214,21 @@ double CComCommand::RateAreaSites(int area, const std::vector<CCellPoint>& own, 
 // What buying another company's building is worth to the computer player:
 // a stake in its owner makes the owner more willing.
 int CComCommand::RatePlacementOwner(int owner) const {
+    return Random(ConsentRange(owner)) - 350;
+}
+
+int CComCommand::ConsentRange(int owner) const {
     const double stake = std::min(2 * m_doc.GetShareRatio(owner, m_companyIndex), 1.0);
-    return Random(TruncToInt(1000 * std::pow(std::max(stake, 0.0), 0.8)) + 500) - 350;
+    return TruncToInt(1000 * std::pow(std::max(stake, 0.0), 0.8)) + 500;
+}
+
+int CComCommand::SSiteTrial::Consent(const CComCommand& com, int owner) {
+    if (owner < 0) return com.ConsentRange(owner);
+    if (static_cast<size_t>(owner) >= consent.size())
+        consent.resize(static_cast<size_t>(owner) + 1, kUnknown);
+    int& range = consent[static_cast<size_t>(owner)];
+    if (range == kUnknown) range = com.ConsentRange(owner);
+    return range;
 }
 
 bool CComCommand::RateBuildingPurchase(int area, CCellPoint cell, double& rating) {
@@ -236,8 +281,54 @@ bool CComCommand::ApplyPlannedConstructions(int area, CMapTrial& trial) {
     return true;
 }
 
-bool CComCommand::FootprintFits(int area, CCellPoint site, const CBD& type,
-                                const SSiteTrial& shared, int64_t& cost) {
+const CComCommand::SSiteTrial::SFootprint& CComCommand::SSiteTrial::Footprint(
+    const CComCommand& com, int area, CCellPoint site, int w, int h) {
+    for (const SFootprint& known : footprints)
+        if (known.w == w && known.h == h) return known;
+    SFootprint& footprint = footprints.emplace_back();
+    footprint.w = w;
+    footprint.h = h;
+    const CMapDoc& map = com.m_doc.GetMap();
+    const CMapData& record = map.GetArea(area);
+    const int x0 = site.x - w + 1, y0 = site.y - h + 1;
+    footprint.inGrid = record.IsInGrid(x0, y0);
+    if (!footprint.inGrid) return footprint;
+    const int height = record.GetGroundHeight(x0, y0);
+    for (int y = y0; y <= site.y; ++y)
+        for (int x = x0; x <= site.x; ++x) {
+            if (record.GetGroundHeight(x, y) != height ||
+                (!(x == site.x && y == site.y) && !com.IsBuildableSite(area, x, y))) {
+                footprint.blocked = true;
+                return footprint;
+            }
+            const int owner = record.GetCellOwner(x, y);
+            if (owner != 0 && owner != com.m_companyIndex + 1)
+                footprint.foreign.push_back(
+                    {owner - 1, 2 * int64_t{std::max(map.GetLotPrice(area, x, y, 0), 0)}});
+        }
+    return footprint;
+}
+
+bool CComCommand::FootprintFits(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
+                                int64_t& cost) {
+    if (m_slowWay) return FootprintFitsSlowWay(area, site, type, shared, cost);
+    int w = 1, h = 1;
+    type.GetSize(w, h);
+    const SSiteTrial::SFootprint& footprint = shared.Footprint(*this, area, site, w, h);
+    if (!footprint.inGrid) return false;
+    cost = shared.incomeCost + type.GetValueFigure() / 3 +
+           int64_t{type.GetPriceStep()} * shared.allowance + type.GetBasePrice();
+    // The owners are asked in the cells' order, up to the first cell that
+    // rules the footprint out.
+    for (const SSiteTrial::SForeignCell& cell : footprint.foreign) {
+        if (Random(shared.Consent(*this, cell.owner)) - 350 <= 0) return false;
+        cost += cell.price;
+    }
+    return !footprint.blocked;
+}
+
+bool CComCommand::FootprintFitsSlowWay(int area, CCellPoint site, const CBD& type,
+                                       SSiteTrial& shared, int64_t& cost) {
     CMapDoc& map = m_doc.GetMap();
     const CMapData& record = map.GetArea(area);
     int w = 1, h = 1;
@@ -253,7 +344,7 @@ bool CComCommand::FootprintFits(int area, CCellPoint site, const CBD& type,
             if (!(x == site.x && y == site.y) && !IsBuildableSite(area, x, y)) return false;
             const int owner = record.GetCellOwner(x, y);
             if (owner != 0 && owner != m_companyIndex + 1) {
-                if (RatePlacementOwner(owner - 1) <= 0) return false;
+                if (Random(shared.Consent(*this, owner - 1)) - 350 <= 0) return false;
                 cost += 2 * int64_t{std::max(map.GetLotPrice(area, x, y, 0), 0)};
             }
         }
@@ -267,6 +358,10 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     if (!shared.values) {
         shared.before = NearbyLots(area, site);
         shared.values.emplace(map, area, site, kNearbyRadius);
+        // The slow way keeps nothing between the trials; the checking mode
+        // works kept lot values out again.
+        if (m_slowWay) shared.values->KeepNothing();
+        shared.values->SetWorker([this, area](int x, int y) { return LotValue(area, {x, y}); });
     }
     int w = 1, h = 1;
     type.GetSize(w, h);
@@ -283,7 +378,7 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     for (int y = y0; y <= site.y; ++y)
         for (int x = x0; x <= site.x; ++x) record.SetCellOwner(x, y, m_companyIndex + 1);
     map.SetStructureAt(area, site.x, site.y, typeIndex + 1);
-    const std::vector<double> change = NearbyIncomeChange(area, site, shared.before, *shared.values);
+    const std::vector<double>& change = NearbyIncomeChange(area, site, shared.before, *shared.values);
     gain = 0.0;
     for (size_t c = 0; c < change.size(); ++c)
         gain += static_cast<int>(c) == m_companyIndex ? change[c] : -change[c] * shared.weights[c];
@@ -291,14 +386,17 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
 }
 
 bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type,
-                            SSiteTrial& shared, double& gain) {
+                            SSiteTrial& shared, double& gain, bool& reused) {
     using EState = CSiteGains::SGain::EState;
     CSiteGains::SGain* kept =
         shared.gains ? &(*shared.gains)[static_cast<size_t>(typeIndex)] : nullptr;
-    if (kept && kept->state != EState::unknown) {
+    reused = kept && kept->state != EState::unknown;
+    if (reused) {
+        ++STurnCounters::Get().gainsReused;
         gain = kept->gain;
         return kept->state == EState::known;
     }
+    if (!m_slowWay) ++STurnCounters::Get().gainsComputed;
     const bool laid = LayTrial(area, site, typeIndex, type, shared, gain);
     if (kept) {
         kept->state = laid ? EState::known : EState::unlaid;
@@ -307,44 +405,105 @@ bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD&
     return laid;
 }
 
-double CComCommand::RateTypeAtSite(int area, CCellPoint site, int typeIndex, const CBD& type,
-                                   SSiteTrial& shared, bool& fits) {
-    fits = false;
-    int64_t cost = 0;
-    if (!FootprintFits(area, site, type, shared, cost)) return 0.0;
-    double gain = 0.0;
-    if (!TrialGain(area, site, typeIndex, type, shared, gain)) return 0.0;
+CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeIndex,
+                                          const CBD& type, SSiteTrial& shared) {
+    SRated rated;
+    if (!m_slowWay) ++STurnCounters::Get().typeTries;
+    if (!FootprintFits(area, site, type, shared, rated.cost)) return rated;
+    if (!m_slowWay) ++STurnCounters::Get().fittingTrials;
+    rated.laid = TrialGain(area, site, typeIndex, type, shared, rated.gain, rated.reused);
+    if (!rated.laid) return rated;
 
     const int j = shared.spread;
-    const int g = TruncToInt(gain);
-    const int v = RandomVary(g, TruncToInt(gain / j));
+    const int g = TruncToInt(rated.gain);
+    rated.v = RandomVary(g, TruncToInt(rated.gain / j));
+    const int v = rated.v;
+    const int64_t cost = rated.cost;
     double rating = 0;
     if (v <= 0) {
         rating = static_cast<double>(v - cost);
     } else {
         // cost is never negative, so the divisor stays above 0.
         const int64_t divisor = std::max<int64_t>((cost + 250) / 3, 1);
-        rating = std::pow(static_cast<double>(v), 1.23) / static_cast<double>(divisor);
+        const double power =
+            m_slowWay ? std::pow(static_cast<double>(v), 1.23) : RatingPower(v);
+        rating = power / static_cast<double>(divisor);
     }
-    CMapDoc& map = m_doc.GetMap();
     if (type.GetTypeCode() == StructureCode::kTwoPart) {
-        const double q = (m_doc.CalcSiteFactor(area, site.x, site.y, m_companyIndex) - 128.0) / 28.0;
+        // The site's factor is the same for every type tried there.
+        if (std::isnan(shared.siteFactor))
+            shared.siteFactor = m_doc.CalcSiteFactor(area, site.x, site.y, m_companyIndex);
+        const double q = (shared.siteFactor - 128.0) / 28.0;
         rating *= std::clamp(q * q * q + 1.0, 0.1, 1.1);
     }
     const int kind = StructureCode::StadiumKindOfCode(type.GetTypeCode());
     if (kind >= 0) {
-        const int planned = m_company->CountPlannedBuildings(kind == 0 ? 1 : 0);
-        int s1 = 0;
-        for (int a = 0; a < map.GetAreaCount(); ++a) s1 += map.GetArea(a).GetStadiumCount(kind);
-        const int s2 = map.CountListCellsAll(kind, m_companyIndex);
+        const SSiteTrial::SStadiums& counts = shared.Stadiums(*this, kind);
+        const int planned = counts.planned, s1 = counts.onMap, s2 = counts.own;
         rating *= (30 / (s1 + planned + 1) + 100 + 150 / ((s2 + planned) * 4 + 1)) / 100;
     }
     rating += type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
               type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
               type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
               type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
-    fits = true;
-    return rating;
+    rated.fits = true;
+    rated.rating = rating;
+    return rated;
+}
+
+bool CComCommand::SRated::SameAs(const SRated& other) const {
+    return fits == other.fits && laid == other.laid && cost == other.cost && v == other.v &&
+           CReuseCheck::SameBits(gain, other.gain) && CReuseCheck::SameBits(rating, other.rating);
+}
+
+const CComCommand::SSiteTrial::SStadiums& CComCommand::SSiteTrial::Stadiums(
+    const CComCommand& com, int kind) {
+    SStadiums& counts = stadiums[static_cast<size_t>(kind)];
+    if (counts.onMap >= 0) return counts;
+    const CMapDoc& map = com.m_doc.GetMap();
+    counts.planned = com.m_company->CountPlannedBuildings(kind == 0 ? 1 : 0);
+    counts.onMap = 0;
+    for (int a = 0; a < map.GetAreaCount(); ++a) counts.onMap += map.GetArea(a).GetStadiumCount(kind);
+    counts.own = map.CountListCellsAll(kind, com.m_companyIndex);
+    return counts;
+}
+
+CComCommand::SRated CComCommand::RateTypeSlowWay(int area, CCellPoint site, int typeIndex,
+                                                 const CBD& type, const SSiteTrial& shared) {
+    // The site's shared terms, without anything kept by the site or the pass.
+    SSiteTrial alone;
+    alone.weights = shared.weights;
+    alone.incomeCost = shared.incomeCost;
+    alone.allowance = shared.allowance;
+    alone.spread = shared.spread;
+    m_slowWay = true;
+    const SRated rated = RateType(area, site, typeIndex, type, alone);
+    m_slowWay = false;
+    return rated;
+}
+
+double CComCommand::RateTypeAtSite(int area, CCellPoint site, int typeIndex, const CBD& type,
+                                   SSiteTrial& shared, bool& fits) {
+    CReuseCheck* check = CReuseCheck::Active();
+    // A scripted draw source cannot be put back for the second way.
+    if (!check || m_slowWay || CRuntimeRandom::HasDrawSource()) {
+        const SRated rated = RateType(area, site, typeIndex, type, shared);
+        fits = rated.fits;
+        return rated.rating;
+    }
+    const uint32_t start = CRuntimeRandom::State();
+    const SRated slow = RateTypeSlowWay(area, site, typeIndex, type, shared);
+    const uint32_t slowEnd = CRuntimeRandom::State();
+    CRuntimeRandom::SetState(start);
+    const SRated rated = RateType(area, site, typeIndex, type, shared);
+    check->Compare(CReuseCheck::eRATING, rated.SameAs(slow) && CRuntimeRandom::State() == slowEnd,
+                   "a type's fit, cost, varied gain, rating or draws");
+    if (rated.reused)
+        check->Compare(CReuseCheck::eGAIN,
+                       rated.laid == slow.laid && CReuseCheck::SameBits(rated.gain, slow.gain),
+                       "a kept gain");
+    fits = rated.fits;
+    return rated.rating;
 }
 
 bool CComCommand::ChooseStructureForSite(int area, CCellPoint site, int office, int& type,

@@ -5,16 +5,35 @@
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 
-CSiteGains::CSiteGains(const CMapDoc& map)
+CSiteGains::CSiteGains(const CMapDoc& map, CInputs inputs)
     : m_map(map),
       m_typeCount(static_cast<size_t>(std::max(map.GetStructureTypeCount(), 0))),
       m_rowOfCell(static_cast<size_t>(std::max(map.GetAreaCount(), 0))),
-      m_buildable(m_rowOfCell.size()) {}
+      m_buildable(m_rowOfCell.size()),
+      m_inputs(std::move(inputs)),
+      m_areaInputs(m_rowOfCell.size()) {}
+
+void CSiteGains::BeginPass() {
+    for (size_t area = 0; area < m_areaInputs.size(); ++area) {
+        std::vector<int64_t>& kept = m_areaInputs[area];
+        if (kept.empty() || kept == m_inputs(static_cast<int>(area))) continue;
+        // The rows stay in m_rows (their places must not move) but are
+        // found no more.
+        m_rowOfCell[area].clear();
+        m_buildable[area].clear();
+        kept.clear();
+    }
+}
+
+void CSiteGains::TakeInputs(size_t area) {
+    if (m_areaInputs[area].empty()) m_areaInputs[area] = m_inputs(static_cast<int>(area));
+}
 
 std::vector<CSiteGains::SGain>* CSiteGains::Row(int area, CCellPoint cell) {
     if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
     const CMapData& record = m_map.GetArea(area);
     if (!record.IsInGrid(cell.x, cell.y)) return nullptr;
+    TakeInputs(static_cast<size_t>(area));
     std::vector<int32_t>& rows = m_rowOfCell[static_cast<size_t>(area)];
     if (rows.empty())
         rows.assign(static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()),
@@ -31,6 +50,7 @@ int8_t* CSiteGains::BuildableEntry(int area, int x, int y) {
     if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
     const CMapData& record = m_map.GetArea(area);
     if (!record.IsInGrid(x, y)) return nullptr;
+    TakeInputs(static_cast<size_t>(area));
     std::vector<int8_t>& cells = m_buildable[static_cast<size_t>(area)];
     if (cells.empty())
         cells.assign(static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()),

@@ -1,11 +1,15 @@
 #pragma once
-// What placing each structure type at a site gains, kept for one
-// construction planning pass. During the pass nothing changes the map, its
-// owners or the company's plans (every trial is taken back exactly), so the
-// gain of a type at a site is the same each time the pass tries it: the
-// pass draws the same areas and sites again and again, and only the first
-// try works the lots out. The draws around a trial (the owners' consent and
-// the varied gain) do not depend on the gain and are made afresh each time.
+// What placing each structure type at a site gains, kept for the
+// construction planning passes of one company's turn. During a pass nothing
+// changes the map, its owners or the company's plans (every trial is taken
+// back exactly), so the gain of a type at a site is the same each time the
+// pass tries it: the passes draw the same areas and sites again and again,
+// and only the first try works the lots out. Between two passes the turn's
+// orders may change what a gain reads: each area's entries are kept with
+// the inputs they were worked out from (CSiteGainInputs), and a pass that
+// finds an area's inputs changed starts that area afresh. The draws around
+// a trial (the owners' consent and the varied gain) do not depend on the
+// gain and are made afresh each time.
 //
 // The pass also keeps the lots of the structures it places. A lot of the
 // placed structure is worth the same in every trial whose clear rectangle
@@ -18,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "model/CellPoint.h"
@@ -40,7 +45,13 @@ public:
         double placedValue = 0.0;
     };
 
-    explicit CSiteGains(const CMapDoc& map);
+    // inputs: what the gains in an area read, as the game stands.
+    using CInputs = std::function<std::vector<int64_t>(int area)>;
+    CSiteGains(const CMapDoc& map, CInputs inputs);
+
+    // Starts a pass: every area whose inputs changed since its entries were
+    // made loses them.
+    void BeginPass();
 
     // The cell's entries, one per structure type in table order, all
     // unknown on the first ask; null for a cell off the area's grid. The
@@ -48,10 +59,12 @@ public:
     std::vector<SGain>* Row(int area, CCellPoint cell);
 
     // Whether the company may build on the cell, asked of `check` once per
-    // cell in the pass; a cell off the grid is asked every time.
+    // cell in the pass; a cell off the grid is asked every time. reused:
+    // the answer was kept.
     template <typename Check>
-    bool Buildable(int area, int x, int y, Check check) {
+    bool Buildable(int area, int x, int y, Check check, bool& reused) {
         int8_t* kept = BuildableEntry(area, x, y);
+        reused = kept && *kept >= 0;
         if (!kept) return check();
         if (*kept < 0) *kept = check() ? 1 : 0;
         return *kept != 0;
@@ -60,6 +73,9 @@ public:
 private:
     // -1 while not known.
     int8_t* BuildableEntry(int area, int x, int y);
+    // Notes the area's inputs with its first entry of a pass.
+    void TakeInputs(size_t area);
+
 
     const CMapDoc& m_map;
     size_t m_typeCount;
@@ -68,4 +84,8 @@ private:
     std::deque<std::vector<SGain>> m_rows;
     // Per area, per cell: whether the company may build there, or -1.
     std::vector<std::vector<int8_t>> m_buildable;
+    CInputs m_inputs;
+    // Per area: the inputs its entries were made from; empty while it has
+    // none.
+    std::vector<std::vector<int64_t>> m_areaInputs;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/MapTrial.h"
+#include "game/ReuseCheck.h"
 #include "model/BD.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
@@ -32,7 +33,7 @@ bool CSiteLotValues::InPlaced(int x, int y) const {
 }
 
 CSiteLotValues::SCell* CSiteLotValues::StableCell(int x, int y) {
-    if (!m_reusable || !m_trial) return nullptr;
+    if (!m_reusable || !m_trial || !m_keep) return nullptr;
     const int dx = x - m_site.x, dy = y - m_site.y;
     if (std::abs(dx) > m_radius || std::abs(dy) > m_radius) return nullptr;
     // The placed structure's own cells are new lots.
@@ -61,7 +62,7 @@ CSiteLotValues::SCell* CSiteLotValues::StableCell(int x, int y) {
 
 bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
     lots.clear();
-    if (!m_reusable || !m_trial) return false;
+    if (!m_reusable || !m_trial || !m_keep) return false;
     const CMapData& record = m_map.GetArea(m_area);
     const auto owners = record.Cells(CMapData::layerOwner);
     const auto structures = record.Cells(CMapData::layerStructure);
@@ -101,7 +102,72 @@ bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
         lots.push_back(lot);
     }
     placedLotsUpTo(py, px, y1, x1);
+    if (CReuseCheck* check = CReuseCheck::Active()) {
+        // The slow way: every owned lot of the box, row by row.
+        std::vector<SLot> every;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (const int owner = ownerOfLot(x, y); owner >= 0) every.push_back({x, y, owner});
+        const bool same = std::equal(every.begin(), every.end(), lots.begin(), lots.end(),
+                                     [](const SLot& a, const SLot& b) {
+                                         return a.x == b.x && a.y == b.y && a.owner == b.owner;
+                                     });
+        check->Compare(CReuseCheck::eLOT_LIST, same, "a site's kept list of lots");
+    }
     return true;
+}
+
+void CSiteLotValues::FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
+                                   SShapeLots& lots) {
+    lots.before.clear();
+    lots.after.clear();
+    for (size_t i = 0; i < before.size(); ++i)
+        if (Takes(before[i].x, before[i].y)) lots.before.push_back(static_cast<uint32_t>(i));
+    TrialLots(companies, m_listing);
+    for (const SLot& lot : m_listing)
+        if (Takes(lot.x, lot.y)) lots.after.push_back(lot);
+}
+
+bool CSiteLotValues::PlacedLots(int companies, uint64_t& placed) const {
+    const CMapData& record = m_map.GetArea(m_area);
+    const auto owners = record.Cells(CMapData::layerOwner);
+    const auto structures = record.Cells(CMapData::layerStructure);
+    placed = 0;
+    int bit = 0;
+    for (int y = std::max(m_first.y, 0); y <= std::min(m_site.y, record.GetHeight() - 1); ++y)
+        for (int x = std::max(m_first.x, 0); x <= std::min(m_site.x, record.GetWidth() - 1);
+             ++x, ++bit) {
+            if (bit >= 64) return false;
+            const size_t i = record.CellIndex(x, y);
+            const int owner = owners[i], number = structures[i];
+            if (owner >= 1 && owner <= companies && (number > 0 || number == -1))
+                placed |= uint64_t{1} << bit;
+        }
+    return true;
+}
+
+const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
+    const std::vector<CVDoc::SOwnedLot>& before, int companies) {
+    uint64_t placed = 0;
+    if (!m_reusable || !m_trial || !m_keep || !PlacedLots(companies, placed)) return nullptr;
+    for (SShapeLots& shape : m_shapes) {
+        if (!(shape.first == m_first) || shape.placed != placed) continue;
+        if (CReuseCheck* check = CReuseCheck::Active()) {
+            SShapeLots again;
+            FindTakenLots(before, companies, again);
+            const bool same =
+                again.before == shape.before &&
+                std::equal(again.after.begin(), again.after.end(), shape.after.begin(),
+                           shape.after.end(), [](const SLot& a, const SLot& b) {
+                               return a.x == b.x && a.y == b.y && a.owner == b.owner;
+                           });
+            check->Compare(CReuseCheck::eLOT_LIST, same, "a footprint shape's kept lots");
+        }
+        return &shape;
+    }
+    m_shapes.push_back({m_first, placed, {}, {}});
+    FindTakenLots(before, companies, m_shapes.back());
+    return &m_shapes.back();
 }
 
 bool CSiteLotValues::PlacedLotsStandAlone() const {
@@ -135,6 +201,10 @@ bool CSiteLotValues::Recalls(int x, int y, double& value) {
     if (!cell || !Unaffected(*cell)) return false;
     if (cell->hasValue) {
         value = cell->value;
+        CReuseCheck* check = CReuseCheck::Active();
+        if (check && m_worker)
+            check->Compare(CReuseCheck::eLOT_VALUE, CReuseCheck::SameBits(value, m_worker(x, y)),
+                           "a site's kept lot value");
         return true;
     }
     m_asked = cell;

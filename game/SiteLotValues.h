@@ -8,6 +8,8 @@
 // What a lot's cell holds, and whether a pending construction lies within
 // its effect radius, is likewise looked up once for the site.
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/VDoc.h"
@@ -19,6 +21,13 @@ class CMapTrial;
 class CSiteLotValues final : public CVDoc::ILotSelection {
 public:
     CSiteLotValues(const CMapDoc& map, int area, CCellPoint site, int radius);
+
+    // Nothing is kept between trials: every lot is listed and worked out
+    // (the slow way of the checking mode).
+    void KeepNothing() { m_keep = false; }
+    // Works a lot's value out as the map stands; the checking mode compares
+    // each kept value with it.
+    void SetWorker(std::function<double(int x, int y)> worker) { m_worker = std::move(worker); }
 
     // Starts a trial that has laid the pending constructions and is about
     // to place structure number `number` on the rectangle first..site.
@@ -35,6 +44,24 @@ public:
     // constructions laid (found once for the site) and the placed
     // structure's cells. False for a trial that is not reusable.
     bool TrialLots(int companies, std::vector<SLot>& lots);
+
+    // The lots a reusable trial changes, found once for each footprint
+    // shape tried at the site: which lots a trial changes depends on the
+    // placed rectangle and on which of its cells became lots (a crossing,
+    // say, is laid as a site without a structure), not on the type placed
+    // (the pending constructions and the cells around are the same in
+    // every trial, and a lot of the rectangle is always taken).
+    struct SShapeLots {
+        CCellPoint first;  // the placed rectangle's first cell
+        uint64_t placed = 0;  // which of its cells are lots, row by row
+        // The places in the site's lots before any trial of those the
+        // trial takes, in their order.
+        std::vector<uint32_t> before;
+        // Of the trial's listing (TrialLots), the lots it takes.
+        std::vector<SLot> after;
+    };
+    // Null for a trial that is not reusable. Valid until the next call.
+    const SShapeLots* TakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies);
 
     // Whether the placed structure's own lots are worth, in a reusable trial,
     // what they are worth in any other reusable trial of the type whose
@@ -66,6 +93,12 @@ private:
     SCell* StableCell(int x, int y);
     // Whether the structure placed has no effect on the lot's value.
     bool Unaffected(const SCell& cell) const;
+    // Which cells of the placed rectangle are lots, row by row; false for a
+    // rectangle of more than 64 cells.
+    bool PlacedLots(int companies, uint64_t& placed) const;
+    // TakenLots worked out.
+    void FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
+                       SShapeLots& lots);
 
     const CMapDoc& m_map;
     int m_area;
@@ -82,4 +115,9 @@ private:
     bool m_lotsFound = false;
     // The entry Recalls found for the lot that Note is told of next.
     SCell* m_asked = nullptr;
+    bool m_keep = true;
+    // The taken lots of each shape tried so far, and a listing's room.
+    std::vector<SShapeLots> m_shapes;
+    std::vector<SLot> m_listing;
+    std::function<double(int x, int y)> m_worker;
 };

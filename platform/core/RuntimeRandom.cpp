@@ -30,3 +30,7 @@ void CRuntimeRandom::SetState(uint32_t state) {
 void CRuntimeRandom::SetDrawSource(IDrawSource* source) {
     g_source = source;
 }
+
+bool CRuntimeRandom::HasDrawSource() {
+    return g_source != nullptr;
+}

@@ -30,4 +30,7 @@ public:
     static void SetState(uint32_t state);
     // Tests only: null puts the generator back in charge.
     static void SetDrawSource(IDrawSource* source);
+    // Whether a test's draw source is installed (its draws cannot be put
+    // back with SetState).
+    static bool HasDrawSource();
 };

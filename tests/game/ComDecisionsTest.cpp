@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -264,6 +265,87 @@ TEST_F(ComCommandTest, LotOfferIsNothingBeyondTheMeansAndNeverBelowTheAskedPrice
             EXPECT_TRUE(price == 0 || price >= asked) << price;
             EXPECT_LE(price, company.GetFunds());
         }
+    }
+}
+
+// A lot is weighed by its whole year: the estimate of the arena of area 0
+// (3 x 2 cells, anchored at 5,4), asked at one of its covered cells, is the
+// lot value calculation of the whole year over its cells, as its owner.
+TEST_F(ComCommandTest, ALotIsEstimatedByTheValueOfItsWholeYear) {
+    CMapDoc& map = doc.GetMap();
+    CBD& arena = *map.GetStructureType(FindStructureOfCode(map, 85));
+    std::array<int32_t, 12> factors;
+    for (size_t m = 0; m < factors.size(); ++m) factors[m] = 4 + 3 * static_cast<int32_t>(m);
+    arena.SetMonthFactors(factors);
+    arena.SetRevenueFigure(0, 90);
+    arena.SetRevenueFigure(1, 3000);
+    arena.SetRevenueFigure(2, 700);
+    arena.SetValueFigure(25);
+    Company(kSubject).SetAreaGrade(0, 200, 0);
+    const double estimate = CComCommand(doc, kSubject).EstimateLotIncome(0, CCellPoint(3, 3), 1);
+    EXPECT_EQ(map.GetArea(0).GetCellOwner(5, 4), 0);  // the owner is restored
+
+    map.SetStructureOwner(0, 5, 4, kSubject + 1);
+    double income = 0, expense = 0, monthly = 0;
+    for (int y = 3; y <= 4; ++y)
+        for (int x = 3; x <= 5; ++x) {
+            doc.CalcLotValue(0, x, y, -1, income, expense, 1);
+            for (int m = 0; m < 12; ++m) {
+                double in = 0, out = 0;
+                doc.CalcLotValue(0, x, y, m, in, out, 1);
+                monthly += in - out;
+            }
+        }
+    EXPECT_EQ(estimate, income - expense);
+    // The twelve months add up to it but for the pay, which the year rounds
+    // once and each month on its own.
+    EXPECT_NEAR(estimate, monthly, 12.0);
+}
+
+// A lot that earns its price in a year is worth its price to a company
+// strong in the area: it offers that and its presence bonus, and a lot
+// that earns a twelfth less is worth less than that.
+TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
+    CMapDoc& map = doc.GetMap();
+    CEnterprise& company = Company(kSubject);
+    MakeStrongInArea0(kSubject);
+    SetIncome(kSubject, 50);  // J = 50, int(50^0.35) = 3
+    company.SetFunds(100000);
+    company.SetDebt(0);
+    const int kiosk = FindStructureOfCode(map, 30);
+    CBD& type = *map.GetStructureType(kiosk);
+    std::array<int32_t, 12> factors;
+    factors.fill(10);
+    type.SetMonthFactors(factors);
+    for (int figure : {0, 2, 3}) type.SetRevenueFigure(figure, 0);
+    type.SetValueFigure(0);  // no pay
+    type.SetPriceStep(0);    // the lot's worth is its price
+    const CCellPoint cell(0, 3);
+    map.SetStructureAt(0, cell.x, cell.y, kiosk + 1);
+    map.GetArea(0).SetCellOwner(cell.x, cell.y, 3);  // another company's
+    // A price of whole tens of twelves: the year's income matches it exactly.
+    const int first = map.GetLotPrice(0, cell.x, cell.y, 0);
+    type.SetBasePrice(type.GetBasePrice() + (120 - first % 120) % 120);
+    const int price = map.GetLotPrice(0, cell.x, cell.y, 0);
+    ASSERT_EQ(price % 120, 0);
+    // Presence level 3: (3 + 1 + 4) x 3 / 7 x (Directing + 150) / 180.
+    const int bonus = 3 * (President(kSubject).GetAbility(0, false) + 150) / 180;
+    struct SCase {
+        const char* name;
+        int monthlyIncome;
+        int value;  // the lot's worth weighed by its income
+        int offer;
+    };
+    const SCase cases[] = {{"earns its price", price / 12, price, price + bonus},
+                           {"earns a twelfth less", price / 12 - price / 144, price * 99 / 100, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        type.SetRevenueFigure(1, c.monthlyIncome);
+        const int start = c.value + bonus;
+        CScriptedDraws draws(JoinDraws({{{10, 0}}, VaryDraws(start / 2, 0, 0, 0)}));
+        // Only an offer that reaches the asked price is held against the debt.
+        if (c.offer) draws.Add(company.CalcStandingScore() + 1000, 1000);
+        EXPECT_EQ(CComCommand(doc, kSubject).ValueLotOffer(0, cell, price + bonus), c.offer);
     }
 }
 

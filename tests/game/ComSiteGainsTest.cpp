@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ComCommandFixture.h"
 #include "fakes/MidGame.h"
 #include "game/ComCommand.h"
+#include "game/SiteGains.h"
 #include "model/CmdPacket.h"
 #include "platform/core/RuntimeRandom.h"
 
@@ -95,6 +97,33 @@ TEST_F(ComSiteGainsTest, KeptGainsChooseAsTrialsWorkedOutAfresh) {
     MakeBothBuilders();
     SetAbilities(President(1), {9, 9, 9, 9, 9}, 3);
     ExpectKeptGainsChooseTheSame(doc, {1, 2}, {1, 2, 3, 4}, 4);
+}
+
+// The turn keeps an area's gains from pass to pass only while the area's
+// inputs are the same; another area's change leaves them.
+TEST_F(ComSiteGainsTest, AnAreaLosesItsKeptEntriesWhenItsInputsChange) {
+    ASSERT_GE(doc.GetMap().GetAreaCount(), 2);
+    std::vector<std::vector<int64_t>> inputs = {{1, 2}, {3}};
+    CSiteGains gains(doc.GetMap(), [&](int area) { return inputs[static_cast<size_t>(area)]; });
+    using EState = CSiteGains::SGain::EState;
+    auto keep = [&](int area) {
+        (*gains.Row(area, {1, 1}))[0].state = EState::known;
+        bool reused = false;
+        gains.Buildable(area, 2, 2, [] { return true; }, reused);
+    };
+    auto kept = [&](int area) {
+        bool reused = false;
+        gains.Buildable(area, 2, 2, [] { return false; }, reused);
+        return std::pair{(*gains.Row(area, {1, 1}))[0].state == EState::known, reused};
+    };
+    keep(0);
+    keep(1);
+    gains.BeginPass();
+    EXPECT_EQ(kept(0), std::pair(true, true));
+    inputs[0] = {1, 5};
+    gains.BeginPass();
+    EXPECT_EQ(kept(0), std::pair(false, false));
+    EXPECT_EQ(kept(1), std::pair(true, true));
 }
 
 class ComSiteGainsAuthoredTest : public GameTest {};

@@ -20,6 +20,7 @@
 #include "SimulateOptions.h"
 #include "game/FoundingPhase.h"
 #include "game/HeadlessServices.h"
+#include "game/ReuseCheck.h"
 #include "game/Transcript.h"
 #include "game/VDoc.h"
 #include "model/FileBytes.h"
@@ -209,6 +210,10 @@ int main(int argc, char** argv) {
         return error.empty() ? 1 : 2;
     }
 
+    CReuseCheck reuseCheck;
+    std::optional<CReuseCheck::CScope> checking;
+    if (options.checkReuse) checking.emplace(reuseCheck);
+
     CGameRun run(doc, firstPhase);
     if (const char* step = std::getenv(kFailStepVariable))
         run.SetBeforeStep([want = std::string(step)](const std::string& name) {
@@ -259,5 +264,9 @@ int main(int argc, char** argv) {
         status = 1;
     }
     PrintSummary(doc);
+    if (options.checkReuse) {
+        std::printf("%s\n", reuseCheck.Summary().c_str());
+        if (reuseCheck.Differences() > 0) status = 1;
+    }
     return status;
 }

@@ -16,7 +16,7 @@ bool ParseInt(const char* text, int lo, int hi, int& value) {
 const char* CSimulateOptions::Usage() {
     return "usage: simulate [--map FILE] [--persons FILE] [--companies N] [--years Y]\n"
            "                [--months M] [--seed S] [--save FILE] [--load FILE]\n"
-           "                [--transcript FILE] [--check] [--keep-backups]\n"
+           "                [--transcript FILE] [--check] [--check-reuse] [--keep-backups]\n"
            "       simulate --verify FILE\n"
            "Plays a game of computer companies to its end (or for M months), with\n"
            "BACKUP.MQD saved every month and QORDIN.mqd at the game end in the\n"
@@ -26,8 +26,9 @@ const char* CSimulateOptions::Usage() {
 bool CSimulateOptions::Parse(int argc, const char* const* argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
-        if (option == "--check" || option == "--keep-backups") {
-            (option == "--check" ? check : keepBackups) = true;
+        if (option == "--check" || option == "--keep-backups" || option == "--check-reuse") {
+            (option == "--check" ? check : option == "--check-reuse" ? checkReuse : keepBackups) =
+                true;
             continue;
         }
         if (i + 1 >= argc) {

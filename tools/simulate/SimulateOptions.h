@@ -22,6 +22,9 @@ public:
     std::string transcriptFile;
     // Check the game's invariants after every phase.
     bool check = false;
+    // Work every result the computer players keep out again the slow way,
+    // compare, and tell the counts (CReuseCheck); a difference fails the run.
+    bool checkReuse = false;
     // Keep a copy of one month's backup of every game year (a month drawn
     // apart from the game's draws) and of the last month's, named
     // BACKUP-<year>-<month>.MQD, for the soak to verify.

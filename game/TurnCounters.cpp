@@ -1,0 +1,6 @@
+#include "game/TurnCounters.h"
+
+STurnCounters& STurnCounters::Get() {
+    static STurnCounters counters;
+    return counters;
+}
