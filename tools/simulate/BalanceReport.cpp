@@ -15,8 +15,18 @@ namespace {
 // The finances compared with the end's are those after this many years.
 constexpr int kMidYears = 5;
 
+// The log line of a completed construction names the area after two
+// spaces; the line that names the built part of a two-part type has four.
+constexpr const char* kCompletedPrefix = "log:   ";
+constexpr const char* kNamedPartPrefix = "log:     ";
+
 bool StartsWith(const std::string& line, const char* prefix) {
     return line.rfind(prefix, 0) == 0;
+}
+
+bool EndsWith(const std::string& line, const std::string& suffix) {
+    return line.size() >= suffix.size() &&
+           line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 struct SFileCloser {
@@ -26,29 +36,24 @@ struct SFileCloser {
 }  // namespace
 
 CBalanceReport::CBalanceReport(CVDoc& doc, const CTranscript& transcript)
-    : m_doc(doc), m_transcript(transcript), m_startCompanies(doc.CompanyCount()) {
-    m_linesRead = transcript.GetLines().size();
-    const CMapDoc& map = doc.GetMap();
-    for (int a = 0; a < map.GetAreaCount(); ++a) {
-        const CMapData& area = map.GetArea(a);
-        std::vector<int> layer;
-        for (int y = 0; y < area.GetHeight(); ++y)
-            for (int x = 0; x < area.GetWidth(); ++x) layer.push_back(area.GetStructureAt(x, y, 0));
-        m_structures.push_back(std::move(layer));
-    }
-}
+    : m_doc(doc),
+      m_transcript(transcript),
+      m_linesRead(transcript.GetLines().size()),
+      m_startCompanies(doc.CompanyCount()) {}
 
 void CBalanceReport::AfterPhase(int phase) {
     if (phase == ePHASE_MONTH_START) m_year = m_doc.GetYear();
     TakeReports();
-    CountCompletedConstructions();
     if (!m_yearFiveNoted && m_doc.GetYear() >= kMidYears) {
         m_yearFive = SumFinances();
         m_yearFiveNoted = true;
     }
 }
 
-// The report service writes one line per bankruptcy, merger and new company.
+// The report service writes one line per bankruptcy, merger and new
+// company. A construction a director completed, for his company or under
+// contract, is logged as the area's name and "contruction completed." (a
+// demolition is logged so too, and followed by "Building demolished.").
 void CBalanceReport::TakeReports() {
     const std::vector<std::string>& lines = m_transcript.GetLines();
     for (; m_linesRead < lines.size(); ++m_linesRead) {
@@ -60,28 +65,12 @@ void CBalanceReport::TakeReports() {
             ++m_mergers;
         } else if (StartsWith(line, "report: new company ")) {
             ++m_founded;
+        } else if (StartsWith(line, kCompletedPrefix) && !StartsWith(line, kNamedPartPrefix) &&
+                   EndsWith(line, " contruction completed.")) {
+            ++m_constructions;
+        } else if (line == "log:   Building demolished.") {
+            --m_constructions;
         }
-    }
-}
-
-// A construction shows as an anchor cell whose structure changed to one
-// that a company owns; rubble and fire are no constructions.
-void CBalanceReport::CountCompletedConstructions() {
-    const CMapDoc& map = m_doc.GetMap();
-    for (int a = 0; a < map.GetAreaCount() && a < static_cast<int>(m_structures.size()); ++a) {
-        const CMapData& area = map.GetArea(a);
-        std::vector<int>& seen = m_structures[static_cast<size_t>(a)];
-        size_t i = 0;
-        for (int y = 0; y < area.GetHeight(); ++y)
-            for (int x = 0; x < area.GetWidth(); ++x, ++i) {
-                const int number = area.GetStructureAt(x, y, 0);
-                if (i >= seen.size() || number == seen[i]) continue;
-                seen[i] = number;
-                const CBD* type = number > 0 ? map.GetStructureType(number - 1) : nullptr;
-                if (!type || area.GetCellOwner(x, y) == 0) continue;
-                const int code = type->GetTypeCode();
-                if (code != StructureCode::kRubble && code != StructureCode::kFire) ++m_constructions;
-            }
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class CTranscript;
 class CVDoc;
@@ -30,7 +29,6 @@ private:
     };
 
     void TakeReports();
-    void CountCompletedConstructions();
     SFinances SumFinances() const;
     int CountBuildings(int company) const;
 
@@ -47,7 +45,4 @@ private:
     int m_constructions = 0;
     bool m_yearFiveNoted = false;
     SFinances m_yearFive;
-    // Every area's structure layer as last seen: a changed anchor owned by a
-    // company is a completed construction.
-    std::vector<std::vector<int>> m_structures;
 };
