@@ -4,8 +4,8 @@
 # mkdata), one per seed, JOBS at a time, each writing simulate's balance
 # report. Prints per seed and as means: the companies left at the end,
 # bankruptcies, mergers, companies founded during the game, constructions
-# completed, buildings (offices apart) per company left and the companies
-# left without any, the mean funds and debt of the companies after the fifth
+# completed, buildings (offices among them) per company left and the
+# companies left without any, the mean funds and debt of the companies after the fifth
 # year and at the end, and the year of the first bankruptcy (- for none). It belongs with the benchmarks, not with the tests.
 #
 # usage: scripts/balance.sh SIMULATE DATA [YEARS [COMPANIES [JOBS [SEED...]]]]

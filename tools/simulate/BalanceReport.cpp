@@ -84,7 +84,8 @@ CBalanceReport::SFinances CBalanceReport::SumFinances() const {
     return sum;
 }
 
-// The company's structures apart from its offices.
+// The company's buildings, its offices among them, as the game counts them:
+// rubble and fire are none.
 int CBalanceReport::CountBuildings(int company) const {
     const CMapDoc& map = m_doc.GetMap();
     int count = 0;
@@ -96,9 +97,7 @@ int CBalanceReport::CountBuildings(int company) const {
                 if (number <= 0 || area.GetCellOwner(x, y) != company + 1) continue;
                 const CBD* type = map.GetStructureType(number - 1);
                 const int code = type ? type->GetTypeCode() : 0;
-                if (!StructureCode::IsOfficeCode(code) && code != StructureCode::kRubble &&
-                    code != StructureCode::kFire)
-                    ++count;
+                if (code != StructureCode::kRubble && code != StructureCode::kFire) ++count;
             }
     }
     return count;
