@@ -6,7 +6,8 @@
 # bankruptcies, mergers, companies founded during the game, constructions
 # completed, buildings (offices among them) per company left and the
 # companies left without any, the mean funds and debt of the companies after the fifth
-# year and at the end, and the year of the first bankruptcy (- for none). It belongs with the benchmarks, not with the tests.
+# year and at the end, the year of the first bankruptcy (- for none), and the
+# end funds of the best and the worst company left. It belongs with the benchmarks, not with the tests.
 #
 # usage: scripts/balance.sh SIMULATE DATA [YEARS [COMPANIES [JOBS [SEED...]]]]
 # The seeds default to 1 to 8.
@@ -39,36 +40,41 @@ for seed in $seeds; do
     [ -f "$work/$seed.txt" ] || continue
     awk -v seed="$seed" '
         function PerCompany(sum, count) { return v[count] ? v[sum] / v[count] : 0 }
-        $1 == "company" { left++; buildings += $8; if ($8 == 0) bare++; next }
+        $1 == "company" {
+            left++; buildings += $8; if ($8 == 0) bare++
+            if (left == 1 || $4 > best) best = $4
+            if (left == 1 || $4 < worst) worst = $4
+            next
+        }
         { v[$1] = $2 }
         END {
-            printf "%s %d %d %d %d %d %.1f %d %d %d %d %d %s\n", seed, v["companies_end"],
+            printf "%s %d %d %d %d %d %.1f %d %d %d %d %d %s %d %d\n", seed, v["companies_end"],
                 v["bankruptcies"], v["mergers"], v["founded"], v["constructions"],
                 left ? buildings / left : 0, bare, PerCompany("funds_year5", "companies_year5"),
                 PerCompany("debt_year5", "companies_year5"), PerCompany("funds_end", "companies_end"),
                 PerCompany("debt_end", "companies_end"),
-                v["first_bankruptcy_year"] ? v["first_bankruptcy_year"] : "-"
+                v["first_bankruptcy_year"] ? v["first_bankruptcy_year"] : "-", best, worst
         }' "$work/$seed.txt"
 done | awk '
     BEGIN {
-        printf "%-11s %5s %5s %6s %7s %7s %9s %9s %9s %9s %9s %9s %6s\n", "seed", "left",
-            "bankr", "merged", "founded", "constr", "bldg/co", "no bldg", "funds y5",
-            "debt y5", "funds end", "debt end", "first"
+        printf "%-11s %5s %5s %6s %7s %7s %9s %9s %9s %9s %9s %9s %6s %9s %9s\n", "seed",
+            "left", "bankr", "merged", "founded", "constr", "bldg/co", "no bldg", "funds y5",
+            "debt y5", "funds end", "debt end", "first", "best end", "worst end"
         print "(funds and debt: the mean of the companies present then)"
     }
     {
-        printf "%-11s %5d %5d %6d %7d %7d %9.1f %9d %9d %9d %9d %9d %6s\n", $1, $2, $3, $4,
-            $5, $6, $7, $8, $9, $10, $11, $12, $13
+        printf "%-11s %5d %5d %6d %7d %7d %9.1f %9d %9d %9d %9d %9d %6s %9d %9d\n", $1, $2, $3,
+            $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15
         n++
-        for (i = 2; i <= 12; i++) sum[i] += $i
+        for (i = 2; i <= 15; i++) sum[i] += $i
         if ($2 == 0) empty++
         if ($13 != "-") { firsts += $13; nfirst++ }
     }
     END {
         if (!n) exit 1
-        printf "%-11s %5.1f %5.1f %6.1f %7.1f %7.1f %9.1f %9.1f %9.0f %9.0f %9.0f %9.0f %6s\n",
+        printf "%-11s %5.1f %5.1f %6.1f %7.1f %7.1f %9.1f %9.1f %9.0f %9.0f %9.0f %9.0f %6s %9.0f %9.0f\n",
             "mean", sum[2] / n, sum[3] / n, sum[4] / n, sum[5] / n, sum[6] / n, sum[7] / n,
             sum[8] / n, sum[9] / n, sum[10] / n, sum[11] / n, sum[12] / n,
-            nfirst ? sprintf("%.1f", firsts / nfirst) : "-"
+            nfirst ? sprintf("%.1f", firsts / nfirst) : "-", sum[14] / n, sum[15] / n
         printf "games in which every company is gone: %d of %d\n", empty + 0, n
     }'
