@@ -196,9 +196,10 @@ TEST_F(SimulateTest, GoldenSeededGamesOnTheAuthoredData) {
         ASSERT_EQ(RunWithData(run + " --save " + saved), 0) << Output();
         pinned += run + ": " + GameChecksum() + "\n";
         // The founded companies keep their directors and shares through the
-        // year, and the saved game passes the saved-game check.
+        // year (a company founded during it has its own), and the saved game
+        // passes the saved-game check.
         const std::vector<SSummaryRow> rows = SummaryRows();
-        EXPECT_EQ(rows.size(), 7u) << Output();
+        EXPECT_GE(rows.size(), 7u) << Output();
         for (const SSummaryRow& row : rows) {
             EXPECT_GE(row.directors, 1) << row.line;
             EXPECT_GT(row.shares, 0) << row.line;
