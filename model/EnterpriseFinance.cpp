@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "model/Enterprise.h"
+#include "model/MapData.h"
+#include "model/MapDoc.h"
 #include "model/PersonData.h"
 #include "model/Random.h"
 #include "model/Saturate.h"
@@ -19,6 +21,17 @@ constexpr int kRecallBase = 5000;
 struct SLot {
     int area, x, y, halfPrice;
 };
+
+// Whether the cell is the anchor of a structure. The map service's
+// structure number follows a covered cell to its anchor; the map itself
+// tells the anchor apart. Without a map only the numbers are known.
+bool IsStructureAnchor(int area, int x, int y) {
+    if (Services::Map().GetCellStructure(area, x, y) <= 0) return false;
+    const CMapDoc* map = Services::Map().GetMapDoc();
+    if (!map || area < 0 || area >= map->GetAreaCount()) return true;
+    const CMapData& record = map->GetArea(area);
+    return record.IsInGrid(x, y) && record.GetStructureAt(x, y, 0) > 0;
+}
 
 }  // namespace
 
@@ -144,8 +157,9 @@ int CEnterprise::RaiseFundsBySale(int amount) {
             if (!Services::Map().GetAreaSize(area, width, height)) continue;
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x) {
+                    // A structure of several cells is sold, and counted, once.
                     if (Services::Map().GetCellOwner(area, x, y) != m_number + 1 ||
-                        Services::Map().GetCellStructure(area, x, y) <= 0 ||
+                        !IsStructureAnchor(area, x, y) ||
                         !Services::Map().IsCellUsable(area, x, y))
                         continue;
                     int half = Services::Map().GetLotPrice(area, x, y, 0) / 2;
@@ -171,8 +185,7 @@ int CEnterprise::RaiseFundsBySale(int amount) {
         size_t pick = static_cast<size_t>(Random(static_cast<int>(lots.size())));
         SLot lot = lots[pick];
         lots.erase(lots.begin() + static_cast<std::ptrdiff_t>(pick));
-        // A structure covers several cells: once one of them went under the
-        // hammer, the others belong to its buyer and are not sold again.
+        // Only what is still the company's goes under the hammer.
         if (Services::Map().GetCellOwner(lot.area, lot.x, lot.y) != m_number + 1) continue;
         int money = Services::Map().RunAuction(lot.area, lot.x, lot.y, lot.halfPrice);
         left -= money;

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ComCommandFixture.h"
+#include "game/FoundingPhase.h"
 #include "model/AdvicePacket.h"
 #include "model/PersonData.h"
 
@@ -118,6 +121,37 @@ TEST_F(ComAdviceTest, TheListHoldsTheAcceptedKindsBestFirstAndIsRebuiltEachTime)
             EXPECT_LE(record.GetKind(), CAdvicePacket::kLastKind);
         }
     }
+}
+
+// A new player's adviser on the authored data: in the first months of a
+// seeded game of ten companies, the human company is told what to do.
+class AuthoredAdviceTest : public GameTest {};
+
+TEST_F(AuthoredAdviceTest, ANewPlayersAdviserAdvisesInTheFirstMonths) {
+    const char* home = std::getenv("MERCAVO_HOME");
+    if (!home || !std::filesystem::exists(std::string(home) + "/ORIGINAL.MQM"))
+        GTEST_SKIP() << "no authored data files";
+    CRuntimeRandom::Seed(6);
+    doc.SetGameYears(10);
+    doc.SetEnterpriseCount(10);
+    ASSERT_EQ(doc.PrepareNewGameFrom(std::string(home) + "/ORIGINAL.MQM",
+                                     std::string(home) + "/ORIGINAL.MQP"),
+              1);
+    ASSERT_EQ(doc.SetPlayerCount(1, 1), 1);
+    ASSERT_EQ(doc.SetupEnterprises(), 1);
+    CFoundingPhase founding(doc);
+    ASSERT_TRUE(founding.BuildCandidateList() && founding.RunHeadless());
+    CEnterprise& player = *doc.GetEnterprise(0);
+    ASSERT_TRUE(player.IsHumanPlayed());
+    std::string advised;
+    // The advice of each of the first three months, as the month prepares it.
+    for (int month = 0; month < 3 && advised.empty(); ++month) {
+        doc.SetMonth(month);
+        player.PrepareAdvice();
+        for (const CAdvicePacket& advice : player.GetAdvice())
+            advised += " " + std::to_string(advice.GetKind());
+    }
+    EXPECT_FALSE(advised.empty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -302,14 +304,13 @@ TEST_F(ComCommandTest, ALotIsEstimatedByTheValueOfItsWholeYear) {
     EXPECT_NEAR(estimate, monthly, 12.0);
 }
 
-// A lot that earns its price in a year is worth its price to a company
-// strong in the area: it offers that and its presence bonus, and a lot
-// that earns a twelfth less is worth less than that.
+// A lot that earns its price in a year is worth what it is worth to a
+// company strong in the area (its land and structure): it offers that and
+// its presence bonus, and a lot that earns a twelfth less is worth less.
 TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
     CMapDoc& map = doc.GetMap();
     CEnterprise& company = Company(kSubject);
     MakeStrongInArea0(kSubject);
-    SetIncome(kSubject, 50);  // J = 50, int(50^0.35) = 3
     company.SetFunds(100000);
     company.SetDebt(0);
     const int kiosk = FindStructureOfCode(map, 30);
@@ -319,7 +320,8 @@ TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
     type.SetMonthFactors(factors);
     for (int figure : {0, 2, 3}) type.SetRevenueFigure(figure, 0);
     type.SetValueFigure(0);  // no pay
-    type.SetPriceStep(0);    // the lot's worth is its price
+    type.SetPriceStep(0);
+    type.SetFlags(1, type.GetSecondFlag(), type.GetThirdFlag());  // a lot that can be traded
     const CCellPoint cell(0, 3);
     map.SetStructureAt(0, cell.x, cell.y, kiosk + 1);
     map.GetArea(0).SetCellOwner(cell.x, cell.y, 3);  // another company's
@@ -328,16 +330,19 @@ TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
     type.SetBasePrice(type.GetBasePrice() + (120 - first % 120) % 120);
     const int price = map.GetLotPrice(0, cell.x, cell.y, 0);
     ASSERT_EQ(price % 120, 0);
-    // Presence level 3: (3 + 1 + 4) x 3 / 7 x (Directing + 150) / 180.
-    const int bonus = 3 * (President(kSubject).GetAbility(0, false) + 150) / 180;
+    // Presence level 3: (3 + 1 + 4) x int(J^0.35) / 7 x (Directing + 150) / 180.
+    const int j = static_cast<int>(std::pow(std::max(company.GetAnnualIncome(), 50), 0.35));
+    const int bonus = 8 * j / 7 * (President(kSubject).GetAbility(0, false) + 150) / 180;
     struct SCase {
         const char* name;
         int monthlyIncome;
         int value;  // the lot's worth weighed by its income
         int offer;
     };
-    const SCase cases[] = {{"earns its price", price / 12, price, price + bonus},
-                           {"earns a twelfth less", price / 12 - price / 144, price * 99 / 100, 0}};
+    // What the lot is worth to a buyer: its land and its structure.
+    const int worth = map.GetLotPrice(0, cell.x, cell.y, 1) + type.GetBasePrice();
+    const SCase cases[] = {{"earns its price", price / 12, worth, worth + bonus},
+                           {"earns a twelfth less", price / 12 - price / 144, worth * 99 / 100, 0}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         type.SetRevenueFigure(1, c.monthlyIncome);
@@ -345,7 +350,7 @@ TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
         CScriptedDraws draws(JoinDraws({{{10, 0}}, VaryDraws(start / 2, 0, 0, 0)}));
         // Only an offer that reaches the asked price is held against the debt.
         if (c.offer) draws.Add(company.CalcStandingScore() + 1000, 1000);
-        EXPECT_EQ(CComCommand(doc, kSubject).ValueLotOffer(0, cell, price + bonus), c.offer);
+        EXPECT_EQ(CComCommand(doc, kSubject).ValueLotOffer(0, cell, worth + bonus), c.offer);
     }
 }
 

@@ -306,9 +306,10 @@ TEST_F(LandAuctionTest, AForcedSaleRaisesMoneyThroughTheAuction) {
     EXPECT_EQ(debtor.GetFunds(), half);
 }
 
-// A structure of several cells is one lot: once sold, its other cells are
-// the buyer's and the forced sale does not auction them again.
-TEST_F(LandAuctionTest, AForcedSaleSellsAStructureOfSeveralCellsOnce) {
+// A structure of several cells is one lot: its half price counts once
+// toward the amount to raise, and once sold its other cells are the
+// buyer's and the forced sale does not auction them again.
+TEST_F(LandAuctionTest, AForcedSaleCountsAndSellsAStructureOfSeveralCellsOnce) {
     Build(office, 4, 2, 3);
     CCellPoint anchor, first;
     ASSERT_TRUE(doc.GetMap().GetStructureExtent(0, 4, 2, anchor, first));
@@ -318,15 +319,22 @@ TEST_F(LandAuctionTest, AForcedSaleSellsAStructureOfSeveralCellsOnce) {
     bidder.SetAreaLevel(0, 3);
     bidder.SetFunds(half * 3);
     doc.GetEnterprise(1)->SetFunds(0);
+    auto auctions = [&] {
+        return std::count_if(dialogs.calls.begin(), dialogs.calls.end(), [](const std::string& call) {
+            return call.rfind("InputBidPrice", 0) == 0;
+        });
+    };
+    EXPECT_EQ(doc.GetEnterprise(3)->RaiseFundsBySale(half + 1), 0);
+    EXPECT_EQ(auctions(), 0);
+    EXPECT_EQ(Owner(anchor.x, anchor.y), 4);
+
     dialogs.bidAnswers = {Bid(half + 10)};
-    EXPECT_EQ(doc.GetEnterprise(3)->RaiseFundsBySale(half * 2), 1);
+    EXPECT_EQ(doc.GetEnterprise(3)->RaiseFundsBySale(half), 1);
     for (int y = first.y; y <= anchor.y; ++y)
         for (int x = first.x; x <= anchor.x; ++x) EXPECT_EQ(Owner(x, y), 1);
     EXPECT_EQ(bidder.GetFunds(), half * 3 - (half + 10));
     EXPECT_EQ(doc.GetEnterprise(3)->GetFunds(), half + 10);
-    EXPECT_EQ(std::count_if(dialogs.calls.begin(), dialogs.calls.end(),
-                            [](const std::string& call) { return call.rfind("InputBidPrice", 0) == 0; }),
-              1);
+    EXPECT_EQ(auctions(), 1);
 }
 
 }  // namespace

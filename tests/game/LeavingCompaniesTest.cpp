@@ -189,6 +189,27 @@ TEST_F(LeavingCompaniesTest, ALeavingCompanyTakesNoPartInMergers) {
 // Company 1 goes bankrupt holding lots in both areas, an office, directors
 // on tasks, a team, shares of others and its own shares held by others,
 // while one of its directors builds a structure on company 0's lot.
+// The bank's recall of a loan that nothing pays: a computer company deep in
+// debt, without income, sells its office at auction and then leaves the
+// game, as the month-end recall goes on.
+TEST_F(LeavingCompaniesTest, ACompanyDeepInDebtWithoutIncomeGoesBankrupt) {
+    ASSERT_FALSE(doc.GetEnterprise(1)->IsHumanPlayed());
+    PlaceOfficeAndLot(1);
+    doc.GetEnterprise(1)->RecountAllHoldings();
+    doc.GetEnterprise(1)->SetDebt(1000);
+    doc.GetEnterprise(1)->SetFunds(0);
+    ASSERT_EQ(doc.GetEnterprise(1)->GetAnnualIncome(), 0);
+    constexpr int kMonthsAtMost = 120;
+    int month = 0;
+    for (; month < kMonthsAtMost && doc.GetCompanyCount() == 4; ++month) {
+        doc.GetEnterprise(1)->RunLoanRecall();
+        doc.RemoveLeavingCompanies();
+    }
+    EXPECT_LT(month, kMonthsAtMost);
+    EXPECT_EQ(Names(), NamesWithout({1}));
+    EXPECT_EQ(Count(report.calls, "ShowBankruptcy(1)"), 1);
+}
+
 class BankruptcyTest : public LeavingCompaniesTest {
 protected:
     void SetUp() override {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <cctype>
 
@@ -195,9 +196,10 @@ TEST_F(SimulateTest, GoldenSeededGamesOnTheAuthoredData) {
         ASSERT_EQ(RunWithData(run + " --save " + saved), 0) << Output();
         pinned += run + ": " + GameChecksum() + "\n";
         // The founded companies keep their directors and shares through the
-        // year, and the saved game passes the saved-game check.
+        // year (a company founded during it has its own), and the saved game
+        // passes the saved-game check.
         const std::vector<SSummaryRow> rows = SummaryRows();
-        EXPECT_EQ(rows.size(), 7u) << Output();
+        EXPECT_GE(rows.size(), 7u) << Output();
         for (const SSummaryRow& row : rows) {
             EXPECT_GE(row.directors, 1) << row.line;
             EXPECT_GT(row.shares, 0) << row.line;
@@ -246,6 +248,46 @@ TEST_F(SimulateTest, GoldenTranscriptOfTwoYearsOnTheAuthoredData) {
         << Output();
     const std::vector<uint8_t> bytes = ReadAll(folder + "t.txt");
     ExpectGolden("simulate-transcript", std::string(bytes.begin(), bytes.end()));
+}
+
+// The balance report counts the game's reports as the transcript of the
+// same game shows them, and lists the companies left with their finances;
+// the type table has a row per type the companies may build.
+TEST_F(SimulateTest, TheBalanceReportAgreesWithTheTranscript) {
+    ASSERT_EQ(Run("--companies 6 --years 3 --seed 4 --transcript " + folder + "t.txt --report " +
+                  folder + "r.txt --type-table " + folder + "y.txt"),
+              0)
+        << Output();
+    std::map<std::string, long long> figures;
+    std::vector<std::string> companies;
+    std::ifstream report(folder + "r.txt");
+    for (std::string line; std::getline(report, line);) {
+        std::istringstream fields(line);
+        std::string key;
+        long long value = 0;
+        fields >> key >> value;
+        if (key == "company")
+            companies.push_back(line);
+        else
+            figures[key] = value;
+    }
+    std::map<std::string, long long> reported;
+    std::ifstream transcript(folder + "t.txt");
+    for (std::string line; std::getline(transcript, line);)
+        for (const char* what : {"bankruptcy", "merger", "new company"})
+            if (line.rfind(std::string("report: ") + what + " ", 0) == 0) ++reported[what];
+    EXPECT_EQ(figures["companies_start"], 6);
+    EXPECT_EQ(figures["bankruptcies"], reported["bankruptcy"]);
+    EXPECT_EQ(figures["mergers"], reported["merger"]);
+    EXPECT_EQ(figures["founded"], reported["new company"]);
+    EXPECT_EQ(figures["companies_end"],
+              6 - reported["bankruptcy"] - reported["merger"] + reported["new company"]);
+    EXPECT_EQ(static_cast<long long>(companies.size()), figures["companies_end"]);
+    EXPECT_EQ(static_cast<long long>(SummaryRows().size()), figures["companies_end"]);
+    std::ifstream types(folder + "y.txt");
+    std::string header, row;
+    ASSERT_TRUE(std::getline(types, header) && std::getline(types, row));
+    EXPECT_EQ(header.rfind("type", 0), 0u) << header;
 }
 
 TEST_F(SimulateTest, FailuresEndWithAMessage) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fakes/ScriptedDraws.h"
@@ -159,6 +160,51 @@ TEST_F(CompanyRuleDrawsTest, RecruitValue) {
         while (company.GetDirectorCount() < c.directors) Hire(3);
         CScriptedDraws script(c.draws);
         EXPECT_EQ(company.CalcRecruitValue(c.wide ? 1 : 0), c.expected);
+    }
+}
+
+// The bank's month-end recall: no recall while Random(s) <= T (s = the
+// standing score + T); the amount q = RandomVary(debt / 10, debt / 10);
+// none asked while Random(q + 5) < 5; a third of it when the funds fall
+// short, and a forced sale (here of nothing) when they still do. Debt 1000
+// and no income give a standing of 200; a human player's T is 5000, a
+// computer's with 7 to 10 companies on the map and 3 playing
+// trunc(4^2.1) x trunc(5000 / 3^2.1) + 5000 = 18 x 497 + 5000 = 13946.
+TEST_F(CompanyRuleDrawsTest, LoanRecallThresholds) {
+    struct SCase {
+        const char* name;
+        bool computer;
+        int funds;
+        Draws draws;
+        std::vector<std::string> calls;
+        int result;
+    };
+    const Draws asked = Join({{{5200, 5001}}, Vary(100, 0, 0, 0), {{105, 5}}});
+    const SCase cases[] = {
+        {"standing draw at T", false, 1000, {{5200, 5000}}, {}, 1},
+        {"amount draw below 5", false, 1000, Join({{{5200, 5001}}, Vary(100, 0, 0, 0), {{105, 4}}}),
+         {}, 1},
+        {"funds cover the amount", false, 100, asked,
+         {"ShowPaymentNotice(1,100,0)", "IssueRepayLoan(1,100,1,0)"}, 1},
+        {"funds cover a third", false, 99, asked,
+         {"ShowPaymentNotice(1,33,0)", "IssueRepayLoan(1,33,1,0)"}, 1},
+        {"funds short of a third", false, 32, asked,
+         {"ShowPaymentNotice(1,33,0)", "DropEnterprise(1)"}, 0},
+        {"a computer's standing draw at T", true, 1000, {{14146, 13946}}, {}, 1},
+        {"a computer's standing draw past T", true, 1000,
+         Join({{{14146, 13947}}, Vary(100, 0, 0, 0), {{105, 5}}}), {"IssueRepayLoan(1,100,1,0)"}, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshCompany();
+        if (c.computer) MakeComputer();
+        company.SetDebt(1000);
+        company.SetFunds(c.funds);
+        ASSERT_EQ(company.CalcStandingScore(), 200);
+        doc.calls.clear();
+        CScriptedDraws script(c.draws);
+        EXPECT_EQ(company.RunLoanRecall(), c.result);
+        EXPECT_EQ(doc.calls, c.calls);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/BD.h"
+#include "fakes/ScriptedDraws.h"
 #include "model/CompanyRulesFixture.h"
 
 namespace {
@@ -144,6 +145,44 @@ TEST_F(DealsTest, ComputerContractDecision) {
             company.ChooseContractDirector(1, c.price, c.offering, takeover, 2, 1, 1);
         EXPECT_EQ(chosen, c.accepted ? &persons[builder] : nullptr);
         EXPECT_EQ(takeover, c.offering >= 0 ? c.pressure : 0);
+    }
+}
+
+// The computer's bars under scripted draws: no deal without an expected
+// profit (price less the cost of 100 and the allowance x labour 3) of at
+// least 1; with an offering company and an income of 132 the bar is
+// RandomVary(132 x 3 / 48 = 8, 4), and a drawn profit below it refuses.
+TEST_F(DealsTest, ComputerContractDecisionThresholds) {
+    struct SCase {
+        const char* name;
+        int profit, offering;
+        CDraws draws;
+        bool accepted;
+    };
+    const SCase cases[] = {
+        {"expected profit 0", 0, -1, {}, false},
+        {"expected profit 1 below the least bar", 1, -1,
+         JoinDraws({VaryDraws(0, 0, 0, 0), VaryDraws(1, 0, 0, 0)}), false},
+        {"drawn profit at the bar", 8, 0, JoinDraws({VaryDraws(2, 0, 0, 0), VaryDraws(4, 0, 0, 0)}),
+         true},
+        {"drawn profit one below the bar", 8, 0,
+         JoinDraws({VaryDraws(2, 0, 0, 0), VaryDraws(4, 2, 1, 1)}), false},
+    };
+    MakeComputer();
+    const int builder = Hire(3);
+    SetMonthlyIncome(11);
+    ASSERT_EQ(company.GetAnnualIncome(), 132);
+    const int cost = 100 + company.CalcIncomeAllowance() * 3;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        company.SetFunds(1000);
+        doc.pressureRoll = 0;
+        CScriptedDraws script(c.draws);
+        // The builder's randomised aptitude follows the bars.
+        script.ThenGenerator();
+        int takeover = -1;
+        EXPECT_EQ(company.ChooseContractDirector(1, cost + c.profit, c.offering, takeover, 2, 1, 1),
+                  c.accepted ? &persons[builder] : nullptr);
     }
 }
 

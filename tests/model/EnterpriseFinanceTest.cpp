@@ -29,6 +29,7 @@ TEST_F(FinanceTest, LoanAmount) {
     const SLoanCase cases[] = {
         {"at the ceiling", 1000, -1, 0},
         {"above the ceiling", 1500, 3, 0},
+        {"one below the ceiling", 999, -1, 1},
         {"little headroom", 990, -1, 10},
         {"no debt, no director", 0, -1, 109},
         // Ability 30 counts as 100.

@@ -14,10 +14,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "BalanceReport.h"
 #include "HashStream.h"
 #include "GameCheck.h"
 #include "GameRun.h"
 #include "SimulateOptions.h"
+#include "TypeTable.h"
 #include "game/FoundingPhase.h"
 #include "game/HeadlessServices.h"
 #include "game/ReuseCheck.h"
@@ -210,20 +212,28 @@ int main(int argc, char** argv) {
         return error.empty() ? 1 : 2;
     }
 
+    if (!options.typeTableFile.empty() && !CTypeTable(doc).Write(options.typeTableFile)) {
+        std::fprintf(stderr, "simulate: cannot write %s\n", options.typeTableFile.c_str());
+        return 1;
+    }
+
     CReuseCheck reuseCheck;
     std::optional<CReuseCheck::CScope> checking;
     if (options.checkReuse) checking.emplace(reuseCheck);
-
     CGameRun run(doc, firstPhase);
     if (const char* step = std::getenv(kFailStepVariable))
         run.SetBeforeStep([want = std::string(step)](const std::string& name) {
             if (name == want)
                 throw std::out_of_range("failure asked for by " + std::string(kFailStepVariable));
         });
-    if (options.check)
-        run.SetAfterPhase([&doc](int) {
-            if (std::string fault = CheckGameInvariants(doc); !fault.empty())
-                throw std::logic_error("broken invariant: " + fault);
+    std::optional<CBalanceReport> report;
+    if (!options.reportFile.empty()) report.emplace(doc, transcript);
+    if (options.check || report)
+        run.SetAfterPhase([&doc, &options, &report](int phase) {
+            if (options.check)
+                if (std::string fault = CheckGameInvariants(doc); !fault.empty())
+                    throw std::logic_error("broken invariant: " + fault);
+            if (report) report->AfterPhase(phase);
         });
     std::optional<CBackupKeeper> keeper;
     if (options.keepBackups) keeper.emplace(seed, doc.GetGameYears());
@@ -257,6 +267,10 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!options.saveFile.empty() && !doc.SaveFile(options.saveFile)) {
         std::fprintf(stderr, "simulate: cannot write %s\n", options.saveFile.c_str());
+        status = 1;
+    }
+    if (report && !report->Write(options.reportFile)) {
+        std::fprintf(stderr, "simulate: cannot write %s\n", options.reportFile.c_str());
         status = 1;
     }
     if (!options.transcriptFile.empty() && !transcript.WriteFile(options.transcriptFile)) {

@@ -16,11 +16,13 @@ bool ParseInt(const char* text, int lo, int hi, int& value) {
 const char* CSimulateOptions::Usage() {
     return "usage: simulate [--map FILE] [--persons FILE] [--companies N] [--years Y]\n"
            "                [--months M] [--seed S] [--save FILE] [--load FILE]\n"
-           "                [--transcript FILE] [--check] [--check-reuse] [--keep-backups]\n"
+           "                [--transcript FILE] [--report FILE] [--type-table FILE]\n"
+           "                [--check] [--check-reuse] [--keep-backups]\n"
            "       simulate --verify FILE\n"
            "Plays a game of computer companies to its end (or for M months), with\n"
            "BACKUP.MQD saved every month and QORDIN.mqd at the game end in the\n"
-           "program folder.\n";
+           "program folder. --report writes the game's balance figures, --type-table\n"
+           "what each structure type earns on a typical lot of the new game's map.\n";
 }
 
 bool CSimulateOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -54,6 +56,10 @@ bool CSimulateOptions::Parse(int argc, const char* const* argv, std::string& err
             verifyFile = value;
         } else if (option == "--transcript") {
             transcriptFile = value;
+        } else if (option == "--report") {
+            reportFile = value;
+        } else if (option == "--type-table") {
+            typeTableFile = value;
         } else if (option == "--companies") {
             if (!intValue(1, 64)) return false;
             companies = number;

@@ -20,6 +20,11 @@ public:
     std::string saveFile;
     std::string loadFile;
     std::string transcriptFile;
+    // The game's balance figures (see BalanceReport.h) are written here.
+    std::string reportFile;
+    // What each structure type earns on a typical lot of the new game's
+    // map (see TypeTable.h) is written here before the first month.
+    std::string typeTableFile;
     // Check the game's invariants after every phase.
     bool check = false;
     // Work every result the computer players keep out again the slow way,
