@@ -125,6 +125,8 @@ TEST_F(FireTest, HigherFireSafetyBurnsFewerCells) {
 // The host has every machine play each pass's sound and show the area
 // after it; a client leaves that to the host.
 TEST_F(FireTest, AHostSendsEachPassesSoundAndTheAreaToEveryMachine) {
+    CFakeNetService net;
+    CScopedService<INetService> scopedNet = ScopedNet(&net);
     SetFireSafety(0);
     for (const bool host : {true, false}) {
         SCOPED_TRACE(host ? "host" : "client");
