@@ -42,6 +42,7 @@ CLeagueDlg::CLeagueDlg(CWnd* parent) : CBaseDialog(kLeagueDialog, parent) {
     if (!m_document || !m_company) return;
     const CMapDoc& map = m_document->GetMap();
     for (int l = 0; l < kLeagues; ++l) {
+        m_planned[static_cast<size_t>(l)] = m_company->HasLeagueProposal(l) ? 1 : 0;
         const int kind = map.GetLeague(l).GetStadiumKind();
         m_facility[static_cast<size_t>(l)] =
             map.CountQualifyingListCells(m_company->GetNumber(), kind, -1, -1, CCellPoint(-1, -1)) >

@@ -39,8 +39,8 @@ public:
     void SetLeague(int league) { m_league = league; }
     void SetTeam(int team) { m_team = team; }
     void SetBudget(int budget) { m_budget = budget; }
-    // A team purchase of the league is under way already (none is kept by
-    // the company's record, whose purchases complete at once).
+    // A team purchase of the league is under way already; the constructor
+    // takes it from the company's proposal flags.
     void SetAcquisitionPlanned(int league, int planned);
     int GetLeague() const { return m_league; }
     int GetTeam() const { return m_team; }

@@ -69,11 +69,6 @@ CNetRecordBuilder CNetDocState::BuildHeader(int recreate) const {
     b.Int(m_doc.CompanyCount(), 4).Int(0, 1);
     b.Int(m_doc.GetDirectorTableSize(), 4).Int(m_doc.GetGovernorTableSize(), 4);
     b.Int(g.reservedWord, 1).Int(g.interestRate, 4);
-    // Which company uses each of the map's company names: saved with the
-    // map, changed when a company is founded or leaves.
-    const CMapDoc& map = m_doc.GetMap();
-    b.Int(map.GetCompanyNameCount(), 3);
-    for (int i = 0; i < map.GetCompanyNameCount(); ++i) b.Int(map.GetCompanyNameUser(i), 3);
     return b;
 }
 
@@ -84,7 +79,7 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildStockRows(int company) const {
         if (company >= 0 && i != company) continue;
         CNetRecordBuilder b(kClass, kDocGroup, eSTOCK_ROW);
         b.Int(i, 4).Int(n + 1, 3);
-        for (int j = -1; j < n; ++j) b.Int(m_doc.GetStockHolding(i, j), 10);
+        for (int j = -1; j < n; ++j) b.Int(m_doc.GetStockHolding(i, j), kShareWidth);
         records.push_back(b);
     }
     return records;
@@ -211,6 +206,18 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildPersonStatus(int table) const 
             const CPersonData& p = persons[static_cast<size_t>(i)];
             b.Int(p.GetEmployerNo(), 3).Int(p.GetPresidentFlag(), 1).Int(p.GetElectionMonth(), 5);
         });
+}
+
+void CNetDocState::SendDirectorEmployment() const {
+    CNetStateOut::Send(-1, BuildDirectorEmployment());
+}
+
+void CNetDocState::SendTaskProgress() const {
+    CNetStateOut::Send(-1, BuildTaskProgress());
+}
+
+void CNetDocState::SendAllFunds() const {
+    CNetStateOut::Send(-1, BuildAllFunds());
 }
 
 // ---------------------------------------------------------------- composite transfers
@@ -479,14 +486,11 @@ bool CNetDocState::ApplyHeader(CNetRecordReader& in) {
            "governor count");
     ReadIn(in, 1, flag, g.reservedWord, g.reservedWord, "document flag");
     ReadIn(in, 4, rate, 0, INT32_MAX, "interest rate");
-    CMapDoc& map = m_doc.GetMap();
-    int names = 0;
-    ReadIn(in, 3, names, map.GetCompanyNameCount(), map.GetCompanyNameCount(), "name count");
-    std::vector<int> users(static_cast<size_t>(in.Ok() ? names : 0));
-    for (int& user : users) ReadIn(in, 3, user, -1, count - 1, "name user");
     // Without re-creating, the companies stay: the count must be theirs.
     if (in.Ok() && !recreate && count != m_doc.CompanyCount()) in.Refuse("company count");
-    if (in.Ok() && g.year >= years) in.Refuse("play years");
+    // The calendar may stand at the game's end (January after the last
+    // year), never beyond it: a game saved there must load.
+    if (in.Ok() && (g.year > years || (g.year == years && g.month > 0))) in.Refuse("play years");
     if (!in.Ok()) return false;
     g.loadCount = load;
     g.personChecksum = second;
@@ -494,7 +498,6 @@ bool CNetDocState::ApplyHeader(CNetRecordReader& in) {
     g.startingPlayers = starting;
     g.humanPlayers = human;
     g.interestRate = rate;
-    for (int i = 0; i < names; ++i) map.SetCompanyNameUser(i, users[static_cast<size_t>(i)]);
     if (!recreate) return true;
     const int areas = m_doc.GetMap().GetAreaCount();
     g.companies.assign(static_cast<size_t>(count), CEnterprise());
@@ -514,7 +517,7 @@ bool CNetDocState::ApplyStockRow(CNetRecordReader& in) {
     ReadIn(in, 4, row, 0, n - 1, "stock row");
     ReadIn(in, 3, m, n + 1, n + 1, "stock row size");
     std::vector<int> shares(static_cast<size_t>(in.Ok() ? n + 1 : 0));
-    for (int& v : shares) ReadIn(in, 10, v, 0, INT32_MAX, "shares");
+    for (int& v : shares) ReadIn(in, kShareWidth, v, CVDoc::kMinShares, CVDoc::kMaxShares, "shares");
     if (!in.Ok()) return false;
     std::vector<int>& stock = m_doc.m_game.stock;
     const size_t size = static_cast<size_t>(n + 1) * static_cast<size_t>(n);
@@ -613,7 +616,21 @@ bool CNetDocState::ApplyCompanyGroup(int code, CNetRecordReader& in) {
         return in.Refuse("an index beyond this game's tables");
     }
     company = std::move(copy);
+    if (code == CNetCompanyRecords::eFULL) DeriveCompanyNameUsers();
     return true;
+}
+
+// Which company uses each of the map's company names follows from the
+// companies' name slots, which their full records carry.
+void CNetDocState::DeriveCompanyNameUsers() {
+    CMapDoc& map = m_doc.GetMap();
+    std::vector<int> users(static_cast<size_t>(map.GetCompanyNameCount()), -1);
+    for (int c = 0; c < m_doc.CompanyCount(); ++c) {
+        const int slot = m_doc.m_game.companies[static_cast<size_t>(c)].GetNameSlot();
+        if (slot >= 0 && slot < map.GetCompanyNameCount()) users[static_cast<size_t>(slot)] = c;
+    }
+    for (int i = 0; i < map.GetCompanyNameCount(); ++i)
+        map.SetCompanyNameUser(i, users[static_cast<size_t>(i)]);
 }
 
 bool CNetDocState::ApplyPersonGroup(int code, CNetRecordReader& in) {

@@ -49,6 +49,8 @@ public:
     static constexpr int kTaskRows = 50;
     static constexpr int kFundsRows = 20;
     static constexpr int kStatusRows = 44;
+    // A stock row carries each holding in five digits.
+    static constexpr int kShareWidth = 5;
 
     using LogLine = std::function<void(const std::string&)>;
 
@@ -73,6 +75,13 @@ public:
     std::vector<CNetRecordBuilder> BuildTaskProgress() const;
     std::vector<CNetRecordBuilder> BuildAllFunds() const;
     std::vector<CNetRecordBuilder> BuildPersonStatus(int table) const;
+
+    // The blocks where the month sends them: the directors' employment
+    // after the settlement, the progress of the tasks at work once the
+    // turn's orders are applied, every company's funds after the revenue.
+    void SendDirectorEmployment() const;
+    void SendTaskProgress() const;
+    void SendAllFunds() const;
 
     // ---- composite transfers, in sending order
     std::vector<CNetRecordBuilder> BuildAllGameData() const;
@@ -139,6 +148,7 @@ private:
     bool ApplyTurnOrder(CNetRecordReader& in, bool withPosition);
     bool ApplyGovernorAmounts(CNetRecordReader& in);
     bool ApplyAddCompany();
+    void DeriveCompanyNameUsers();
     bool ApplyPersonGroup(int code, CNetRecordReader& in);
     bool ApplyEmployment(CNetRecordReader& in);
     bool ApplyTaskProgress(CNetRecordReader& in);

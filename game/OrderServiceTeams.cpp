@@ -28,6 +28,10 @@ void COrderService::IssueAcquireProTeam(int company, int league, int team, int a
         const CCmdSet order =
             BuildRecord(eORDER_ACQUIRE_TEAM, {}, {area}, {stadium}, {league, team, price});
         Route(order, company, send != 0);
+        // Given, the purchase waits for the host: no second one in the
+        // league this turn.
+        if (send)
+            if (CEnterprise* c = Company(company)) c->SetLeagueProposal(league);
         // Given, the purchase is only announced; replayed, it is completed.
         CNetTrace::NoteOrder(send ? "given" : "applied", company, order);
     }

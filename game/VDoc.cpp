@@ -234,7 +234,11 @@ int CVDoc::GetStockHolding(int company, int holder) {
 void CVDoc::SetStockHolding(int company, int holder, int value) {
     int n = CompanyCount();
     if (company < 0 || company >= n || holder < -1 || holder >= n) return;
-    m_game.stock[StockIndex(company, holder)] = value;
+    m_game.stock[StockIndex(company, holder)] = BoundShares(value);
+}
+
+int CVDoc::BoundShares(int64_t count) {
+    return static_cast<int>(std::clamp<int64_t>(count, kMinShares, kMaxShares));
 }
 
 double CVDoc::GetShareRatio(int company, int holder) const {
@@ -249,5 +253,5 @@ double CVDoc::GetShareRatio(int company, int holder) const {
 
 void CVDoc::InitIssuedShares() {
     for (int i = 0; i < CompanyCount(); ++i)
-        m_game.stock[StockIndex(i, -1)] = m_game.companies[static_cast<size_t>(i)].GetFunds();
+        m_game.stock[StockIndex(i, -1)] = BoundShares(m_game.companies[static_cast<size_t>(i)].GetFunds());
 }

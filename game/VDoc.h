@@ -53,6 +53,13 @@ public:
     static constexpr const char* kDefaultMapFile = "ORIGINAL.MQM";
     // The loan interest rate in percent.
     static constexpr int kMinInterestRate = 8;
+    // A share count travels in five digits (a minus sign inside them): every
+    // entry of the stock matrix stays within that range. Issued counts come
+    // from funds and grow only by mergers, so only a game of many merged
+    // companies reaches the bound.
+    static constexpr int kMaxShares = 99999;
+    static constexpr int kMinShares = -9999;
+    static int BoundShares(int64_t count);
     static constexpr int kMaxInterestRate = 30;
 
     CVDoc();
@@ -584,6 +591,7 @@ public:
     void ApplyQuakeDamage(int area, const std::vector<CCellPoint>& cells);
     // The buyer of an offered lot, logged as the purchase's company.
     void LogSalePurchase(int buyer, int area, int x, int y, int price);
+    int SaleBuyerAt(int area, int x, int y);
     // Shares bought: by another company (otherBuyer 1, an event), or by the
     // buyer's director, whose project line follows.
     void LogStockPurchase(int buyer, int stock, int count, int director, int otherBuyer);

@@ -258,7 +258,10 @@ void CVDoc::RunCompanyAction(const SNetAction& a) {
         case 76:
             if (const CPersonData* d = GetDirector(a.Value(1))) LogBuildingReinforced(*d, a.Value(2));
             break;
-        case 75: LogSalePurchase(a.Value(4), a.Value(0), a.Value(1), a.Value(2), a.Value(3)); break;
+        case 75:
+            LogSalePurchase(SaleBuyerAt(a.Value(0), a.Value(1), a.Value(2)), a.Value(0), a.Value(1),
+                            a.Value(2), a.Value(3));
+            break;
         case 77: Report().ShowExpoOpening(a.Value(0), a.Value(1), a.cells); break;
         default: break;
     }

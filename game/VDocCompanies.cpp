@@ -90,7 +90,7 @@ bool CVDoc::RemoveEnterprise(int i) {
     for (int r = 0; r < n; ++r) {
         if (r == i) continue;
         size_t row = static_cast<size_t>(Renumbered(r, i, -1)) * newRow;
-        stock[row] = m_game.stock[StockIndex(r, -1)] + m_game.stock[StockIndex(r, i)];
+        stock[row] = BoundShares(int64_t{m_game.stock[StockIndex(r, -1)]} + m_game.stock[StockIndex(r, i)]);
         for (int h = 0; h < n; ++h)
             if (h != i)
                 stock[row + static_cast<size_t>(Renumbered(h, i, -1)) + 1] =
@@ -130,7 +130,7 @@ bool CVDoc::MergeEnterprise(int absorbed, int absorber) {
         for (int h = -1; h < n; ++h) {
             size_t target = static_cast<size_t>(Renumbered(r, i, j)) * newRow +
                             static_cast<size_t>(h == -1 ? 0 : Renumbered(h, i, j) + 1);
-            stock[target] += m_game.stock[StockIndex(r, h)];
+            stock[target] = BoundShares(int64_t{stock[target]} + m_game.stock[StockIndex(r, h)]);
         }
     CMapDoc& map = GetMap();
     CEnterprise& gone = m_game.companies[static_cast<size_t>(i)];

@@ -269,6 +269,8 @@ void CVDoc::Earthquake(int base, int spread) {
     if (IsNetworkHost()) {
         record.SendAreaState(-1, area);
         frame.SendRedrawListItem(area);
+        // The players' maps show the struck area with its damage.
+        frame.SendShowArea(area);
     }
 }
 

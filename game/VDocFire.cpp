@@ -146,6 +146,8 @@ int CVDoc::RunFirePass(SFire& fire) {
                 fire.touched.push_back({x, y});
                 MarkFireNeighbours(fire, x, y);
             }
+    // Every machine hears the pass before its cells arrive.
+    if (IsNetworkHost()) Services::Frame().SendPlayEffect(kFireSound);
     Services::Frame().PlayEffect(kFireSound);
     WaitMilliseconds(kPassPauseMs, 0, 0);
     std::vector<int> cells(fire.marks.size());
@@ -165,7 +167,11 @@ int CVDoc::RunFirePass(SFire& fire) {
         }
     }
     fire.resistance = ClampToInt(int64_t{fire.resistance} + kResistanceStep);
-    if (IsNetworkHost()) record.SendCellValues(-1, fire.area, "0101111100", fire.touched);
+    if (IsNetworkHost()) {
+        record.SendCellValues(-1, fire.area, "0101111100", fire.touched);
+        // The players' maps show the pass as the host's does.
+        Services::Frame().SendShowArea(fire.area);
+    }
     return burning;
 }
 

@@ -60,8 +60,21 @@ void CVDoc::RunNegotiatedSale(int area, int x, int y, int price, int buyer) {
     if (selling && selling->IsHumanPlayed())
         NoticeToPlayer(seller, {2, 52, -1, {area, x, y, buyer, taken ? 1 : 0}});
     if (!taken) return;
-    BroadcastAction({2, 75, -1, {area, x, y, price, buyer}});
+    SendToParticipants({2, 75, -1, {area, x, y, price}});
+    LogSalePurchase(buyer, area, x, y, price);
     TransferLot(area, x, y, buyer, price);
+}
+
+// The buyer a seller's sale order of the lot named; this machine's own
+// company when no order names one.
+int CVDoc::SaleBuyerAt(int area, int x, int y) {
+    for (const CEnterprise& c : m_game.companies) {
+        CEnterprise::SLotSale sale;
+        if (c.GetAuctionBid(sale) && sale.area == area && sale.x == x && sale.y == y &&
+            sale.buyer >= 0 && sale.buyer != kAuctionBuyer)
+            return sale.buyer;
+    }
+    return GetOwnCompanyIndex();
 }
 
 void CVDoc::LogSalePurchase(int buyer, int area, int x, int y, int price) {

@@ -1,5 +1,7 @@
 #include "model/CmdSet.h"
 
+#include <cstdint>
+
 #include "model/FixedField.h"
 #include "model/FixedFieldFormat.h"
 #include "model/MercavoError.h"
@@ -11,7 +13,59 @@ namespace {
 // Field widths of the network text.
 constexpr int kShortWidth = 4;
 constexpr int kCountWidth = 3;
-constexpr int kValueWidth = 11;
+// A value beyond four digits travels as its last four digits in the value
+// list, and the digits before them behind the parameters: the mark, the
+// value's index and those digits as two four-digit groups.
+constexpr int kWideMark = -999;
+constexpr int64_t kGroupBase = 10000;
+constexpr size_t kWideEntries = 4;
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The value list's items and the parameters' tail that carries what the
+// items cannot.
+void SplitValues(const std::vector<int>& values, std::vector<int>& items, std::vector<int>& tail) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int64_t v = values[i];
+        if (FitsFixedInt(values[i], kShortWidth)) {
+            items.push_back(values[i]);
+            continue;
+        }
+        const int64_t high = FloorDiv(v, kGroupBase);
+        const int64_t top = FloorDiv(high, kGroupBase);
+        items.push_back(static_cast<int>(v - high * kGroupBase));
+        tail.insert(tail.end(), {kWideMark, static_cast<int>(i), static_cast<int>(top),
+                                 static_cast<int>(high - top * kGroupBase)});
+    }
+}
+
+bool InGroup(int64_t v) {
+    return v >= 0 && v < kGroupBase;
+}
+
+// Takes the wide values' tail off params and puts each value together.
+void JoinValues(std::vector<int>& params, std::vector<int>& values) {
+    size_t start = 0;
+    while (start < params.size() && params[start] != kWideMark) ++start;
+    const size_t tail = params.size() - start;
+    if (tail % kWideEntries != 0) throw eMERCAVO_ERROR_CONTENTS;
+    for (size_t at = start; at < params.size(); at += kWideEntries) {
+        const int index = params[at + 1];
+        const int64_t top = params[at + 2], high = params[at + 3];
+        if (params[at] != kWideMark || index < 0 || static_cast<size_t>(index) >= values.size() ||
+            !InGroup(high) || !InGroup(values[static_cast<size_t>(index)]))
+            throw eMERCAVO_ERROR_CONTENTS;
+        const int64_t v = (top * kGroupBase + high) * kGroupBase + values[static_cast<size_t>(index)];
+        // Only a value that four digits cannot carry travels this way.
+        if (v < INT32_MIN || v > INT32_MAX || FitsFixedInt(static_cast<int>(v), kShortWidth))
+            throw eMERCAVO_ERROR_CONTENTS;
+        values[static_cast<size_t>(index)] = static_cast<int>(v);
+    }
+    params.resize(start);
+}
 
 bool FitsCount(size_t count) {
     return count <= static_cast<size_t>(CCmdSet::kMaxListSize);
@@ -85,16 +139,21 @@ bool CCmdSet::AppendText(std::string& out, size_t room) const {
         !FitsCount(m_values.size()))
         return false;
     if (!AllFitShort(m_kinds) || !AllFitShort(m_params)) return false;
+    for (int param : m_params)
+        if (param == kWideMark) return false;
     for (const CCellPoint& point : m_points)
         if (!FitsFixedInt(point.x, kShortWidth) || !FitsFixedInt(point.y, kShortWidth))
             return false;
+    std::vector<int> items, params = m_params;
+    SplitValues(m_values, items, params);
+    if (!FitsCount(params.size())) return false;
 
     std::string text = FormatText("%04d%04d", m_orderType, m_monthIndex);
     AppendList(text, m_kinds, "%04d");
-    AppendList(text, m_params, "%04d");
+    AppendList(text, params, "%04d");
     text += FormatText("%03d", GetPointCount());
     for (const CCellPoint& point : m_points) text += FormatText("%04d%04d", point.x, point.y);
-    AppendList(text, m_values, "%011d");
+    AppendList(text, items, "%04d");
     if (text.size() > room) return false;
     out += text;
     return true;
@@ -112,7 +171,8 @@ size_t CCmdSet::ReadText(std::string_view text) {
         point.x = ParseFixedInt(text, pos, kShortWidth);
         point.y = ParseFixedInt(text, pos, kShortWidth);
     }
-    order.m_values = ReadList(text, pos, kValueWidth);
+    order.m_values = ReadList(text, pos, kShortWidth);
+    JoinValues(order.m_params, order.m_values);
     *this = std::move(order);
     return static_cast<size_t>(pos);
 }

@@ -54,18 +54,22 @@ public:
 
     // The order's network text, which follows the record header (and, from
     // the host, the company number): "%04d%04d" order type and month index,
-    // then each list as a "%03d" count and its entries: kinds and params
-    // "%04d", points "%04d%04d", values "%011d". Values hold prices, amounts,
-    // budgets and salaries, which outgrow four digits, so their field takes
-    // any 32-bit value; both ends of a connection are this program. The other
-    // fields must fit their width (-999..9999, counts 0..999) and the whole
-    // text must fit in room characters: otherwise nothing is appended and the
-    // result is false, for a field that spilled over would shift every later
-    // one and the peer would apply a different order.
+    // then each list as a "%03d" count and its entries of four characters
+    // (points "%04d%04d"). Values hold prices, amounts, budgets and salaries,
+    // which outgrow four digits: such a value travels as its last four
+    // digits in its place, and the parameter list carries the rest behind
+    // the order's own parameters (-999, the value's index, then the digits
+    // before the last four as two four-digit groups), so every field keeps
+    // its width and a reader of the plain form still finds each entry where
+    // it expects it. The other fields must fit their width (-999..9999,
+    // counts 0..999; a parameter is never -999) and the whole text must fit
+    // in room characters: otherwise nothing is appended and the result is
+    // false, for a field that spilled over would shift every later one and
+    // the peer would apply a different order.
     bool AppendText(std::string& out, size_t room) const;
     // Reads the same form from the start of text, replacing this record, and
-    // returns the number of characters used. A text that ends early or
-    // carries a negative count throws eMERCAVO_ERROR_CONTENTS and leaves the
+    // returns the number of characters used. A text that ends early, carries
+    // a negative count or a malformed wide value throws eMERCAVO_ERROR_CONTENTS and leaves the
     // record as it was. The order type is not checked here: the dispatcher
     // ignores types it does not know.
     size_t ReadText(std::string_view text);

@@ -176,6 +176,12 @@ public:
         return m_championships.at(static_cast<size_t>(league));
     }
     int GetAttendance(int league) const { return m_attendance.at(static_cast<size_t>(league)); }
+    // A team purchase ordered this turn in the league, completed only when
+    // the host carries out the turn's orders. Kept for the turn alone: the
+    // flags are cleared when the next input opens, and never saved.
+    void ClearLeagueProposals() { m_leagueProposals.fill(0); }
+    void SetLeagueProposal(int league);
+    bool HasLeagueProposal(int league) const;
     int GetAdviser() const { return m_adviser; }
     int GetAdviserAbility() const { return m_adviserAbility; }
     int GetAdviceThreshold() const { return m_adviceThreshold; }
@@ -512,6 +518,7 @@ private:
     std::array<int, kLeagueCount> m_teams{};
     std::array<int, kLeagueCount> m_championships{};
     std::array<int, kLeagueCount> m_attendance{};
+    std::array<int, kLeagueCount> m_leagueProposals{};
     template <size_t N>
     static int SlotOf(const SSettingBlock<N>& block, int i) {
         return i >= 0 && static_cast<size_t>(i) < N ? block.slots[static_cast<size_t>(i)] : -1;

@@ -97,3 +97,12 @@ int CEnterprise::ProcessLeagueTeams() {
     }
     return 0;
 }
+
+void CEnterprise::SetLeagueProposal(int league) {
+    if (league >= 0 && league < kLeagueCount) m_leagueProposals[static_cast<size_t>(league)] = 1;
+}
+
+bool CEnterprise::HasLeagueProposal(int league) const {
+    return league >= 0 && league < kLeagueCount &&
+           m_leagueProposals[static_cast<size_t>(league)] != 0;
+}

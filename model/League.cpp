@@ -23,7 +23,6 @@ constexpr int kRecordClass = 300;
 constexpr int kRecordGroup = 3;
 // Head of a league record: header word, class, group, code, league.
 constexpr int kHeadLength = 18;
-constexpr int kPairFlagsPerRecord = 400;
 
 int64_t FullPairCount(int64_t teams) {
     return teams * (teams - 1) / 2;
@@ -306,15 +305,8 @@ std::vector<std::string> CLeague::BuildRecords(int league) const {
     for (int i = 0; i < starts; ++i)
         head += FormatFixedInt(m_startMonths[static_cast<size_t>(i)], 3);
     records.push_back(head);
-
-    int pairs = std::min(GetPairCount(), kMaxPairCount);
-    for (int first = 0; first < pairs; first += kPairFlagsPerRecord) {
-        int last = std::min(first + kPairFlagsPerRecord, pairs) - 1;
-        std::string record =
-            RecordHead(kCodePairFlags, league) + FormatFixedInt(first, 5) + FormatFixedInt(last, 5);
-        for (int i = first; i <= last; ++i) record += m_pairs[static_cast<size_t>(i)] ? '1' : '0';
-        records.push_back(record);
-    }
+    // Which pairs have played this round stays with the host, which plays
+    // the seasons: the players' copies hold the table's size only.
     AppendTeamRecords(league, records);
     return records;
 }

@@ -123,8 +123,9 @@ std::vector<SNetActionLayout> MakeCatalogue() {
         {2, 71, player, {Co(), League()}, kBox},
         {2, 72, all, {Co(), League()}},
         {2, 74, all, {Co(), League(), Area(), X(), Y()}},
-        // The buyer follows the price: every machine names him.
-        {2, 75, all, Site({}, {Number(10), Co()})},
+        // No buyer travels: every machine finds him in the seller's sale
+        // order, which reached it with the turn's orders.
+        {2, 75, all, Site({}, {Number(10)})},
         {2, 76, all, Rect({Co(), Person()})},
         {2, 77, all, {Area(), Flag(), Cells()}, kBox},
         // ---- group 03

@@ -175,15 +175,14 @@ CNetRecordBuilder CNetCompanyRecords::BuildYearEndPrice(const CEnterprise& c) {
     return b;
 }
 
-// The auction's minimal bid is a price: it takes the wide field, in the
-// saved order of the sale's fields.
+// Each bid's place and parties first, its price last in the wide field.
 CNetRecordBuilder CNetCompanyRecords::BuildBids(const CEnterprise& c) {
     CNetRecordBuilder b = Head(eBIDS, c.m_number);
     const CEnterprise::SContractBid& k = c.m_contractBid;
     b.Int(k.contractor, 4).Int(k.area, 4).Int(k.x, 4).Int(k.y, 4).Int(k.structureType, 4);
     b.Int(k.price, 8);
     const CEnterprise::SLotSale& s = c.m_lotSale;
-    b.Int(s.minimalBid, 8).Int(s.area, 4).Int(s.x, 4).Int(s.y, 4).Int(s.buyer, 4);
+    b.Int(s.area, 4).Int(s.x, 4).Int(s.y, 4).Int(s.buyer, 4).Int(s.minimalBid, 8);
     return b;
 }
 
@@ -231,23 +230,6 @@ std::vector<CNetRecordBuilder> CNetCompanyRecords::BuildHistory(const CEnterpris
         next = CHistory::PackEntries(c.m_history, next, payload);
         CNetRecordBuilder b = Head(eHISTORY_ENTRIES, c.m_number);
         b.Raw(payload);
-        records.push_back(b);
-    }
-    return records;
-}
-
-std::vector<CNetRecordBuilder> CNetCompanyRecords::BuildPlans(const CEnterprise& c) {
-    std::vector<CNetRecordBuilder> records;
-    CNetRecordBuilder count = Head(ePLAN_COUNT, c.m_number);
-    count.Int(static_cast<int>(c.m_plans.size()), 4);
-    records.push_back(count);
-    for (size_t i = 0; i < c.m_plans.size(); ++i) {
-        CNetRecordBuilder b = Head(ePLAN, c.m_number);
-        b.Int(static_cast<int>(i), 4);
-        std::string text;
-        const size_t room = static_cast<size_t>(kNetRecordTextLimit) - b.Text().size();
-        if (!c.m_plans[i].AppendText(text, room)) b.Fail("plan text beyond the record");
-        b.Raw(text);
         records.push_back(b);
     }
     return records;
@@ -303,8 +285,6 @@ NetRecordUnits CNetCompanyRecords::BuildUnits(const CEnterprise& c, const std::s
     add("end", {BuildMonthEnd(c)}, false);
     // The count goes first and keeps the entries the client holds.
     add("history", BuildHistory(c), true);
-    // Plans go whole: their count resizes the client's list.
-    add("plans", BuildPlans(c), false);
     return units;
 }
 
@@ -320,8 +300,6 @@ bool CNetCompanyRecords::Apply(CEnterprise& c, int code, CNetRecordReader& in,
     case eAREA_RECORD: return ApplyAreaRecord(c, in);
     case eHISTORY_COUNT: return ApplyHistoryCount(c, in);
     case eHISTORY_ENTRIES: return ApplyHistoryEntries(c, in);
-    case ePLAN_COUNT: return ApplyPlanCount(c, in);
-    case ePLAN: return ApplyPlan(c, in);
     case eDIRECTORS: return ApplyDirectors(c, in, context);
     case eDIRECTOR_RELATIONS: return ApplyDirectorRelations(c, in, context);
     case eMONTH_END: return ApplyMonthEnd(c, in);
@@ -520,28 +498,6 @@ bool CNetCompanyRecords::ApplyHistoryEntries(CEnterprise& c, CNetRecordReader& i
     return true;
 }
 
-bool CNetCompanyRecords::ApplyPlanCount(CEnterprise& c, CNetRecordReader& in) {
-    SFields f{in};
-    int count = 0;
-    if (!f.Range(4, count, 0, CEnterprise::kMaxListEntries, "plan count")) return false;
-    c.m_plans.resize(static_cast<size_t>(count));
-    return true;
-}
-
-bool CNetCompanyRecords::ApplyPlan(CEnterprise& c, CNetRecordReader& in) {
-    SFields f{in};
-    int index = 0;
-    if (!f.Range(4, index, 0, static_cast<int>(c.m_plans.size()) - 1, "plan index")) return false;
-    CCmdPacket plan;
-    try {
-        plan.ReadFromString(in.Rest());
-    } catch (eMERCAVO_ERROR) {
-        return in.Refuse("plan");
-    }
-    c.m_plans[static_cast<size_t>(index)] = plan;
-    return true;
-}
-
 bool CNetCompanyRecords::ApplyDirectors(CEnterprise& c, CNetRecordReader& in,
                                         const SContext& context) {
     SFields f{in};
@@ -721,8 +677,8 @@ bool CNetCompanyRecords::ApplySmall(CEnterprise& c, int code, CNetRecordReader& 
         for (int* v : {&k.contractor, &k.area, &k.x, &k.y, &k.structureType})
             f.AtLeast(4, *v, -1, "contract bid");
         f.AtLeast(8, k.price, 0, "contract price");
-        f.AtLeast(8, s.minimalBid, -2, "minimal bid");
         for (int* v : {&s.area, &s.x, &s.y, &s.buyer}) f.AtLeast(4, *v, -1, "auction bid");
+        f.AtLeast(8, s.minimalBid, -2, "minimal bid");
         if (!in.Ok()) return false;
         c.m_contractBid = k;
         c.m_lotSale = s;

@@ -39,8 +39,6 @@ public:
         eYEAR_END_PRICE = 18,
         eBIDS = 19,
         eAREA_RECORD = 21,
-        ePLAN_COUNT = 22,
-        ePLAN = 23,
         eHISTORY_COUNT = 24,
         eHISTORY_ENTRIES = 25,
         eDIRECTOR_RELATIONS = 26,
@@ -91,7 +89,6 @@ public:
     static std::vector<CNetRecordBuilder> BuildAreaRecords(const CEnterprise& c, int element);
     // History entries from first on (024 first when first is 0).
     static std::vector<CNetRecordBuilder> BuildHistory(const CEnterprise& c, size_t first = 0);
-    static std::vector<CNetRecordBuilder> BuildPlans(const CEnterprise& c);
     // director: the person of a directors' table index, nullptr outside.
     static CNetRecordBuilder BuildDirectorRelations(
         const CEnterprise& c, const std::function<const CPersonData*(int)>& director);
@@ -115,8 +112,6 @@ private:
     static bool ApplyAreaRecord(CEnterprise& c, CNetRecordReader& in);
     static bool ApplyHistoryCount(CEnterprise& c, CNetRecordReader& in);
     static bool ApplyHistoryEntries(CEnterprise& c, CNetRecordReader& in);
-    static bool ApplyPlanCount(CEnterprise& c, CNetRecordReader& in);
-    static bool ApplyPlan(CEnterprise& c, CNetRecordReader& in);
     static bool ApplyDirectors(CEnterprise& c, CNetRecordReader& in, const SContext& context);
     static bool ApplyDirectorRelations(CEnterprise& c, CNetRecordReader& in,
                                        const SContext& context);

@@ -331,6 +331,8 @@ public:
     bool SelectAreaButton(int area) override;
     // As host sends every company's per-area records to every player.
     void SendAllCompanyFigures() override;
+    void SendPlayEffect(int effect) override;
+    void SendShowArea(int area) override;
     int GetShownLeague() override { return m_shownLeague; }
     void SetShownLeague(int league) override { m_shownLeague = league; }
     // Network calls of the chain and the start; each acts only in a network
@@ -369,6 +371,7 @@ public:
     // Opens this seat's operations phase of a network month. A seat without
     // an own entry or company acts as an observer.
     void BeginNetworkOperations();
+    void ClearAllLeagueProposals();
     // Carries out the orders received for the company this month.
     void ExecuteCmdSet(int company);
     // The network layer's side of an order handed on (filled by the network

@@ -365,6 +365,7 @@ void CMainFrame::RunTaskPhase(int phase) {
 
 void CMainFrame::RunSettlement() {
     const int next = RunPhase(ePHASE_SETTLEMENT);
+    if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendDirectorEmployment();
     RefreshInfoPanels();
     SendRefreshInfo();
     ContinueChain(next);
@@ -375,6 +376,7 @@ void CMainFrame::RunRevenue() {
     PlayMusic(kRevenueMusic, 1);
     SendPlayMusic(kRevenueMusic, 1);
     const int next = RunPhase(ePHASE_REVENUE);
+    if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendAllFunds();
     RefreshInfoPanels();
     SendRefreshInfo();
     ContinueChain(next);
@@ -522,6 +524,8 @@ void CMainFrame::ApplyReceivedOrders() {
     m_doc->ShuffleTurnOrder();
     for (int c = 0; c < m_doc->CompanyCount(); ++c) m_doc->GetEnterprise(c)->SetProcessedFlag(0);
     ClearTurnOrders();
+    // The directors at work take a month's step of their tasks everywhere.
+    if (m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendTaskProgress();
     ContinueChain(ePHASE_DIRECTOR_TASKS);
 }
 

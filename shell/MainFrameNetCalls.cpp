@@ -18,6 +18,14 @@ void CMainFrame::SendRedrawListItem(int area) {
     if (m_frameState.IsNetworkHost()) GetNetControl().SendRefreshAreaButton(area);
 }
 
+void CMainFrame::SendPlayEffect(int effect) {
+    if (m_frameState.IsNetworkHost()) GetNetControl().SendPlayEffect(effect);
+}
+
+void CMainFrame::SendShowArea(int area) {
+    if (m_frameState.IsNetworkHost()) GetNetControl().SendShowArea(area);
+}
+
 void CMainFrame::MarkPlayerBusy(int player) {
     if (m_frameState.IsNetworkHost()) GetNetControl().MarkPlayerBusy(player);
 }

@@ -87,10 +87,17 @@ CEnterprise* CMainFrame::OwnNetCompany() {
     return m_doc->GetEnterprise(GetNetPlayerCompany(FindSelfNetPlayer()));
 }
 
+// Every team purchase of the last turn has been carried out or refused.
+void CMainFrame::ClearAllLeagueProposals() {
+    if (!m_doc) return;
+    for (int c = 0; c < m_doc->CompanyCount(); ++c) m_doc->GetEnterprise(c)->ClearLeagueProposals();
+}
+
 void CMainFrame::BeginNetworkOperations() {
     EndMapPick(0);
     if (m_doc) {
         for (int c = 0; c < m_doc->CompanyCount(); ++c) m_doc->GetEnterprise(c)->ClearAuctionBid();
+        ClearAllLeagueProposals();
     }
     m_ordersComplete = 0;
     m_humanTurnOpen = 1;

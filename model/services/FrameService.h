@@ -79,6 +79,11 @@ public:
     virtual void SendRedrawListItem(int area) = 0;
     // As host sends every company's figures to every player.
     virtual void SendAllCompanyFigures() = 0;
+    // As host has every player's machine play a sound effect.
+    virtual void SendPlayEffect(int /*effect*/) {}
+    // As host has every player's map show the area (or repaint it when it
+    // shows it already), as the host's own shows it.
+    virtual void SendShowArea(int /*area*/) {}
     // The area the map window shows; -1 when none.
     virtual int GetShownArea() = 0;
     // The map window recomputes its cell tables and redraws every cell.

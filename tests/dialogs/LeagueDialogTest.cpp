@@ -186,6 +186,29 @@ TEST_F(LeagueDialogTest, EachPurchaseCaseHasItsTextAndOnlyAnAcquirableTeamEnable
     EXPECT_EQ(none.PurchaseCase(0), CLeagueDlg::kNoFacility);
 }
 
+// A purchase given this turn waits for the host; the company's flag for its
+// league refuses a second one there, and only there.
+TEST_F(LeagueDialogTest, ATeamPurchaseGivenThisTurnRefusesASecondInItsLeague) {
+    for (int l = 0; l < 2; ++l) {
+        League(l).GetTeam(0).SetForSale(1);
+        League(l).GetTeam(0).SetOwner(-1);
+    }
+    doc.GetEnterprise(0)->SetLeagueProposal(0);
+    CLeagueDlg planned(nullptr);
+    planned.SetMode(ILeagueListOwner::kModePurchase);
+    planned.SetBudget(1 << 30);
+    planned.SetTeam(0);
+    EXPECT_EQ(planned.PurchaseCase(0), CLeagueDlg::kAlreadyPlanned);
+    planned.SetLeague(1);
+    EXPECT_NE(planned.PurchaseCase(0), CLeagueDlg::kAlreadyPlanned);
+    doc.GetEnterprise(0)->ClearLeagueProposals();
+    CLeagueDlg next(nullptr);
+    next.SetMode(ILeagueListOwner::kModePurchase);
+    next.SetBudget(1 << 30);
+    next.SetTeam(0);
+    EXPECT_NE(next.PurchaseCase(0), CLeagueDlg::kAlreadyPlanned);
+}
+
 TEST_F(LeagueDialogTest, ATimeOutOnATeamThatCannotBeBoughtEndsAsACancel) {
     League(0).GetTeam(0).SetForSale(0);
     League(0).GetTeam(1).SetForSale(0);

@@ -56,6 +56,12 @@ public:
                               const std::vector<CCellPoint>& anchors) override;
     void SendRedrawListItem(int area) override;
     void SendAllCompanyFigures() override { calls.push_back("SendAllCompanyFigures"); }
+    void SendPlayEffect(int effect) override {
+        calls.push_back("SendPlayEffect(" + std::to_string(effect) + ")");
+    }
+    void SendShowArea(int area) override {
+        calls.push_back("SendShowArea(" + std::to_string(area) + ")");
+    }
     int GetShownArea() override { return shownArea; }
     void RebuildMap() override { calls.push_back("RebuildMap"); }
     void DrawMapCell(int x, int y) override;

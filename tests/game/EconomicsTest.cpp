@@ -219,8 +219,8 @@ TEST_F(EconomicsTest, StockPriceFromIncomeAndHoldings) {
         {"income 0, all held: 13/3 of it", 0, 150, 150,
          static_cast<int>(base(0, 150) * 1300 / 300)},
         {"income 50 counts as 80", 50, 150, 0, static_cast<int>(base(0, 150))},
-        {"held x 1000 beyond 32 bits", 2000000000, 2500000, 2200000,
-         static_cast<int>(base(2000000000, 2500000) * (880 + 300) / 300)},
+        {"the most shares a row carries", 2000000000, CVDoc::kMaxShares, 88000,
+         static_cast<int>(base(2000000000, CVDoc::kMaxShares) * (880 + 300) / 300)},
         {"none issued", 0, 0, 0, 0},
         {"a negative issued count means none", 0, -40, 10, 0},
     };

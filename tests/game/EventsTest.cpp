@@ -334,13 +334,13 @@ TEST_F(EventsTest, WeakCompanyNeedsSpreadIncomes) {
 
 TEST_F(EventsTest, StockBelowFourSellsAtOnePerShare) {
     Start(2, 1);
-    doc.SetStockHolding(1, -1, 100000);
+    doc.SetStockHolding(1, -1, CVDoc::kMaxShares);
     ASSERT_LT(doc.GetStockPrice(1), 4);
     CEnterprise& buyer = *doc.GetEnterprise(0);
     buyer.SetFunds(1000);
     const int held = doc.GetStockHolding(1, 0);
     {
-        CScriptedDraws draws({{10000, 500}, {500, 20}});
+        CScriptedDraws draws({{9999, 500}, {500, 20}});
         draws.ThenGenerator();
         EXPECT_EQ(doc.ExecuteStockOffer(0, 1), 1);
     }

@@ -122,6 +122,31 @@ TEST_F(FireTest, HigherFireSafetyBurnsFewerCells) {
     EXPECT_LT(safe, unsafe);
 }
 
+// The host has every machine play each pass's sound and show the area
+// after it; a client leaves that to the host.
+TEST_F(FireTest, AHostSendsEachPassesSoundAndTheAreaToEveryMachine) {
+    CFakeNetService net;
+    CScopedService<INetService> scopedNet = ScopedNet(&net);
+    SetFireSafety(0);
+    for (const bool host : {true, false}) {
+        SCOPED_TRACE(host ? "host" : "client");
+        doc.GetFrameState().SetNetworkRoles(1, host ? 1 : 0, 0);
+        CRuntimeRandom::Seed(3);
+        frame.calls.clear();
+        doc.SpreadFire(0, 6, 6);
+        const int passes = doc.GetLastFirePasses();
+        ASSERT_GT(passes, 0);
+        int effects = 0, shows = 0;
+        for (const std::string& call : frame.calls) {
+            effects += call.rfind("SendPlayEffect(", 0) == 0;
+            // Each pass's effect goes out before the area is shown.
+            if (call == "SendShowArea(0)") EXPECT_EQ(effects, ++shows);
+        }
+        EXPECT_EQ(effects, host ? passes : 0);
+        EXPECT_EQ(shows, host ? passes : 0);
+    }
+}
+
 TEST_F(FireTest, EveryFireEndsOnTheWorstArea) {
     WidenArea(0, 16, 16);
     frame.shownArea = -1;

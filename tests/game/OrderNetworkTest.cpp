@@ -121,6 +121,11 @@ TEST_F(OrderSeatTest, ATeamPurchaseIsPaidFirstAndTransferredWhenItsRecordReturns
     const CProTeam& team = seatDoc.GetMap().GetLeague(2).GetTeam(1);
 
     SeatOrders().IssueAcquireProTeam(1, 2, 1, 1, CCellPoint(5, 4), -1, 1);
+    // The league is spoken for until the next turn: its dialog refuses a
+    // second purchase there.
+    EXPECT_TRUE(SeatCompany(1).HasLeagueProposal(2));
+    EXPECT_FALSE(SeatCompany(1).HasLeagueProposal(0));
+    EXPECT_FALSE(SeatCompany(1).HasLeagueProposal(1));
     EXPECT_EQ(SeatCompany(1).GetFunds(), SOrderGame::kFunds - price);
     EXPECT_EQ(SeatCompany(1).GetMonthlyProfit(seatDoc.GetMonth()), -price);
     EXPECT_EQ(SeatCompany(1).GetLeagueTeam(2), -1);

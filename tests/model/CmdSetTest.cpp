@@ -117,14 +117,20 @@ TEST_F(CmdSetTest, NetworkTextFieldsAndRoundTrip) {
               "00030029"
               "001"
               "0012"
-              "001"
+              // The area, then the price's first digits: value 0 is
+              // 250 x 10,000 and the 0000 of the value list.
+              "005"
               "0004"
+              "-999"
+              "0000"
+              "0000"
+              "0250"
               "001"
               "00070011"
               "003"
-              "00002500000"
-              "-0000000001"
-              "00000000000");
+              "0000"
+              "-001"
+              "0000");
 
     CCmdSet received;
     received.Init(1, 1);
@@ -158,6 +164,7 @@ TEST_F(CmdSetTest, AnOrderWhoseFieldsDoNotFitIsNotWritten) {
         {"negative month index", [](CCmdSet& o) { o.Init(3, -1000); }},
         {"person", [](CCmdSet& o) { o.AddKind(10000); }},
         {"area", [](CCmdSet& o) { o.AddParam(-1000); }},
+        {"parameter of the wide values' mark", [](CCmdSet& o) { o.AddParam(-999); }},
         {"cell x", [](CCmdSet& o) { o.AddPoint(CCellPoint(10000, 0)); }},
         {"cell y", [](CCmdSet& o) { o.AddPoint(CCellPoint(0, -1000)); }},
         {"list of 1000",
@@ -191,6 +198,14 @@ TEST_F(CmdSetTest, BadNetworkTextIsRefusedAndLeavesTheRecord) {
         good.substr(0, 8 + 3 + 4 + 3 + 2),  // inside the params
         "00030029-01",                      // negative count
         "00030029999" + std::string(100, '1'),
+        // The wide values' tail behind the parameters: for a value beyond
+        // the list, cut short, with a part out of its group, for a last
+        // part out of its group, for a value that four digits carry.
+        "00030029" "000" "004" "-999" "0001" "0000" "0001" "000" "001" "0005",
+        "00030029" "000" "003" "-999" "0000" "0000" "000" "001" "0005",
+        "00030029" "000" "004" "-999" "0000" "0000" "-001" "000" "001" "0005",
+        "00030029" "000" "004" "-999" "0000" "0000" "0001" "000" "001" "-005",
+        "00030029" "000" "004" "-999" "0000" "0000" "0000" "000" "001" "0005",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

@@ -428,25 +428,29 @@ TEST(LeagueNetwork, RecordsCopyTheLeague) {
     int tookPart = 0;
     league.PlaySeasonMonth(tookPart);
     std::vector<std::string> records = league.BuildRecords(2);
-    ASSERT_EQ(records.size(), 1u + 1u + 2u);
+    // The header and two records of teams: which pairs have played stays
+    // with the host.
+    ASSERT_EQ(records.size(), 1u + 2u);
     EXPECT_EQ(records[0].substr(0, 18),
               "_MERCAVO30003020"
               "02");
-    EXPECT_EQ(records[2].substr(18, 8), "00000003");
+    EXPECT_EQ(records[1].substr(18, 8), "00000003");
     CLeague copy;
     copy.SetHomeFieldBounds(kBounds);
     for (const std::string& r : records) {
         EXPECT_LE(r.size(), 511u);
         EXPECT_TRUE(Deliver(copy, r)) << r;
     }
-    EXPECT_TRUE(copy == league);
+    CLeague unplayed = league;
+    unplayed.NewRound();
+    EXPECT_TRUE(copy == unplayed);
 
     CFakeNetService net;
     auto scoped = ScopedNet(&net);
     league.SendLeague(-1, 2);
     ASSERT_EQ(net.sent.size(), records.size());
     EXPECT_EQ(net.sent[1].player, -1);
-    EXPECT_EQ(net.sent[3].record, records[3]);
+    EXPECT_EQ(net.sent[2].record, records[2]);
 }
 
 TEST(LeagueNetwork, LongNamesSplitTeamRecords) {
@@ -471,9 +475,10 @@ TEST(LeagueNetwork, DamagedRecordsAreDroppedWhole) {
     CLeague league = MakeLeague(3, 0, 4, 1);
     league.NewRound();
     const std::vector<std::string> records = league.BuildRecords(1);
-    ASSERT_EQ(records.size(), 3u);
-    const std::string head = records[0].substr(18), pairs = records[1].substr(18),
-                      teams = records[2].substr(18);
+    ASSERT_EQ(records.size(), 2u);
+    // The receiver of the played pairs still checks what it takes.
+    const std::string head = records[0].substr(18), pairs = "00000" + std::string("00002") + "000",
+                      teams = records[1].substr(18);
     auto with = [](std::string text, size_t at, const std::string& field) {
         return text.replace(at, field.size(), field);
     };

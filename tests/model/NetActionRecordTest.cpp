@@ -61,8 +61,8 @@ TEST(NetActionRecordTest, TheFieldsStandWhereTheLayoutsPutThem) {
         {{2, 13, -1, {5, 1234}}, {}, "000500001234"},
         // Auction closed without a buyer: -1 inside the width.
         {{2, 38, -1, {1, 3, 4, -1, 0, 0}}, {}, "000100030004" "-001" "0000000000" "0"},
-        // A plot bought: the buyer follows the price.
-        {{2, 75, -1, {1, 8, 6, 77000, 2}}, {}, "0001000800060000077000" "0002"},
+        // A plot bought: the price ends the record.
+        {{2, 75, -1, {1, 8, 6, 77000}}, {}, "0001000800060000077000"},
         // Earthquake damage: area, count, cells.
         {{2, 32, -1, {0}}, {{1, 2}, {3, 4}}, "00000002" "00010002" "00030004"},
         // Land purchase: director, area, plots, then the price.

@@ -75,9 +75,10 @@ TEST(NetOrderRecordTest, TheClientsFormIsTheOrderTextBehindTheHeader) {
     order.AddValue(50000);
     std::string text, error;
     ASSERT_TRUE(CNetOrderRecord::Build(order, -1, text, error));
-    // Type, month, the counts of kinds, params and points, one value.
-    const std::string order18 = std::string("0018") + "0005" + "000" + "000" + "000" + "001" +
-                                "00000050000";
+    // Type, month, no kinds; the value's first digits behind the params
+    // (mark, value 0, 0000 0005); no points; the value's last four digits.
+    const std::string order18 = std::string("0018") + "0005" + "000" + "004" + "-999" + "0000" +
+                                "0000" + "0005" + "000" + "001" + "0000";
     EXPECT_EQ(text, "_MERCAVO40000100" + order18);
     ASSERT_TRUE(CNetOrderRecord::Build(order, 3, text, error));
     EXPECT_EQ(text, "_MERCAVO40000100" + std::string("0003") + order18);
@@ -86,7 +87,7 @@ TEST(NetOrderRecordTest, TheClientsFormIsTheOrderTextBehindTheHeader) {
 TEST(NetOrderRecordTest, AnOrderTooLongForTheRecordIsNotBuilt) {
     CCmdSet order;
     order.Init(21, 0);
-    for (int i = 0; i < 50; ++i) order.AddValue(i);
+    for (int i = 0; i < 120; ++i) order.AddValue(i);
     std::string text = "untouched", error;
     EXPECT_FALSE(CNetOrderRecord::Build(order, 2, text, error));
     EXPECT_EQ(text, "untouched");
@@ -95,22 +96,24 @@ TEST(NetOrderRecordTest, AnOrderTooLongForTheRecordIsNotBuilt) {
 
 TEST(NetOrderRecordTest, ARecordThatIsNotAnOrdersExactTextIsRefused) {
     const std::string header = "_MERCAVO40000100";
-    // Salary order: type 11, month 5, no kinds, params or points, 3 values.
-    const std::string good = "00110005000000000003" + std::string("00000000001") +
-                             "00000025000" + "00000000001";
+    // Salary order: type 11, month 5, no kinds, the first digits of 25000
+    // behind the params, no points, 3 values.
+    const std::string head = "0011" + std::string("0005") + "000";
+    const std::string rest = "004" + std::string("-999") + "0001" + "0000" + "0002" + "000";
+    const std::string good = head + rest + "003" + "0001" + "5000" + "0001";
     struct SCase {
         const char* why;
         std::string payload;
         bool withCompany;
     };
     const std::vector<SCase> cases = {
-        {"letters in the type", "00x10005000000000003" + good.substr(20), false},
-        {"a blank in a value", good.substr(0, 20) + " 0000000001" + good.substr(31), false},
-        {"a plus sign in a count", "00110005000000000+03" + good.substr(20), false},
-        {"a count beyond the record", "00110005000000000999" + good.substr(20), false},
-        {"a value list cut short", good.substr(0, good.size() - 5), false},
+        {"letters in the type", "00x1" + good.substr(4), false},
+        {"a blank in a value", head + rest + "003" + " 001" + "5000" + "0001", false},
+        {"a plus sign in a count", "00110005+00" + good.substr(11), false},
+        {"a count beyond the record", "00110005999" + good.substr(11), false},
+        {"a value list cut short", good.substr(0, good.size() - 2), false},
         {"bytes after the order", good + "7", false},
-        {"a negative count", "001100050000000000-1", false},
+        {"a negative count", "00110005-01", false},
         {"no company in the host's form", "", true},
         {"a negative company", "-001" + good, true},
     };

@@ -23,6 +23,10 @@
 //                  and the host (TARGET_BASE + 1..12) and adds FRAMES
 //                  hostile records to the host's stream once the game runs,
 //                  the last breaking it; exits 0 once the client left.
+//   watch LISTEN_BASE TARGET_BASE
+//                  stands between a client and the host as proxy does,
+//                  adds nothing, and holds every record of the host against
+//                  the wire's layouts (see CRelayPeer::Watch).
 
 #include <cstdint>
 #include <cstdio>
@@ -191,9 +195,10 @@ int main(int argc, char** argv) {
     }
     if (mode == "player" && argc > 3) return RunPlayer(count, argv[3]);
     if (mode == "proxy" && argc > 4) return RunProxy(count, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (mode == "watch" && argc > 3) return CRelayPeer(count, std::atoi(argv[3])).Watch();
     std::fprintf(stderr,
                  "usage: %s client COUNT | stay | hostile FRAMES [state] | player FRAMES NAME | "
-                 "proxy LISTEN_BASE TARGET_BASE FRAMES\n",
+                 "proxy LISTEN_BASE TARGET_BASE FRAMES | watch LISTEN_BASE TARGET_BASE\n",
                  argv[0]);
     return 64;
 }

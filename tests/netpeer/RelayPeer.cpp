@@ -21,6 +21,8 @@ constexpr int kBreakLimitMs = 30000;
 // Hostile records go out while no more than this many records wait for
 // the client: the host's own keep flowing between them.
 constexpr int kInjectWhileWaiting = 12;
+constexpr int kWatchReport = 500;
+constexpr int kWatchLimitMs = 600000;
 
 bool IsAck(const NetRecordBytes& record) {
     int recordClass = 0, group = 0, code = 0;
@@ -161,6 +163,7 @@ void CRelayPeer::FromHost(int channel, const NetRecordBytes& record) {
     // stay on their channel.
     if (IsAck(record)) return Send(false, channel, Bytes(record));
     if (record[0] != kNetQueuedMark) {
+        CheckHostRecord(record);
         m_toClient[channel].push_back({Bytes(record), IsAcknowledged(record) ? channel : kNoAck});
         return;
     }
@@ -174,6 +177,7 @@ void CRelayPeer::DrainHostOrder() {
         m_hostQueued[m_hostReadIndex].pop_front();
         const int from = m_hostReadIndex;
         m_hostReadIndex = (m_hostReadIndex + 1) % kChannelCount;
+        CheckHostRecord(record);
         if (IsKind(record, kTurnClass, 0, 0)) m_gameRuns = m_inputOpen = true;
         if (IsKind(record, kSessionClass, kPhaseGroup, 0)) m_inputOpen = false;
         Sequence(Bytes(record), IsAcknowledged(record) ? from : kNoAck);
@@ -241,16 +245,41 @@ void CRelayPeer::Break(CHostileFrames& generator) {
         Send(false, channel, bytes);
 }
 
-int CRelayPeer::Run(int frames, CHostileFrames& generator) {
+bool CRelayPeer::OpenListeners() {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         m_listeners[channel] = std::make_unique<CListener>(*this, channel);
         if (!m_listeners[channel]->Create(static_cast<UINT>(m_listenBase + 1 + channel)) ||
             !m_listeners[channel]->Listen()) {
             std::fprintf(stderr, "relay: port %d does not open\n", m_listenBase + 1 + channel);
-            return 1;
+            return false;
         }
     }
     std::fprintf(stderr, "relay listening\n");
+    return true;
+}
+
+void CRelayPeer::CheckHostRecord(const NetRecordBytes& record) {
+    if (!m_watching) return;
+    const std::string deviation = CWireLayout::Deviation(record, m_layoutState);
+    ++m_checked;
+    if (!deviation.empty()) {
+        ++m_deviations;
+        std::fprintf(stderr, "wire deviation: %s\n", deviation.c_str());
+    }
+    if (m_checked % kWatchReport == 0)
+        std::fprintf(stderr, "wire checked %d records, %d deviations\n", m_checked, m_deviations);
+}
+
+int CRelayPeer::Watch() {
+    m_watching = true;
+    if (!OpenListeners()) return 1;
+    CMessageLoop::WaitDispatching(kWatchLimitMs, [&] { return m_clientClosed; });
+    std::fprintf(stderr, "wire checked %d records, %d deviations\n", m_checked, m_deviations);
+    return m_deviations == 0 ? 0 : 1;
+}
+
+int CRelayPeer::Run(int frames, CHostileFrames& generator) {
+    if (!OpenListeners()) return 1;
     if (!CMessageLoop::WaitDispatching(kGameLimitMs,
                                        [&] { return m_gameRuns || m_clientClosed; }) ||
         m_clientClosed) {

@@ -15,6 +15,7 @@
 
 #include "model/ChannelState.h"
 #include "model/NetRecordBytes.h"
+#include "network/WireLayout.h"
 
 class CHostileFrames;
 class CQueuedSocket;
@@ -30,6 +31,12 @@ public:
     // connection ended: 0 then, 1 when the ports do not open, 2 when the
     // game never ran or the client's stream held.
     int Run(int frames, CHostileFrames& generator);
+    // Relays without a record of its own and holds every record of the
+    // host against the wire's layouts, in sending order, until the client
+    // leaves: each deviation is printed as "wire deviation: ...", and the
+    // records checked so far as "wire checked N records, D deviations"
+    // after every kWatchReport records and at the end. 0 when none deviated.
+    int Watch();
 
     // ---- from the sockets
     void OnAccept(int channel);
@@ -61,6 +68,8 @@ private:
     bool Inject(CHostileFrames& generator, int& injected, int frames);
     void Break(CHostileFrames& generator);
     bool ClientGone() const;
+    bool OpenListeners();
+    void CheckHostRecord(const NetRecordBytes& record);
 
     int m_listenBase, m_targetBase;
     std::array<std::unique_ptr<CListener>, kChannelCount> m_listeners;
@@ -81,4 +90,8 @@ private:
     bool m_inputOpen = false;
     int m_reported = 0;
     bool m_clientClosed = false;
+    bool m_watching = false;
+    CWireLayout::SState m_layoutState;
+    int m_checked = 0;
+    int m_deviations = 0;
 };

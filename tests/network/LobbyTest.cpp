@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/NetLobbyRecords.h"
 #include "model/NetLoginRecord.h"
 #include "model/NetRecordBuilder.h"
 #include "model/NetSessionRecords.h"
@@ -220,6 +221,58 @@ TEST_F(LobbyRefusal, AnOldProtocolGetsTwoEvenWhenAllElseIsRight) {
     ASSERT_TRUE(WaitFor([&] { return host.session.Peers().size() == 12; }, 5000));
     wire.CloseAll();
     EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == 1; }));
+}
+
+namespace {
+
+int CountKind(const CWirePeer& wire, const std::string& kind) {
+    return static_cast<int>(std::count_if(wire.records.begin(), wire.records.end(), [&](const auto& r) {
+        return std::string(r.record.data() + 8, 8) == kind;
+    }));
+}
+
+}  // namespace
+
+// A participant that speaks the wire itself joins beside a program's own:
+// every record the host sends it has exactly the fields of its kind, each
+// in its width, and the zero byte right behind the last.
+TEST_F(Lobby, EveryRecordOfTheHostToAJoinerHasItsLayout) {
+    OpenHost(3, 1);
+    SLobbySeat& alice = AddClient("Alice", "Alpha", 7);
+    ASSERT_TRUE(Connect(alice) && Listed("Alice"));
+    CWirePeer wire;
+    wire.strict = true;
+    wire.autoAck = true;
+    ASSERT_TRUE(wire.Connect("127.0.0.1", m_portBase));
+    ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && CountKind(wire, "20000011") == 1; }));
+    wire.SendAck(0);
+    const auto number = std::find_if(wire.records.begin(), wire.records.end(), [](const auto& r) {
+        return std::string(r.record.data() + 8, 8) == "20000011";
+    });
+    const int player = std::stoi(std::string(number->record.data() + kNetPayloadStart, 4));
+    SNetLogin login{CNetLobby::kProtocol, host.frame.characterCheck, host.frame.mapCheck,
+                    std::string(CNetLoginRecord::kReservedWidth, ' '), 0, ""};
+    NetRecordBytes record;
+    ASSERT_TRUE(CNetLoginRecord::Build(200, login, record));
+    wire.SendRecord(0, record);
+    ASSERT_TRUE(WaitFor([&] { return CountKind(wire, "20000001") == 1; }));
+    wire.SendAck(0);
+    for (int channel = 1; channel < kChannelCount; ++channel) {
+        ASSERT_TRUE(CNetLobbyRecords::BuildNumber(CNetLobbyRecords::kBindCode, player, record));
+        wire.SendRecord(channel, record);
+    }
+    ASSERT_TRUE(CNetLobbyRecords::BuildEntryData({"Wiremu", "Wire Works", 9}, record));
+    wire.SendRecord(0, record);
+    ASSERT_TRUE(Listed("Wiremu"));
+    // Both participants' entries reach the joiner, and Alice leaves.
+    ASSERT_TRUE(WaitFor([&] { return CountKind(wire, "20001000") >= 3; }));
+    alice.session.CloseNetwork();
+    ASSERT_TRUE(WaitFor([&] { return CountKind(wire, "20002000") == 1; }));
+    Settle();
+    std::string deviations;
+    for (const std::string& d : wire.deviations) deviations += d + "\n";
+    EXPECT_EQ(deviations, "");
+    EXPECT_EQ(wire.checked, static_cast<int>(wire.records.size()));
 }
 
 TEST_F(LobbyRefusal, FullPlayerSeatsAndTheStartCloseTheLobby) {

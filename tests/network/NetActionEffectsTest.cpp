@@ -172,7 +172,15 @@ TEST_F(NetActionEffectsTest, TheSaleAnswerReachesOnlyThePlotsOwner) {
 
 TEST_F(NetActionEffectsTest, ABoughtPlotIsLoggedUnderItsBuyerOnEveryMachine) {
     const int price = 4321;
-    host.BroadcastAction({2, 75, -1, {1, 4, 3, price, kComputerCompany}});
+    // The record names no buyer: the seller's sale order, which every
+    // machine applied in the turn, does.
+    for (CVDoc* doc : {&host, &client})
+        doc->GetEnterprise(kHostCompany)->SetAuctionBid(100, 1, 4, 3, kComputerCompany);
+    const auto sell = [&] {
+        host.SendToParticipants({2, 75, -1, {1, 4, 3, price}});
+        host.LogSalePurchase(kComputerCompany, 1, 4, 3, price);
+    };
+    sell();
     const std::vector<std::string> atHost = TakeLog();
     ASSERT_FALSE(atHost.empty());
     EXPECT_EQ(atHost[0], "[heading 2]");
@@ -185,7 +193,7 @@ TEST_F(NetActionEffectsTest, ABoughtPlotIsLoggedUnderItsBuyerOnEveryMachine) {
     client.GetEnterprise(kComputerCompany)->SetReportHeadingWritten(0);
     net.sent.clear();
     host.GetEnterprise(kComputerCompany)->SetReportHeadingWritten(0);
-    host.BroadcastAction({2, 75, -1, {1, 4, 3, price, kComputerCompany}});
+    sell();
     TakeLog();
     ReceiveAtClient();
     EXPECT_EQ(TakeLog(), atHost);

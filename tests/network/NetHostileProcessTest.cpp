@@ -87,16 +87,6 @@ void ExpectClean(const std::string& name, const std::string& log) {
 
 class NetHostileProcessTest : public ProgramSeatTest {
 protected:
-    // The hostile peer's program, run with the environment of the seats.
-    bool StartPeer(CProgramRun& peer, const std::vector<std::string>& arguments,
-                   const fs::path& home, int ports) {
-        const std::map<std::string, std::string> env = {
-            {"MERCAVO_HOME", home.string()},
-            {"MERCAVO_TIME_SCALE", "0"},
-            {"MERCAVO_PORT_BASE", std::to_string(ports)}};
-        return peer.Start(MERCAVO_NETPEER, arguments, env, (root.Path() / "peer.log").string());
-    }
-
     // A seat's saved game of the input phase of a month, once it is whole:
     // the seat noted the phase's orders after it saved.
     static bool WaitForSave(SProgramSeat& seat, int month) {

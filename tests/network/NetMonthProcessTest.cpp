@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/FreePorts.h"
 #include "model/CmdSet.h"
 #include "model/NetworkInfoFile.h"
 #include "model/OrderType.h"
@@ -164,13 +165,32 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
             "colour 9\nschedule complete\nturn idle\n"
             "orders1 land\norders2 employees\norders3 loan designated\n");
-    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
+    // The second client's connection passes a watch that holds every record
+    // of the host, from the lobby on, against the wire's layouts.
+    int watchPorts = FindFreePortBase();
+    while (watchPorts == portBase) watchPorts = FindFreePortBase();
+    ASSERT_GT(watchPorts, 0);
+    CProgramRun watch;
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(StartPeer(watch, {"watch", std::to_string(watchPorts), std::to_string(portBase)},
+                          host.home, portBase));
+    ASSERT_TRUE(watch.WaitForLog("relay listening", 30000)) << watch.Log();
+    ASSERT_TRUE(Start(first));
+    const int hostPorts = portBase;
+    portBase = watchPorts;
+    ASSERT_TRUE(Start(second));
+    portBase = hostPorts;
     // The third month is over when the host opens the fourth.
     const bool played = host.program.WaitForLog(
         "[test-script] orders of month " + std::to_string(kMonths),
         kRunLimitMs + kMonths * kTurnLimitMs);
     for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
+    watch.Kill();
     ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
+    const std::string watchLog = watch.Log();
+    EXPECT_EQ(watchLog.find("wire deviation"), std::string::npos) << watchLog;
+    EXPECT_NE(watchLog.find("wire checked"), std::string::npos) << watchLog;
 
     const int a = PlayerOf(first), b = PlayerOf(second);
     ASSERT_GT(a, 0);

@@ -53,7 +53,6 @@ protected:
 // In the lobby: the client goes first, and the host's table loses its
 // record as on any lost connection; then the host itself.
 TEST_F(NetSignalProcessTest, ASignalEndsASeatAndTheOthersSeeItLeave) {
-    portBase = 29420;
     SProgramSeat host, client;
     Prepare(host, "host", kHostSeats);
     Prepare(client, "client", kClientEntry);

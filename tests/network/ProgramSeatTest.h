@@ -96,6 +96,16 @@ protected:
         return at == std::string::npos ? std::string() : log.substr(at + mark.size(), 6);
     }
 
+    // The tests' peer program, run with the environment of the seats.
+    bool StartPeer(CProgramRun& peer, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& home, int ports) {
+        const std::map<std::string, std::string> env = {
+            {"MERCAVO_HOME", home.string()},
+            {"MERCAVO_TIME_SCALE", "0"},
+            {"MERCAVO_PORT_BASE", std::to_string(ports)}};
+        return peer.Start(MERCAVO_NETPEER, arguments, env, (root.Path() / "peer.log").string());
+    }
+
     // A file's bytes, empty when it is missing: the games the seats saved.
     static std::vector<uint8_t> SavedBytes(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);

@@ -6,6 +6,8 @@
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/FrameState.h"
+#include "model/League.h"
+#include "model/MapDoc.h"
 #include "platform/core/TextFormat.h"
 
 // The sort order and column widths of a company's staff and list views are
@@ -21,6 +23,14 @@ void CSeatNeutralSave::FixListSettings(CEnterprise& company) {
         company.SetListColumnWidth(column, -1);
 }
 
+// What the host keeps for itself, since only it plays the month: the
+// computer companies' plans and which pairs of teams have played this round.
+void CSeatNeutralSave::FixHostOnlyState(CVDoc& doc) {
+    for (int c = 0; c < doc.CompanyCount(); ++c) doc.GetEnterprise(c)->GetPlans().clear();
+    for (int l = 0; l < CMapDoc::kLeagueCount; ++l)
+        if (doc.GetMap().GetLeague(l).GetPairCount() > 0) doc.GetMap().GetLeague(l).NewRound();
+}
+
 std::vector<uint8_t> CSeatNeutralSave::Bytes(const std::vector<uint8_t>& saved) {
     CVDoc doc;
     CFrameState frame;
@@ -33,6 +43,7 @@ std::vector<uint8_t> CSeatNeutralSave::Bytes(const std::vector<uint8_t>& saved) 
     doc.SetActivityReport(0);
     doc.SetSavedArea(-1);
     for (int c = 0; c < doc.CompanyCount(); ++c) FixListSettings(*doc.GetEnterprise(c));
+    FixHostOnlyState(doc);
     return doc.SaveBytes();
 }
 

@@ -3,7 +3,8 @@
 // belong to the seat rather than the game (the frame's block, the map view
 // direction, the wait time, the activity-report byte, the current area, and
 // the sort order and column widths of each company's staff and list views)
-// are set to fixed values, and both are saved again. Every network test that
+// and what only the host keeps (the computer companies' plans, the leagues'
+// played pairs) are set to fixed values, and both are saved again. Every network test that
 // compares a client's copy with the host's uses it.
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class CEnterprise;
+class CVDoc;
 struct SLayout;
 
 class CSeatNeutralSave {
@@ -27,5 +29,6 @@ public:
 
 private:
     static void FixListSettings(CEnterprise& company);
+    static void FixHostOnlyState(CVDoc& doc);
     static std::string MapPlace(const SLayout& layout, size_t at);
 };

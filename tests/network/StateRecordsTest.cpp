@@ -177,10 +177,6 @@ TEST_F(StateRecordsTest, EveryCodeCarriesItsChangeToTheClient) {
              t.Company(3).GetHistory().push_back(entry);
              t.Send(R::BuildHistory(t.Company(3)));
          }},
-        {"01/022 01/023", [](StateRecordsTest& t) {
-             t.Company(2).GetPlans().emplace_back();
-             t.Send(R::BuildPlans(t.Company(2)));
-         }},
         {"01/026", [](StateRecordsTest& t) {
              // Company 1 hired a director above.
              const int p = t.Company(1).GetDirectorIndex(0);
@@ -319,9 +315,9 @@ TEST_F(StateRecordsTest, TheReportStartedFlagAndANewCompanyReachTheClient) {
 }
 
 // What the month changes without a record of its own reaches the players
-// at the month's transfer: the history records that grew and the plans of
-// the computer companies that changed; nothing when nothing changed.
-TEST_F(StateRecordsTest, TheMonthsTransferCarriesGrownHistoriesAndChangedPlans) {
+// at the month's transfer: the history records that grew, but not the plans
+// of the computer companies; nothing when nothing changed.
+TEST_F(StateRecordsTest, TheMonthsTransferCarriesGrownHistoriesAndNoPlans) {
     NewGame(3);
     CNetDocState::SMonthSent sent;
     CNetDocState(host).SendMonthChanges(sent);
@@ -339,14 +335,12 @@ TEST_F(StateRecordsTest, TheMonthsTransferCarriesGrownHistoriesAndChangedPlans) 
     std::vector<std::string> codes = SentCodes();
     const auto count = std::find(codes.begin(), codes.end(), "01/024");
     EXPECT_LT(count, std::find(codes.begin(), codes.end(), "01/025"));
-    EXPECT_NE(std::find(codes.begin(), codes.end(), "01/022"), codes.end());
-    for (const CFakeNetService::Sent& s : net.sent) {
-        const int company = std::stoi(s.record.substr(16, 4));
-        EXPECT_EQ(company, s.record.compare(11, 5, "01022") == 0 || s.record.compare(11, 5, "01023") == 0 ? 0 : 1)
-            << s.record.substr(0, 20);
-    }
+    // Only the host plays the computer's plans: they stay there.
+    for (const CFakeNetService::Sent& s : net.sent)
+        EXPECT_EQ(std::stoi(s.record.substr(16, 4)), 1) << s.record.substr(0, 20);
     EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.back());
     EXPECT_EQ(Difference(), "");
+    EXPECT_TRUE(client.GetEnterprise(0)->GetPlans().empty());
     EXPECT_TRUE(CNetDocState(host).BuildMonthChanges(sent).empty());
 }
 

@@ -94,8 +94,28 @@ void CWirePeer::OnBytes(int channel, const char* data, int length) {
         std::copy_n(partial.begin(), kNetRecordSize, received.record.begin());
         partial.erase(0, kNetRecordSize);
         records.push_back(received);
+        if (strict && received.record[0] == kNetQueuedMark) {
+            m_queued[channel].push_back(received.record);
+            CheckQueuedInOrder();
+        } else if (strict) {
+            Check(received.record);
+        }
         if (autoAck && received.record[0] == kNetQueuedMark) SendAck(channel);
         if (onRecord) onRecord(received);
+    }
+}
+
+void CWirePeer::Check(const NetRecordBytes& record) {
+    ++checked;
+    const std::string deviation = CWireLayout::Deviation(record, m_layoutState);
+    if (!deviation.empty()) deviations.push_back(deviation);
+}
+
+void CWirePeer::CheckQueuedInOrder() {
+    while (!m_queued[m_nextQueued].empty()) {
+        Check(m_queued[m_nextQueued].front());
+        m_queued[m_nextQueued].erase(m_queued[m_nextQueued].begin());
+        m_nextQueued = (m_nextQueued + 1) % kChannelCount;
     }
 }
 

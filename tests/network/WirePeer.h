@@ -4,6 +4,7 @@
 // per channel. Tests use it where they need control over single bytes.
 
 #include <array>
+#include <string>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "model/NetRecordBytes.h"
 #include "model/ChannelState.h"
+#include "network/WireLayout.h"
 #include "platform/net/AsyncSocket.h"
 
 class CWirePeer {
@@ -39,14 +41,27 @@ public:
     std::vector<SReceived> records;
     // Acknowledges every queued record as soon as it is whole.
     bool autoAck = false;
+    // Strict: every record received is held against the wire's layouts
+    // (CWireLayout), queued ones in their sending order; what deviates is
+    // kept in deviations.
+    bool strict = false;
+    std::vector<std::string> deviations;
+    int checked = 0;
     std::function<void(const SReceived&)> onRecord;
 
 private:
     class CWireSocket;
     void OnBytes(int channel, const char* data, int length);
+    void Check(const NetRecordBytes& record);
+    void CheckQueuedInOrder();
 
     std::array<std::unique_ptr<CWireSocket>, kChannelCount> m_sockets;
     std::array<std::string, kChannelCount> m_partial;
+    // Queued records wait here until it is their channel's turn: the host
+    // sends them on the channels in rotation.
+    std::array<std::vector<NetRecordBytes>, kChannelCount> m_queued;
+    int m_nextQueued = 0;
+    CWireLayout::SState m_layoutState;
 };
 
 // A record text of a class, group and code with a payload, framed.

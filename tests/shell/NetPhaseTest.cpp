@@ -18,7 +18,10 @@ TEST_F(NetPhaseTest, APlayersOperationsPhaseOpensWithTheNoticeAndInput) {
     frame->EnableInput(0);
     frame->SetSaveBlocked(1);
     frame->SetOrdersComplete(1);
-    for (int c = 0; c < doc->CompanyCount(); ++c) Company(c).SetAuctionBid(100, 0, 1, 1, -1);
+    for (int c = 0; c < doc->CompanyCount(); ++c) {
+        Company(c).SetAuctionBid(100, 0, 1, 1, -1);
+        Company(c).SetLeagueProposal(c % 3);
+    }
 
     frame->BeginNetworkOperations();
 
@@ -34,8 +37,12 @@ TEST_F(NetPhaseTest, APlayersOperationsPhaseOpensWithTheNoticeAndInput) {
     EXPECT_EQ(frame->IsSaveBlocked(), 0);
     EXPECT_EQ(frame->IsOrdersComplete(), 0);
     EXPECT_EQ(frame->IsHumanTurnOpen(), 1);
-    for (int c = 0; c < doc->CompanyCount(); ++c)
+    for (int c = 0; c < doc->CompanyCount(); ++c) {
         EXPECT_TRUE(Company(c).GetAuctionBid() == CEnterprise::SLotSale()) << c;
+        // Last turn's team purchases are over: each league is open again.
+        for (int l = 0; l < CEnterprise::kLeagueCount; ++l)
+            EXPECT_FALSE(Company(c).HasLeagueProposal(l)) << c << " " << l;
+    }
 }
 
 TEST_F(NetPhaseTest, TheOperationsMessageStartsTheTurnLimitThatEndsTheTurn) {
