@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <tuple>
 
 #include "model/AreaLimits.h"
 #include "model/BD.h"
@@ -500,6 +501,21 @@ constexpr int kProjectCellsPerText = 50;
 constexpr int kStadiumsPerText[2] = {50, 52};
 constexpr int kCellValueBytes = 400;
 
+// A receiver checks after each record that every covered cell points at
+// a structure, so a change that spans records must hang together after each
+// of them. New structures go first: then every covered cell still points at
+// a structure. The rest follow row by row: an anchor is the bottom-right
+// cell of its footprint, so the cells that covered it before are sent
+// before it, and a newly covered cell finds its new structure already there.
+void OrderForArrival(const CMapData& area, std::vector<CCellPoint>& cells) {
+    auto key = [&area](const CCellPoint& c) {
+        const int structure = area.GetLayer(CMapData::layerStructure, c.x, c.y);
+        return std::make_tuple(structure > 0 ? 0 : 1, c.y, c.x);
+    };
+    std::stable_sort(cells.begin(), cells.end(),
+                     [&](const CCellPoint& a, const CCellPoint& b) { return key(a) < key(b); });
+}
+
 uint8_t ByteOf(int32_t value, int k) {
     return static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * k));
 }
@@ -588,6 +604,8 @@ std::vector<std::string> CMapData::BuildCellValues(int area, std::string_view ma
     std::vector<CCellPoint> inGrid;
     for (const CCellPoint& c : cells)
         if (IsInGrid(c.x, c.y)) inGrid.push_back(c);
+    if (std::find(layers.begin(), layers.end(), static_cast<int>(layerStructure)) != layers.end())
+        OrderForArrival(*this, inGrid);
     int total = static_cast<int>(inGrid.size());
     for (int first = 0; first < total; first += perText) {
         int count = std::min(perText, total - first);

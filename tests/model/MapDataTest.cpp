@@ -563,6 +563,52 @@ TEST_F(MapFixture, HostileProjectSitesAreRefusedWithNothingApplied) {
     }
 }
 
+// A structure's footprint holds more cells than one record of every layer
+// carries, so its change travels in several records; each must leave the
+// receiver's structures hanging together, whatever order the cells were
+// listed in.
+TEST_F(MapFixture, AStructureChangedOverSeveralRecordsIsTakenRecordByRecord) {
+    auto place = [](CMapData& a, int ax, int ay, int size, int number) {
+        for (int y = ay - size + 1; y <= ay; ++y)
+            for (int x = ax - size + 1; x <= ax; ++x) a.SetCovered(x, y, ax, ay);
+        a.SetStructureNo(ax, ay, number);
+    };
+    auto clear = [](CMapData& a, int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) a.SetStructureNo(x, y, 0);
+    };
+    CMapData empty = MakeArea();
+    clear(empty, 0, 0, 5, 4);
+    CMapData built = empty;
+    place(built, 2, 2, 3, kBallpark + 1);
+    CMapData moved = empty;
+    place(moved, 3, 3, 2, kField + 1);
+    struct Case {
+        const char* what;
+        const CMapData& from;
+        const CMapData& to;
+    };
+    const Case cases[] = {
+        {"built", empty, built},
+        {"demolished", built, empty},
+        {"replaced by a smaller one over its anchor", built, moved},
+        {"replaced by a larger one", moved, built},
+    };
+    // Anchors first and the rest bottom-right to top-left: the order in
+    // which the cells would hang together worst.
+    std::vector<CCellPoint> cells;
+    for (int y = 4; y >= 0; --y)
+        for (int x = 5; x >= 0; --x) cells.push_back({x, y});
+    for (const Case& c : cases) {
+        const std::vector<std::string> records = c.to.BuildCellValues(0, "1111111111", cells);
+        ASSERT_GT(records.size(), 1u) << c.what;
+        CMapData target = c.from;
+        for (const std::string& record : records)
+            EXPECT_TRUE(Deliver(target, record, Limits())) << c.what;
+        EXPECT_TRUE(target == c.to) << c.what;
+    }
+}
+
 TEST_F(MapFixture, HostileCellValuesAreRefusedWithNothingApplied) {
     const CMapData source = MakeArea();
     // The game runs with three companies although the map allows eight.
