@@ -127,10 +127,7 @@ void CVView::LayoutPanes(int cx, int cy) {
         m_info.SetWindowPos(nullptr, 0, cy - h, cx, h, SWP_NOZORDER);
         rest = cy - h;
     }
-    // The ratio is a wish: the pane never gets so narrow that a tab title
-    // of its area buttons is cut (while the view has the room).
-    const int wished = PerMille(m_selectRatio, cx);
-    const int w = std::min(std::max(wished, m_select.GetMinimumWidth()), cx);
+    const int w = PerMille(m_selectRatio, cx);
     const int m = cx - w;
     if (m_select.IsWindow()) m_select.SetWindowPos(nullptr, m, 0, w, rest, SWP_NOZORDER);
     if (m_map.IsWindow()) {

@@ -64,7 +64,9 @@ protected:
         for (int c = 0; c < doc.CompanyCount(); ++c) {
             const CEnterprise& company = *doc.GetEnterprise(c);
             EXPECT_GE(company.GetDirectorCount(), 1) << c;
-            EXPECT_EQ(doc.GetStockHolding(c, -1), company.GetFunds()) << c;
+            // The shares issued are the founding funds, within what a stock
+            // row can carry.
+            EXPECT_EQ(doc.GetStockHolding(c, -1), CVDoc::BoundShares(company.GetFunds())) << c;
         }
     }
     CEnterprise& Company(int c) { return *doc.GetEnterprise(c); }

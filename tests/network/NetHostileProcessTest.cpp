@@ -26,8 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFrames = 10000;
-// Real milliseconds: under the sanitizers a network month takes seconds.
-constexpr int kRunLimitMs = 150000;
+// Real milliseconds: under the sanitizers a network month takes seconds,
+// more now that the computer companies build.
+constexpr int kRunLimitMs = 300000;
 
 int CountLines(const std::string& log, const std::string& start) {
     std::istringstream lines(log);
