@@ -35,7 +35,7 @@ function(mercavo_link target)
   endforeach()
 endfunction()
 
-# One GoogleTest program per test folder, every test registered with CTest.
+# One GoogleTest program per test folder, every suite registered with CTest.
 function(mercavo_tests name)
   cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -57,6 +57,12 @@ function(mercavo_tests name)
   endif()
   # Tests run in the build folder, against which the compiler (and ccache
   # with a base folder) names the sources that tests find files beside.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "MERCAVO_HOME=${CMAKE_BINARY_DIR}/bin")
+  # Each suite is one CTest test, found when CTest runs (TestSuites.cmake).
+  set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  file(WRITE "${suites_file}"
+       "set(MERCAVO_SUITE_EXE \"${CMAKE_BINARY_DIR}/tests/${name}\")\n"
+       "set(MERCAVO_SUITE_DIR \"${CMAKE_BINARY_DIR}\")\n"
+       "set(MERCAVO_SUITE_ENV \"MERCAVO_HOME=${CMAKE_BINARY_DIR}/bin\")\n"
+       "include(\"${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites_file}")
 endfunction()

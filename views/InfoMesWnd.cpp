@@ -172,8 +172,9 @@ void CInfoMesWnd::ScrollPicture(int n, int smooth) {
     const int pixels = n * LineHeight();
     CClientDC dc(this);
     dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
-    // A log nobody can see is not worth waiting for.
-    if (smooth && IsWindowVisible()) {
+    // A log nobody can see is not worth waiting for, and with the waits
+    // skipped nobody sees the steps between: the line jumps in at once.
+    if (smooth && IsWindowVisible() && CClock::Scale(kSmoothStepMs) > 0) {
         for (int step = 0; step < pixels; ++step) {
             dc.BitBlt(0, 0, width, height - 1, &dc, 0, 1, SRCCOPY);
             const CRect bottom(0, height - 1, width, height);
