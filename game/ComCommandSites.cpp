@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "game/ComCommand.h"
 #include "game/ComCommandMath.h"
@@ -30,6 +31,34 @@ namespace {
 
 // The radius around a site whose lots the site's income changes.
 constexpr int kNearbyRadius = 5;
+
+// The lots near a site as the map stands, their values kept by the
+// construction pass for the other sites around (the checking mode works
+// each kept one out again).
+class CPassLots final : public CVDoc::ILotSelection {
+public:
+    CPassLots(CSiteGains& pass, int area, std::function<double(int x, int y)> worker)
+        : m_pass(pass), m_area(area), m_worker(std::move(worker)) {}
+    bool Takes(int, int) override { return true; }
+    bool Recalls(int x, int y, double& value) override {
+        m_asked = m_pass.LotValue(m_area, {x, y});
+        if (!m_asked || !m_asked->known) return false;
+        value = m_asked->value;
+        if (CReuseCheck* check = CReuseCheck::Active())
+            check->Compare(CReuseCheck::eLOT_VALUE, CReuseCheck::SameBits(value, m_worker(x, y)),
+                           "a lot value kept by the pass");
+        return true;
+    }
+    void Note(int, int, double value) override {
+        if (m_asked) *m_asked = {true, value};
+    }
+
+private:
+    CSiteGains& m_pass;
+    int m_area;
+    std::function<double(int x, int y)> m_worker;
+    CSiteGains::SLotValue* m_asked = nullptr;
+};
 
 // v^1.23 of a varied gain v above 0. The ratings of a month take millions
 // of powers of a few thousand values: each is worked out once (the same
@@ -393,7 +422,16 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     CMapDoc& map = m_doc.GetMap();
     CMapData& record = map.GetArea(area);
     if (!shared.values) {
-        shared.before = NearbyLots(area, site);
+        if (m_siteGains && !m_slowWay) {
+            CPassLots kept(*m_siteGains, area, [this, area](int x, int y) {
+                return LotValue(area, {x, y});
+            });
+            m_doc.ListOwnedLotValues(area, site.x - kNearbyRadius, site.y - kNearbyRadius,
+                                     site.x + kNearbyRadius, site.y + kNearbyRadius, kWholeYear,
+                                     shared.before, kept);
+        } else {
+            shared.before = NearbyLots(area, site);
+        }
         shared.values.emplace(map, area, site, kNearbyRadius);
         // The slow way keeps nothing between the trials; the checking mode
         // works kept lot values out again.

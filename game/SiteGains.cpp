@@ -10,6 +10,7 @@ CSiteGains::CSiteGains(const CMapDoc& map, CInputs inputs)
       m_typeCount(static_cast<size_t>(std::max(map.GetStructureTypeCount(), 0))),
       m_rowOfCell(static_cast<size_t>(std::max(map.GetAreaCount(), 0))),
       m_buildable(m_rowOfCell.size()),
+      m_lotValues(m_rowOfCell.size()),
       m_neighbourhoodOfCell(m_rowOfCell.size()),
       m_inputs(std::move(inputs)),
       m_areaInputs(m_rowOfCell.size()) {}
@@ -22,6 +23,7 @@ void CSiteGains::BeginPass() {
         // found no more.
         m_rowOfCell[area].clear();
         m_buildable[area].clear();
+        m_lotValues[area].clear();
         m_neighbourhoodOfCell[area].clear();
         kept.clear();
     }
@@ -69,5 +71,17 @@ int32_t* CSiteGains::NeighbourhoodEntry(int area, CCellPoint cell) {
     if (cells.empty())
         cells.assign(
             static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), -1);
+    return &cells[record.CellIndex(cell.x, cell.y)];
+}
+
+CSiteGains::SLotValue* CSiteGains::LotValue(int area, CCellPoint cell) {
+    if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
+    const CMapData& record = m_map.GetArea(area);
+    if (!record.IsInGrid(cell.x, cell.y)) return nullptr;
+    TakeInputs(static_cast<size_t>(area));
+    std::vector<SLotValue>& cells = m_lotValues[static_cast<size_t>(area)];
+    if (cells.empty())
+        cells.resize(static_cast<size_t>(record.GetWidth()) *
+                     static_cast<size_t>(record.GetHeight()));
     return &cells[record.CellIndex(cell.x, cell.y)];
 }

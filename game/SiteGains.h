@@ -71,6 +71,15 @@ public:
         return *kept != 0;
     }
 
+    // A lot's value as the map stands, without a trial laid: the same for
+    // every site of the pass whose lots it is among. Null for a cell off
+    // the area's grid.
+    struct SLotValue {
+        bool known = false;
+        double value = 0.0;
+    };
+    SLotValue* LotValue(int area, CCellPoint cell);
+
     // The structures around the cell with the pending constructions laid,
     // listed by `make` (which returns a CLotNeighbourhood) on the first ask
     // of the pass; null for a cell off the area's grid. It stays where it
@@ -101,6 +110,8 @@ private:
     std::deque<std::vector<SGain>> m_rows;
     // Per area, per cell: whether the company may build there, or -1.
     std::vector<std::vector<int8_t>> m_buildable;
+    // Per area, per cell: the lot's value without a trial, when known.
+    std::vector<std::vector<SLotValue>> m_lotValues;
     // Per area, per cell: the neighbourhood's place in m_neighbourhoods, or -1.
     std::vector<std::vector<int32_t>> m_neighbourhoodOfCell;
     std::deque<CLotNeighbourhood> m_neighbourhoods;
