@@ -22,16 +22,16 @@
 #include <optional>
 #include <vector>
 
-#include "model/CellPoint.h"
+#include "game/MapTrial.h"
 #include "game/SiteGains.h"
 #include "game/SiteLotValues.h"
 #include "game/VDoc.h"
+#include "model/CellPoint.h"
 #include "model/CmdPacket.h"
 
 class CAdvicePacket;
 class CBD;
 class CEnterprise;
-class CMapTrial;
 class CPersonData;
 
 class CComCommand {
@@ -113,14 +113,12 @@ public:
                                                   CSiteLotValues& values);
     // The best rating of the area's sites with its cell and type; 0 when
     // some candidate is unfit.
-    double RateAreaSites(int area, const std::vector<CCellPoint>& own, CCellPoint& site,
-                         int& type);
+    double RateAreaSites(int area, const std::vector<CCellPoint>& own, CCellPoint& site, int& type);
     // false when the purchase is unfit.
     bool RateBuildingPurchase(int area, CCellPoint cell, double& rating);
     // false when no type fits the site; office: 1 for a head or branch
     // office only.
-    bool ChooseStructureForSite(int area, CCellPoint site, int office, int& type,
-                                double& rating);
+    bool ChooseStructureForSite(int area, CCellPoint site, int office, int& type, double& rating);
     bool ChooseOfficeSite(int area, CCellPoint& site, int& type);
     // Whether a construction pass keeps the gains it works out for its
     // later tries and the turn's later passes (the default); without, every
@@ -182,6 +180,9 @@ private:
         // looked up by the first trial that lays a structure there.
         std::vector<CVDoc::SOwnedLot> before;
         std::optional<CSiteLotValues> values;
+        // The trial that lays the pending constructions and a type on the
+        // map, made by the first and used by every later one.
+        std::optional<CMapTrial> trial;
         // Each company's weight in the gain.
         std::vector<double> weights;
         // trunc(annual income^0.77) and the income allowance of the cost.
@@ -237,15 +238,20 @@ private:
     double LotValue(int area, CCellPoint cell);
     // The value of a lot of the placed structure (number) that the pass
     // keeps; see CSiteGains.
-    double PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, int number);
+    double PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
+                          const CSiteLotValues& values);
+    // That value worked out from the cell's neighbourhood, which the pass
+    // lists once for every type placed over the cell.
+    double PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
+                                           const CSiteLotValues& values);
     // LayTrial's result, kept for the pass when one keeps the site gains;
     // reused: taken from what the pass kept.
-    bool TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type,
-                   SSiteTrial& shared, double& gain, bool& reused);
+    bool TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type, SSiteTrial& shared,
+                   double& gain, bool& reused);
     // What rating a type at a site worked out.
     struct SRated {
-        bool fits = false;  // the type can stand there
-        bool laid = false;  // the pending constructions could be laid
+        bool fits = false;    // the type can stand there
+        bool laid = false;    // the pending constructions could be laid
         bool reused = false;  // the gain was kept
         int64_t cost = 0;
         int v = 0;  // the varied gain
@@ -253,8 +259,7 @@ private:
         // Every figure the same, to the last bit.
         bool SameAs(const SRated& other) const;
     };
-    SRated RateType(int area, CCellPoint site, int typeIndex, const CBD& type,
-                    SSiteTrial& shared);
+    SRated RateType(int area, CCellPoint site, int typeIndex, const CBD& type, SSiteTrial& shared);
     // RateType with nothing kept from earlier trials, for the checking mode.
     SRated RateTypeSlowWay(int area, CCellPoint site, int typeIndex, const CBD& type,
                            const SSiteTrial& shared);

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "game/ComCommand.h"
 #include "game/ComCommandMath.h"
+#include "game/LotFigures.h"
+#include "game/LotNeighbourhood.h"
 #include "game/MapTrial.h"
 #include "game/ReuseCheck.h"
 #include "game/SiteLotValues.h"
@@ -28,6 +31,34 @@ namespace {
 
 // The radius around a site whose lots the site's income changes.
 constexpr int kNearbyRadius = 5;
+
+// The lots near a site as the map stands, their values kept by the
+// construction pass for the other sites around (the checking mode works
+// each kept one out again).
+class CPassLots final : public CVDoc::ILotSelection {
+public:
+    CPassLots(CSiteGains& pass, int area, std::function<double(int x, int y)> worker)
+        : m_pass(pass), m_area(area), m_worker(std::move(worker)) {}
+    bool Takes(int, int) override { return true; }
+    bool Recalls(int x, int y, double& value) override {
+        m_asked = m_pass.LotValue(m_area, {x, y});
+        if (!m_asked || !m_asked->known) return false;
+        value = m_asked->value;
+        if (CReuseCheck* check = CReuseCheck::Active())
+            check->Compare(CReuseCheck::eLOT_VALUE, CReuseCheck::SameBits(value, m_worker(x, y)),
+                           "a lot value kept by the pass");
+        return true;
+    }
+    void Note(int, int, double value) override {
+        if (m_asked) *m_asked = {true, value};
+    }
+
+private:
+    CSiteGains& m_pass;
+    int m_area;
+    std::function<double(int x, int y)> m_worker;
+    CSiteGains::SLotValue* m_asked = nullptr;
+};
 
 // v^1.23 of a varied gain v above 0. The ratings of a month take millions
 // of powers of a few thousand values: each is worked out once (the same
@@ -117,20 +148,53 @@ double CComCommand::LotValue(int area, CCellPoint cell) {
     return income - expense;
 }
 
-double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell, int number) {
+double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
+                                   const CSiteLotValues& values) {
+    const int number = values.PlacedNumber();
     std::vector<CSiteGains::SGain>* row = pass.Row(area, cell);
     const size_t type = static_cast<size_t>(number - 1);
     if (!row || number < 1 || type >= row->size()) return LotValue(area, cell);
     CSiteGains::SGain& kept = (*row)[type];
+    CReuseCheck* check = CReuseCheck::Active();
     if (!kept.placedKnown) {
-        kept.placedValue = LotValue(area, cell);
+        kept.placedValue = PlacedLotValueFromNeighbourhood(pass, area, cell, values);
         kept.placedKnown = true;
-    } else if (CReuseCheck* check = CReuseCheck::Active()) {
+        if (check)
+            check->Compare(CReuseCheck::eLOT_VALUE,
+                           CReuseCheck::SameBits(kept.placedValue, LotValue(area, cell)),
+                           "a placed structure's lot value from the cell's neighbourhood");
+    } else if (check) {
         check->Compare(CReuseCheck::eLOT_VALUE,
                        CReuseCheck::SameBits(kept.placedValue, LotValue(area, cell)),
                        "a kept value of a placed structure's lot");
     }
     return kept.placedValue;
+}
+
+// The placed type stands alone (see CSiteLotValues::PlacedLotsStandAlone):
+// the rectangle's cells add nothing to its lots' environment, and outside
+// the rectangle the map holds what it holds with the pending constructions
+// alone, the same for every type placed over the cell. The lot is the
+// company's, no stadium, of the placed type.
+double CComCommand::PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
+                                                    const CSiteLotValues& values) {
+    const CMapDoc& map = m_doc.GetMap();
+    const CMapData& record = map.GetArea(area);
+    const CBD* type = map.GetStructureType(values.PlacedNumber() - 1);
+    int w = 0, h = 0;
+    if (type) type->GetSize(w, h);
+    CLotNeighbourhood* neighbourhood = pass.Neighbourhood(area, cell, [&] {
+        return CLotNeighbourhood(record, cell, values.PlacedFirst(), values.Site());
+    });
+    if (!type || w < 1 || h < 1 || !neighbourhood) return LotValue(area, cell);
+    CLotFigures::SParts parts;
+    parts.price = map.GetLotPrice(area, cell.x, cell.y, 1);
+    parts.environment = neighbourhood->Rate(*type);
+    parts.population = CLotFigures::PopulationTerm(record);
+    parts.grades = CLotFigures::GradeTerm(*m_company, area);
+    double income = 0, expense = 0;
+    CLotFigures::Add(*type, parts, {}, kWholeYear, m_company, 1, income, expense);
+    return income - expense;
 }
 
 // What a trial changed of every company's income near the site. A lot's
@@ -155,7 +219,7 @@ const std::vector<double>& CComCommand::NearbyIncomeChange(
             double value = 0;
             if (!values.Recalls(lot.x, lot.y, value)) {
                 if (pass && values.InPlaced(lot.x, lot.y)) {
-                    value = PlacedLotValue(*pass, area, {lot.x, lot.y}, values.PlacedNumber());
+                    value = PlacedLotValue(*pass, area, {lot.x, lot.y}, values);
                 } else {
                     value = LotValue(area, {lot.x, lot.y});
                     values.Note(lot.x, lot.y, value);
@@ -263,6 +327,7 @@ bool CComCommand::ApplyPlannedConstructions(int area, CMapTrial& trial) {
                 if (!map.GetStructureExtent(area, step.point.x, step.point.y, anchor, first))
                     continue;
                 trial.Record(first.x, first.y, anchor.x, anchor.y);
+                trial.KeepStadiumLists();
                 map.SetStructureAt(area, anchor.x, anchor.y, 0);
                 continue;
             }
@@ -276,6 +341,7 @@ bool CComCommand::ApplyPlannedConstructions(int area, CMapTrial& trial) {
                 for (int x = x0; x <= step.point.x; ++x)
                     if (map.HasStructureAt(area, x, y)) return false;
             trial.Record(x0, y0, step.point.x, step.point.y);
+            trial.KeepStadiumLists();
             map.SetStructureAt(area, step.point.x, step.point.y, step.param2 + 1);
         }
     return true;
@@ -356,7 +422,16 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     CMapDoc& map = m_doc.GetMap();
     CMapData& record = map.GetArea(area);
     if (!shared.values) {
-        shared.before = NearbyLots(area, site);
+        if (m_siteGains && !m_slowWay) {
+            CPassLots kept(*m_siteGains, area, [this, area](int x, int y) {
+                return LotValue(area, {x, y});
+            });
+            m_doc.ListOwnedLotValues(area, site.x - kNearbyRadius, site.y - kNearbyRadius,
+                                     site.x + kNearbyRadius, site.y + kNearbyRadius, kWholeYear,
+                                     shared.before, kept);
+        } else {
+            shared.before = NearbyLots(area, site);
+        }
         shared.values.emplace(map, area, site, kNearbyRadius);
         // The slow way keeps nothing between the trials; the checking mode
         // works kept lot values out again.
@@ -366,7 +441,14 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     int w = 1, h = 1;
     type.GetSize(w, h);
     const int x0 = site.x - w + 1, y0 = site.y - h + 1;
-    CMapTrial trial(record);
+    if (!shared.trial) shared.trial.emplace(record, false);
+    CMapTrial& trial = *shared.trial;
+    // Whatever way the trial ends, the map is put back and the trial object
+    // is ready for the next type.
+    struct SPutBack {
+        CMapTrial& trial;
+        ~SPutBack() { trial.Forget(); }
+    } putBack{trial};
     if (!ApplyPlannedConstructions(area, trial)) return false;
     // With the pending constructions laid, a clear rectangle means that
     // placing the type changes the map there only.
@@ -375,10 +457,15 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
         for (int x = x0; x <= site.x; ++x) clear = clear && record.GetStructureAt(x, y, 0) == 0;
     shared.values->BeginTrial(trial, typeIndex + 1, {x0, y0}, clear);
     trial.Record(x0, y0, site.x, site.y);
+    // Placing a type on a clear rectangle changes the stadium lists only
+    // when it is a stadium.
+    if (!clear || StructureCode::StadiumKindOfCode(type.GetTypeCode()) >= 0)
+        trial.KeepStadiumLists();
     for (int y = y0; y <= site.y; ++y)
         for (int x = x0; x <= site.x; ++x) record.SetCellOwner(x, y, m_companyIndex + 1);
     map.SetStructureAt(area, site.x, site.y, typeIndex + 1);
-    const std::vector<double>& change = NearbyIncomeChange(area, site, shared.before, *shared.values);
+    const std::vector<double>& change =
+        NearbyIncomeChange(area, site, shared.before, *shared.values);
     gain = 0.0;
     for (size_t c = 0; c < change.size(); ++c)
         gain += static_cast<int>(c) == m_companyIndex ? change[c] : -change[c] * shared.weights[c];
@@ -405,8 +492,8 @@ bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD&
     return laid;
 }
 
-CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeIndex,
-                                          const CBD& type, SSiteTrial& shared) {
+CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeIndex, const CBD& type,
+                                          SSiteTrial& shared) {
     SRated rated;
     if (!m_slowWay) ++STurnCounters::Get().typeTries;
     if (!FootprintFits(area, site, type, shared, rated.cost)) return rated;
@@ -425,8 +512,7 @@ CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeInd
     } else {
         // cost is never negative, so the divisor stays above 0.
         const int64_t divisor = std::max<int64_t>((cost + 250) / 3, 1);
-        const double power =
-            m_slowWay ? std::pow(static_cast<double>(v), 1.23) : RatingPower(v);
+        const double power = m_slowWay ? std::pow(static_cast<double>(v), 1.23) : RatingPower(v);
         rating = power / static_cast<double>(divisor);
     }
     if (type.GetTypeCode() == StructureCode::kTwoPart) {
@@ -456,14 +542,15 @@ bool CComCommand::SRated::SameAs(const SRated& other) const {
            CReuseCheck::SameBits(gain, other.gain) && CReuseCheck::SameBits(rating, other.rating);
 }
 
-const CComCommand::SSiteTrial::SStadiums& CComCommand::SSiteTrial::Stadiums(
-    const CComCommand& com, int kind) {
+const CComCommand::SSiteTrial::SStadiums& CComCommand::SSiteTrial::Stadiums(const CComCommand& com,
+                                                                            int kind) {
     SStadiums& counts = stadiums[static_cast<size_t>(kind)];
     if (counts.onMap >= 0) return counts;
     const CMapDoc& map = com.m_doc.GetMap();
     counts.planned = com.m_company->CountPlannedBuildings(kind == 0 ? 1 : 0);
     counts.onMap = 0;
-    for (int a = 0; a < map.GetAreaCount(); ++a) counts.onMap += map.GetArea(a).GetStadiumCount(kind);
+    for (int a = 0; a < map.GetAreaCount(); ++a)
+        counts.onMap += map.GetArea(a).GetStadiumCount(kind);
     counts.own = map.CountListCellsAll(kind, com.m_companyIndex);
     return counts;
 }

@@ -3,10 +3,25 @@
 #include <algorithm>
 #include <cstdlib>
 
-CMapTrial::CMapTrial(CMapData& area) : m_area(area) {
-    for (int list = 0; list < 2; ++list)
-        for (int i = 0; i < area.GetStadiumCount(list); ++i)
-            m_stadiums[static_cast<size_t>(list)].push_back(area.GetPairListCell(list, i));
+CMapTrial::CMapTrial(CMapData& area, bool keepStadiums) : m_area(area) {
+    if (keepStadiums) KeepStadiumLists();
+}
+
+void CMapTrial::KeepStadiumLists() {
+    if (m_stadiumsKept) return;
+    for (int list = 0; list < 2; ++list) {
+        std::vector<CCellPoint>& kept = m_stadiums[static_cast<size_t>(list)];
+        kept.clear();
+        for (int i = 0; i < m_area.GetStadiumCount(list); ++i)
+            kept.push_back(m_area.GetPairListCell(list, i));
+    }
+    m_stadiumsKept = true;
+}
+
+void CMapTrial::Forget() {
+    Restore();
+    m_cells.clear();
+    m_stadiumsKept = false;
 }
 
 void CMapTrial::Record(int x0, int y0, int x1, int y1) {
@@ -28,6 +43,7 @@ void CMapTrial::Restore() {
     for (const SCell& cell : m_cells)
         for (int layer = 0; layer < CMapData::kLayerCount; ++layer)
             m_area.SetLayer(layer, cell.x, cell.y, cell.layers[static_cast<size_t>(layer)]);
+    if (!m_stadiumsKept) return;
     for (int list = 0; list < 2; ++list) {
         const auto& kept = m_stadiums[static_cast<size_t>(list)];
         bool same = m_area.GetStadiumCount(list) == static_cast<int>(kept.size());

@@ -10,6 +10,8 @@ CSiteGains::CSiteGains(const CMapDoc& map, CInputs inputs)
       m_typeCount(static_cast<size_t>(std::max(map.GetStructureTypeCount(), 0))),
       m_rowOfCell(static_cast<size_t>(std::max(map.GetAreaCount(), 0))),
       m_buildable(m_rowOfCell.size()),
+      m_lotValues(m_rowOfCell.size()),
+      m_neighbourhoodOfCell(m_rowOfCell.size()),
       m_inputs(std::move(inputs)),
       m_areaInputs(m_rowOfCell.size()) {}
 
@@ -21,6 +23,8 @@ void CSiteGains::BeginPass() {
         // found no more.
         m_rowOfCell[area].clear();
         m_buildable[area].clear();
+        m_lotValues[area].clear();
+        m_neighbourhoodOfCell[area].clear();
         kept.clear();
     }
 }
@@ -36,8 +40,8 @@ std::vector<CSiteGains::SGain>* CSiteGains::Row(int area, CCellPoint cell) {
     TakeInputs(static_cast<size_t>(area));
     std::vector<int32_t>& rows = m_rowOfCell[static_cast<size_t>(area)];
     if (rows.empty())
-        rows.assign(static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()),
-                    -1);
+        rows.assign(
+            static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), -1);
     int32_t& row = rows[record.CellIndex(cell.x, cell.y)];
     if (row < 0) {
         row = static_cast<int32_t>(m_rows.size());
@@ -53,7 +57,31 @@ int8_t* CSiteGains::BuildableEntry(int area, int x, int y) {
     TakeInputs(static_cast<size_t>(area));
     std::vector<int8_t>& cells = m_buildable[static_cast<size_t>(area)];
     if (cells.empty())
-        cells.assign(static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()),
-                     -1);
+        cells.assign(
+            static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), -1);
     return &cells[record.CellIndex(x, y)];
+}
+
+int32_t* CSiteGains::NeighbourhoodEntry(int area, CCellPoint cell) {
+    if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
+    const CMapData& record = m_map.GetArea(area);
+    if (!record.IsInGrid(cell.x, cell.y)) return nullptr;
+    TakeInputs(static_cast<size_t>(area));
+    std::vector<int32_t>& cells = m_neighbourhoodOfCell[static_cast<size_t>(area)];
+    if (cells.empty())
+        cells.assign(
+            static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), -1);
+    return &cells[record.CellIndex(cell.x, cell.y)];
+}
+
+CSiteGains::SLotValue* CSiteGains::LotValue(int area, CCellPoint cell) {
+    if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
+    const CMapData& record = m_map.GetArea(area);
+    if (!record.IsInGrid(cell.x, cell.y)) return nullptr;
+    TakeInputs(static_cast<size_t>(area));
+    std::vector<SLotValue>& cells = m_lotValues[static_cast<size_t>(area)];
+    if (cells.empty())
+        cells.resize(static_cast<size_t>(record.GetWidth()) *
+                     static_cast<size_t>(record.GetHeight()));
+    return &cells[record.CellIndex(cell.x, cell.y)];
 }

@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/LotNeighbourhood.h"
 #include "model/CellPoint.h"
 
 class CMapDoc;
@@ -70,12 +71,37 @@ public:
         return *kept != 0;
     }
 
+    // A lot's value as the map stands, without a trial laid: the same for
+    // every site of the pass whose lots it is among. Null for a cell off
+    // the area's grid.
+    struct SLotValue {
+        bool known = false;
+        double value = 0.0;
+    };
+    SLotValue* LotValue(int area, CCellPoint cell);
+
+    // The structures around the cell with the pending constructions laid,
+    // listed by `make` (which returns a CLotNeighbourhood) on the first ask
+    // of the pass; null for a cell off the area's grid. It stays where it
+    // is while the object lives.
+    template <typename Make>
+    CLotNeighbourhood* Neighbourhood(int area, CCellPoint cell, Make make) {
+        int32_t* place = NeighbourhoodEntry(area, cell);
+        if (!place) return nullptr;
+        if (*place < 0) {
+            *place = static_cast<int32_t>(m_neighbourhoods.size());
+            m_neighbourhoods.push_back(make());
+        }
+        return &m_neighbourhoods[static_cast<size_t>(*place)];
+    }
+
 private:
+    // -1 while not known.
+    int32_t* NeighbourhoodEntry(int area, CCellPoint cell);
     // -1 while not known.
     int8_t* BuildableEntry(int area, int x, int y);
     // Notes the area's inputs with its first entry of a pass.
     void TakeInputs(size_t area);
-
 
     const CMapDoc& m_map;
     size_t m_typeCount;
@@ -84,6 +110,11 @@ private:
     std::deque<std::vector<SGain>> m_rows;
     // Per area, per cell: whether the company may build there, or -1.
     std::vector<std::vector<int8_t>> m_buildable;
+    // Per area, per cell: the lot's value without a trial, when known.
+    std::vector<std::vector<SLotValue>> m_lotValues;
+    // Per area, per cell: the neighbourhood's place in m_neighbourhoods, or -1.
+    std::vector<std::vector<int32_t>> m_neighbourhoodOfCell;
+    std::deque<CLotNeighbourhood> m_neighbourhoods;
     CInputs m_inputs;
     // Per area: the inputs its entries were made from; empty while it has
     // none.

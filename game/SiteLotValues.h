@@ -52,7 +52,7 @@ public:
     // (the pending constructions and the cells around are the same in
     // every trial, and a lot of the rectangle is always taken).
     struct SShapeLots {
-        CCellPoint first;  // the placed rectangle's first cell
+        CCellPoint first;     // the placed rectangle's first cell
         uint64_t placed = 0;  // which of its cells are lots, row by row
         // The places in the site's lots before any trial of those the
         // trial takes, in their order.
@@ -70,6 +70,9 @@ public:
     // (whose draw is rated from its surroundings).
     bool PlacedLotsStandAlone() const;
     int PlacedNumber() const { return m_number; }
+    // The placed rectangle: its first cell and the site.
+    CCellPoint PlacedFirst() const { return m_first; }
+    CCellPoint Site() const { return m_site; }
     bool InPlaced(int x, int y) const;
 
     // A lot whose effect radius reaches a cell the trial touched.

@@ -12,8 +12,9 @@
 #include <cmath>
 #include <new>
 
-#include "game/VDoc.h"
+#include "game/LotFigures.h"
 #include "game/NetDocState.h"
+#include "game/VDoc.h"
 #include "model/MapData.h"
 #include "model/NetStateOut.h"
 #include "model/Random.h"
@@ -33,68 +34,7 @@ constexpr int kSalesMilestoneStep = 1000;
 // Below this share figure a holder cannot press a company.
 constexpr int kPressureThreshold = 10;
 
-// The per-month parts of a lot's figures, each already divided by the
-// structure's cell count: k1 to k3 earn by the monthly factor, k4 is the
-// monthly expense.
-struct SLotBases {
-    double k1 = 0, k2 = 0, k3 = 0, k4 = 0;
-};
-
-// The parts of k2 and k3 that do not depend on the cell: the area's
-// population term and the owner's grades.
-// The lot values are worked out many times over for the same areas and
-// owners (the computer player rates its trials by them): the powers of the
-// last population and of the usual grades are kept once worked out.
-double PopulationTerm(const CMapData& area) {
-    const int population = std::max(area.GetPopulation(), 0);
-    thread_local int lastPopulation = -1;
-    thread_local double lastTerm = 0.0;
-    if (population != lastPopulation) {
-        lastTerm = std::pow(population * 10.0, 0.7);
-        lastPopulation = population;
-    }
-    return lastTerm;
-}
-
-// grade^0.8.
-double GradePower(int grade) {
-    constexpr int kKept = 1024;
-    if (grade < 0 || grade >= kKept) return std::pow(grade, 0.8);
-    thread_local std::array<double, kKept> kept = [] {
-        std::array<double, kKept> values;
-        values.fill(-1.0);
-        return values;
-    }();
-    double& power = kept[static_cast<size_t>(grade)];
-    if (power < 0.0) power = std::pow(grade, 0.8);
-    return power;
-}
-
-// A company without a record of the area (a game whose companies and map
-// disagree) has no grade there.
-double GradeTerm(const CEnterprise& owner, int area) {
-    if (area >= owner.GetAreaCount()) return 0.0;
-    return GradePower(owner.GetAreaGrade(area)) + GradePower(owner.GetAreaGrade(-1));
-}
-
-SLotBases CalcLotBases(const CMapDoc& map, int area, int x, int y, const CBD& type,
-                       double population, double grades, double cells) {
-    SLotBases k;
-    k.k1 = type.GetRevenueFigure(1) / cells / 10;
-    const double price = map.GetLotPrice(area, x, y, 1);
-    const double environment = map.RateStructureEnvironment(area, x, y);
-    k.k2 = type.GetRevenueFigure(2) * (200 + price + population) / 300 / cells;
-    k.k2 = k.k2 * (100 + environment) / 100 / 10;
-    k.k3 = grades * type.GetRevenueFigure(3) / 200 / cells / 10;
-    k.k4 = type.GetRevenueFigure(0) / cells;
-    return k;
-}
-
-// A team that plays at the lot: its league and what its draw earns a month.
-struct SHomeTeam {
-    const CLeague* league;
-    int income;
-};
+using SHomeTeam = CLotFigures::SHomeTeam;
 
 std::vector<SHomeTeam> FindHomeTeams(const CMapDoc& map, int area, int x, int y) {
     std::vector<int> leagues, teams;
@@ -147,7 +87,7 @@ bool CVDoc::SumBuildingRevenue(std::vector<SRevenueFigures>& work) {
     std::vector<double> grades(work.size());
     for (int a = 0; a < map.GetAreaCount(); ++a) {
         const CMapData& area = map.GetArea(a);
-        const double population = PopulationTerm(area);
+        const double population = CLotFigures::PopulationTerm(area);
         std::fill(grades.begin(), grades.end(), std::nan(""));
         for (int y = 0; y < area.GetHeight(); ++y)
             for (int x = 0; x < area.GetWidth(); ++x) {
@@ -160,7 +100,7 @@ bool CVDoc::SumBuildingRevenue(std::vector<SRevenueFigures>& work) {
                     company->SetAreaGrade(a, company->GetAreaGrade(a) - 1, 1);
                     grade = std::nan("");
                 }
-                if (std::isnan(grade)) grade = GradeTerm(*company, a);
+                if (std::isnan(grade)) grade = CLotFigures::GradeTerm(*company, a);
                 double income = 0, expense = 0;
                 if (AddLotValue(a, x, y, month, {population, grade}, income, expense, 0))
                     changed = true;
@@ -237,7 +177,8 @@ int CVDoc::CalcLotValue(int area, int x, int y, int month, double& income, doubl
     if (!record || !record->IsInGrid(x, y) || month < -1 || month >= kMonths) return 0;
     // A lot nobody owns has no grade part.
     const CEnterprise* owner = GetEnterprise(record->GetCellOwner(x, y) - 1);
-    const SLotTerms terms{PopulationTerm(*record), owner ? GradeTerm(*owner, area) : 0.0};
+    const SLotTerms terms{CLotFigures::PopulationTerm(*record),
+                          owner ? CLotFigures::GradeTerm(*owner, area) : 0.0};
     return AddLotValue(area, x, y, month, terms, income, expense, withSalary);
 }
 
@@ -264,7 +205,7 @@ void CVDoc::ListOwnedLotValues(int area, int x0, int y0, int x1, int y1, int mon
     lots.clear();
     CMapData* record = area >= 0 ? GetArea(area) : nullptr;
     if (!record || month < -1 || month >= kMonths) return;
-    const double population = PopulationTerm(*record);
+    const double population = CLotFigures::PopulationTerm(*record);
     const int companies = CompanyCount();
     // The owners' grade terms, each worked out once.
     std::vector<double> grades(static_cast<size_t>(companies), std::nan(""));
@@ -282,7 +223,8 @@ void CVDoc::ListOwnedLotValues(int area, int x0, int y0, int x1, int y1, int mon
             double value = 0;
             if (!selection.Recalls(x, y, value)) {
                 double& grade = grades[static_cast<size_t>(owner - 1)];
-                if (std::isnan(grade)) grade = GradeTerm(*GetEnterprise(owner - 1), area);
+                if (std::isnan(grade))
+                    grade = CLotFigures::GradeTerm(*GetEnterprise(owner - 1), area);
                 double income = 0, expense = 0;
                 AddLotValue(area, x, y, month, SLotTerms{population, grade}, income, expense, 1);
                 value = income - expense;
@@ -302,31 +244,17 @@ int CVDoc::AddLotValue(int area, int x, int y, int month, const SLotTerms& terms
     // The map loader refuses sizes below 1; a type that has one anyway
     // earns and costs nothing rather than divide by zero.
     if (width < 1 || height < 1) return 0;
-    const double cells = static_cast<double>(width) * height;
-    const SLotBases k =
-        CalcLotBases(map, area, x, y, *type, terms.population, terms.grades, cells);
+    CLotFigures::SParts parts;
+    parts.price = map.GetLotPrice(area, x, y, 1);
+    parts.environment = map.RateStructureEnvironment(area, x, y);
+    parts.population = terms.population;
+    parts.grades = terms.grades;
     std::vector<SHomeTeam> teams;
     if (type->GetTypeCode() == StructureCode::kStadiumKind0 ||
         type->GetTypeCode() == StructureCode::kStadiumKind1)
         teams = FindHomeTeams(map, area, x, y);
-
-    const int first = month == -1 ? 0 : month;
-    const int last = month == -1 ? kMonths - 1 : month;
-    double in = 0, out = 0;
-    for (int m = first; m <= last; ++m) {
-        const double f = type->GetMonthFactor(m);
-        int t = 0;
-        for (const SHomeTeam& team : teams)
-            if (team.league->IsInSeason(m)) t += team.income;
-        in += f * k.k1 + f * k.k2 + f * k.k3 + t;
-        out += k.k4;
-    }
     const CEnterprise* owner = GetEnterprise(map.GetArea(area).GetCellOwner(x, y) - 1);
-    if (withSalary && owner)
-        out += owner->CalcSalaryCost(type->GetValueFigure(), last - first + 1) / cells;
-    income += in;
-    expense += out;
-    return in > 0 || out > 0 ? 1 : 0;
+    return CLotFigures::Add(*type, parts, teams, month, owner, withSalary, income, expense);
 }
 
 // ---------------------------------------------------------------- interest

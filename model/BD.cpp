@@ -81,6 +81,7 @@ CBD::CBD() {
 CBD::CBD(const CBD& other) {
     *this = other;
     m_effects.clear();
+    IndexEffects();
     m_name = kDefaultName;
     if (other.m_pictureStrip) BuildPictureStrip();
 }
@@ -91,6 +92,7 @@ CBD& CBD::operator=(const CBD& other) {
     m_evenness = other.m_evenness;
     CopyFigures(other);
     m_effects = other.m_effects;
+    IndexEffects();
     m_firstPictures = other.m_firstPictures;
     m_secondPictures = other.m_secondPictures;
     m_name = other.m_name;
@@ -174,9 +176,11 @@ void CBD::SerializeBlock(CArchive& ar, eBlock block) {
             else
                 m_effects.assign(static_cast<size_t>(CheckRange(ReadFed(ar), 0, kMaxEffects)),
                                  CEfct());
+            if (!storing) IndexEffects();
             break;
         case eBlock::effects:
             for (CEfct& effect : m_effects) effect.Serialize(ar);
+            if (!storing) IndexEffects();
             break;
         case eBlock::pictures:
             for (int d = 0; d < kDirections; ++d) {
@@ -246,7 +250,7 @@ bool CBD::IsDestructible() const {
     return m_typeCode != StructureCode::kRubble && CanBeBuiltOver();
 }
 
-double CBD::GetEffect(int structureNumber) const {
+double CBD::SearchEffect(int structureNumber) const {
     if (structureNumber == 0) return 0.0;
     for (const CEfct& effect : m_effects) {
         if (effect.GetTypeIndex() == structureNumber - 1) return effect.GetFactor();
@@ -320,6 +324,24 @@ void CBD::SetView(int direction, int valueA, int valueB, SViewPoint offset, SVie
 void CBD::SetEffects(const std::vector<CEfct>& effects) {
     m_effects.assign(effects.begin(),
                      effects.begin() + std::min<size_t>(effects.size(), kMaxEffects));
+    IndexEffects();
+}
+
+void CBD::IndexEffects() {
+    // A type index from a file or a peer may be anything: numbers beyond
+    // the table's bound are searched for (and found nowhere in sane data).
+    constexpr int32_t kIndexedTypes = 4096;
+    int32_t last = -1;
+    for (const CEfct& effect : m_effects)
+        if (effect.GetTypeIndex() < kIndexedTypes) last = std::max(last, effect.GetTypeIndex());
+    m_effectByNumber.assign(static_cast<size_t>(last + 2), 0.0);
+    // The first entry of a number holds: the entries are laid in from the
+    // last one.
+    for (auto it = m_effects.rbegin(); it != m_effects.rend(); ++it) {
+        const int32_t index = it->GetTypeIndex();
+        if (index >= 0 && index < kIndexedTypes)
+            m_effectByNumber[static_cast<size_t>(index) + 1] = it->GetFactor();
+    }
 }
 
 // ---- network records ----
@@ -403,18 +425,20 @@ void CBD::ReceiveTypeRecord(std::string_view text) {
                                                 figuresInRange && figure >= 1 && figure <= kMaxSize;
                                         if (kind == eFigure::pictureNumber)
                                             figuresInRange = figuresInRange && figure >= 0 &&
-                                                          figure <= kDirections;
+                                                             figure <= kDirections;
                                     },
                                     [&](eBlock block) {
                                         if (block == eBlock::effectCount)
                                             effectCount = ParseFixedInt(text, pos, 6);
                                     }});
-    if (Overran(text, pos) || effectCount < 0 || effectCount > kMaxEffects || !figuresInRange) return;
+    if (Overran(text, pos) || effectCount < 0 || effectCount > kMaxEffects || !figuresInRange)
+        return;
 
     m_tag = received.m_tag;
     m_evenness = received.m_evenness;
     CopyFigures(received);
     m_effects.assign(static_cast<size_t>(effectCount), CEfct());
+    IndexEffects();
 }
 
 void CBD::ReceiveEffects(std::string_view text) {
@@ -431,6 +455,7 @@ void CBD::ReceiveEffects(std::string_view text) {
         entries.emplace_back(typeIndex, *factor);
     }
     std::copy(entries.begin(), entries.end(), m_effects.begin() + first);
+    IndexEffects();
 }
 
 int CBD::ReceivePicturePart(std::string_view text, int set, int start) {

@@ -50,7 +50,8 @@ public:
     // The type record of the map data file, the saved game and the structure
     // data file. Loading feeds every value to the data checksum, throws
     // eMERCAVO_ERROR_CONTENTS for an effect count outside 0..256, a width
-    // or height outside 1..3 or a picture number outside 0..4, and computes the evenness afterwards.
+    // or height outside 1..3 or a picture number outside 0..4, and computes the evenness
+    // afterwards.
     void Serialize(CArchive& ar);
 
     const std::string& GetName() const { return m_name; }
@@ -107,8 +108,14 @@ public:
     const std::vector<CEfct>& GetEffects() const { return m_effects; }
 
     // The factor of the first effect entry for structure number n (type
-    // n - 1 as a map cell holds it); 0.0 for n = 0 or no entry.
-    double GetEffect(int structureNumber) const;
+    // n - 1 as a map cell holds it); 0.0 for n = 0 or no entry. The lot
+    // values ask it for every neighbour of every lot: the usual numbers are
+    // answered from a table by number, kept with the effect list.
+    double GetEffect(int structureNumber) const {
+        if (structureNumber > 0 && static_cast<size_t>(structureNumber) < m_effectByNumber.size())
+            return m_effectByNumber[static_cast<size_t>(structureNumber)];
+        return SearchEffect(structureNumber);
+    }
 
     // The table index the map stores in a type; the network type record
     // carries it.
@@ -186,6 +193,10 @@ public:
     static constexpr int kEffectsPerRecord = 15;
 
 private:
+    // GetEffect by a walk through the effect list.
+    double SearchEffect(int structureNumber) const;
+    // Makes m_effectByNumber from m_effects.
+    void IndexEffects();
     // What a field visitor is told besides the plain figures.
     // A picture number names one of the four pictures (0: none).
     enum class eFigure { plain, flag, size, pictureNumber };
@@ -221,6 +232,9 @@ private:
     int32_t m_typeCode = 0;
     std::array<int32_t, 4> m_revenue{};
     std::vector<CEfct> m_effects;
+    // GetEffect by structure number, made anew after every change of
+    // m_effects (IndexEffects).
+    std::vector<double> m_effectByNumber;
     int32_t m_effectRadius = 1;
     std::array<int32_t, kMonths> m_monthFactors{0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10};
     std::array<CBM, kDirections> m_firstPictures;

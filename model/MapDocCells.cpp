@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
 #include "model/CellPoint.h"
 #include "model/Enterprise.h"
+#include "model/EnvironmentWeights.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
@@ -391,51 +393,6 @@ bool CMapDoc::CanPlaceCrossing(int area, int x, int y, int structureType) const 
     return !HasStructureAt(area, x, y);
 }
 
-namespace {
-
-// A neighbour's weight in a structure's environment: 6 sqrt(2) less its
-// distance, so that no cell 9 or more columns or rows away counts. The
-// revenue and the site ratings ask for every owned cell each month, so the
-// weights are worked out once: per radius, the neighbours that count, row
-// by row, and the sum of their weights when none lies off the grid.
-class CEnvironmentWeights {
-public:
-    static constexpr int kReach = 8;
-    struct SNeighbour {
-        int dx, dy;
-        double weight;
-    };
-
-    CEnvironmentWeights() {
-        const double reach = 6.0 * std::sqrt(2.0);
-        for (int r = 1; r <= kReach; ++r) {
-            double total = 0.0;
-            for (int dy = -r; dy <= r; ++dy)
-                for (int dx = -r; dx <= r; ++dx) {
-                    const double weight = reach - std::hypot(double(dx), double(dy));
-                    if ((dx == 0 && dy == 0) || weight <= 0.0) continue;
-                    m_neighbours[r].push_back({dx, dy, weight});
-                    total += weight;
-                }
-            m_totals[r] = total;
-        }
-    }
-    // 1 <= r <= kReach.
-    const std::vector<SNeighbour>& Neighbours(int r) const { return m_neighbours[r]; }
-    double Total(int r) const { return m_totals[r]; }
-
-private:
-    std::array<std::vector<SNeighbour>, kReach + 1> m_neighbours;
-    std::array<double, kReach + 1> m_totals{};
-};
-
-const CEnvironmentWeights& EnvironmentWeights() {
-    static const CEnvironmentWeights weights;
-    return weights;
-}
-
-}  // namespace
-
 double CMapDoc::RateStructureEnvironment(int area, int x, int y) const {
     const CMapData& a = GetArea(area);
     const CBD* type = StructureTypeAt(a, x, y);
@@ -443,36 +400,32 @@ double CMapDoc::RateStructureEnvironment(int area, int x, int y) const {
     // The radius comes from the map file; beyond the weights' reach no cell
     // counts.
     const int r = std::min(type->GetEffectRadius(), int{CEnvironmentWeights::kReach});
-    const CEnvironmentWeights& table = EnvironmentWeights();
-    // A neighbourhood holds few kinds of structure, and a structure covers
-    // several cells: each number's effect is looked up once.
-    struct SSeenEffect {
-        int number;
-        double effect;
-    };
-    std::array<SSeenEffect, 16> seen{};
-    size_t seenCount = 0;
-    auto effectOf = [&](int number) {
-        for (size_t i = 0; i < seenCount; ++i)
-            if (seen[i].number == number) return seen[i].effect;
-        const double effect = type->GetEffect(number);
-        if (seenCount < seen.size()) seen[seenCount++] = {number, effect};
-        return effect;
-    };
+    const CEnvironmentWeights& table = CEnvironmentWeights::Get();
     // The neighbours are summed row by row. An empty cell adds nothing (its
     // effect is 0), so it is passed over; the weights add up whatever
     // stands there, so away from the grid's edges their sum is the table's.
-    const bool inside =
-        x - r >= 0 && y - r >= 0 && x + r < a.GetWidth() && y + r < a.GetHeight();
+    const bool inside = x - r >= 0 && y - r >= 0 && x + r < a.GetWidth() && y + r < a.GetHeight();
     double sum = 0.0, weights = inside ? table.Total(r) : 0.0;
-    for (const CEnvironmentWeights::SNeighbour& n : table.Neighbours(r)) {
-        const int cx = x + n.dx, cy = y + n.dy;
-        if (!inside) {
+    if (inside) {
+        // Every neighbour lies in the grid: its cell is the lot's cell
+        // moved by a fixed offset.
+        const auto structures = a.Cells(CMapData::layerStructure);
+        const ptrdiff_t width = a.GetWidth();
+        const ptrdiff_t centre = static_cast<ptrdiff_t>(a.CellIndex(x, y));
+        for (const CEnvironmentWeights::SNeighbour& n : table.Neighbours(r)) {
+            const size_t i = static_cast<size_t>(centre + n.dy * width + n.dx);
+            const int raw = structures[i];
+            const int number = raw >= 0 ? raw : a.StructureNoAt(i);
+            if (number != 0) sum += type->GetEffect(number) * n.weight;
+        }
+    } else {
+        for (const CEnvironmentWeights::SNeighbour& n : table.Neighbours(r)) {
+            const int cx = x + n.dx, cy = y + n.dy;
             if (!a.IsInGrid(cx, cy)) continue;
             weights += n.weight;
+            const int number = a.StructureNoAt(a.CellIndex(cx, cy));
+            if (number != 0) sum += type->GetEffect(number) * n.weight;
         }
-        const int number = a.StructureNoAt(a.CellIndex(cx, cy));
-        if (number != 0) sum += effectOf(number) * n.weight;
     }
     if (weights <= 0.0) return 0.0;
     return std::clamp(sum / weights, -100.0, 500.0);

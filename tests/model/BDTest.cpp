@@ -243,6 +243,30 @@ TEST_F(TypeTest, EffectLookupTakesTheFirstMatchingEntry) {
     EXPECT_EQ(type.GetEffect(2), 0.0);
 }
 
+TEST_F(TypeTest, EffectLookupFollowsEveryChangeOfTheList) {
+    CBD type;
+    type.SetEffects({{2, 4.0}, {6000, 7.0}});
+    EXPECT_EQ(type.GetEffect(3), 4.0);
+    EXPECT_EQ(type.GetEffect(6001), 7.0);
+    EXPECT_EQ(type.GetEffect(-3), 0.0);
+    EXPECT_EQ(type.GetEffect(7), 0.0);
+
+    // A new list answers for itself: nothing of the old one stays.
+    type.SetEffects({{6, -2.0}});
+    EXPECT_EQ(type.GetEffect(3), 0.0);
+    EXPECT_EQ(type.GetEffect(6001), 0.0);
+    EXPECT_EQ(type.GetEffect(7), -2.0);
+
+    CBD assigned;
+    assigned.SetEffects({{2, 1.0}});
+    assigned = type;
+    EXPECT_EQ(assigned.GetEffect(7), -2.0);
+    EXPECT_EQ(assigned.GetEffect(3), 0.0);
+    // A copy starts without effects.
+    const CBD copy(type);
+    EXPECT_EQ(copy.GetEffect(7), 0.0);
+}
+
 TEST_F(TypeTest, TypeCodeQueries) {
     struct {
         int code;
@@ -349,6 +373,10 @@ TEST_F(TypeTest, SentTypeIsReceivedWhole) {
     EXPECT_EQ(Store(received), Store(type));
     EXPECT_EQ(received.GetTag(), 17);
     EXPECT_EQ(received.GetEvenness(), type.GetEvenness());
+    for (const CEfct& effect : type.GetEffects()) {
+        const int number = effect.GetTypeIndex() + 1;
+        EXPECT_EQ(received.GetEffect(number), type.GetEffect(number));
+    }
 }
 
 TEST_F(TypeTest, TypeRecordLayout) {

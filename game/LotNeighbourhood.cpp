@@ -1,0 +1,56 @@
+#include "game/LotNeighbourhood.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/BD.h"
+#include "model/MapData.h"
+
+CLotNeighbourhood::CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCellPoint first,
+                                     CCellPoint last)
+    : m_cell(cell), m_width(area.GetWidth()), m_height(area.GetHeight()) {
+    m_edgeWeights.fill(std::nan(""));
+    for (const CEnvironmentWeights::SNeighbour& n : CEnvironmentWeights::Get().Neighbours(kReach)) {
+        const int x = cell.x + n.dx, y = cell.y + n.dy;
+        if (!area.IsInGrid(x, y)) continue;
+        if (x >= first.x && x <= last.x && y >= first.y && y <= last.y) continue;
+        const int number = area.StructureNoAt(area.CellIndex(x, y));
+        if (number != 0) m_entries.push_back({n.dx, n.dy, number, n.weight});
+    }
+}
+
+const std::vector<CLotNeighbourhood::SEntry>& CLotNeighbourhood::Within(int r) {
+    std::vector<SEntry>& within = m_within[static_cast<size_t>(r)];
+    if (m_withinMade[static_cast<size_t>(r)]) return within;
+    for (const SEntry& entry : m_entries)
+        if (std::abs(entry.dx) <= r && std::abs(entry.dy) <= r) within.push_back(entry);
+    m_withinMade[static_cast<size_t>(r)] = true;
+    return within;
+}
+
+double CLotNeighbourhood::Weights(int r) {
+    const CEnvironmentWeights& table = CEnvironmentWeights::Get();
+    const int x = m_cell.x, y = m_cell.y;
+    if (x - r >= 0 && y - r >= 0 && x + r < m_width && y + r < m_height) return table.Total(r);
+    double& weights = m_edgeWeights[static_cast<size_t>(r)];
+    if (!std::isnan(weights)) return weights;
+    weights = 0.0;
+    for (const CEnvironmentWeights::SNeighbour& n : table.Neighbours(r)) {
+        const int cx = x + n.dx, cy = y + n.dy;
+        if (cx >= 0 && cy >= 0 && cx < m_width && cy < m_height) weights += n.weight;
+    }
+    return weights;
+}
+
+double CLotNeighbourhood::Rate(const CBD& type) {
+    if (type.GetEffectRadius() <= 0) return 0.0;
+    const int r = std::min(type.GetEffectRadius(), kReach);
+    // The same sum in the same order as the map's rating: the neighbours
+    // that hold a structure, row by row.
+    double sum = 0.0;
+    for (const SEntry& entry : Within(r)) sum += type.GetEffect(entry.number) * entry.weight;
+    const double weights = Weights(r);
+    if (weights <= 0.0) return 0.0;
+    return std::clamp(sum / weights, -100.0, 500.0);
+}

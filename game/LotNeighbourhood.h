@@ -1,0 +1,51 @@
+#pragma once
+// The structures around one cell as a lot's environment rating reads them
+// (CMapDoc::RateStructureEnvironment), listed once so that the rating of
+// many structure types placed on that cell walks only the cells that hold
+// a structure. The computer player rates every type it tries at a site by
+// the lots the type would make there: the cells around stay as they are
+// from one type to the next, only the type's effects differ.
+
+#include <array>
+#include <vector>
+
+#include "model/CellPoint.h"
+#include "model/EnvironmentWeights.h"
+
+class CBD;
+class CMapData;
+
+class CLotNeighbourhood {
+public:
+    // Lists the structures within reach of the cell as the area stands,
+    // leaving out the rectangle first..last: the caller knows that the map
+    // the list stands for has no structure there.
+    CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCellPoint first, CCellPoint last);
+
+    // The environment rating of a structure of the type on the cell, to
+    // the last bit the map's own but for the sign of a zero (a rectangle
+    // cell left out adds no effect, the rating is used as 100 + rating).
+    double Rate(const CBD& type);
+
+private:
+    struct SEntry {
+        int dx, dy, number;
+        double weight;
+    };
+    static constexpr int kReach = CEnvironmentWeights::kReach;
+    // The entries within radius r, in the weights' order; made when first
+    // asked.
+    const std::vector<SEntry>& Within(int r);
+    // The sum of the weights of the radius' neighbours on the grid, in
+    // their order.
+    double Weights(int r);
+
+    CCellPoint m_cell;
+    int m_width, m_height;
+    std::vector<SEntry> m_entries;
+    std::array<std::vector<SEntry>, kReach + 1> m_within;
+    std::array<bool, kReach + 1> m_withinMade{};
+    // Weights of a radius that reaches past the grid's edge; NaN while not
+    // worked out.
+    std::array<double, kReach + 1> m_edgeWeights;
+};
