@@ -33,8 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Real milliseconds: under the sanitizers a network month takes seconds.
-constexpr int kRunLimitMs = 150000;
+// Real milliseconds: under the sanitizers a network month takes seconds, and
+// on two cores shared with busy processes about a minute (every program of
+// a three-seat game then gets a third of a core).
+constexpr int kRunLimitMs = 300000;
 // The turn limit at time scale 0, real ms: on a loaded machine a client
 // that ends its input gives its orders within it, and the idle one waits
 // for it every month.
