@@ -14,6 +14,7 @@
 #include "model/NetPersonRecords.h"
 #include "model/NetRecordReader.h"
 #include "model/NetStateOut.h"
+#include "model/Saturate.h"
 #include "model/services/Services.h"
 #include "platform/core/TextFormat.h"
 
@@ -642,7 +643,7 @@ bool CNetDocState::ApplyPersonGroup(int code, CNetRecordReader& in) {
     default: break;
     }
     int table = 0, number = 0;
-    in.ReadInt(1, table, "table flag");
+    ReadIn(in, 1, table, 0, 1, "table flag");
     std::vector<CPersonData>& persons = m_doc.Table(table == 1);
     if (!ReadIn(in, 4, number, 0, static_cast<int>(persons.size()) - 1, "person number"))
         return false;
@@ -699,7 +700,7 @@ bool CNetDocState::ApplyTaskProgress(CNetRecordReader& in) {
     if (!in.Ok()) return false;
     for (int index : indices) {
         CPersonData& p = m_doc.m_game.directors[static_cast<size_t>(index)];
-        p.SetTaskProgress(p.GetTaskProgress() + 1);
+        p.SetTaskProgress(ClampToInt(int64_t{p.GetTaskProgress()} + 1));
     }
     return true;
 }

@@ -286,6 +286,13 @@ void CTestScript::PlayTurn() {
         company->IssueAdvertisingCost(Number("advertising", 0), 1);
     // This input phase's list of orders: orders1 for the first, and so on.
     ++m_turnsPlayed;
+    // fire N: a fire breaks out in the seat's home area in the N-th input
+    // phase, before its orders (a host's script: the host runs the fire).
+    if (company && Number("fire", 0) == m_turnsPlayed) {
+        const int fires = CTestScriptOrders(*doc, seat, Note).StartFire();
+        Note(fires > 0 ? "fire spread, fires started: " + std::to_string(fires)
+                       : "no fire spread");
+    }
     const std::string orders = Answer("orders" + std::to_string(m_turnsPlayed));
     if (company && !orders.empty()) CTestScriptOrders(*doc, seat, Note).Give(orders);
     Note("orders of month " + std::to_string(month) + " for company " + std::to_string(seat));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -249,19 +250,70 @@ bool CTestScriptOrders::GiveTeamOrder(int type) {
         orders.IssueChangeHomeField(m_company, league, area, cell, 1);
         return true;
     }
-    for (int league = 0; league < CMapDoc::kLeagueCount; ++league) {
-        if (Company().GetLeagueTeam(league) != -1) continue;
-        const CLeague& l = map.GetLeague(league);
-        int area = -1;
-        CCellPoint cell;
-        if (!Stadium(league, area, cell)) continue;
-        for (int team = 0; team < l.GetTeamCount(); ++team) {
-            if (l.GetTeam(team).GetOwnerIndex() != -1 || !l.GetTeam(team).IsForSale()) continue;
-            orders.IssueAcquireProTeam(m_company, league, team, area, cell, -1, 1);
-            return true;
+    // The cheapest team on sale: a young company pays for any team with
+    // debt, and the larger the debt, the likelier the bank's recall that
+    // ruins a company without funds.
+    int league = -1, team = -1, area = -1;
+    CCellPoint cell;
+    for (int l = 0; l < CMapDoc::kLeagueCount; ++l) {
+        int at = -1;
+        CCellPoint stadium;
+        if (Company().GetLeagueTeam(l) != -1 || !Stadium(l, at, stadium)) continue;
+        const CLeague& candidates = map.GetLeague(l);
+        for (int t = 0; t < candidates.GetTeamCount(); ++t) {
+            const CProTeam& offered = candidates.GetTeam(t);
+            if (offered.GetOwnerIndex() != -1 || !offered.IsForSale()) continue;
+            if (team >= 0 && candidates.GetTeamPrice(t) >= map.GetLeague(league).GetTeamPrice(team))
+                continue;
+            league = l, team = t, area = at, cell = stadium;
         }
     }
-    return false;
+    if (team < 0) return false;
+    orders.IssueAcquireProTeam(m_company, league, team, area, cell, -1, 1);
+    return true;
+}
+
+namespace {
+
+constexpr int kFireTries = 8;
+
+}  // namespace
+
+bool CTestScriptOrders::IsFireStart(int area, int x, int y) {
+    CMapDoc& map = m_doc.GetMap();
+    if (!map.GetArea(area).IsInGrid(x, y)) return false;
+    const int structure = map.GetCellTypeCode(area, x, y, 0);
+    return map.GetCellTypeCode(area, x, y, 1) == StructureCode::kPlain &&
+           structure != StructureCode::kFixed50 && structure != StructureCode::kFixed51 &&
+           structure != StructureCode::kMast && !m_doc.IsFireproofCell(area, x, y);
+}
+
+// The untried start cell with the most neighbours the fire may spread to.
+CCellPoint CTestScriptOrders::FireStart(int area, const std::set<std::pair<int, int>>& tried) {
+    const CMapData& record = m_doc.GetMap().GetArea(area);
+    CCellPoint best = kNoCell;
+    int most = -1;
+    for (int y = 0; y < record.GetHeight(); ++y)
+        for (int x = 0; x < record.GetWidth(); ++x) {
+            if (tried.count({x, y}) || !IsFireStart(area, x, y)) continue;
+            const int around = IsFireStart(area, x, y - 1) + IsFireStart(area, x - 1, y) +
+                               IsFireStart(area, x + 1, y) + IsFireStart(area, x, y + 1);
+            if (around > most) best = CCellPoint(x, y), most = around;
+        }
+    return best;
+}
+
+int CTestScriptOrders::StartFire() {
+    const int area = HomeArea();
+    std::set<std::pair<int, int>> tried;
+    for (int fire = 1; fire <= kFireTries; ++fire) {
+        const CCellPoint start = FireStart(area, tried);
+        if (start == kNoCell) return 0;
+        tried.insert({start.x, start.y});
+        m_doc.SpreadFire(area, start.x, start.y);
+        if (m_doc.GetLastFirePasses() > 1) return fire;
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------- the game

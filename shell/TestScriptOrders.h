@@ -17,6 +17,7 @@
 // (no director, no team for sale) is left out and noted.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     void Give(const std::string& list);
     // The order types that the names stand for; 0 for an unknown name.
     static int OrderType(const std::string& name);
+    // Starts fires in the company's home area, each at a cell where the
+    // month's fire event may start one, until one spreads beyond its first
+    // pass: how many it took, 0 when none spread.
+    int StartFire();
 
 private:
     // False when the game offers no arguments for the order.
@@ -63,6 +68,9 @@ private:
     bool Stadium(int league, int& area, CCellPoint& cell);
     // The league in which the company owns a team; -1 none.
     int OwnLeague();
+    // Plain land without a fixed structure or a mast, not fireproof.
+    bool IsFireStart(int area, int x, int y);
+    CCellPoint FireStart(int area, const std::set<std::pair<int, int>>& tried);
 
     CVDoc& m_doc;
     int m_company;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/FreePorts.h"
 #include "fakes/RecordingNetHost.h"
 #include "judge/JudgeNetwork.h"
 #include "model/FrameState.h"
@@ -80,6 +81,7 @@ protected:
     };
 
     void SetUp() override {
+        ASSERT_GT(port, 0);
         CMessageLoop::Reset();
         CClock::SetTimeScale(0);
     }
@@ -155,6 +157,10 @@ protected:
         CMessageLoop::WaitDispatching(ms, [] { return false; });
     }
 
+    // The judgment network listens on the base itself: a port of each
+    // test's own, free when it starts, as tests run side by side and other
+    // programs listen on the machine.
+    int port = FindFreePortBase(0);
     CRecordingNetHost serverHost;
     std::unique_ptr<judge::CJudgeNetwork> server;
     std::vector<std::unique_ptr<CRecordingNetHost>> clientHosts;

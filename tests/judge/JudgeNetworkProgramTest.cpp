@@ -33,12 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each test its own port, so that tests run side by side.
-constexpr int kPortSteps = 24711;
-constexpr int kPortKilled = 24721;
-constexpr int kPortRefusals = 24731;
-constexpr int kPortNoServer = 24741;
-constexpr int kPortSignals = 24751;
 
 struct SParticipant {
     const char* folder;
@@ -118,7 +112,8 @@ protected:
 
     fs::path bin;
     CTempFolder root;
-    int portBase = kPortSteps;
+    // The fixture's free port; a test of several servers finds one for each.
+    int portBase = port;
 };
 
 // The server's trace: every page's 02/002 goes out only after a 02/001 of
@@ -181,7 +176,6 @@ TEST_F(JudgeNetworkProgramTest, ThreeProgramsJudgeInStepAndWriteTheSameReport) {
 // One program killed once the pages are under way: without a client the
 // other two finish; without the host each client says so once and ends.
 TEST_F(JudgeNetworkProgramTest, AProgramKilledMidWay) {
-    portBase = kPortKilled;
     CJudgmentFileFixture fixture((root.Path() / "game").string() + "/");
     ASSERT_TRUE(fixture.ok());
     for (int killed : {2, 0}) {
@@ -300,10 +294,10 @@ TEST_F(JudgeNetworkProgramTest, ARefusedClientProgramShowsWhyAndEnds) {
         {"password of a connected participant", "000000", 0, 0, false, false,
          CNetLoginRecord::kBadPassword},
     };
-    int port = kPortRefusals;
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.why);
-        portBase = port++;
+        portBase = FindFreePortBase(0);
+        ASSERT_GT(portBase, 0);
         COlderJudgeServer older;
         if (c.olderServer) {
             setenv("MERCAVO_PORT_BASE", std::to_string(portBase).c_str(), 1);
@@ -357,7 +351,6 @@ TEST_F(JudgeNetworkProgramTest, ARefusedClientProgramShowsWhyAndEnds) {
 // empty server address counts each try as failed in the same way. The
 // tries wait in real time, so both programs run side by side.
 TEST_F(JudgeNetworkProgramTest, WithoutAServerTheClientProgramGivesUp) {
-    portBase = kPortNoServer;
     CJudgmentFileFixture fixture((root.Path() / "game").string() + "/");
     ASSERT_TRUE(fixture.ok());
     struct SCase {
@@ -395,7 +388,6 @@ TEST_F(JudgeNetworkProgramTest, WithoutAServerTheClientProgramGivesUp) {
 // its judgment data file goes as after a judgment; the server sees the
 // client's connection lost.
 TEST_F(JudgeNetworkProgramTest, ATerminationSignalEndsTheProgramsAtOnce) {
-    portBase = kPortSignals;
     CJudgmentFileFixture fixture((root.Path() / "game").string() + "/");
     ASSERT_TRUE(fixture.ok());
     for (int self = 0; self < 2; ++self) WriteFiles(fixture, self);

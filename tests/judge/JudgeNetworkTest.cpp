@@ -20,16 +20,6 @@ namespace {
 using judge::CJudgeNetwork;
 using judge::CNetworkData;
 
-// Ports of their own for each test, so that tests run side by side.
-constexpr int kPortLogin = 24611;
-constexpr int kPortRefusals = 24621;
-constexpr int kPortHostile = 24631;
-constexpr int kPortOwn = 24641;
-constexpr int kPortStart = 24651;
-constexpr int kPortLoss = 24661;
-constexpr int kPortRetry = 24671;
-constexpr int kPortLostBefore = 24681;
-
 const char* kAck = "_MERCAVO00000010";
 
 std::string LoginText(int protocol, int characterCheck, int mapCheck, const std::string& code) {
@@ -40,7 +30,7 @@ std::string LoginText(int protocol, int characterCheck, int mapCheck, const std:
 }
 
 TEST_F(JudgeNetworkFixture, EveryoneLogsInThePageMovesOnOnlyWhenAllHaveFinished) {
-    OpenServer(kPortLogin, ThreePeers());
+    OpenServer(port, ThreePeers());
     CJudgeNetwork& alice = AddClient(1, "111111", ThreePeers());
     ASSERT_TRUE(WaitFor([&] { return Peer(*server, 1)->IsLoggedIn(); }));
     // Not everyone is in yet.
@@ -97,12 +87,12 @@ TEST_F(JudgeNetworkFixture, RefusedLoginsShowTheirTextAndEndTheClient) {
         {"password of a connected participant",
          LoginText(102, kCharacterCheck, kMapCheck, "000000"), 9},
     };
-    OpenServer(kPortRefusals, ThreePeers());
+    OpenServer(port, ThreePeers());
     const std::vector<judge::CNetworkData> before = server->Peers();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.why);
         CRawJudgePeer raw;
-        ASSERT_TRUE(raw.Open(kPortRefusals));
+        ASSERT_TRUE(raw.Open(port));
         ASSERT_TRUE(WaitFor([&] { return raw.connected; }));
         raw.SendText(c.login);
         // The answer comes, then the connection closes.
@@ -127,7 +117,7 @@ TEST_F(JudgeNetworkFixture, RefusedLoginsShowTheirTextAndEndTheClient) {
 }
 
 TEST_F(JudgeNetworkFixture, ALoginAfterTheStartIsRefusedWith6) {
-    OpenServer(kPortStart, {{0, "Host", "000000", 3}, {1, "Alice", "111111", 3}});
+    OpenServer(port, {{0, "Host", "000000", 3}, {1, "Alice", "111111", 3}});
     server->StartJudgment();
     CJudgeNetwork& late = AddClient(1, "111111", ThreePeers());
     (void)late;
@@ -136,12 +126,12 @@ TEST_F(JudgeNetworkFixture, ALoginAfterTheStartIsRefusedWith6) {
 }
 
 TEST_F(JudgeNetworkFixture, MalformedRecordsAreAcknowledgedReportedAndNotApplied) {
-    OpenServer(kPortHostile, ThreePeers());
+    OpenServer(port, ThreePeers());
     CJudgeNetwork& alice = AddClient(1, "111111", ThreePeers());
     ASSERT_TRUE(WaitFor([&] { return Peer(*server, 1) && Peer(*server, 1)->IsLoggedIn(); }));
     (void)alice;
     CRawJudgePeer raw;
-    ASSERT_TRUE(raw.Open(kPortHostile));
+    ASSERT_TRUE(raw.Open(port));
     ASSERT_TRUE(WaitFor([&] { return raw.connected && server->Peers().size() == 4; }));
     struct SCase {
         const char* why;
@@ -207,9 +197,9 @@ TEST(JudgeRecordStreamTest, RecordsAreCutInStreamOrderWhateverTheReads) {
 }
 
 TEST_F(JudgeNetworkFixture, AConnectionBeforeTheServersOwnIsNotTakenForIt) {
-    OpenServer(kPortOwn, ThreePeers(), false);
+    OpenServer(port, ThreePeers(), false);
     CRawJudgePeer early;
-    ASSERT_TRUE(early.Open(kPortOwn));
+    ASSERT_TRUE(early.Open(port));
     ASSERT_TRUE(WaitFor([&] { return server->Peers().size() == 4; }));
     EXPECT_FALSE(Peer(*server, 0)->IsLoggedIn());
     ConnectServerItself();
@@ -219,7 +209,7 @@ TEST_F(JudgeNetworkFixture, AConnectionBeforeTheServersOwnIsNotTakenForIt) {
 }
 
 TEST_F(JudgeNetworkFixture, StartWithOneMissingRemovesItEverywhere) {
-    OpenServer(kPortStart + 5, ThreePeers());
+    OpenServer(port, ThreePeers());
     CJudgeNetwork& alice = AddClient(1, "111111", ThreePeers());
     ASSERT_TRUE(WaitFor([&] { return Peer(alice, 2) != nullptr && Peer(*server, 1)->IsLoggedIn(); }));
     server->StartJudgment();
@@ -232,7 +222,7 @@ TEST_F(JudgeNetworkFixture, StartWithOneMissingRemovesItEverywhere) {
 }
 
 TEST_F(JudgeNetworkFixture, LossesAfterTheStart) {
-    OpenServer(kPortLoss, ThreePeers());
+    OpenServer(port, ThreePeers());
     AddClient(1, "111111", ThreePeers());
     AddClient(2, "222222", ThreePeers());
     ASSERT_TRUE(WaitFor([&] { return clientHosts[1]->announcementStarts == 1; }));
@@ -254,7 +244,7 @@ TEST_F(JudgeNetworkFixture, LossesAfterTheStart) {
 }
 
 TEST_F(JudgeNetworkFixture, AParticipantLostBeforeTheStartStaysAbsentAndComesBack) {
-    OpenServer(kPortLostBefore, ThreePeers());
+    OpenServer(port, ThreePeers());
     AddClient(1, "111111", ThreePeers());
     ASSERT_TRUE(WaitFor([&] { return Peer(*server, 1)->IsLoggedIn(); }));
     clients[0].reset();
@@ -266,7 +256,7 @@ TEST_F(JudgeNetworkFixture, AParticipantLostBeforeTheStartStaysAbsentAndComesBac
 }
 
 TEST_F(JudgeNetworkFixture, WithoutAServerTheSixthExpiryEndsTheProgram) {
-    setenv("MERCAVO_PORT_BASE", std::to_string(kPortRetry).c_str(), 1);
+    setenv("MERCAVO_PORT_BASE", std::to_string(port).c_str(), 1);
     for (const std::string address : {"127.0.0.1", ""}) {
         SCOPED_TRACE(address);
         CRecordingNetHost host;

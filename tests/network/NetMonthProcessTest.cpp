@@ -33,8 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Real milliseconds: under the sanitizers a network month takes seconds.
-constexpr int kRunLimitMs = 150000;
+// Real milliseconds: under the sanitizers a network month takes seconds, and
+// on two cores shared with busy processes about a minute (every program of
+// a three-seat game then gets a third of a core).
+constexpr int kRunLimitMs = 300000;
 // The turn limit at time scale 0, real ms: on a loaded machine a client
 // that ends its input gives its orders within it, and the idle one waits
 // for it every month.
@@ -147,7 +149,10 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     SSeat host, first, second;
     // Between them the seats give every order type. A salary of 25,000 and
     // an advertising budget of 50,000 would ruin a young company: each is
-    // put back later in the same input phase, both orders travelling.
+    // put back later in the same input phase, both orders travelling. No
+    // young company can pay for a team: the first client's purchase runs it
+    // into debt, and its director raises a loan in the same month, so that
+    // the bank's recall finds funds and does not end the company.
     Prepare(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
             "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\n"
@@ -158,7 +163,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
             "colour 5\nschedule complete\nturn end\n"
             "orders1 salary=25000 advertising-cost=50000 advertising stock-sale "
-            "sale=2000000000 contract headhunting salary advertising-cost team\n"
+            "sale=2000000000 contract headhunting salary advertising-cost team loan\n"
             "orders2 support home-field management abandon repay\n"
             "orders3 team-sale investment\n");
     Prepare(second, "second",
@@ -374,6 +379,66 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             SCOPED_TRACE(seat->name);
             EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, SavedBytes(seat->saves / name)), "");
         }
+    }
+}
+
+// A fire breaks out at the host as the first input phase opens. Each of
+// its passes reaches every machine as the fire's sound before the pass's
+// cells, and as the request to show the area after them; the clients take
+// every record, and the next input phase finds every game the host's.
+TEST_F(NetMonthProcessTest, AFireThatSpreadsIsHeardAndShownOnEveryMachine) {
+    timeoutFloorMs = kTurnLimitMs;
+    SSeat host, first, second;
+    Prepare(host, "host",
+            "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+            "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\nfire 1\n");
+    Prepare(first, "first",
+            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
+            "colour 5\nschedule complete\nturn end\n");
+    Prepare(second, "second",
+            "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
+            "colour 9\nschedule complete\nturn end\n");
+    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
+    bool played = true;
+    for (SSeat* seat : {&host, &first, &second})
+        played = played && seat->program.WaitForLog("[test-script] orders of month 1",
+                                                    kRunLimitMs + kTurnLimitMs);
+    for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
+    ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
+    ASSERT_NE(host.program.Log().find("[test-script] fire spread"), std::string::npos)
+        << host.program.Log();
+
+    const CRecordTrace::Lines atHost = CRecordTrace::Read(host.trace);
+    for (SSeat* seat : {&first, &second}) {
+        SCOPED_TRACE(seat->name);
+        const int player = PlayerOf(*seat);
+        const CRecordTrace::Lines atClient = CRecordTrace::Read(seat->trace);
+        // A sound and a showing of the area for each pass (an earthquake of
+        // the month shows its area too), every one of them received.
+        const int passes = Count(atHost, "send", player, "000 20 001");
+        const int shown = Count(atHost, "send", player, "600 00 005");
+        EXPECT_GE(passes, 2);
+        EXPECT_GE(shown, passes);
+        EXPECT_EQ(Count(atClient, "recv", -1, "000 20 001"), passes);
+        EXPECT_EQ(Count(atClient, "recv", -1, "600 00 005"), shown);
+        // Each pass: the sound, the pass's cells, the showing, before the
+        // next pass's sound.
+        for (int at = CRecordTrace::Find(atClient, "recv", -1, "000 20 001"); at >= 0;) {
+            const int cells = CRecordTrace::Find(atClient, "recv", -1, "300 03 110", at);
+            const int shown = CRecordTrace::Find(atClient, "recv", -1, "600 00 005", at);
+            const int next = CRecordTrace::Find(atClient, "recv", -1, "000 20 001", at + 1);
+            EXPECT_GT(cells, at);
+            EXPECT_GT(shown, cells);
+            if (next >= 0) {
+                EXPECT_LT(shown, next);
+            }
+            at = next;
+        }
+        const std::string log = seat->program.Log();
+        EXPECT_EQ(log.find("]Receive error:"), std::string::npos) << log;
+        EXPECT_EQ(CSeatNeutralSave::Difference(SavedBytes(host.saves / "input-0001.mqd"),
+                                               SavedBytes(seat->saves / "input-0001.mqd")),
+                  "");
     }
 }
 

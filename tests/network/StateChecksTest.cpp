@@ -113,6 +113,7 @@ TEST_F(StateChecksTest, EveryCheckRefusesItsRecordAndChangesNothing) {
         // ---- persons (02)
         {"person beyond the directors", [&](StateChecksTest& t) { return t.Person(2, 0, directors) + F(5, 6); }},
         {"governor beyond the governors", [](StateChecksTest& t) { return t.Person(2, 1, 6) + F(5, 6); }},
+        {"table flag 2", [](StateChecksTest& t) { return t.Person(2, 2, 0) + F(5, 6); }},
         {"relations of more companies than the map's", [](StateChecksTest& t) { return t.Person(0, 0, 0) + F(40, 4) + Repeat(F(1, 4), 40); }},
         {"relations beyond the record", [](StateChecksTest& t) { return t.Person(0, 0, 0) + F(8, 4) + F(1, 4); }},
         {"employer beyond the companies", [](StateChecksTest& t) { return t.Person(1, 0, 0) + F(9, 3) + F(0, 5) + F(0, 1); }},

@@ -17,6 +17,22 @@ struct SKind {
 
 // A team's text in the league records.
 #define TEAM "1 s3 3 3 3 3 5 5 5 6 4 4 4 4 10 10 10"
+// The blocks of a company and of a person that records of their own carry
+// and the full records carry again, each written once.
+#define FUNDS "10 10"
+#define STRIKE "1 5 5 4"
+#define STAFF_FIGURES "8 8 6 8"
+#define DIRECTORS "[4 3]"
+#define TEAMS "*3(4 4 10)"
+#define YEAR_END_PRICE "6"
+#define EXPENSES "*12(10)"
+#define RELATIONS "[4 4]"
+#define STATUS "3 5 1"
+#define SALARY "6"
+#define AMOUNTS "10 10 10 5"
+#define TASK "5 3 3 4 4"
+#define EXPERIENCE "*5(8)"
+#define PERSON_RECORD TASK " 8 8 *16(8) " EXPERIENCE
 
 const std::vector<SKind>& Kinds() {
     static const std::vector<SKind> kinds = {
@@ -71,38 +87,38 @@ const std::vector<SKind>& Kinds() {
         {300, 0, 100, 100, "4 10 4 4 4 1 =4 1 4 4 1 4"},
         // A company.
         {300, 1, 0, 0, "4 [3 3]"},
-        {300, 1, 1, 1, "4 1 5 5 4"},
-        {300, 1, 3, 3, "4 10 10"},
-        {300, 1, 6, 6, "4 8 8 6 8"},
-        {300, 1, 7, 7, "4 [4 3]"},
-        {300, 1, 8, 8, "4 *3(4 4 10)"},
+        {300, 1, 1, 1, "4 " STRIKE},
+        {300, 1, 3, 3, "4 " FUNDS},
+        {300, 1, 6, 6, "4 " STAFF_FIGURES},
+        {300, 1, 7, 7, "4 " DIRECTORS},
+        {300, 1, 8, 8, "4 " TEAMS},
         {300, 1, 9, 9, "4 4 4 8 [2 3 3 3 3 3 4 6 1]"},
         {300, 1, 10, 10, "4 4 [4 10 10]"},
         {300, 1, 11, 11, "4 <4 10 10>"},
         {300, 1, 14, 14, "4 *12(10 10 10)"},
-        {300, 1, 15, 15, "4 *12(10)"},
+        {300, 1, 15, 15, "4 " EXPENSES},
         {300, 1, 16, 16, "4 *48(10)"},
         {300, 1, 17, 17, "4 4"},
-        {300, 1, 18, 18, "4 6"},
+        {300, 1, 18, 18, "4 " YEAR_END_PRICE},
         {300, 1, 19, 19, "4 4 4 4 4 4 8 4 4 4 4 8"},
         {300, 1, 21, 21, "4 4 4 2 5 5 3 *7(8) *4(10 8 8)"},
         {300, 1, 24, 24, "4 4"},
         {300, 1, 25, 25, "4 <6 5 3 [4 r4]>"},
         {300, 1, 26, 26, "4 [4 4]"},
-        {300, 1, 30, 30, "4 1 5 5 4 *12(10) 4 8 8 6 8"},
+        {300, 1, 30, 30, "4 " STRIKE " " EXPENSES " 4 " STAFF_FIGURES},
         {300, 1, 50, 50, "4 1"},
         {300, 1, 100, 100,
-         "4 4 4 4 2 s3 s3 3 10 10 8 10 1 6 8 8 6 8 [4 3] *3(4 4 10) 6"},
+         "4 4 4 4 2 s3 s3 3 " FUNDS " 8 10 1 6 " STAFF_FIGURES " " DIRECTORS " " TEAMS
+         " " YEAR_END_PRICE},
         // A person, then the blocks.
-        {300, 2, 0, 0, "1 4 [4 4]"},
-        {300, 2, 1, 1, "1 4 3 5 1"},
-        {300, 2, 2, 2, "1 4 6"},
-        {300, 2, 3, 3, "1 4 5 3 3 4 4"},
-        {300, 2, 5, 5, "1 4 *5(8)"},
-        {300, 2, 7, 7, "1 4 10 10 10 5"},
-        {300, 2, 10, 10, "1 4 5 3 3 4 4 8 8 *16(8) *5(8)"},
-        {300, 2, 101, 101,
-         "1 4 3 5 1 6 10 10 10 5 5 3 3 4 4 8 8 *16(8) *5(8) [4 4]"},
+        {300, 2, 0, 0, "1 4 " RELATIONS},
+        {300, 2, 1, 1, "1 4 " STATUS},
+        {300, 2, 2, 2, "1 4 " SALARY},
+        {300, 2, 3, 3, "1 4 " TASK},
+        {300, 2, 5, 5, "1 4 " EXPERIENCE},
+        {300, 2, 7, 7, "1 4 " AMOUNTS},
+        {300, 2, 10, 10, "1 4 " PERSON_RECORD},
+        {300, 2, 101, 101, "1 4 " STATUS " " SALARY " " AMOUNTS " " PERSON_RECORD " " RELATIONS},
         {300, 2, 200, 200, "{4 3 5 C(4)}"},
         {300, 2, 201, 201, "[4 4]"},
         {300, 2, 202, 202, "{4 10 10}"},
@@ -214,6 +230,20 @@ const std::vector<SKind>& Kinds() {
 }
 
 #undef TEAM
+#undef FUNDS
+#undef STRIKE
+#undef STAFF_FIGURES
+#undef DIRECTORS
+#undef TEAMS
+#undef YEAR_END_PRICE
+#undef EXPENSES
+#undef RELATIONS
+#undef STATUS
+#undef SALARY
+#undef AMOUNTS
+#undef TASK
+#undef EXPERIENCE
+#undef PERSON_RECORD
 
 // Walks one record along its layout.
 class CLayoutWalk {
@@ -241,7 +271,8 @@ private:
     }
 
     bool Take(int count, std::string_view& bytes) {
-        if (count < 0 || m_pos + count > kNetRecordSize) return Fail("a field runs past the record");
+        if (count < 0 || m_pos + count > kNetRecordSize)
+            return Fail("a field runs past the record");
         bytes = std::string_view(reinterpret_cast<const char*>(m_record.data()) + m_pos,
                                  static_cast<size_t>(count));
         m_pos += count;
@@ -258,7 +289,8 @@ private:
             return Fail(FormatText("'%s' is not a number of %d characters",
                                    std::string(bytes).c_str(), width));
         // Ten digits may pass the int range; counts never do.
-        value = static_cast<int>(std::clamp<long long>(std::stoll(std::string(bytes)), INT_MIN, INT_MAX));
+        value = static_cast<int>(
+            std::clamp<long long>(std::stoll(std::string(bytes)), INT_MIN, INT_MAX));
         m_numbers.push_back(value);
         return true;
     }
@@ -325,7 +357,8 @@ private:
             } else if (c == 'M') {
                 ++at;
                 std::string_view mask;
-                if (Take(10, mask)) m_mask = static_cast<int>(std::count(mask.begin(), mask.end(), '1'));
+                if (Take(10, mask))
+                    m_mask = static_cast<int>(std::count(mask.begin(), mask.end(), '1'));
             } else if (c == 'Q') {
                 ++at;
                 std::string_view bytes;
