@@ -1,6 +1,7 @@
 #include "platform/ui/detail/UiSystem.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <cstdlib>
 
 #include "platform/ui/detail/InputRouter.h"
@@ -33,4 +34,10 @@ void CUiSystem::Ensure() {
     QApplication::setQuitOnLastWindowClosed(false);
     (void)app;
     CInputRouter::Install();
+}
+
+bool CUiSystem::HasWindowStacking() {
+    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                 QGuiApplication::platformName() != QLatin1String("minimal");
+    return stacking;
 }

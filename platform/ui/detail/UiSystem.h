@@ -15,6 +15,10 @@ public:
     // QT_QPA_PLATFORM the offscreen platform is chosen, so that tools and
     // tests never abort for lack of a screen.
     static void Ensure();
+    // Whether the platform keeps windows in a stacking order of its own (a
+    // real display does; the offscreen platform has none and complains when
+    // asked to raise a window).
+    static bool HasWindowStacking();
 
     // 0x00BBGGRR <-> the 0xFFRRGGBB pixels of our 32-bit surfaces.
     static uint32_t ToPixel(COLORREF c) {
