@@ -519,6 +519,31 @@ TEST_F(DialogTest, OwnedWindowsOpenAboveTheirOwnerAndADialogTakesTheFocus) {
     dialog.DestroyWindow();
 }
 
+// The frame a modal dialog disabled, activated by the window manager or a
+// click, hands the activation on to the dialog.
+TEST_F(DialogTest, ActivatingTheBlockedOwnerActivatesItsModalDialog) {
+    CRecorderWnd owner;
+    ASSERT_TRUE(owner.CreatePopup(CRect(0, 0, 300, 200), nullptr,
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
+    CMainWindow::Set(&owner);
+    QWindow* focused = nullptr;
+    QWindow* dialogWindow = nullptr;
+    CScriptDialog dlg;
+    dlg.onInit = [&](CScriptDialog&) { owner.PostMessage(kScript); };
+    owner.hooks[kScript] = [&](WPARAM, LPARAM) {
+        owner.PlatformImpl().widget->activateWindow();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        focused = QGuiApplication::focusWindow();
+        dialogWindow = NativeOf(dlg);
+        dlg.PostMessage(WM_COMMAND, kEnded);
+        return 0;
+    };
+    EXPECT_EQ(dlg.DoModal(), kEnded);
+    CMainWindow::Set(nullptr);
+    EXPECT_NE(dialogWindow, nullptr);
+    EXPECT_EQ(focused, dialogWindow) << "the blocked owner kept the activation";
+}
+
 TEST_F(DialogTest, AModelessDialogStaysUntilDestroyed) {
     CScriptDialog dlg;
     ASSERT_TRUE(dlg.CreateIndirect(&kSample, nullptr));
