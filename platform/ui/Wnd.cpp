@@ -715,7 +715,7 @@ void CWnd::GetWindowRect(RECT* rect) const {
         *rect = CUiSystem::FromQRect(impl.widget->frameGeometry());
         return;
     }
-    const QPoint topLeft = impl.widget->mapToGlobal(QPoint(0, 0));
+    const QPoint topLeft = CUiSystem::WidgetToScreen(impl.widget, QPoint(0, 0));
     *rect =
         CRect(CPoint(topLeft.x(), topLeft.y()), CSize(impl.widget->width(), impl.widget->height()));
 }
@@ -728,7 +728,7 @@ void CWnd::GetClientRect(RECT* rect) const {
 
 void CWnd::ClientToScreen(POINT* point) const {
     if (!point || !m_impl->widget) return;
-    const QPoint p = m_impl->widget->mapToGlobal(ClientOriginInWidget(this));
+    const QPoint p = CUiSystem::WidgetToScreen(m_impl->widget, ClientOriginInWidget(this));
     point->x += p.x();
     point->y += p.y();
 }

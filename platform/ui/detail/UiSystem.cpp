@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QWidget>
 #include <cstdlib>
 
 #include "platform/ui/detail/InputRouter.h"
@@ -40,4 +41,13 @@ bool CUiSystem::HasWindowStacking() {
     static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                                  QGuiApplication::platformName() != QLatin1String("minimal");
     return stacking;
+}
+
+QPoint CUiSystem::WidgetToScreen(const QWidget* widget, QPoint local) {
+    const QWidget* top = widget->window();
+    return top->geometry().topLeft() + widget->mapTo(top, local);
+}
+
+QPoint CUiSystem::ScreenToWidget(const QWidget* widget, QPoint screen) {
+    return screen - WidgetToScreen(widget, QPoint(0, 0));
 }
