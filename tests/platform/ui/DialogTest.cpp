@@ -514,7 +514,9 @@ TEST_F(DialogTest, OwnedWindowsOpenAboveTheirOwnerAndADialogTakesTheFocus) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.seen.transientParent, ownerNative);
         EXPECT_TRUE(c.seen.transientKind);
-        if (c.takesFocus) EXPECT_TRUE(c.seen.focused);
+        if (c.takesFocus) {
+            EXPECT_TRUE(c.seen.focused);
+        }
     }
     dialog.DestroyWindow();
 }
