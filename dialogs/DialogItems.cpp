@@ -45,10 +45,10 @@ void RefuseEdit(CDialog& dialog, int id, bool beep) {
     if (beep) MessageBeep(0);
 }
 
-void GrowWindow(CDialog& dialog, int dy) {
+void GrowWindow(CDialog& dialog, int dy, int dx) {
     CRect window;
     dialog.GetWindowRect(&window);
-    dialog.SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + dy,
+    dialog.SetWindowPos(nullptr, 0, 0, window.Width() + dx, window.Height() + dy,
                         SWP_NOMOVE | SWP_NOZORDER);
 }
 

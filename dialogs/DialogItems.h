@@ -26,8 +26,8 @@ int ReadSigned(const CDialog& dialog, int id, bool& ok);
 // The edit's whole text selected and the focus on it, with the warning
 // beep when asked for: the dialog stays open for a new value.
 void RefuseEdit(CDialog& dialog, int id, bool beep);
-// The window's height grows by dy, its width and position stay.
-void GrowWindow(CDialog& dialog, int dy);
+// The window's height grows by dy and its width by dx; its position stays.
+void GrowWindow(CDialog& dialog, int dy, int dx = 0);
 
 // The first message font, or the second (bold) one; nullptr without fonts.
 CFont* MessageFont(bool second);

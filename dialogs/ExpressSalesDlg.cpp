@@ -59,6 +59,7 @@ BOOL CExpressSalesDlg::OnInitDialog() {
     m_maxListHeight = client.Height();
     FitList();
     m_list.UpdateScrollBar();
+    FitListWidth();
     return TRUE;
 }
 
@@ -75,4 +76,23 @@ void CExpressSalesDlg::FitList() {
     list.bottom += dy;
     PlaceItem(*this, kSalesList, list);
     GrowWindow(*this, dy);
+}
+
+void CExpressSalesDlg::FitListWidth() {
+    // The dialog widens by what the measured columns need beyond the list's
+    // client (its scroll bar, when shown, already taken off): the title
+    // widens with it and the OK button keeps its place at the right.
+    CRect client;
+    m_list.GetClientRect(&client);
+    const int dx = m_list.NeededClientWidth() - client.Width();
+    if (dx <= 0) return;
+    for (int id : {static_cast<int>(kSalesList), static_cast<int>(kSalesTitle)}) {
+        CRect item = ItemRect(*this, id);
+        item.right += dx;
+        PlaceItem(*this, id, item);
+    }
+    CRect ok = ItemRect(*this, IDOK);
+    ok.OffsetRect(dx, 0);
+    PlaceItem(*this, IDOK, ok);
+    GrowWindow(*this, 0, dx);
 }

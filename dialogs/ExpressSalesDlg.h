@@ -1,7 +1,8 @@
 #pragma once
 // "Proceeds": after a month's settlement, every company ranked by its
 // sales of the month; equal sales share a rank (1, 2, 2, 4). The dialog
-// opens where the window system puts it and its height follows the rows.
+// opens where the window system puts it, its height follows the rows and
+// its width the widest names and figures.
 
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     void FitList();
+    void FitListWidth();
 
     std::vector<SRecord> m_records;
     int m_maxListHeight = 0;

@@ -179,10 +179,6 @@ bool CComposerReportService::ConfirmOrder(const SOrderReport& report) {
                                           static_cast<int>(report.lines.size())) != FALSE;
 }
 
-void CComposerReportService::ShowOrderReport(const SOrderReport& report) {
-    CSetDrawMes(m_frame).ShowOrderLines(report, FALSE);
-}
-
 void CComposerReportService::ShowAdvice(int company) {
     CSetDrawMes(m_frame).ShowAdvice(company);
 }

@@ -47,7 +47,6 @@ public:
     void ShowMerger(int absorber, int absorbed) override;
     void ShowContractorBankrupt(int client, int structureType, int contractor) override;
     bool ConfirmOrder(const SOrderReport& report) override;
-    void ShowOrderReport(const SOrderReport& report) override;
     void ShowAdvice(int company) override;
 
     // ---- the player's orders

@@ -541,6 +541,8 @@ private:
     bool RunSetUp();
     void ApplyPlayerPages(const CDlgInputSetting& setting);
     void OpenGameWindow();
+    // The opened file is a game saved after its last month.
+    bool IsOpenedAtEnd() const;
     void OnGameOpened();
     void EnterHostAddress();
     void SetUpFounding();

@@ -156,6 +156,10 @@ void CMainFrame::ApplyPlayerPages(const CDlgInputSetting& setting) {
 // ---------------------------------------------------------------- 0x573
 
 void CMainFrame::OpenGameWindow() {
+    // A game saved at its end has no month left for anyone to play: a
+    // network game too goes to the judgment on this machine alone, without
+    // the lobby of a resumed game (nobody is there to take part).
+    if (IsOpenedAtEnd() && m_frameState.IsNetworkGame()) m_frameState.SetNetworkRoles(0, 0, 0);
     // A view without its panes cannot show the game: the program closes
     // without going on to the founding.
     if (!m_view || m_view->CreatePanes() != 1) {
@@ -283,8 +287,7 @@ void CMainFrame::OnGameOpened() {
     StopMusic(1);
     int next = ePHASE_MONTH_START;
     m_openedAtEnd = 0;
-    if (m_doc->IsLoadedGame() && !m_frameState.IsNetworkGame() &&
-        m_doc->GetYear() >= m_doc->GetGameYears()) {
+    if (IsOpenedAtEnd()) {
         // A game saved at its end has no month left: it goes to the
         // judgment again.
         next = ePHASE_GAME_END;
@@ -309,6 +312,10 @@ void CMainFrame::OnGameOpened() {
     if (newNetworkGame && CTestScript::EndAfterFounding(*this)) return;
     const bool drives = !m_frameState.IsNetworkGame() || m_frameState.IsNetworkHost();
     if (drives) PostMessage(static_cast<UINT>(next), 0, 0);
+}
+
+bool CMainFrame::IsOpenedAtEnd() const {
+    return m_doc && m_doc->IsLoadedGame() && m_doc->GetYear() >= m_doc->GetGameYears();
 }
 
 // ---------------------------------------------------------------- 0x575

@@ -289,18 +289,3 @@ BOOL CSetDrawMes::ShowLines(const CPersonData* person, const std::vector<std::st
     return Confirm(box);
 }
 
-BOOL CSetDrawMes::ShowOrderLines(const SOrderReport& report, BOOL question) {
-    CMyMessageDlg box(m_frame);
-    if (!report.caption.empty()) box.SetCaption(report.caption);
-    if (Person(report.person))
-        box.SetPerson(report.person);
-    else
-        box.SetEnterprise(report.company);
-    box.SetFrameNotify(FALSE);
-    CReportLines lines = Lines(box);
-    int y = 1;
-    for (const std::string& text : report.lines) lines.Line(y++).Text(text);
-    if (question) return Confirm(box);
-    RunModal(box);
-    return FALSE;
-}

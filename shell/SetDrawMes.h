@@ -63,11 +63,6 @@ public:
     // person's face, with Cancel.
     BOOL ShowLines(const CPersonData* person, const std::vector<std::string>& strings, BOOL bold,
                    int n);
-    // A report of the player's commands whose lines come composed: the
-    // caption (empty: the default), the company's panel when no person
-    // speaks, the lines from line 1 in the normal font; with Cancel when
-    // it is a question (then TRUE for OK).
-    BOOL ShowOrderLines(const SOrderReport& report, BOOL question);
 
     // ---- advice
     void ShowAdvice(int company);

@@ -1,14 +1,17 @@
 #include "views/ExpressSalesList.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/VDoc.h"
 #include "model/DrawingHelpers.h"
 #include "model/Enterprise.h"
 #include "model/PictureStrips.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PaintDC.h"
 #include "views/BlockHost.h"
+#include "views/NameWidths.h"
 #include "views/OwnerRow.h"
 #include "views/RowPaintScope.h"
 #include "views/SalesListOwner.h"
@@ -69,44 +72,103 @@ void CExpressSalesList::OnVScroll(UINT code, UINT pos, CWnd* /*scrollBar*/) {
     Invalidate(FALSE);
 }
 
-void CExpressSalesList::DrawHeader(CDC& dc, const CRect& inner) const {
-    static const int kTitleAt[] = {0, 7, 30, 37, 45, 60};
-    static const char* const kTitles[] = {"Rank", "Company name", "Sales", "Salary", "Advertising", "Profit"};
-    static const int kCellEnds[] = {6, 27, 36, 44, 57};
+namespace {
+
+// The framed columns: title, least width and the title's offset in the
+// frame, in characters of the row font.
+struct SColumnSpec {
+    const char* title;
+    int chars;
+    int titleAt;
+};
+constexpr SColumnSpec kColumns[CExpressSalesList::kColumnCount] = {
+    {"Rank", 6, 0},  {"Company name", 21, 1}, {"Sales", 9, 3},
+    {"Salary", 8, 1}, {"Advertising", 13, 1}, {"Profit", 9, 3}};
+constexpr int kNameColumn = 1;
+constexpr int kFirstFigureColumn = 2;
+
+// The figures of a record by column, from the sales on.
+std::array<int, 4> Figures(const ISalesListOwner::SRecord& sales) {
+    return {sales.sales, sales.salary, sales.advertising, sales.profit};
+}
+
+}  // namespace
+
+CExpressSalesList::SColumns CExpressSalesList::MeasureColumns(CDC& dc) const {
+    // Each column is as wide as the larger of its least width, its title and
+    // the widest text of its rows: our fonts are wider than the characters
+    // the least widths were counted in, and company names are long.
+    const int cw = OwnerRow::CharSize().cx;
+    std::array<int, kColumnCount> widest{};
+    widest[kNameColumn] =
+        OwnerRow::MarkCell().cx + NameWidths::WidestCompanyName(OwnerRow::Document(), dc) + cw / 2;
+    ISalesListOwner::SRecord sales;
+    for (int record = 0; m_owner && record < m_owner->GetSalesRecordCount(); ++record) {
+        if (!m_owner->GetSalesRecord(record, sales)) continue;
+        const std::array<int, 4> figures = Figures(sales);
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const int text = dc.GetTextExtent(OwnerRow::Format("%d", figures[i])).cx;
+            int& column = widest[kFirstFigureColumn + i];
+            column = std::max(column, text + cw + cw / 2);  // right-aligned, one character in
+        }
+    }
+    SColumns columns;
+    for (int i = 0; i < kColumnCount; ++i) {
+        const SColumnSpec& spec = kColumns[i];
+        const int title = spec.titleAt * cw + dc.GetTextExtent(spec.title).cx + cw / 2;
+        const int width = std::max({spec.chars * cw, title, widest[i]});
+        columns.left[i + 1] = columns.left[i] + width;
+    }
+    return columns;
+}
+
+int CExpressSalesList::NeededClientWidth() const {
+    CClientDC dc(const_cast<CExpressSalesList*>(this));
+    CRowPaintScope scope(dc, true);
+    return MeasureColumns(dc).left[kColumnCount] + 2;  // the list's own frame
+}
+
+void CExpressSalesList::DrawHeader(CDC& dc, const CRect& inner, const SColumns& columns) const {
     const CSize unit = OwnerRow::CharSize();
     const int y = inner.top + (m_rowHeight - unit.cy) / 2 + 1;
-    for (int i = 0; i < 6; ++i)
-        DrawColoredText(dc, kTitles[i], inner, CPoint(inner.left + 1 + unit.cx * kTitleAt[i], y), 0, FALSE, 0, -1);
+    for (int i = 0; i < kColumnCount; ++i) {
+        const CPoint at(inner.left + 1 + columns.left[i] + unit.cx * kColumns[i].titleAt, y);
+        DrawColoredText(dc, kColumns[i].title, inner, at, 0, FALSE, 0, -1);
+    }
     int left = inner.left;
-    for (int i = 0; i <= 5; ++i) {
-        const int right = i < 5 ? std::min<int>(inner.left + kCellEnds[i] * unit.cx, inner.right) : inner.right;
+    for (int i = 0; i < kColumnCount; ++i) {
+        // The last frame reaches the list's right edge.
+        const int right = i + 1 < kColumnCount
+                              ? std::min<int>(inner.left + columns.left[i + 1], inner.right)
+                              : inner.right;
         if (right > left) Draw3DFrame(dc, CRect(left, inner.top, right, inner.top + m_rowHeight), FALSE);
         left = right + 1;
     }
 }
 
-void CExpressSalesList::DrawRow(CDC& dc, int record, const CRect& row) const {
+void CExpressSalesList::DrawRow(CDC& dc, int record, const CRect& row, const SColumns& columns) const {
     OwnerRow::Fill(dc, row, OwnerRow::kNormal);
     CVDoc* doc = OwnerRow::Document();
     ISalesListOwner::SRecord sales;
     if (!doc || !m_owner || record >= doc->GetCompanyCount() || !m_owner->GetSalesRecord(record, sales)) return;
     const int cw = OwnerRow::CharSize().cx;
     const int l = row.left;
-    auto cell = [&](int from, int to) { return CRect(from, row.top, std::min<int>(to, row.right), row.bottom); };
-    auto number = [&](int value, int from, int to) {
-        DrawTextInRect(dc, OwnerRow::Format("%d", value).c_str(), cell(l + from, l + to), 2, FALSE, 0, -1);
-    };
+    auto cell = [&](int from, int to) { return CRect(l + from, row.top, std::min<int>(l + to, row.right), row.bottom); };
     const int rank = sales.rank > 0 ? sales.rank : record + 1;
     DrawTextInRect(dc, OwnerRow::Format("%2d", rank).c_str(), cell(cw * 3 / 2, cw * 9 / 2), 1, FALSE, 0, -1);
     const CSize mark = OwnerRow::MarkCell();
     const CEnterprise* company = OwnerRow::CompanyAt(sales.company);
-    OwnerRow::DrawCompanyMark(dc, l + 6 * cw + mark.cx / 2, (row.top + row.bottom) / 2, company);
+    const int nameLeft = columns.left[kNameColumn];
+    OwnerRow::DrawCompanyMark(dc, l + nameLeft + mark.cx / 2, (row.top + row.bottom) / 2, company);
     if (company)
-        DrawTextInRect(dc, company->GetName().c_str(), cell(l + 6 * cw + mark.cx, l + 28 * cw), 0, FALSE, 0, -1);
-    number(sales.sales, 28 * cw, 35 * cw);
-    number(sales.salary, 37 * cw, 43 * cw);
-    number(sales.advertising, 44 * cw, 56 * cw);
-    number(sales.profit, 57 * cw, 65 * cw);
+        DrawTextInRect(dc, company->GetName().c_str(), cell(nameLeft + mark.cx, columns.left[kNameColumn + 1]), 0,
+                       FALSE, 0, -1);
+    const std::array<int, 4> figures = Figures(sales);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const size_t column = kFirstFigureColumn + i;
+        DrawTextInRect(dc, OwnerRow::Format("%d", figures[i]).c_str(),
+                       cell(columns.left[column], columns.left[column + 1] - cw), 2, FALSE, 0, -1);
+    }
 }
 
 void CExpressSalesList::Draw(CDC& dc, const CRect& client) const {
@@ -114,11 +176,12 @@ void CExpressSalesList::Draw(CDC& dc, const CRect& client) const {
     OwnerRow::EraseClient(dc, client);
     CRect inner(client);
     inner.DeflateRect(1, 1);
-    DrawHeader(dc, inner);
+    const SColumns columns = MeasureColumns(dc);
+    DrawHeader(dc, inner, columns);
     for (int j = 0; (j + 1) * m_rowHeight + inner.top <= inner.bottom; ++j) {
         const CRect row(inner.left, inner.top + (j + 1) * m_rowHeight, inner.right,
                         std::min<int>(inner.top + (j + 2) * m_rowHeight - 1, inner.bottom));
-        if (row.bottom > row.top) DrawRow(dc, m_topRow + j, row);
+        if (row.bottom > row.top) DrawRow(dc, m_topRow + j, row, columns);
     }
     Draw3DFrame(dc, client, TRUE);
 }

@@ -83,7 +83,7 @@ int CMapBtnFrame::CreateButtons() {
         m_buttons.clear();
         return 0;
     }
-    if (!m_tabs.Create(WS_CHILD | WS_VISIBLE | TCS_BUTTONS | TCS_RAGGEDRIGHT, empty, this, kTabsId))
+    if (!m_tabs.Create(WS_CHILD | WS_VISIBLE | TCS_BUTTONS | TCS_MULTILINE | TCS_RAGGEDRIGHT, empty, this, kTabsId))
         return -1;
     for (int mode = 0; mode < kModeCount; ++mode) m_tabs.InsertItem(mode, kModeNames[mode]);
     m_tabs.SetFont(Fonts() ? Fonts()->GetUIFont() : nullptr, FALSE);
@@ -98,15 +98,9 @@ int CMapBtnFrame::CreateButtons() {
 // ---------------------------------------------------------------- layout
 
 int CMapBtnFrame::TabHeight() const {
-    CRect item(0, 0, 0, 0);
-    if (!m_tabs.GetItemRect(0, &item)) return 0;
-    return item.Height() + 2 * item.top;
-}
-
-int CMapBtnFrame::GetTabsWidth() const {
-    CRect last(0, 0, 0, 0);
-    if (!m_tabs.IsWindow() || !m_tabs.GetItemRect(kModeCount - 1, &last)) return 0;
-    return last.right + 2 * GetSystemMetrics(SM_CXEDGE) + 2;
+    CRect first(0, 0, 0, 0), last(0, 0, 0, 0);
+    if (!m_tabs.GetItemRect(0, &first) || !m_tabs.GetItemRect(kModeCount - 1, &last)) return 0;
+    return last.bottom + first.top;
 }
 
 void CMapBtnFrame::OnSize(UINT type, int cx, int cy) {
@@ -116,6 +110,10 @@ void CMapBtnFrame::OnSize(UINT type, int cx, int cy) {
 
 void CMapBtnFrame::Layout(int cx, int cy) {
     if (!m_tabs.IsWindow()) return;
+    // The tabs take as many rows as their titles need at this width.
+    CRect tabs;
+    m_tabs.GetWindowRect(&tabs);
+    m_tabs.SetWindowPos(nullptr, 0, 0, cx, tabs.Height(), SWP_NOZORDER);
     const int tabH = TabHeight();
     m_tabs.SetWindowPos(nullptr, 0, 0, cx, tabH, SWP_NOZORDER);
     m_tabs.ShowWindow(SW_SHOW);

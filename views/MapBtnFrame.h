@@ -20,9 +20,6 @@ class IViewHost;
 
 class CMapBtnFrame : public CWnd {
 public:
-    // The width the tab strip takes when every tab shows its whole title,
-    // the frame's edges included; 0 before the strip exists.
-    int GetTabsWidth() const;
     static constexpr UINT kScrollBarId = 2000;
     static constexpr UINT kFirstButtonId = 2100;
     static constexpr UINT kTabsId = 2200;

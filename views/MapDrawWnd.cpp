@@ -404,12 +404,15 @@ void CMapDrawWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     if (g_updatingScrollBars) return;
     m_scrollX = m_scrollY = 0;
-    int cw = cx, ch = cy;
-    UpdateScrollBars(cw, ch);
-    PlaceChild(m_direct, cw, ch);
-    PlaceChild(m_name, cw, ch);
-    m_lastWidth = cw;
-    m_lastHeight = ch;
+    LayOutWithin(cx, cy);
+}
+
+void CMapDrawWnd::LayOutWithin(int cx, int cy) {
+    UpdateScrollBars(cx, cy);
+    PlaceChild(m_direct, cx, cy);
+    PlaceChild(m_name, cx, cy);
+    m_lastWidth = cx;
+    m_lastHeight = cy;
     BuildBackground();
 }
 
@@ -474,14 +477,8 @@ void CMapDrawWnd::RefitScrollBars() {
     // The bars are offered the whole window, as on a change of its size.
     CRect client;
     GetClientRect(&client);
-    int cx = client.Width() + (m_verticalBar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-    int cy = client.Height() + (m_horizontalBar ? GetSystemMetrics(SM_CYHSCROLL) : 0);
-    UpdateScrollBars(cx, cy);
-    PlaceChild(m_direct, cx, cy);
-    PlaceChild(m_name, cx, cy);
-    m_lastWidth = cx;
-    m_lastHeight = cy;
-    BuildBackground();
+    LayOutWithin(client.Width() + (m_verticalBar ? GetSystemMetrics(SM_CXVSCROLL) : 0),
+                 client.Height() + (m_horizontalBar ? GetSystemMetrics(SM_CYHSCROLL) : 0));
 }
 
 void CMapDrawWnd::BuildBackground() {

@@ -173,6 +173,9 @@ public:
     // after the window took its size); otherwise changes nothing, so that
     // the scroll position stays when another area of the map is shown.
     void RefitScrollBars();
+    // Fits the scroll bars to a window of cx x cy, keeps the floating
+    // windows on the map and remakes the background.
+    void LayOutWithin(int cx, int cy);
     // Scrolls as the bar's own arrows and page areas do: code SB_LINEUP ..
     // SB_PAGEDOWN, repeated count times, and repaints at once.
     void ScrollBy(int bar, UINT code, int count);
@@ -211,7 +214,9 @@ protected:
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     void OnTimer(UINT_PTR id) override;
     void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;

@@ -53,10 +53,6 @@ int CMapSelectWnd::OnCreate(CREATESTRUCT* create) {
     return 0;
 }
 
-int CMapSelectWnd::GetMinimumWidth() const {
-    return SplitterWidth() + m_buttons.GetTabsWidth();
-}
-
 void CMapSelectWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     if (!m_buttons.IsWindow()) return;

@@ -35,9 +35,6 @@ public:
     CMonthWnd& GetMonthWnd() { return m_month; }
     CDrawEPWnd& GetDirectorLine() { return m_directorLine; }
     CMapBtnFrame& GetButtonFrame() { return m_buttons; }
-    // The narrowest width that shows every tab title of the button frame
-    // whole, splitter included.
-    int GetMinimumWidth() const;
 
 protected:
     int OnCreate(CREATESTRUCT* create) override;

@@ -66,8 +66,6 @@ public:
     // ---- the player's commands
     // A confirmation with OK and Cancel: true for OK.
     virtual bool ConfirmOrder(const SOrderReport& report) = 0;
-    // A refusal or notice.
-    virtual void ShowOrderReport(const SOrderReport& report) = 0;
     // The adviser's proposals for the company ("No advice." without any).
     virtual void ShowAdvice(int company) = 0;
 
@@ -186,7 +184,6 @@ public:
     void ShowMerger(int, int) override {}
     void ShowContractorBankrupt(int, int, int) override {}
     bool ConfirmOrder(const SOrderReport&) override { return false; }
-    void ShowOrderReport(const SOrderReport&) override {}
     void ShowAdvice(int) override {}
 
     // ---- directors' tasks

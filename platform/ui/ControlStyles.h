@@ -92,6 +92,7 @@ constexpr DWORD TBS_NOTICKS = 0x0010;
 // Tab controls.
 constexpr DWORD TCS_RAGGEDRIGHT = 0x0800;
 constexpr DWORD TCS_BUTTONS = 0x0100;
+constexpr DWORD TCS_MULTILINE = 0x0200;
 constexpr DWORD TCS_FOCUSNEVER = 0x8000;
 
 // Header controls.

@@ -120,13 +120,23 @@ BOOL CTabCtrl::GetItemRect(int index, RECT* rect) const {
     dc.CreateCompatibleDC(nullptr);
     CControlSupport::SelectFont(this, dc);
     const int gap = IsButtons() ? 3 : 0;
-    int x = IsButtons() ? 0 : 2;
+    const int start = IsButtons() ? 0 : 2;
+    // With TCS_MULTILINE a tab that would reach beyond the right edge starts
+    // a new row, so that every title stays whole in a narrow control.
+    const bool wrap = (GetStyle() & TCS_MULTILINE) != 0;
+    CRect client;
+    GetClientRect(&client);
+    int x = start, y = 0;
     for (int i = 0; i <= index; ++i) {
         const std::string text =
             CControlSupport::StripMnemonic(s->items[static_cast<size_t>(i)].text);
         const int w = dc.GetTextExtent(text).cx + 12;
+        if (wrap && x > start && x + w > client.right) {
+            x = start;
+            y += RowHeight() + gap;
+        }
         if (i == index) {
-            *rect = CRect(x, IsButtons() ? 0 : 2, x + w, RowHeight());
+            *rect = CRect(x, y + (IsButtons() ? 0 : 2), x + w, y + RowHeight());
             return TRUE;
         }
         x += w + gap;

@@ -1,6 +1,7 @@
 #pragma once
 // A strip of tabs (or buttons with TCS_BUTTONS) in one row, each as wide as
-// its text (TCS_RAGGEDRIGHT or not: one row never stretches). A click on
+// its text (TCS_RAGGEDRIGHT or not: one row never stretches); with
+// TCS_MULTILINE the tabs that do not fit go on to further rows. A click on
 // another tab sends TCN_SELCHANGING (a nonzero answer keeps the old tab)
 // and TCN_SELCHANGE through WM_NOTIFY; a key pressed on the control sends
 // TCN_KEYDOWN (NMTCKEYDOWN) first, then the arrow keys move between tabs.

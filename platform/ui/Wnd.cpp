@@ -54,11 +54,22 @@ QRgb BackgroundPixel(const CWnd::Impl& impl) {
 }
 
 Qt::WindowFlags TopLevelFlags(const CWnd::Impl& impl) {
-    if (impl.NativeFrame()) return Qt::Window;
+    // An owned window must be of a transient kind: only then does the toolkit
+    // tell the window manager whose window it belongs to, and a manager that
+    // prevents focus stealing would otherwise open it beneath its owner.
+    if (impl.NativeFrame()) return impl.owner ? Qt::Dialog : Qt::Window;
     Qt::WindowFlags flags = Qt::FramelessWindowHint;
     flags |= impl.owner ? Qt::Tool : Qt::Window;
     if (impl.exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     return flags;
+}
+
+// A top-level window shown with activation comes above the others; one with
+// the window manager's frame also asks for the focus, as a dialog opened by
+// the program is where the person types next.
+void RaiseShownWindow(CWnd::Impl& impl) {
+    if (CUiSystem::HasWindowStacking()) impl.widget->raise();
+    if (impl.NativeFrame()) impl.widget->activateWindow();
 }
 
 void PlaceWidget(CWnd::Impl& impl, int x, int y, int width, int height) {
@@ -710,7 +721,7 @@ void CWnd::GetWindowRect(RECT* rect) const {
         *rect = CUiSystem::FromQRect(impl.widget->frameGeometry());
         return;
     }
-    const QPoint topLeft = impl.widget->mapToGlobal(QPoint(0, 0));
+    const QPoint topLeft = CUiSystem::WidgetToScreen(impl.widget, QPoint(0, 0));
     *rect =
         CRect(CPoint(topLeft.x(), topLeft.y()), CSize(impl.widget->width(), impl.widget->height()));
 }
@@ -723,7 +734,7 @@ void CWnd::GetClientRect(RECT* rect) const {
 
 void CWnd::ClientToScreen(POINT* point) const {
     if (!point || !m_impl->widget) return;
-    const QPoint p = m_impl->widget->mapToGlobal(ClientOriginInWidget(this));
+    const QPoint p = CUiSystem::WidgetToScreen(m_impl->widget, ClientOriginInWidget(this));
     point->x += p.x();
     point->y += p.y();
 }
@@ -835,7 +846,10 @@ BOOL CWnd::ShowWindow(int command) {
     } else {
         impl.widget->show();
     }
-    if (!impl.parent && !quiet) CWindowList::BringToFront(this);
+    if (!impl.parent && !quiet) {
+        CWindowList::BringToFront(this);
+        RaiseShownWindow(impl);
+    }
     CScrollBars::Layout(this);
     return wasVisible ? TRUE : FALSE;
 }
@@ -874,7 +888,7 @@ BOOL CWnd::IsWindowEnabled() const {
 
 void CWnd::BringWindowToTop() {
     if (!m_impl->widget) return;
-    m_impl->widget->raise();
+    if (CUiSystem::HasWindowStacking()) m_impl->widget->raise();
     if (!m_impl->parent) CWindowList::BringToFront(this);
 }
 

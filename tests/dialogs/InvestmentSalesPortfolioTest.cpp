@@ -18,6 +18,9 @@
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
+#include "platform/ui/ClientDC.h"
+#include "views/OwnerRow.h"
+#include "views/RowPaintScope.h"
 
 namespace {
 
@@ -243,6 +246,39 @@ TEST_F(SalesDialogTest, TheListFitsItsRowsUpToTheTemplatesHeight) {
         });
     }
     EXPECT_GT(templateHeight, 0);
+}
+
+// A company name longer than our map data's and a figure of ten digits:
+// the columns widen to them, the dialog with them, and the OK button stays
+// inside it beside the title.
+TEST_F(SalesDialogTest, TheColumnsAndTheDialogWidenForTheLongestNameAndFigure) {
+    const std::string longName = "Fenwright Development & Harbour Trust";
+    doc.GetEnterprise(1)->SetName(longName);
+    CExpressSalesDlg dlg(nullptr);
+    for (int c = 0; c < doc.CompanyCount(); ++c) dlg.AddSalesRecord(c, 100 * c, -1999999999, 7, 8);
+    dlg.AssignRanks();
+    Run(dlg, [&](CDialog& d) {
+        CWnd* list = d.GetDlgItem(kSalesList);
+        ASSERT_NE(list, nullptr);
+        CClientDC dc(list);
+        CRowPaintScope scope(dc, true);
+        const CExpressSalesList::SColumns columns = dlg.GetList().MeasureColumns(dc);
+        const int name = columns.left[2] - columns.left[1] - OwnerRow::MarkCell().cx;
+        EXPECT_GE(name, dc.GetTextExtent(longName).cx) << "the company name is whole";
+        const int cw = OwnerRow::CharSize().cx;
+        const int profit = columns.left[6] - columns.left[5] - cw;
+        EXPECT_GE(profit, dc.GetTextExtent("-1999999999").cx) << "the profit is whole";
+        CRect client;
+        list->GetClientRect(&client);
+        EXPECT_GE(client.Width(), columns.left[6] + 2) << "the list holds every column";
+        const CRect title = DialogItems::ItemRect(d, kSalesTitle);
+        const CRect ok = DialogItems::ItemRect(d, IDOK);
+        CRect dialog;
+        d.GetClientRect(&dialog);
+        EXPECT_LE(title.right, ok.left);
+        EXPECT_LE(ok.right, dialog.right);
+        EXPECT_LE(DialogItems::ItemRect(d, kSalesList).right, dialog.right);
+    });
 }
 
 // ---------------------------------------------------------------- portfolio

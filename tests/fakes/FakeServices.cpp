@@ -584,11 +584,6 @@ bool CFakeReportService::ConfirmOrder(const SOrderReport& report) {
     return answer;
 }
 
-void CFakeReportService::ShowOrderReport(const SOrderReport& report) {
-    calls.push_back("Show" + Args({report.company, report.person}));
-    orderReports.push_back(report);
-}
-
 void CFakeReportService::ShowAdvice(int company) {
     calls.push_back("ShowAdvice" + Args({company}));
 }

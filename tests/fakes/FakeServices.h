@@ -182,10 +182,9 @@ public:
     void ShowContractorBankrupt(int client, int structureType, int contractor) override;
 
     // The reports of the player's commands, recorded as
-    // "Confirm(company,person)", "Show(company,person)" or
+    // "Confirm(company,person)" or
     // "ShowAdvice(company)" with their caption and lines in orderReports.
     bool ConfirmOrder(const SOrderReport& report) override;
-    void ShowOrderReport(const SOrderReport& report) override;
     void ShowAdvice(int company) override;
 
     // ---- directors' tasks

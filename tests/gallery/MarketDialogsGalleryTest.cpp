@@ -194,11 +194,14 @@ TEST_F(MarketDialogsGalleryTest, ProTeams) {
 }
 
 TEST_F(MarketDialogsGalleryTest, Proceeds) {
+    // The longest company names of our map data.
+    doc.GetEnterprise(0)->SetName("Fenwright Development");
+    doc.GetEnterprise(3)->SetName("Larchmont Partners");
     CExpressSalesDlg sales(nullptr);
     const int n = doc.CompanyCount();
     for (int c = 0; c < n; ++c) {
         const int amount = c == 1 || c == 2 ? 41000 : 60000 - 5000 * c;
-        sales.AddSalesRecord(c, amount, 8000 - 700 * c, 12000 + 300 * c, 2500 + 200 * c);
+        sales.AddSalesRecord(c, amount * (c == 0 ? 100 : 1), 8000 - 700 * c, 12000 + 300 * c, 2500 + 200 * c);
     }
     sales.AssignRanks();
     Render(sales, "market_proceeds.png");

@@ -18,6 +18,7 @@
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/FileBytes.h"
+#include "model/FrameState.h"
 #include "model/MapData.h"
 #include "model/MercavoError.h"
 #include "platform/core/Profile.h"
@@ -232,6 +233,30 @@ TEST_F(MercavoProgramTest, ASavedGameIsPlayedToTheJudgment) {
     ASSERT_EQ(CFileBytes::Read((home / "QORDIN.mqd").string(), size_t{1} << 30, rejudged),
               CFileBytes::EResult::Ok);
     EXPECT_TRUE(CVDoc::SameApartFromLoadWords(rejudged, judged));
+
+    // The same end as a network host's game: no resumed game's lobby (no
+    // host address is asked), the judgment on this machine alone.
+    const fs::path networkEnd = root.Path() / "network-ended.mqd";
+    {
+        CVDoc network;
+        ASSERT_EQ(network.LoadFile(atItsEnd.string()), -1);
+        network.GetFrameState().SetNetworkRoles(1, 1, 0);
+        ASSERT_NE(network.DoSave(networkEnd.string(), 0), 0);
+    }
+    fs::remove(home / "QORDIN.mqd");
+    CProgramRun networkRun;
+    ASSERT_TRUE(networkRun.Start((BuildBin() / "mercavo").string(), {networkEnd.string()},
+                                 Environment(), (root.Path() / "network.log").string()));
+    ASSERT_TRUE(networkRun.Wait(120000, &code)) << networkRun.Log();
+    EXPECT_EQ(code, 0) << networkRun.Log();
+    const std::vector<std::string> networkChain = ChainTrace(networkRun.Log());
+    EXPECT_EQ(std::count(networkChain.begin(), networkChain.end(), "0x575"), 0)
+        << "the resumed game's host address: " << networkRun.Log();
+    EXPECT_EQ(std::count(networkChain.begin(), networkChain.end(), "0x564"), 0) << networkRun.Log();
+    EXPECT_EQ(std::count(networkChain.begin(), networkChain.end(), "0x6f4"), 1) << networkRun.Log();
+    CVDoc networkJudged;
+    ASSERT_EQ(networkJudged.LoadFile((home / "QORDIN.mqd").string()), -1);
+    EXPECT_FALSE(networkJudged.GetFrameState().IsNetworkGame()) << "judged as a game of this machine";
 }
 
 // What the document reports reaches the player through the report

@@ -25,13 +25,19 @@ protected:
         return frame;
     }
     void SizeFrame(int buttons, int extra = 0, int width = 420) {
+        // The tabs take their rows at the width first.
+        frame.MoveWindow(0, 0, width, ButtonHeight());
         frame.MoveWindow(0, 0, width, TabHeight() + buttons * ButtonHeight() + extra);
     }
     int ButtonHeight() { return 3 * OwnerRow::LayoutSize().cy; }
+    // The tab rows' height at the frame's present width.
     int TabHeight() {
-        CRect item;
-        if (!frame.GetTabs().GetItemRect(0, &item)) return 0;
-        return item.Height() + 2 * item.top;
+        CRect first, last;
+        const int count = frame.GetTabs().GetItemCount();
+        if (!frame.GetTabs().GetItemRect(0, &first) ||
+            !frame.GetTabs().GetItemRect(count - 1, &last))
+            return 0;
+        return last.bottom + first.top;
     }
     // The areas of the buttons in the frame's client area, top to bottom.
     std::vector<int> ShownAreas() {

@@ -89,7 +89,7 @@ void CNonClientPainter::Paint(CWnd* wnd) {
 LRESULT CNonClientPainter::HitTest(const CWnd* wnd, CPoint screenPoint) {
     const CWnd::Impl& impl = wnd->PlatformImpl();
     if (!impl.widget) return HTNOWHERE;
-    const QPoint local = impl.widget->mapFromGlobal(QPoint(screenPoint.x, screenPoint.y));
+    const QPoint local = CUiSystem::ScreenToWidget(impl.widget, QPoint(screenPoint.x, screenPoint.y));
     if (!impl.widget->rect().contains(local)) return HTNOWHERE;
     const QRect client = impl.ClientInWidget();
     if (client.contains(local)) return HTCLIENT;

@@ -1,6 +1,8 @@
 #include "platform/ui/detail/UiSystem.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
 #include <cstdlib>
 
 #include "platform/ui/detail/InputRouter.h"
@@ -33,4 +35,19 @@ void CUiSystem::Ensure() {
     QApplication::setQuitOnLastWindowClosed(false);
     (void)app;
     CInputRouter::Install();
+}
+
+bool CUiSystem::HasWindowStacking() {
+    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                 QGuiApplication::platformName() != QLatin1String("minimal");
+    return stacking;
+}
+
+QPoint CUiSystem::WidgetToScreen(const QWidget* widget, QPoint local) {
+    const QWidget* top = widget->window();
+    return top->geometry().topLeft() + widget->mapTo(top, local);
+}
+
+QPoint CUiSystem::ScreenToWidget(const QWidget* widget, QPoint screen) {
+    return screen - WidgetToScreen(widget, QPoint(0, 0));
 }

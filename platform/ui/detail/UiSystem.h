@@ -4,10 +4,13 @@
 // and rectangles and Qt's.
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <cstdint>
 
 #include "platform/ui/Rect.h"
+
+class QWidget;
 
 class CUiSystem {
 public:
@@ -15,6 +18,17 @@ public:
     // QT_QPA_PLATFORM the offscreen platform is chosen, so that tools and
     // tests never abort for lack of a screen.
     static void Ensure();
+    // Whether the platform keeps windows in a stacking order of its own (a
+    // real display does; the offscreen platform has none and complains when
+    // asked to raise a window).
+    static bool HasWindowStacking();
+    // A point of the widget on the screen, from the top-level widget's own
+    // geometry. Qt's mapping asks the window's native position, which some
+    // window managers leave at (0, 0) for a frameless window they placed
+    // elsewhere; the widget's geometry follows the position we set and the
+    // moves the manager reports.
+    static QPoint WidgetToScreen(const QWidget* widget, QPoint local);
+    static QPoint ScreenToWidget(const QWidget* widget, QPoint screen);
 
     // 0x00BBGGRR <-> the 0xFFRRGGBB pixels of our 32-bit surfaces.
     static uint32_t ToPixel(COLORREF c) {

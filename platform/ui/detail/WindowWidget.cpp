@@ -9,6 +9,8 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/detail/InputRouter.h"
 #include "platform/ui/detail/ScrollBars.h"
+#include "platform/ui/detail/UiSystem.h"
+#include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
 
 CWindowWidget::CWindowWidget(CWnd* wnd, QWidget* parent, Qt::WindowFlags flags)
@@ -49,6 +51,39 @@ void CWindowWidget::resizeEvent(QResizeEvent*) {
 }
 
 void CWindowWidget::moveEvent(QMoveEvent*) {}
+
+namespace {
+
+// The front-most shown, enabled window with a frame of its own that the
+// window owns: the dialog whose modal loop disabled it.
+CWnd* FrontOwnedWindow(const CWnd* owner) {
+    for (CWnd* top : CWindowList::TopLevelsFrontFirst()) {
+        if (top == owner || top->GetOwner() != owner) continue;
+        if (top->IsWindowVisible() && top->IsWindowEnabled() && top->PlatformImpl().NativeFrame())
+            return top;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A window disabled by a dialog's modal loop hands its activation on to the
+// dialog, as a person who clicks the blocked frame (or a window manager
+// that activates it after the dialog opened) expects to type into the
+// dialog.
+void CWindowWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_wnd || !isWindow() || !isActiveWindow())
+        return;
+    if (m_wnd->IsWindowEnabled()) return;
+    if (CWnd* dialog = FrontOwnedWindow(m_wnd)) {
+        QWidget* widget = dialog->PlatformImpl().widget.data();
+        if (widget) {
+            if (CUiSystem::HasWindowStacking()) widget->raise();
+            widget->activateWindow();
+        }
+    }
+}
 
 void CWindowWidget::mousePressEvent(QMouseEvent* event) {
     CInputRouter::Mouse(this, event, CInputRouter::MouseKind::Press);

@@ -396,6 +396,50 @@ TEST_F(ControlsTest, TabsNotifySelectionAndKeys) {
     EXPECT_EQ(parent.Codes(WM_NOTIFY), (std::vector<UINT>{TCN_SELCHANGING}));
 }
 
+// In a control narrower than its titles, multi-line tabs go on to further
+// rows and none reaches beyond the right edge; one row keeps them in line.
+TEST_F(ControlsTest, MultiLineTabsWrapToRowsInsideTheControl) {
+    const char* titles[] = {"Land price/Expand", "Population", "Governor", "City Project",
+                            "Disaster", "Promoting Expos"};
+    struct SCase {
+        const char* name;
+        DWORD style;
+        bool wraps;
+    };
+    for (const SCase& c : {SCase{"multi-line", TCS_MULTILINE, true}, SCase{"one row", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        CTabCtrl tabs;
+        ASSERT_TRUE(tabs.Create(WS_VISIBLE | TCS_BUTTONS | c.style, CRect(0, 0, 200, 30), &parent,
+                                1602));
+        for (int i = 0; i < 6; ++i) tabs.InsertItem(i, titles[i]);
+        CRect first, previous;
+        ASSERT_TRUE(tabs.GetItemRect(0, &first));
+        previous = first;
+        int rows = 1;
+        for (int i = 1; i < 6; ++i) {
+            CRect r;
+            ASSERT_TRUE(tabs.GetItemRect(i, &r));
+            if (r.top > previous.top) {
+                ++rows;
+                EXPECT_EQ(r.left, first.left) << titles[i] << " starts its row";
+            } else {
+                EXPECT_GE(r.left, previous.right) << titles[i];
+            }
+            if (c.wraps) {
+                EXPECT_LE(r.right, 200) << titles[i];
+            }
+            EXPECT_EQ(r.Height(), first.Height());
+            previous = r;
+        }
+        if (c.wraps) {
+            EXPECT_GE(rows, 3);
+        } else {
+            EXPECT_EQ(rows, 1);
+        }
+        tabs.DestroyWindow();
+    }
+}
+
 // The game's button scroll bar: it moves itself on the reflected message.
 class CSelfScrollBar : public CScrollBar {
 public:

@@ -2,6 +2,9 @@
 // ends, keys, data exchange, custom controls attached to the dialog's own
 // objects, and message boxes.
 
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 #include <functional>
 
 #include "UiTestSupport.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndClassRegistry.h"
+#include "platform/ui/detail/WndImpl.h"
 
 namespace {
 
@@ -447,6 +451,99 @@ TEST_F(DialogTest, ACentredDialogGoesByTheScreenWhileItsOwnerIsHidden) {
         }
         dlg.DestroyWindow();
     }
+}
+
+QWindow* NativeOf(CWnd& w) {
+    return w.PlatformImpl().widget->windowHandle();
+}
+
+// A window manager that prevents focus stealing opens a new window beneath
+// the focused one unless it knows whose window it is: every owned window is
+// of a transient kind with its owner as transient parent, and a dialog shown
+// with activation takes the focus.
+TEST_F(DialogTest, OwnedWindowsOpenAboveTheirOwnerAndADialogTakesTheFocus) {
+    CRecorderWnd owner;
+    ASSERT_TRUE(owner.CreatePopup(CRect(0, 0, 300, 200), nullptr,
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
+    CMainWindow::Set(&owner);
+    struct SSeen {
+        QWindow* transientParent = nullptr;
+        bool transientKind = false;
+        bool focused = false;
+    };
+    auto look = [](CWnd& w) {
+        SSeen seen;
+        QWindow* native = NativeOf(w);
+        if (!native) return seen;
+        seen.transientParent = native->transientParent();
+        const Qt::WindowType kind = w.PlatformImpl().widget->windowType();
+        seen.transientKind = kind == Qt::Dialog || kind == Qt::Tool;
+        QCoreApplication::processEvents();
+        seen.focused = QGuiApplication::focusWindow() == native;
+        return seen;
+    };
+    SSeen modal, modeless, popup;
+    // The modal dialog is looked at once it is shown and its loop runs.
+    CScriptDialog shownModal;
+    shownModal.onInit = [&](CScriptDialog&) { owner.PostMessage(kScript); };
+    owner.hooks[kScript] = [&](WPARAM, LPARAM) {
+        modal = look(shownModal);
+        shownModal.PostMessage(WM_COMMAND, kEnded);
+        return 0;
+    };
+    EXPECT_EQ(shownModal.DoModal(), kEnded);
+
+    CScriptDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&kSample, nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    modeless = look(dialog);
+    CRecorderWnd frameless;
+    ASSERT_TRUE(frameless.CreatePopup(CRect(10, 10, 60, 40), &owner));
+    popup = look(frameless);
+    CMainWindow::Set(nullptr);
+
+    QWindow* ownerNative = NativeOf(owner);
+    struct SCase {
+        const char* name;
+        SSeen seen;
+        bool takesFocus;
+    };
+    for (const SCase& c : {SCase{"modal dialog", modal, true},
+                           SCase{"modeless dialog", modeless, true},
+                           SCase{"owned frameless pop-up", popup, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.seen.transientParent, ownerNative);
+        EXPECT_TRUE(c.seen.transientKind);
+        if (c.takesFocus) {
+            EXPECT_TRUE(c.seen.focused);
+        }
+    }
+    dialog.DestroyWindow();
+}
+
+// The frame a modal dialog disabled, activated by the window manager or a
+// click, hands the activation on to the dialog.
+TEST_F(DialogTest, ActivatingTheBlockedOwnerActivatesItsModalDialog) {
+    CRecorderWnd owner;
+    ASSERT_TRUE(owner.CreatePopup(CRect(0, 0, 300, 200), nullptr,
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
+    CMainWindow::Set(&owner);
+    QWindow* focused = nullptr;
+    QWindow* dialogWindow = nullptr;
+    CScriptDialog dlg;
+    dlg.onInit = [&](CScriptDialog&) { owner.PostMessage(kScript); };
+    owner.hooks[kScript] = [&](WPARAM, LPARAM) {
+        owner.PlatformImpl().widget->activateWindow();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        focused = QGuiApplication::focusWindow();
+        dialogWindow = NativeOf(dlg);
+        dlg.PostMessage(WM_COMMAND, kEnded);
+        return 0;
+    };
+    EXPECT_EQ(dlg.DoModal(), kEnded);
+    CMainWindow::Set(nullptr);
+    EXPECT_NE(dialogWindow, nullptr);
+    EXPECT_EQ(focused, dialogWindow) << "the blocked owner kept the activation";
 }
 
 TEST_F(DialogTest, AModelessDialogStaysUntilDestroyed) {
