@@ -37,10 +37,20 @@ TEST_F(ComCommandTest, LoanRepaymentDecidesNothingOrTheSmallestOfDrawFundsAndDeb
         {"a loan plan is pending", 1000, true, {}, 0},
         {"income draw below the bar", 1000, false, {{3000, 499}}, 0},
         {"free funds draw below 11", 1000, false, JoinDraws({pass2, {{5000, 10}}}), 0},
+        {"free funds draw at 11", 1000, false,
+         JoinDraws({pass3, VaryDraws(15300, 0, 0, 0), {{800, 700}}, VaryDraws(25, 0, 0, 0)}), 700},
         {"weight draw below 150", 1000, false, JoinDraws({pass3, VaryDraws(15300, 15300, 15200, 0)}),
          0},
+        {"weight draw 149", 1000, false, JoinDraws({pass3, VaryDraws(15300, 15300, 15151, 0)}), 0},
+        {"weight draw 150", 1000, false,
+         JoinDraws({pass3, VaryDraws(15300, 15300, 15150, 0), {{800, 700}}, VaryDraws(25, 0, 0, 0)}),
+         700},
         {"amount below the Directing draw", 1000, false,
          JoinDraws({pass5, {{800, 10}}, VaryDraws(25, 21, 20, 1)}), 0},
+        {"amount one below the Directing draw", 1000, false,
+         JoinDraws({pass5, {{800, 44}}, VaryDraws(25, 21, 20, 1)}), 0},
+        {"amount at the Directing draw", 1000, false,
+         JoinDraws({pass5, {{800, 45}}, VaryDraws(25, 21, 20, 1)}), 45},
         {"the drawn amount", 1000, false, JoinDraws({pass5, {{800, 700}}, VaryDraws(25, 0, 0, 0)}),
          700},
         {"at most the debt", 300, false, JoinDraws({pass5, {{800, 700}}, VaryDraws(25, 0, 0, 0)}),
@@ -154,6 +164,19 @@ TEST_F(ComCommandTest, StandardSalaryFollowsItsTargetOnlyFromTheThresholdOn) {
         company.SetStandardSalary(target + c.offset);
         CComCommand(doc, kSubject).AdjustStandardSalary();
         EXPECT_EQ(company.GetStandardSalary(), c.follows ? target : target + c.offset);
+    }
+    // Person value 2: the bar is 150 - 50 - 10 = 90, which three units of
+    // pay reach exactly.
+    SetAbilities(President(kSubject), {5, 10, 5, 5, 5}, 2);
+    company.SetStandardSalary(1);
+    CComCommand(doc, kSubject).AdjustStandardSalary();
+    const int atBar = company.GetStandardSalary();
+    ASSERT_GT(atBar, 10);
+    for (const SCase& c : {SCase{3, true}, SCase{2, false}}) {
+        SCOPED_TRACE("at the bar " + std::to_string(c.offset));
+        company.SetStandardSalary(atBar + c.offset);
+        CComCommand(doc, kSubject).AdjustStandardSalary();
+        EXPECT_EQ(company.GetStandardSalary(), c.follows ? atBar : atBar + c.offset);
     }
 }
 
