@@ -1,0 +1,116 @@
+// The computer player's bars under scripted draws ({n, k}: Random(n) gives
+// k): growth, the stock purchase and team support gates, and the tender
+// bid against its ceiling, each with rows at the bar and one step short.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ComCommandFixture.h"
+#include "fakes/MapFileFixture.h"
+
+namespace {
+
+// The draws of the script and then whatever the planner draws further;
+// true when it drew beyond the script (it went on past its bar).
+bool DrewBeyond(const CDraws& draws, const std::function<void()>& rule) {
+    CScriptedDraws script(draws);
+    script.ThenGenerator();
+    rule();
+    return script.AskedRanges().size() > draws.size();
+}
+
+}  // namespace
+
+// With Directing 70 and an income of 144, w = 70 / 35 x (144^0.5 / 12) x 10
+// = 20, and r = RandomVary(20, 6). More areas to raise when r >= 10 x the
+// areas at level 3 or more (flag 1), or r >= 3 x the sum of the levels
+// (flag 0); two areas at level 3 make these bars 20 and 18.
+TEST_F(ComCommandTest, GrowthNeedsADrawAtTheBarOfItsAreas) {
+    struct SCase {
+        const char* name;
+        int income, flag;
+        CDraws draws;
+        bool grows;
+    };
+    const SCase cases[] = {
+        {"income 0", 0, 1, {}, false},
+        {"income 1", 1, 1, VaryDraws(0, 0, 0, 0), false},
+        {"strong areas, r 20", 144, 1, VaryDraws(6, 0, 0, 0), true},
+        {"strong areas, r 19", 144, 1, VaryDraws(6, 2, 1, 0), false},
+        {"levels, r 18", 144, 0, VaryDraws(6, 3, 2, 0), true},
+        {"levels, r 17", 144, 0, VaryDraws(6, 4, 3, 0), false},
+    };
+    SetAbilities(President(kSubject), {7, 5, 5, 5, 5}, 3);
+    CEnterprise& company = Company(kSubject);
+    ASSERT_GE(company.GetAreaCount(), 2);
+    ASSERT_LT(company.GetDirectorCount(), 5);
+    for (int a = 0; a < company.GetAreaCount(); ++a) company.SetAreaLevel(a, a < 2 ? 3 : 0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetIncome(kSubject, c.income);
+        CScriptedDraws script(c.draws);
+        EXPECT_EQ(CComCommand(doc, kSubject).CanManageMoreAreas(c.flag), c.grows);
+    }
+}
+
+// A stock purchase is weighed only when Random(trunc(I^0.8) x (d + 50) /
+// 100) reaches 80: with Directing 50 and an income of 10000, Random(1584).
+TEST_F(ComCommandTest, AStockPurchaseIsWeighedFromADrawOfEighty) {
+    SetIncome(kSubject, 10000);
+    for (const int draw : {79, 80}) {
+        SCOPED_TRACE(draw);
+        CCmdPacket plan;
+        CComCommand com(doc, kSubject);
+        EXPECT_EQ(DrewBeyond({{1584, draw}}, [&] { com.PlanStockPurchase(plan, 0); }), draw >= 80);
+    }
+}
+
+// Team support is weighed only when Random(I x 4 / 5) is not below Random(2500
+// - 15 d): with Directing 50 and an income of 20000, Random(16000) against
+// Random(1750).
+TEST_F(ComCommandTest, TeamSupportIsWeighedWhenTheIncomeDrawReachesTheBar) {
+    Company(kSubject).SetLeagueTeam(0, 1);
+    SetIncome(kSubject, 20000);
+    for (const int draw : {999, 1000}) {
+        SCOPED_TRACE(draw);
+        CCmdPacket plan;
+        CComCommand com(doc, kSubject);
+        EXPECT_EQ(DrewBeyond({{16000, draw}, {1750, 1000}}, [&] { com.PlanTeamSupport(plan, 0); }),
+                  draw >= 1000);
+    }
+}
+
+// With a rival that could build too, the company bids its own price
+// RandomVary(bid, bid / 4) when that is at most the ceiling, else nothing.
+TEST_F(ComCommandTest, ATenderBidStandsUpToTheCeiling) {
+    const int type = FindStructureOfCode(doc.GetMap(), 55);
+    const CCellPoint cell(2, 2);
+    MakeStrongInArea0(kSubject);
+    MakeStrongInArea0(2);
+    // The spread of the bid's draw tells the bid; unvaried it is the price.
+    int spread = 0;
+    {
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        CComCommand(doc, kSubject).BidForContract(0, cell, type, INT_MAX);
+        ASSERT_FALSE(probe.AskedRanges().empty());
+        spread = probe.AskedRanges().front() - 1;
+    }
+    int bid = 0;
+    {
+        CScriptedDraws unvaried(VaryDraws(spread, 0, 0, 0));
+        bid = CComCommand(doc, kSubject).BidForContract(0, cell, type, INT_MAX);
+    }
+    ASSERT_GE(bid, 2);
+    ASSERT_EQ(bid / 4, spread);
+    for (const int ceiling : {bid, bid - 1}) {
+        SCOPED_TRACE(ceiling);
+        CScriptedDraws script(VaryDraws(spread, 0, 0, 0));
+        EXPECT_EQ(CComCommand(doc, kSubject).BidForContract(0, cell, type, ceiling),
+                  ceiling >= bid ? bid : 0);
+    }
+}
