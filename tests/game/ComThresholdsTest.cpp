@@ -114,3 +114,42 @@ TEST_F(ComCommandTest, ATenderBidStandsUpToTheCeiling) {
                   ceiling >= bid ? bid : 0);
     }
 }
+
+// Advertising goes to the area whose grade falls furthest below Random(t /
+// 5) + t x 8 / 10, t = (level + 8) x 400 / 19 + income term + 2 x
+// Advertising + 20; a grade at that figure is no gap. Without income and
+// with Advertising 50: t = 288 at level 0 (figure 230 + the draw), 351 at
+// level 3 (280 + the draw); every other area's grade is 500.
+TEST_F(ComCommandTest, AdvertisingGoesWhereTheGradeFallsBelowItsFigure) {
+    struct SCase {
+        const char* name;
+        int level, grade;
+        bool advertises;
+    };
+    const SCase cases[] = {
+        {"level 0, at the figure", 0, 230, false},
+        {"level 0, one below", 0, 229, true},
+        {"level 3, at the figure", 3, 280, false},
+        {"level 3, one below", 3, 279, true},
+    };
+    CEnterprise& company = Company(kSubject);
+    SetIncome(kSubject, 0);
+    company.SetFunds(1000);
+    company.GetPlans().clear();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDraws draws;
+        for (int a = 0; a < company.GetAreaCount(); ++a) {
+            company.SetAreaLevel(a, a == 0 ? c.level : 0);
+            company.SetAreaGrade(a, a == 0 ? c.grade : 500, 1);
+            draws.push_back({a == 0 && c.level == 3 ? 70 : 57, 0});
+        }
+        ASSERT_EQ(company.GetAreaGrade(0), c.grade);
+        CScriptedDraws script(draws);
+        script.ThenGenerator();
+        CCmdPacket plan;
+        EXPECT_EQ(CComCommand(doc, kSubject).PlanAdvertising(plan, 0) > 0, c.advertises);
+        // No gap makes no plan either, not one of no weight.
+        EXPECT_EQ(plan.GetFirstGroupSize() > 0, c.advertises);
+    }
+}
