@@ -136,3 +136,27 @@ TEST_F(ExpoTest, PlanningIsAbandonedAfterTwentyFailedPoints) {
     const auto& asked = draws.AskedRanges();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), 5), 42);
 }
+
+// Each month a planned site still open is given out when Random(m x m) < 4,
+// m = the months to the opening less the type's build months, plus 2.
+TEST_F(ExpoTest, ASiteIsGivenOutOnADrawBelowFour) {
+    for (const int draw : {3, 4}) {
+        SCOPED_TRACE(draw);
+        Area().ClearProjectLists();
+        Area().SetProjectStart(-1);
+        Area().SetProjectFund(700);
+        ASSERT_EQ(doc.PlanExpo(0), 1);
+        CMapData& area = Area();
+        for (int i = 1; i < area.GetProjectSiteCount(); ++i) area.SetProjectSiteFlag(i, 1);
+        const CBD& type = *doc.GetMap().GetStructureType(area.GetProjectSiteValue(0));
+        const int m = area.GetProjectStart() - 0 - type.GetPriceStep() + 2;
+        ASSERT_GE(m, 3);
+        AdvanceTo(0);
+        {
+            CScriptedDraws script({{2, 0}, {1, 0}, {m * m, draw}});
+            script.ThenGenerator();
+            doc.RunExpos();
+        }
+        EXPECT_EQ(area.GetProjectSiteFlag(0), draw < 4 ? 1 : 0);
+    }
+}
