@@ -145,8 +145,9 @@ TEST_F(DocumentDrawsTest, LeagueMonthDrawsOffersThenPopularity) {
             // League 0: team 0 comes up for sale, its popularity rises, the
             // league's too.
             {10, 9}, {12, 0}, {20, 5}, {36, 0}, {10, 7}, {36, 1}, {24, 1}, {3, 2},
-            // League 1: nothing changes.
-            {10, 0}, {20, 0}, {36, 1}, {36, 1}, {24, 0},
+            // League 1: team 1 comes up for sale on a draw of 6 (5 would
+            // not do, see team 1 of league 0); no popularity changes.
+            {10, 0}, {20, 6}, {12, 0}, {36, 1}, {36, 1}, {24, 0},
             // League 2: team 1's change is not kept; team 0's popularity and
             // the league's fall.
             {10, 0}, {20, 9}, {12, 1}, {36, 0}, {10, 6}, {36, 35}, {24, 1}, {3, 0},
@@ -158,6 +159,9 @@ TEST_F(DocumentDrawsTest, LeagueMonthDrawsOffersThenPopularity) {
     EXPECT_EQ(first.GetTeam(0).GetPopularity(), 11);
     EXPECT_EQ(first.GetPopularity(), 11);
     EXPECT_EQ(map.GetLeague(1).GetPopularity(), 10);
+    EXPECT_EQ(map.GetLeague(1).GetTeam(0).IsForSale(), 0);
+    EXPECT_EQ(map.GetLeague(1).GetTeam(1).IsForSale(), 1);
+    EXPECT_EQ(first.GetTeam(1).IsForSale(), 0);
     const CLeague& third = map.GetLeague(2);
     EXPECT_EQ(third.GetTeam(1).IsForSale(), 0);
     EXPECT_EQ(third.GetTeam(0).GetPopularity(), 9);
