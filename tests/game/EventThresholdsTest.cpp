@@ -297,3 +297,41 @@ TEST_F(EventThresholdsTest, AnExpoNeedsFifteenFreeCellsAndAScoreOfFiveHundred) {
         EXPECT_EQ(DrewBeyond(draws, [this] { doc.ExpoEvent(); }), c.planned);
     }
 }
+
+// Without a weak company the buyer of new shares is a company whose score
+// Random(1000 x the share of it that others hold) + Random(income) / 100
+// (+ 10 for a human player) is at most the bound 20 n, the lowest scores
+// winning. Both incomes 5000: nobody is weak, and company 1 scores 49.
+TEST_F(EventThresholdsTest, AStockBuyerScoresAtMostTwentyPerCompany) {
+    Start(2, 1, 1);
+    for (int c = 0; c < 2; ++c) doc.GetEnterprise(c)->AddYearResult(-1, 0, 0, 0, 5000, 0);
+    const Draws noneWeak = {{2, 0}, {1, 0}, {2000, 1999}, {5000, 0}, {5000, 0}};
+    for (const int draw : {3000, 3100}) {
+        SCOPED_TRACE(draw);
+        const Draws draws = Join({noneWeak, {{0, 0}, {5000, draw}, {0, 0}, {5000, 4999}}});
+        EXPECT_EQ(DrewBeyond(draws, [this] { doc.StockOfferEvent(); }), draw / 100 + 10 <= 40);
+    }
+}
+
+// The buyer takes amount = Random(Random(free / 10)) shares at Random(P / 4)
+// + P / 4 each, or as many as its funds pay for: here 10 shares at P / 4.
+TEST_F(EventThresholdsTest, NewSharesAreBoughtAsFarAsTheFundsGo) {
+    Start(2, 1);
+    CEnterprise& buyer = *doc.GetEnterprise(0);
+    doc.SetStockHolding(1, -1, 1000);
+    for (const bool enough : {true, false}) {
+        SCOPED_TRACE(enough ? "funds for 10" : "one short of 10");
+        const int free = doc.GetStockHolding(1, -1) - doc.GetStockHolding(1, -2);
+        const int p = doc.GetStockPrice(1);
+        ASSERT_GE(free / 10, 12);
+        ASSERT_GE(p / 4, 1);
+        const int price = p / 4;
+        buyer.SetFunds(enough ? 10 * price : 10 * price - 1);
+        const int held = doc.GetStockHolding(1, 0);
+        {
+            CScriptedDraws script({{free / 10, 11}, {11, 10}, {p / 4, 0}});
+            EXPECT_EQ(doc.ExecuteStockOffer(0, 1), 1);
+        }
+        EXPECT_EQ(doc.GetStockHolding(1, 0), held + (enough ? 10 : 9));
+    }
+}
