@@ -153,3 +153,27 @@ TEST_F(ComCommandTest, AdvertisingGoesWhereTheGradeFallsBelowItsFigure) {
         EXPECT_EQ(plan.GetFirstGroupSize() > 0, c.advertises);
     }
 }
+
+// No bank loan is planned in December or at a debt of 1000.
+TEST_F(ComCommandTest, ABankLoanIsPlannedBelowADebtOfAThousandOutsideDecember) {
+    struct SCase {
+        const char* name;
+        int month, debt;
+        bool planned;
+    };
+    const SCase cases[] = {
+        {"November, debt 999", 10, 999, true},
+        {"December, debt 999", 11, 999, false},
+        {"November, debt 1000", 10, 1000, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.SetMonth(c.month);
+        Company(kSubject).SetDebt(c.debt);
+        CCmdPacket plan;
+        CScriptedDraws script;
+        script.ThenGenerator();
+        CComCommand(doc, kSubject).PlanBankLoan(plan, 0);
+        EXPECT_EQ(plan.GetFirstGroupSize() > 0, c.planned);
+    }
+}

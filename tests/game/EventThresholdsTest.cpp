@@ -335,3 +335,37 @@ TEST_F(EventThresholdsTest, NewSharesAreBoughtAsFarAsTheFundsGo) {
         EXPECT_EQ(doc.GetStockHolding(1, 0), held + (enough ? 10 : 9));
     }
 }
+
+// In the month's first pass a company with one director asks for an
+// applicant when Random(2) = 0: the pass then draws no end of the phase.
+TEST_F(EventThresholdsTest, ACompanyWithOneDirectorAsksForAnApplicantOnADrawOfNought) {
+    for (const int draw : {0, 1}) {
+        SCOPED_TRACE(draw);
+        Start(1, 1);
+        HireDirector(0);
+        ASSERT_EQ(doc.GetEnterprise(0)->GetDirectorCount(), 1);
+        CScriptedDraws script({{18, 17}, {2, draw}});
+        script.ThenGenerator();
+        doc.RunEventRoulette();
+        ASSERT_GE(script.AskedRanges().size(), 3u);
+        // Past the request the phase's end is drawn (Random(78)); with it the
+        // applicant's company is (Random(100) + 100 for one director).
+        EXPECT_EQ(script.AskedRanges()[2], draw == 0 ? 100 : 78);
+    }
+}
+
+// A donor is exposed when his donations exceed 50 and Random(donations) is
+// 50 or more.
+TEST_F(EventThresholdsTest, ADonorOfFiftyOneIsExposedOnADrawOfFifty) {
+    for (const int draw : {49, 50}) {
+        SCOPED_TRACE(draw);
+        Start(1, 1);
+        doc.GetEnterprise(0)->RecordMonthlyFigure(3, 0, 51, 0, -1);
+        {
+            CScriptedDraws script({{1, 0}, {51, draw}});
+            script.ThenGenerator();
+            doc.DonationScandalEvent();
+        }
+        EXPECT_EQ(CountHistory(0, CHistory::kindDonationScandal), draw >= 50 ? 1 : 0);
+    }
+}
