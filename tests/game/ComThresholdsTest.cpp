@@ -177,3 +177,33 @@ TEST_F(ComCommandTest, ABankLoanIsPlannedBelowADebtOfAThousandOutsideDecember) {
         EXPECT_EQ(plan.GetFirstGroupSize() > 0, c.planned);
     }
 }
+
+// A try of the land planner counts only when Random(cost) + cost / 2 is not
+// above the spendable funds (cost = the area's land price level). Analysis
+// 10 gives ten tries; only area 0 is entered.
+TEST_F(ComCommandTest, ALandTryCountsWhenItsCostDrawStaysWithinTheMeans) {
+    SetAbilities(President(kSubject), {5, 1, 5, 5, 5}, 3);
+    CEnterprise& company = Company(kSubject);
+    MakeStrongInArea0(kSubject);
+    company.GetPlans().clear();
+    SetIncome(kSubject, 0);
+    const int cost = doc.GetMap().GetArea(0).GetLevel();
+    ASSERT_GE(cost, 30);
+    company.SetFunds(cost);
+    const int spendable = company.CalcSpendableFunds(1);
+    ASSERT_EQ(spendable, cost);
+    const int areas = company.GetAreaCount();
+    const int atMeans = spendable - cost / 2;
+    ASSERT_LT(atMeans + 1, cost);
+    for (const int draw : {atMeans, atMeans + 1}) {
+        SCOPED_TRACE(draw);
+        CScriptedDraws script({{areas, 0}, {cost, draw}});
+        script.ThenGenerator();
+        CCmdPacket plan;
+        CComCommand(doc, kSubject).PlanLandAcquisition(plan, 0);
+        // A try that counts draws its value next; one that does not, the
+        // next try's area.
+        ASSERT_GE(script.AskedRanges().size(), 3u);
+        EXPECT_EQ(script.AskedRanges()[2] != areas, draw == atMeans);
+    }
+}
