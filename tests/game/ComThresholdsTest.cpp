@@ -207,3 +207,24 @@ TEST_F(ComCommandTest, ALandTryCountsWhenItsCostDrawStaysWithinTheMeans) {
         EXPECT_EQ(script.AskedRanges()[2] != areas, draw == atMeans);
     }
 }
+
+// Another company's lot is worth buying only when its owner consents:
+// Random(1000 x min(2 x stake, 1)^0.8 + 500) - 350 must be 1 or more.
+TEST_F(ComCommandTest, AnOwnerConsentsToSellFromADrawOf351) {
+    CMapDoc& map = doc.GetMap();
+    CMapData& area = map.GetArea(0);
+    CCellPoint cell(-1, -1);
+    for (int y = 0; y < area.GetHeight() && cell.x < 0; ++y)
+        for (int x = 0; x < area.GetWidth() && cell.x < 0; ++x)
+            if (map.IsCellUsable(0, x, y)) cell = CCellPoint(x, y);
+    ASSERT_GE(cell.x, 0);
+    area.SetCellOwner(cell.x, cell.y, 3);
+    doc.SetStockHolding(2, kSubject, 0);
+    Company(kSubject).SetFunds(1000000);
+    for (const int draw : {350, 351}) {
+        SCOPED_TRACE(draw);
+        CScriptedDraws script({{500, draw}});
+        double rating = 0;
+        EXPECT_EQ(CComCommand(doc, kSubject).RateBuildingPurchase(0, cell, rating), draw > 350);
+    }
+}
