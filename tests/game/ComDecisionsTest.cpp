@@ -360,19 +360,30 @@ TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
         const char* name;
         int monthlyIncome;
         int value;  // the lot's worth weighed by its income
+        int debt, funds;  // funds 0: plenty
+        int standingDraw;  // -1: not drawn
         int offer;
     };
     // What the lot is worth to a buyer: its land and its structure.
     const int worth = map.GetLotPrice(0, cell.x, cell.y, 1) + type.GetBasePrice();
-    const SCase cases[] = {{"earns its price", price / 12, worth, worth + bonus},
-                           {"earns a twelfth less", price / 12 - price / 144, worth * 99 / 100, 0}};
+    // When Random(standing + 1000) < 1000 the means fall by a tenth of the
+    // debt: with funds just for the offer, a draw of 999 leaves too little.
+    const SCase cases[] = {
+        {"earns its price", price / 12, worth, 0, 0, 1000, worth + bonus},
+        {"earns a twelfth less", price / 12 - price / 144, worth * 99 / 100, 0, 0, -1, 0},
+        {"means just enough, the standing draw 1000", price / 12, worth, 1000, worth + bonus, 1000,
+         worth + bonus},
+        {"means just enough, the standing draw 999", price / 12, worth, 1000, worth + bonus, 999, 0},
+    };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
+        company.SetDebt(c.debt);
+        company.SetFunds(c.funds ? c.funds : 100000);
         type.SetRevenueFigure(1, c.monthlyIncome);
         const int start = c.value + bonus;
         CScriptedDraws draws(JoinDraws({{{10, 0}}, VaryDraws(start / 2, 0, 0, 0)}));
         // Only an offer that reaches the asked price is held against the debt.
-        if (c.offer) draws.Add(company.CalcStandingScore() + 1000, 1000);
+        if (c.standingDraw >= 0) draws.Add(company.CalcStandingScore() + 1000, c.standingDraw);
         EXPECT_EQ(CComCommand(doc, kSubject).ValueLotOffer(0, cell, worth + bonus), c.offer);
     }
 }
