@@ -11,6 +11,7 @@
 
 #include "ComCommandFixture.h"
 #include "fakes/MapFileFixture.h"
+#include "model/League.h"
 
 namespace {
 
@@ -226,5 +227,46 @@ TEST_F(ComCommandTest, AnOwnerConsentsToSellFromADrawOf351) {
         CScriptedDraws script({{500, draw}});
         double rating = 0;
         EXPECT_EQ(CComCommand(doc, kSubject).RateBuildingPurchase(0, cell, rating), draw > 350);
+    }
+}
+
+// A pro team for sale is a candidate when its price is within the funds
+// left over by the plans and a third of it within the annual income.
+TEST_F(ComCommandTest, AProTeamIsACandidateWithinTheFundsAndThreeYearsOfIncome) {
+    CMapDoc& map = doc.GetMap();
+    CEnterprise& company = Company(kSubject);
+    company.GetPlans().clear();
+    for (int l = 0; l < CMapDoc::kLeagueCount; ++l) {
+        company.SetLeagueTeam(l, -1);
+        CLeague& league = map.GetLeague(l);
+        for (int t = 0; t < league.GetTeamCount(); ++t) {
+            league.GetTeam(t).SetOwner(-1);
+            league.GetTeam(t).SetForSale(l == 0 && t == 0 ? 1 : 0);
+        }
+    }
+    ASSERT_GE(map.CountQualifyingListCells(kSubject, map.GetLeague(0).GetStadiumKind(), -1, -1,
+                                           CCellPoint(-1, -1)),
+              1);
+    const int price = map.GetLeague(0).GetTeamPrice(0);
+    ASSERT_GE(price / 3, 1);
+    struct SCase {
+        const char* name;
+        int funds, income;
+        bool candidate;
+    };
+    const SCase cases[] = {
+        {"at the funds and a third of the income", price, price / 3, true},
+        {"one short of the funds", price - 1, price / 3, false},
+        {"one short of a third of the income", price, price / 3 - 1, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        company.SetFunds(c.funds);
+        SetIncome(kSubject, c.income);
+        CCmdPacket plan;
+        CScriptedDraws script;
+        script.ThenGenerator();
+        CComCommand(doc, kSubject).PlanProTeamPurchase(plan, 0);
+        EXPECT_EQ(!script.AskedRanges().empty(), c.candidate);
     }
 }
