@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/EventsFixture.h"
+#include "model/BasePerson.h"
 #include "model/League.h"
 
 namespace {
@@ -367,5 +368,35 @@ TEST_F(EventThresholdsTest, ADonorOfFiftyOneIsExposedOnADrawOfFifty) {
             doc.DonationScandalEvent();
         }
         EXPECT_EQ(CountHistory(0, CHistory::kindDonationScandal), draw >= 50 ? 1 : 0);
+    }
+}
+
+// A computer company takes an applicant when the sum over the abilities of
+// Random(b x (p + 10)) + b x (p + 10) / 2 (b the applicant's, p the
+// president's) reaches twice the president's construction + 100. Here the
+// applicant has construction alone.
+TEST_F(EventThresholdsTest, AComputerTakesAnApplicantWhoseDrawReachesTheBar) {
+    Start(1, 1);
+    const CPersonData& president = *doc.GetEnterprise(0)->GetPresident();
+    const int p4 = president.GetBaseAbility(4);
+    const int bar = 2 * p4 + 100;
+    const int k = std::max(1, bar / (p4 + 10));
+    int person = 0;
+    while (doc.GetDirector(person)->IsEmployed(false) || doc.GetDirector(person) == &president)
+        ++person;
+    CBasePerson record;
+    record.SetName("Applicant");
+    record.SetBaseAge(30);
+    for (int i = 0; i < 4; ++i) record.SetBaseAbility(i, 0);
+    record.SetBaseAbility(4, k);
+    doc.GetDirector(person)->TakeBaseRecord(record);
+    const int w = k * (p4 + 10);
+    const int atBar = bar - w / 2;
+    ASSERT_GE(atBar, 1);
+    ASSERT_LT(atBar, w);
+    for (const int draw : {atBar - 1, atBar}) {
+        SCOPED_TRACE(draw);
+        CScriptedDraws script({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {w, draw}});
+        EXPECT_EQ(doc.DecideApplicantByComputer(person, 0), draw >= atBar);
     }
 }
