@@ -270,3 +270,28 @@ TEST_F(ComCommandTest, AProTeamIsACandidateWithinTheFundsAndThreeYearsOfIncome) 
         EXPECT_EQ(!script.AskedRanges().empty(), c.candidate);
     }
 }
+
+// A contractor needs level 3 in the area and funds of at least half the
+// price less the structure's base price.
+TEST_F(ComCommandTest, AContractorNeedsFundsOfHalfThePriceLessTheBasePrice) {
+    const int type = FindStructureOfCode(doc.GetMap(), 55);
+    const int base = doc.GetMap().GetStructureType(type)->GetBasePrice();
+    const int price = 2 * (base + 100);
+    MakeStrongInArea0(0);
+    Company(2).SetAreaLevel(0, 0);
+    // A stake of a tenth: company 0 weighs 3 x 10^2 and more.
+    doc.SetStockHolding(0, kSubject, doc.GetStockHolding(0, -1) / 10);
+    struct SCase {
+        int funds;
+        CDraws draws;
+        int contractor;
+    };
+    const SCase cases[] = {{100, {SScriptedDraw::Raw(20000)}, 0}, {99, {}, -1}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.funds);
+        Company(0).SetFunds(c.funds);
+        int score = 0;
+        CScriptedDraws script(c.draws);
+        EXPECT_EQ(CComCommand(doc, kSubject).ChooseContractor(0, type, price, score), c.contractor);
+    }
+}
