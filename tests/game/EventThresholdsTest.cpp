@@ -400,3 +400,21 @@ TEST_F(EventThresholdsTest, AComputerTakesAnApplicantWhoseDrawReachesTheBar) {
         EXPECT_EQ(doc.DecideApplicantByComputer(person, 0), draw >= atBar);
     }
 }
+
+// A site area without a company: the best of 4 x areas scored draws, s; no
+// area when Random(Random(s + 20)) is below the structure's land value (15).
+TEST_F(EventThresholdsTest, ASiteAreaNeedsADrawOfItsLandValue) {
+    Start(2, 2);
+    for (int a = 0; a < 2; ++a) {
+        doc.GetAreaGovernor(a)->SetAmount(0);
+        for (int c = 0; c < 2; ++c) doc.GetEnterprise(c)->SetAreaRating(0, a, 0, 0);
+    }
+    for (const int draw : {14, 15}) {
+        SCOPED_TRACE(draw);
+        Draws draws;
+        for (int t = 0; t < 8; ++t) draws = Join({draws, {{2, 0}, {30, 10}}});
+        draws = Join({draws, {{30, 29}, {29, draw}}});
+        CScriptedDraws script(draws);
+        EXPECT_EQ(doc.ChooseSiteArea(15), draw >= 15 ? 0 : -1);
+    }
+}
