@@ -82,3 +82,10 @@ CDraws JoinDraws(std::initializer_list<CDraws> parts) {
     for (const CDraws& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
+
+bool DrewBeyond(const CDraws& draws, const std::function<void()>& rule) {
+    CScriptedDraws script(draws);
+    script.ThenGenerator();
+    rule();
+    return script.AskedRanges().size() > draws.size();
+}

@@ -8,6 +8,7 @@
 // a loop cannot hang) or, at the end of the script's life, less often.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -64,3 +65,8 @@ CDraws VaryDraws(int spread, int first, int amount, int sign);
 
 // The parts one after the other.
 CDraws JoinDraws(std::initializer_list<CDraws> parts);
+
+// Runs the rule with the draws scripted and the generator after them: true
+// when the rule drew beyond the script (it went on past the bar that the
+// script's last draw stands at).
+bool DrewBeyond(const CDraws& draws, const std::function<void()>& rule);

@@ -13,19 +13,6 @@
 #include "fakes/MapFileFixture.h"
 #include "model/League.h"
 
-namespace {
-
-// The draws of the script and then whatever the planner draws further;
-// true when it drew beyond the script (it went on past its bar).
-bool DrewBeyond(const CDraws& draws, const std::function<void()>& rule) {
-    CScriptedDraws script(draws);
-    script.ThenGenerator();
-    rule();
-    return script.AskedRanges().size() > draws.size();
-}
-
-}  // namespace
-
 // With Directing 70 and an income of 144, w = 70 / 35 x (144^0.5 / 12) x 10
 // = 20, and r = RandomVary(20, 6). More areas to raise when r >= 10 x the
 // areas at level 3 or more (flag 1), or r >= 3 x the sum of the levels

@@ -19,15 +19,6 @@ constexpr auto Join = JoinDraws;
 
 class EventThresholdsTest : public EventsTest {
 protected:
-    // The script's draws and then whatever the rule draws further; true
-    // when it drew beyond the script (the rule went on past its bar).
-    bool DrewBeyond(const Draws& draws, const std::function<void()>& rule) {
-        CScriptedDraws script(draws);
-        script.ThenGenerator();
-        rule();
-        return script.AskedRanges().size() > draws.size();
-    }
-
     bool ReportCalled(const std::string& name) const {
         return std::any_of(report.calls.begin(), report.calls.end(),
                            [&](const std::string& call) { return call.rfind(name, 0) == 0; });
