@@ -46,7 +46,7 @@ void CDrawJudgeTextWnd::ShowPrompt(bool show, const char* text) {
     m_prompt.SetFocus();
     m_promptShown = true;
     m_blinkPhase = false;
-    SetTimer(kBlinkTimer, kBlinkMs);
+    SetDisplayTimer(kBlinkTimer, kBlinkMs);
     // An unattended run presses the prompt itself, as it answers message
     // boxes.
     if (CAutoAnswer::IsAutoAnswer()) {

@@ -13,7 +13,7 @@ namespace judge {
 void CLogoMarkWnd::SetInterval(UINT ms) {
     KillTimer(kTimer);
     m_frame = 0;
-    SetTimer(kTimer, ms);
+    SetDisplayTimer(kTimer, ms);
 }
 
 void CLogoMarkWnd::OnTimer(UINT_PTR id) {

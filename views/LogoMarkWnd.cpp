@@ -24,7 +24,7 @@ CPictureStrips* Strips() {
 void CLogoMarkWnd::StartAnimation(UINT periodMs) {
     m_period = periodMs;
     KillTimer(kTimer);
-    SetTimer(kTimer, periodMs);
+    SetDisplayTimer(kTimer, periodMs);
     m_animating = true;
     // The first tick moves on to phase 0.
     m_phase = kPhases - 1;

@@ -736,7 +736,6 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
     CDCTarget t;
     if (!m_impl->Resolve(t)) return FALSE;
     STransfer tr = To(*m_impl, t, x, y, width, height, rop);
-    std::vector<uint32_t> copy;
     if (CRaster::UsesSource(tr.code)) {
         CDCTarget st;
         if (!src || !src->m_impl->Resolve(st)) return FALSE;
@@ -753,9 +752,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
         tr.srcValid = avail;
         if (st.pixels.bits == t.pixels.bits) {
             // A copy onto the same surface reads the old pixels wherever the
-            // rectangles overlap.
+            // rectangles overlap. Scrolling does this for every line shown,
+            // so the copy's room is kept from one call to the next.
+            static thread_local std::vector<uint32_t> copy;
             const int w = avail.Width(), h = avail.Height();
-            copy.resize(static_cast<size_t>(w) * h);
+            if (copy.size() < static_cast<size_t>(w) * h) copy.resize(static_cast<size_t>(w) * h);
             for (int row = 0; row < h; ++row)
                 std::copy_n(tr.src + (avail.top + row) * tr.srcStride + avail.left, w,
                             copy.data() + static_cast<size_t>(row) * w);

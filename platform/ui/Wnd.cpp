@@ -557,6 +557,12 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs) {
     return id;
 }
 
+UINT_PTR CWnd::SetDisplayTimer(UINT_PTR id, UINT elapseMs) {
+    if (!IsWindow()) return 0;
+    CMessageLoop::SetTimer(this, id, elapseMs);
+    return id;
+}
+
 BOOL CWnd::KillTimer(UINT_PTR id) {
     return CMessageLoop::KillTimer(this, id) ? TRUE : FALSE;
 }

@@ -80,6 +80,11 @@ public:
     // period goes through the clock's time scale. WM_TIMER arrives when due,
     // at most one pending per timer.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
+    // A timer that only paces a picture (an endless animation): it keeps its
+    // real period whatever the time scale. Run with the presentation waits
+    // skipped, a scaled one would fall due on every pass of the loop and
+    // keep the program busy repainting.
+    UINT_PTR SetDisplayTimer(UINT_PTR id, UINT elapseMs);
     BOOL KillTimer(UINT_PTR id);
 
     // A nested modal loop: disables the owner window, dispatches every

@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -23,6 +23,7 @@ bool CProgramRun::Start(const std::string& path, const std::vector<std::string>&
                         const std::map<std::string, std::string>& env,
                         const std::string& stderrPath) {
     m_stderrPath = stderrPath;
+    m_log.clear();
     // Everything the child needs is made before the fork.
     std::vector<std::string> argStrings = {path};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
@@ -120,8 +121,18 @@ bool CProgramRun::WaitForLog(const std::string& text, int timeoutMs) {
 }
 
 std::string CProgramRun::Log() const {
-    std::ifstream in(m_stderrPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream in(m_stderrPath, std::ios::binary | std::ios::ate);
+    if (!in) return m_log;
+    const std::streamoff size = in.tellg();
+    // A file that shrank was written anew: read it from its start.
+    if (size < static_cast<std::streamoff>(m_log.size())) m_log.clear();
+    const auto added = static_cast<size_t>(size - static_cast<std::streamoff>(m_log.size()));
+    if (added > 0) {
+        const size_t before = m_log.size();
+        m_log.resize(before + added);
+        in.seekg(static_cast<std::streamoff>(before));
+        in.read(m_log.data() + before, static_cast<std::streamsize>(added));
+        m_log.resize(before + static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+    return m_log;
 }

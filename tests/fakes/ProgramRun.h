@@ -29,6 +29,8 @@ public:
     bool Wait(int timeoutMs, int* exitCode);
     // Waits until the logged text holds `text` or the program ended.
     bool WaitForLog(const std::string& text, int timeoutMs);
+    // What the program logged so far. Only the bytes added since the last
+    // look are read: tests poll long logs many times a second.
     std::string Log() const;
 
 private:
@@ -41,4 +43,5 @@ private:
     bool m_ended = false;
     int m_exitCode = -1;
     std::string m_stderrPath;
+    mutable std::string m_log;
 };

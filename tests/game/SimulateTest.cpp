@@ -12,15 +12,11 @@
 
 #include "GameFixture.h"
 #include "fakes/Golden.h"
+#include "fakes/WholeFile.h"
 #include "game/MonthChain.h"
 #include "platform/core/Archive.h"
 
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class SimulateTest : public GameTest {
 protected:
@@ -61,7 +57,7 @@ protected:
         return at == std::string::npos ? "none" : out.substr(at + label.size(), 8);
     }
     std::string Output() {
-        std::vector<uint8_t> bytes = ReadAll(folder + "out.txt");
+        std::vector<uint8_t> bytes = WholeFile(folder + "out.txt");
         return {bytes.begin(), bytes.end()};
     }
 
@@ -119,9 +115,9 @@ TEST_F(SimulateTest, SavedGameLoadsAndSavesAgainUnchanged) {
         << Output();
     ASSERT_EQ(Run("--load " + folder + "b.mqd --months 0 --save " + folder + "c.mqd"), 0)
         << Output();
-    std::vector<uint8_t> a = ReadAll(folder + "a.mqd");
-    std::vector<uint8_t> b = ReadAll(folder + "b.mqd");
-    std::vector<uint8_t> c = ReadAll(folder + "c.mqd");
+    std::vector<uint8_t> a = WholeFile(folder + "a.mqd");
+    std::vector<uint8_t> b = WholeFile(folder + "b.mqd");
+    std::vector<uint8_t> c = WholeFile(folder + "c.mqd");
     ASSERT_FALSE(a.empty());
     ASSERT_EQ(a.size(), b.size());
     ASSERT_EQ(b.size(), c.size());
@@ -158,17 +154,17 @@ TEST_F(SimulateTest, TheSameSeedGivesTheSameGame) {
               0)
         << Output();
     std::string first = Output();
-    const std::vector<uint8_t> backup = ReadAll(folder + "BACKUP.MQD");
+    const std::vector<uint8_t> backup = WholeFile(folder + "BACKUP.MQD");
     ASSERT_FALSE(backup.empty());
     ASSERT_EQ(Run("--companies 5 --months 14 --seed 9 --save " + folder + "two.mqd --transcript " +
                   folder + "two.txt"),
               0);
     EXPECT_EQ(Output(), first);
-    EXPECT_TRUE(ReadAll(folder + "one.mqd") == ReadAll(folder + "two.mqd"));
-    EXPECT_TRUE(backup == ReadAll(folder + "BACKUP.MQD"));
-    EXPECT_TRUE(ReadAll(folder + "one.txt") == ReadAll(folder + "two.txt"));
+    EXPECT_TRUE(WholeFile(folder + "one.mqd") == WholeFile(folder + "two.mqd"));
+    EXPECT_TRUE(backup == WholeFile(folder + "BACKUP.MQD"));
+    EXPECT_TRUE(WholeFile(folder + "one.txt") == WholeFile(folder + "two.txt"));
     ASSERT_EQ(Run("--companies 5 --months 14 --seed 10 --save " + folder + "three.mqd"), 0);
-    EXPECT_FALSE(ReadAll(folder + "one.mqd") == ReadAll(folder + "three.mqd"));
+    EXPECT_FALSE(WholeFile(folder + "one.mqd") == WholeFile(folder + "three.mqd"));
 }
 
 // Seeded games pinned: any change of a rule's draws or figures moves a
@@ -215,17 +211,17 @@ TEST_F(SimulateTest, AGamePlaysToItsEndAndLeavesItsJudgmentFile) {
     ASSERT_EQ(Run("--companies 4 --years 1 --seed 2 --check --save " + folder + "end.mqd"), 0)
         << Output();
     EXPECT_NE(Output().find("Game end after 1 years"), std::string::npos) << Output();
-    const std::vector<uint8_t> judgment = ReadAll(folder + "QORDIN.mqd");
+    const std::vector<uint8_t> judgment = WholeFile(folder + "QORDIN.mqd");
     ASSERT_FALSE(judgment.empty());
-    EXPECT_TRUE(judgment == ReadAll(folder + "end.mqd"));
-    EXPECT_FALSE(ReadAll(folder + "BACKUP.MQD").empty());
+    EXPECT_TRUE(judgment == WholeFile(folder + "end.mqd"));
+    EXPECT_FALSE(WholeFile(folder + "BACKUP.MQD").empty());
     // A finished game loads: it has no month left to play.
     EXPECT_EQ(Run("--load " + folder + "QORDIN.mqd"), 0) << Output();
     EXPECT_NE(Output().find("Game end after 1 years"), std::string::npos) << Output();
 
     ASSERT_EQ(Run("--companies 4 --years 1 --seed 2 --months 30"), 0) << Output();
     EXPECT_NE(Output().find("Game end after 1 years"), std::string::npos) << Output();
-    EXPECT_TRUE(ReadAll(folder + "QORDIN.mqd") == judgment);
+    EXPECT_TRUE(WholeFile(folder + "QORDIN.mqd") == judgment);
 }
 
 // The monthly backup is taken before the companies' operations: loaded, the
@@ -246,7 +242,7 @@ TEST_F(SimulateTest, GoldenTranscriptOfTwoYearsOnTheAuthoredData) {
         GTEST_SKIP() << "no authored data files in " << home;
     ASSERT_EQ(RunWithData("--companies 10 --years 2 --seed 1 --transcript " + folder + "t.txt"), 0)
         << Output();
-    const std::vector<uint8_t> bytes = ReadAll(folder + "t.txt");
+    const std::vector<uint8_t> bytes = WholeFile(folder + "t.txt");
     ExpectGolden("simulate-transcript", std::string(bytes.begin(), bytes.end()));
 }
 
@@ -307,7 +303,7 @@ TEST_F(SimulateTest, FailuresEndWithAMessage) {
 TEST_F(SimulateTest, APhaseThatThrowsStopsTheRunWithoutSavingOverTheGoodFile) {
     const std::string good = folder + "good.mqd";
     ASSERT_EQ(Run("--companies 4 --months 2 --seed 3 --save " + good), 0) << Output();
-    const std::vector<uint8_t> before = ReadAll(good);
+    const std::vector<uint8_t> before = WholeFile(good);
     // The game was saved in March of the first year: the loaded game goes on
     // with March's operations, and the failure comes in that month.
     for (const std::string step : {"operations", "settlement", "bankruptcies"}) {
@@ -318,7 +314,7 @@ TEST_F(SimulateTest, APhaseThatThrowsStopsTheRunWithoutSavingOverTheGoodFile) {
         EXPECT_EQ(status, 1) << Output();
         EXPECT_NE(Output().find("year 1, March, step \"" + step + "\" failed"), std::string::npos)
             << Output();
-        EXPECT_TRUE(ReadAll(good) == before);
+        EXPECT_TRUE(WholeFile(good) == before);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
+#include "fakes/WholeFile.h"
 
 struct SProgramSeat {
     std::string name;
@@ -108,9 +109,7 @@ protected:
 
     // A file's bytes, empty when it is missing: the games the seats saved.
     static std::vector<uint8_t> SavedBytes(const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
+        return WholeFile(path);
     }
 
     CTempFolder root;

@@ -15,17 +15,13 @@
 #include "StateFixture.h"
 #include "fakes/SimulatedGame.h"
 #include "fakes/TempFolder.h"
+#include "fakes/WholeFile.h"
 #include "model/Enterprise.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
 
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class WholeStateTest : public CStateFixture {
 protected:
@@ -38,7 +34,7 @@ protected:
         client.SetFrameState(&clientFrame);
         ASSERT_TRUE(CopySimulatedGame(bin, "--companies 10 --months 24 --seed 1",
                                       temp.Folder() + "host.mqd"));
-        hostBytes = ReadAll(temp.Folder() + "host.mqd");
+        hostBytes = WholeFile(temp.Folder() + "host.mqd");
         ASSERT_EQ(host.LoadBytes(hostBytes), -1);
         ASSERT_EQ(client.LoadDataFilesFrom(bin + "ORIGINAL.MQM", bin + "ORIGINAL.MQP"), 1);
     }
@@ -98,7 +94,7 @@ TEST_F(WholeStateTest, TheJoinerRefreshBringsBackTheFieldsItCarries) {
 TEST_F(WholeStateTest, TheMonthsChangesBringACopyOfAnEarlierMonthToTheHostsGame) {
     ASSERT_TRUE(CopySimulatedGame(bin, "--companies 10 --months 21 --seed 1",
                                   temp.Folder() + "earlier.mqd"));
-    ASSERT_EQ(client.LoadBytes(ReadAll(temp.Folder() + "earlier.mqd")), -1);
+    ASSERT_EQ(client.LoadBytes(WholeFile(temp.Folder() + "earlier.mqd")), -1);
     ASSERT_EQ(client.CompanyCount(), host.CompanyCount())
         << "the seed's game changed its companies";
     ASSERT_NE(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");

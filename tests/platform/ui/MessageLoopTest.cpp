@@ -148,7 +148,9 @@ TEST_F(MessageLoopTest, TimerFiresOncePerPeriod) {
     ASSERT_TRUE(w.CreatePopup());
     w.SetTimer(1, 40);
     const auto start = Clock::now();
-    CMessageLoop::WaitDispatching(230, [] { return false; });
+    // A loaded machine may oversleep a period: wait for three ticks however
+    // long they take, and count that no tick came early.
+    EXPECT_TRUE(CMessageLoop::WaitDispatching(5000, [&] { return w.Timers().size() >= 3; }));
     const int64_t elapsed = MsSince(start);
     const auto fired = static_cast<int64_t>(w.Timers().size());
     EXPECT_GE(fired, 3);
@@ -204,6 +206,27 @@ TEST_F(MessageLoopTest, TimeScaleZeroFiresASixtySecondTimerAtOnce) {
     const bool fired = CMessageLoop::WaitDispatching(5000, [&] { return !w.Timers().empty(); });
     EXPECT_TRUE(fired);
     EXPECT_LT(MsSince(start), 1000);
+}
+
+// An endless animation keeps its pace when the waits are skipped: a loop
+// that only waits for its ticks sleeps between them instead of repainting
+// on every pass.
+TEST_F(MessageLoopTest, ADisplayTimerKeepsItsRealPeriodAtTimeScaleZero) {
+    CClock::SetTimeScale(0);
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup());
+    w.SetDisplayTimer(5, 100);
+    PumpPendingMessages();
+    EXPECT_TRUE(w.Timers().empty()) << "not due at once";
+    const std::clock_t cpu = std::clock();
+    const auto start = Clock::now();
+    CMessageLoop::WaitDispatching(350, [] { return false; });
+    const double wallMs = static_cast<double>(MsSince(start));
+    const auto fired = static_cast<int64_t>(w.Timers().size());
+    EXPECT_GE(fired, 1);
+    EXPECT_LE(fired, static_cast<int64_t>(wallMs) / 100);
+    const double cpuMs = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    EXPECT_LT(cpuMs, wallMs / 2);
 }
 
 TEST_F(MessageLoopTest, WaitSleepsOnTheLoopInsteadOfSpinning) {
