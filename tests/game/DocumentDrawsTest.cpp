@@ -259,6 +259,45 @@ TEST_F(NewGameDrawsTest, TheFirstAreaDrawsItsPotentialAndItsGovernor) {
                       doc.GetMap().GetLeague(l).GetTeam(t).GetWinPower());
 }
 
+// Each team comes up for sale at set-up when Random(its win power) is 6 or
+// more. The teams' draws close the set-up; the ones before them are replayed
+// from the generator as a first run drew them.
+TEST_F(NewGameDrawsTest, ATeamIsOfferedAtSetUpFromADrawOfSix) {
+    auto map = MakeGameFixtureMap();
+    int teams = 0;
+    for (int l = 0; l < CMapDoc::kLeagueCount; ++l)
+        for (int t = 0; t < map->GetLeague(l).GetTeamCount(); ++t, ++teams)
+            map->GetProTeam(l, t).SetWinPower(20);
+    ASSERT_GE(teams, 2);
+    WriteFiles(*map);
+    doc.SetEnterpriseCount(4);
+    size_t before = 0;
+    {
+        CRuntimeRandom::Seed(11);
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        ASSERT_EQ(Prepare(doc), 1);
+        ASSERT_GE(probe.AskedRanges().size(), size_t(teams));
+        before = probe.AskedRanges().size() - size_t(teams);
+    }
+    for (const int draw : {5, 6}) {
+        SCOPED_TRACE(draw);
+        CRuntimeRandom::Seed(11);
+        Draws draws;
+        for (size_t i = 0; i < before; ++i)
+            draws.push_back(SScriptedDraw::Raw(CRuntimeRandom::Next()));
+        for (int i = 0; i < teams; ++i) draws.push_back({20, draw});
+        {
+            CScriptedDraws script(draws);
+            ASSERT_EQ(Prepare(doc), 1);
+        }
+        for (int l = 0; l < CMapDoc::kLeagueCount; ++l)
+            for (int t = 0; t < doc.GetMap().GetLeague(l).GetTeamCount(); ++t)
+                EXPECT_EQ(doc.GetMap().GetProTeam(l, t).IsForSale(), draw >= 6 ? 1 : 0)
+                    << l << "/" << t;
+    }
+}
+
 // A company name is drawn from the whole list until a free one comes; the
 // first company (no earlier colours) keeps the colour of its last draw.
 TEST_F(NewGameDrawsTest, NamesAreDrawnUntilAFreeOneComesAndTheFirstColourIsTheLastDrawn) {
