@@ -11,6 +11,7 @@
 
 #include "ComCommandFixture.h"
 #include "fakes/MapFileFixture.h"
+#include "model/BD.h"
 #include "model/League.h"
 
 // With Directing 70 and an income of 144, w = 70 / 35 x (144^0.5 / 12) x 10
@@ -280,5 +281,37 @@ TEST_F(ComCommandTest, AContractorNeedsFundsOfHalfThePriceLessTheBasePrice) {
         int score = 0;
         CScriptedDraws script(c.draws);
         EXPECT_EQ(CComCommand(doc, kSubject).ChooseContractor(0, type, price, score), c.contractor);
+    }
+}
+
+// With no free director a construction step is contracted out (here to
+// company 2, whose score Random(v) takes a high raw draw) unless Random(I /
+// 3) falls below the step's price less the structure's base price (price =
+// 20 x the price step + 2 x the base price + 10).
+TEST_F(ComCommandTest, AStepIsContractedOutFromADrawOfItsPriceLessTheBasePrice) {
+    const CCellPoint lot(1, 2);
+    doc.GetMap().GetArea(0).SetCellOwner(lot.x, lot.y, kSubject + 1);
+    const int kiosk = FindStructureOfCode(doc.GetMap(), 30);
+    ASSERT_GE(kiosk, 0);
+    const CBD& type = *doc.GetMap().GetStructureType(kiosk);
+    const int price = type.GetPriceStep() * 20 + type.GetBasePrice() * 2 + 10;
+    const int bar = price - type.GetBasePrice();
+    const int income = 90000;
+    ASSERT_LT(bar, income / 3);
+    BusyAllDirectors(kSubject);
+    MakeStrongInArea0(2);
+    Company(2).SetFunds(100);
+    doc.SetStockHolding(2, kSubject, doc.GetStockHolding(2, -1) / 10);
+    SetIncome(kSubject, income);
+    Company(kSubject).SetFunds(10 * price);
+    for (const int draw : {bar - 1, bar}) {
+        SCOPED_TRACE(draw);
+        CCmdPacket plan;
+        plan.MakeBuildPlan(kSubject, 0, lot, kiosk);
+        Company(kSubject).GetPlans() = {plan};
+        CScriptedDraws script({SScriptedDraw::Raw(20000), {income / 3, draw}});
+        script.ThenGenerator();
+        EXPECT_EQ(CComCommand(doc, kSubject).ExecuteNextStep(), draw >= bar ? 1 : 0);
+        EXPECT_EQ(Company(kSubject).GetPlan(0).IsDone(0), draw >= bar);
     }
 }
