@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "game/EventsFixture.h"
 #include "model/Random.h"
@@ -223,4 +224,59 @@ TEST_F(FireTest, EveryFireEndsOnTheWorstArea) {
     RecordProperty("longest_fire_passes", longest);
     std::cout << "longest fire: " << longest << " passes\n";
     EXPECT_GT(longest, 1);
+}
+
+namespace {
+
+// Keeps a lone burning cell alight for a given number of passes: its own
+// draw (every range of 150 or more here) gives 0 until then and the top of
+// its range after; every other draw comes from the generator. It keeps the
+// ranges of the cell's draws.
+class CLoneFireDraws : public CRuntimeRandom::IDrawSource {
+public:
+    explicit CLoneFireDraws(int passes) : m_passes(passes) { CRuntimeRandom::SetDrawSource(this); }
+    ~CLoneFireDraws() override { CRuntimeRandom::SetDrawSource(nullptr); }
+    CLoneFireDraws(const CLoneFireDraws&) = delete;
+    CLoneFireDraws& operator=(const CLoneFireDraws&) = delete;
+
+    int Draw(int range) override {
+        if (range >= 150) {
+            m_cellRanges.push_back(range);
+            const bool alight = static_cast<int>(m_cellRanges.size()) < m_passes;
+            return RawDrawFor(range, alight ? 0 : range - 1);
+        }
+        CRuntimeRandom::SetDrawSource(nullptr);
+        const int x = CRuntimeRandom::Next();
+        CRuntimeRandom::SetDrawSource(this);
+        return x;
+    }
+    const std::vector<int>& CellRanges() const { return m_cellRanges; }
+
+private:
+    int m_passes;
+    std::vector<int> m_cellRanges;
+};
+
+}  // namespace
+
+// The cells' resistance starts at 150 and grows by 3 with every pass: a lone
+// cell that burns on draws against 150, 153, 156, ... in its passes.
+TEST_F(FireTest, TheResistanceGrowsByThreeEveryPass) {
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) SetLand(x, y, fixtureTrackBed);
+    SetLand(5, 5, fixtureMeadow);
+    SetFireSafety(0);
+    struct SCase {
+        int passes;
+        std::vector<int> ranges;
+    };
+    const SCase cases[] = {{1, {150}}, {2, {150, 153}}, {4, {150, 153, 156, 159}}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.passes);
+        CLoneFireDraws draws(c.passes);
+        doc.SpreadFire(0, 5, 5);
+        EXPECT_EQ(doc.GetLastFirePasses(), c.passes);
+        EXPECT_EQ(draws.CellRanges(), c.ranges);
+        EXPECT_EQ(Area().GetConstructionState(5, 5), CMapData::kConstructionNone);
+    }
 }
