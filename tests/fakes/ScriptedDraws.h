@@ -57,6 +57,10 @@ private:
 // The raw draw for which Random(n) gives k; -1 when there is none.
 int RawDrawFor(int n, int k);
 
+// A draw of the generator itself, with the test's source out of the way
+// meanwhile and back in charge after it.
+int GeneratorDraw(CRuntimeRandom::IDrawSource* source);
+
 using CDraws = std::vector<SScriptedDraw>;
 
 // The draws of RandomVary(v, spread) moving v by amount: Random(spread + 1)

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "fakes/SteeredDraws.h"
 #include "game/EventsFixture.h"
 #include "model/Random.h"
 
@@ -226,39 +227,6 @@ TEST_F(FireTest, EveryFireEndsOnTheWorstArea) {
     EXPECT_GT(longest, 1);
 }
 
-namespace {
-
-// Keeps a lone burning cell alight for a given number of passes: its own
-// draw (every range of 150 or more here) gives 0 until then and the top of
-// its range after; every other draw comes from the generator. It keeps the
-// ranges of the cell's draws.
-class CLoneFireDraws : public CRuntimeRandom::IDrawSource {
-public:
-    explicit CLoneFireDraws(int passes) : m_passes(passes) { CRuntimeRandom::SetDrawSource(this); }
-    ~CLoneFireDraws() override { CRuntimeRandom::SetDrawSource(nullptr); }
-    CLoneFireDraws(const CLoneFireDraws&) = delete;
-    CLoneFireDraws& operator=(const CLoneFireDraws&) = delete;
-
-    int Draw(int range) override {
-        if (range >= 150) {
-            m_cellRanges.push_back(range);
-            const bool alight = static_cast<int>(m_cellRanges.size()) < m_passes;
-            return RawDrawFor(range, alight ? 0 : range - 1);
-        }
-        CRuntimeRandom::SetDrawSource(nullptr);
-        const int x = CRuntimeRandom::Next();
-        CRuntimeRandom::SetDrawSource(this);
-        return x;
-    }
-    const std::vector<int>& CellRanges() const { return m_cellRanges; }
-
-private:
-    int m_passes;
-    std::vector<int> m_cellRanges;
-};
-
-}  // namespace
-
 // The cells' resistance starts at 150 and grows by 3 with every pass: a lone
 // cell that burns on draws against 150, 153, 156, ... in its passes.
 TEST_F(FireTest, TheResistanceGrowsByThreeEveryPass) {
@@ -273,10 +241,17 @@ TEST_F(FireTest, TheResistanceGrowsByThreeEveryPass) {
     const SCase cases[] = {{1, {150}}, {2, {150, 153}}, {4, {150, 153, 156, 159}}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.passes);
-        CLoneFireDraws draws(c.passes);
+        // The cell's own draw (the only range of 150 or more here) gives 0
+        // for the passes that keep it alight and the top of its range after.
+        std::vector<int> ranges;
+        CSteeredDraws draws([&](int range) {
+            if (range < 150) return -1;
+            ranges.push_back(range);
+            return static_cast<int>(ranges.size()) < c.passes ? 0 : range - 1;
+        });
         doc.SpreadFire(0, 5, 5);
         EXPECT_EQ(doc.GetLastFirePasses(), c.passes);
-        EXPECT_EQ(draws.CellRanges(), c.ranges);
+        EXPECT_EQ(ranges, c.ranges);
         EXPECT_EQ(Area().GetConstructionState(5, 5), CMapData::kConstructionNone);
     }
 }
