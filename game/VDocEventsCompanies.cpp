@@ -278,7 +278,10 @@ int CVDoc::ChooseStockBuyer() {
         for (int h = 0; h < n; ++h)
             if (h != c) held += GetShareRatio(c, h);
         const CEnterprise& company = m_game.companies[static_cast<size_t>(c)];
-        int64_t score = Random(TruncToInt(1000 * held)) + Random(company.GetAnnualIncome()) / 100;
+        // The stake is drawn before the income: one statement each, so that
+        // every build draws them in this order.
+        int64_t score = Random(TruncToInt(1000 * held));
+        score += Random(company.GetAnnualIncome()) / 100;
         if (company.IsHumanPlayed()) score += 10;
         if (score < bound) {
             bound = score;

@@ -43,7 +43,10 @@ int CVDoc::NegotiateDesignatedPrice(const CPersonData& director, int area, int x
     int64_t price = std::max(CalcLotPriceFor(&director, area, x, y), 0);
     if (owner > 0) price += std::max(GetMap().GetLotPrice(area, x, y, 0), 0);
     const int p = ClampToInt(price * 7 / 5);
-    return ClampToInt(int64_t{RandomVary(p, p / 10)} + Random(10));
+    // The varied price is drawn before the small addition: one statement
+    // each, so that every build draws them in this order.
+    const int64_t varied = RandomVary(p, p / 10);
+    return ClampToInt(varied + Random(10));
 }
 
 bool CVDoc::IsOwnerWilling(int owner, const CPersonData& director, int price) {

@@ -45,7 +45,9 @@ CPersonDataFile MakeFixturePersonFile(const SPersonFixtureOptions& options) {
     int d = 0, g = 0, seed = 1;
     while (d < options.directors || g < options.governors) {
         bool governor = g < options.governors && (d >= options.directors || seed % 3 == 0);
-        file.AddPerson(MakePerson(seed++, governor, options.faces));
+        CBasePerson person = MakePerson(seed++, governor, options.faces);
+        if (governor && options.governorAge > 0) person.SetBaseAge(options.governorAge);
+        file.AddPerson(person);
         ++(governor ? g : d);
     }
     file.SetFirstYearCandidates(options.firstYearCandidates);

@@ -16,6 +16,8 @@ struct SPersonFixtureOptions {
     int firstYearCandidates = 12;
     // Every person gets three faces (small 8-bit pictures).
     bool faces = true;
+    // Above 0: every governor's base age, in place of the mixed ones.
+    int governorAge = 0;
 };
 
 CPersonDataFile MakeFixturePersonFile(const SPersonFixtureOptions& options = {});

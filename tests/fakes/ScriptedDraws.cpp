@@ -52,6 +52,13 @@ std::string CScriptedDraws::Asked() const {
     return text;
 }
 
+int GeneratorDraw(CRuntimeRandom::IDrawSource* source) {
+    CRuntimeRandom::SetDrawSource(nullptr);
+    const int x = CRuntimeRandom::Next();
+    CRuntimeRandom::SetDrawSource(source);
+    return x;
+}
+
 int CScriptedDraws::Draw(int range) {
     m_asked.push_back(range);
     if (m_next >= m_draws.size()) {
@@ -60,10 +67,7 @@ int CScriptedDraws::Draw(int range) {
                           << " scripted draws; asked: " << Asked();
         m_overrun = true;
         // Out of script: the generator goes on, so that a drawing loop ends.
-        CRuntimeRandom::SetDrawSource(nullptr);
-        int x = CRuntimeRandom::Next();
-        CRuntimeRandom::SetDrawSource(this);
-        return x;
+        return GeneratorDraw(this);
     }
     const SScriptedDraw& d = m_draws[m_next++];
     if (d.raw) return d.value;
@@ -81,4 +85,11 @@ CDraws JoinDraws(std::initializer_list<CDraws> parts) {
     CDraws all;
     for (const CDraws& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+
+bool DrewBeyond(const CDraws& draws, const std::function<void()>& rule) {
+    CScriptedDraws script(draws);
+    script.ThenGenerator();
+    rule();
+    return script.AskedRanges().size() > draws.size();
 }

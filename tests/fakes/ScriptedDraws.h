@@ -8,6 +8,7 @@
 // a loop cannot hang) or, at the end of the script's life, less often.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ private:
 // The raw draw for which Random(n) gives k; -1 when there is none.
 int RawDrawFor(int n, int k);
 
+// A draw of the generator itself, with the test's source out of the way
+// meanwhile and back in charge after it.
+int GeneratorDraw(CRuntimeRandom::IDrawSource* source);
+
 using CDraws = std::vector<SScriptedDraw>;
 
 // The draws of RandomVary(v, spread) moving v by amount: Random(spread + 1)
@@ -64,3 +69,8 @@ CDraws VaryDraws(int spread, int first, int amount, int sign);
 
 // The parts one after the other.
 CDraws JoinDraws(std::initializer_list<CDraws> parts);
+
+// Runs the rule with the draws scripted and the generator after them: true
+// when the rule drew beyond the script (it went on past the bar that the
+// script's last draw stands at).
+bool DrewBeyond(const CDraws& draws, const std::function<void()>& rule);

@@ -104,6 +104,41 @@ TEST_F(ComAdviceTest, SomeKindsNeverGiveTheDetailedSentence) {
     EXPECT_GT(scored[3] + scored[7] + scored[10] + scored[11], 0);
 }
 
+// Advice names its change in detail when Random(the adviser's ability) is
+// above the kind's level: 20 for the advertising cost and the employees'
+// pay. The kind's own draws come first and the threshold's last.
+TEST_F(ComAdviceTest, TheDetailedSentenceNeedsADrawAboveTheKindsLevel) {
+    CEnterprise& company = Company(kSubject);
+    company.SetAdvertisingCost(50);
+    company.SetEmployees(2000);
+    company.SetEmployeesAtWork(2000);
+    company.SetStandardSalary(1);
+    const int ability = company.GetAdviserAbility();
+    ASSERT_GT(ability, 21);
+    for (const int kind : {14, 15}) {
+        std::vector<int> asked;
+        {
+            CScriptedDraws probe;
+            probe.ThenGenerator();
+            CAdvicePacket record;
+            ASSERT_GT(CComCommand(doc, kSubject).ScoreAdvice(kind, record, 0), 0) << kind;
+            asked = probe.AskedRanges();
+        }
+        ASSERT_GE(asked.size(), 2u);
+        ASSERT_EQ(asked[asked.size() - 2], ability);
+        for (const int draw : {20, 21}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " draw " + std::to_string(draw));
+            CDraws draws;
+            for (int range : asked) draws.push_back({range, 0});
+            draws[draws.size() - 2].value = draw;
+            CScriptedDraws script(draws);
+            CAdvicePacket record;
+            ASSERT_GT(CComCommand(doc, kSubject).ScoreAdvice(kind, record, 0), 0);
+            EXPECT_EQ(record.GetDetailed(), draw > 20 ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(ComAdviceTest, TheListHoldsTheAcceptedKindsBestFirstAndIsRebuiltEachTime) {
     CEnterprise& company = Company(kSubject);
     company.SetAreaLevel(0, 3);

@@ -37,10 +37,20 @@ TEST_F(ComCommandTest, LoanRepaymentDecidesNothingOrTheSmallestOfDrawFundsAndDeb
         {"a loan plan is pending", 1000, true, {}, 0},
         {"income draw below the bar", 1000, false, {{3000, 499}}, 0},
         {"free funds draw below 11", 1000, false, JoinDraws({pass2, {{5000, 10}}}), 0},
+        {"free funds draw at 11", 1000, false,
+         JoinDraws({pass3, VaryDraws(15300, 0, 0, 0), {{800, 700}}, VaryDraws(25, 0, 0, 0)}), 700},
         {"weight draw below 150", 1000, false, JoinDraws({pass3, VaryDraws(15300, 15300, 15200, 0)}),
          0},
+        {"weight draw 149", 1000, false, JoinDraws({pass3, VaryDraws(15300, 15300, 15151, 0)}), 0},
+        {"weight draw 150", 1000, false,
+         JoinDraws({pass3, VaryDraws(15300, 15300, 15150, 0), {{800, 700}}, VaryDraws(25, 0, 0, 0)}),
+         700},
         {"amount below the Directing draw", 1000, false,
          JoinDraws({pass5, {{800, 10}}, VaryDraws(25, 21, 20, 1)}), 0},
+        {"amount one below the Directing draw", 1000, false,
+         JoinDraws({pass5, {{800, 44}}, VaryDraws(25, 21, 20, 1)}), 0},
+        {"amount at the Directing draw", 1000, false,
+         JoinDraws({pass5, {{800, 45}}, VaryDraws(25, 21, 20, 1)}), 45},
         {"the drawn amount", 1000, false, JoinDraws({pass5, {{800, 700}}, VaryDraws(25, 0, 0, 0)}),
          700},
         {"at most the debt", 300, false, JoinDraws({pass5, {{800, 700}}, VaryDraws(25, 0, 0, 0)}),
@@ -154,6 +164,19 @@ TEST_F(ComCommandTest, StandardSalaryFollowsItsTargetOnlyFromTheThresholdOn) {
         company.SetStandardSalary(target + c.offset);
         CComCommand(doc, kSubject).AdjustStandardSalary();
         EXPECT_EQ(company.GetStandardSalary(), c.follows ? target : target + c.offset);
+    }
+    // Person value 2: the bar is 150 - 50 - 10 = 90, which three units of
+    // pay reach exactly.
+    SetAbilities(President(kSubject), {5, 10, 5, 5, 5}, 2);
+    company.SetStandardSalary(1);
+    CComCommand(doc, kSubject).AdjustStandardSalary();
+    const int atBar = company.GetStandardSalary();
+    ASSERT_GT(atBar, 10);
+    for (const SCase& c : {SCase{3, true}, SCase{2, false}}) {
+        SCOPED_TRACE("at the bar " + std::to_string(c.offset));
+        company.SetStandardSalary(atBar + c.offset);
+        CComCommand(doc, kSubject).AdjustStandardSalary();
+        EXPECT_EQ(company.GetStandardSalary(), c.follows ? atBar : atBar + c.offset);
     }
 }
 
@@ -337,19 +360,30 @@ TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
         const char* name;
         int monthlyIncome;
         int value;  // the lot's worth weighed by its income
+        int debt, funds;  // funds 0: plenty
+        int standingDraw;  // -1: not drawn
         int offer;
     };
     // What the lot is worth to a buyer: its land and its structure.
     const int worth = map.GetLotPrice(0, cell.x, cell.y, 1) + type.GetBasePrice();
-    const SCase cases[] = {{"earns its price", price / 12, worth, worth + bonus},
-                           {"earns a twelfth less", price / 12 - price / 144, worth * 99 / 100, 0}};
+    // When Random(standing + 1000) < 1000 the means fall by a tenth of the
+    // debt: with funds just for the offer, a draw of 999 leaves too little.
+    const SCase cases[] = {
+        {"earns its price", price / 12, worth, 0, 0, 1000, worth + bonus},
+        {"earns a twelfth less", price / 12 - price / 144, worth * 99 / 100, 0, 0, -1, 0},
+        {"means just enough, the standing draw 1000", price / 12, worth, 1000, worth + bonus, 1000,
+         worth + bonus},
+        {"means just enough, the standing draw 999", price / 12, worth, 1000, worth + bonus, 999, 0},
+    };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
+        company.SetDebt(c.debt);
+        company.SetFunds(c.funds ? c.funds : 100000);
         type.SetRevenueFigure(1, c.monthlyIncome);
         const int start = c.value + bonus;
         CScriptedDraws draws(JoinDraws({{{10, 0}}, VaryDraws(start / 2, 0, 0, 0)}));
         // Only an offer that reaches the asked price is held against the debt.
-        if (c.offer) draws.Add(company.CalcStandingScore() + 1000, 1000);
+        if (c.standingDraw >= 0) draws.Add(company.CalcStandingScore() + 1000, c.standingDraw);
         EXPECT_EQ(CComCommand(doc, kSubject).ValueLotOffer(0, cell, worth + bonus), c.offer);
     }
 }

@@ -50,6 +50,11 @@ TEST_F(DirectorTasksLandTest, DesignatedPurchaseAsksTheOwner) {
         {"human owner sells", 2, {3, 3}, 0, 499, {true}, "AskDesignatedSale(0,2,", true},
         {"human owner refuses", 2, {3, 3}, 0, 499, {false}, "AskDesignatedSale(0,2,", false},
         {"forced sale", 2, {3, 3}, 2500, 1000, {true}, "AskDesignatedSale(0,2,", true},
+        // A stake makes the owner willing on Random(stake x 1000 + 500) >= 500.
+        {"a holder's willingness draw at 500", 2, {3, 3}, 2500, 500, {true},
+         "AskDesignatedSale(0,2,", true},
+        {"a holder's willingness draw at 499", 2, {3, 3}, 2500, 499, {true},
+         "AskDesignatedSale(0,2,", true},
         {"computer owner refuses a human buyer",
          0,
          {1, 2},
@@ -93,7 +98,7 @@ TEST_F(DirectorTasksLandTest, DesignatedPurchaseAsksTheOwner) {
         if (entry.call == "AskDesignatedSale(0,2,") {
             EXPECT_EQ(report.calls.front().back() == ')' &&
                           report.calls.front()[report.calls.front().size() - 2] == '1',
-                      entry.holding > 0)
+                      entry.willingness >= 500)
                 << report.calls.front();
         }
         const int newOwner = doc.GetCellOwner(1, entry.lot.x, entry.lot.y);

@@ -6,6 +6,7 @@
 
 #include "TaskFixture.h"
 #include "fakes/ScriptedDraws.h"
+#include "fakes/SteeredDraws.h"
 #include "model/League.h"
 #include "model/ProTeam.h"
 
@@ -496,5 +497,39 @@ TEST_F(DirectorTasksTest, CandidateIsDrawnFromTheFirstPersonsOfTheTable) {
             draws.ExpectAllDrawn();
         }
         EXPECT_EQ(Person(person).GetEmployerNo(), entry.employerNo);
+    }
+}
+
+// A talent search draws a person of the table (Random(table)) and takes a
+// free one on Random(m) < 2, m = max(10 - reach^0.8 / 5, 3); otherwise it
+// draws again, as often as its reach allows. Here every person draw gives
+// the same free person.
+TEST_F(DirectorTasksTest, TalentSearchTakesAPersonOnADrawBelowTwo) {
+    doc.SetYear(6);
+    const int c = 1;
+    const int table = doc.GetDirectorTableSize();
+    for (const int draw : {1, 2}) {
+        SCOPED_TRACE(draw);
+        const int person = FreePerson();
+        const int directors = Company(c).GetDirectorCount();
+        const int searcher = game.Director(c);
+        Person(searcher).AssignTask(CPersonData::eTASK_RECRUIT_MANAGEMENT, 1);
+        int m = 0;
+        bool personDrawn = false;
+        CSteeredDraws draws([&](int range) {
+            if (range == table) {
+                personDrawn = true;
+                return person;
+            }
+            if (!personDrawn) return -1;
+            personDrawn = false;
+            m = range;
+            return draw;
+        });
+        doc.CompleteTalentSearch(Person(searcher));
+        EXPECT_GE(m, 3);
+        EXPECT_LE(m, 10);
+        EXPECT_EQ(Company(c).GetDirectorCount(), directors + (draw < 2 ? 1 : 0));
+        EXPECT_EQ(Person(person).GetEmployer(), draw < 2 ? c : -1);
     }
 }

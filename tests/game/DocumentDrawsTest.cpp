@@ -145,8 +145,9 @@ TEST_F(DocumentDrawsTest, LeagueMonthDrawsOffersThenPopularity) {
             // League 0: team 0 comes up for sale, its popularity rises, the
             // league's too.
             {10, 9}, {12, 0}, {20, 5}, {36, 0}, {10, 7}, {36, 1}, {24, 1}, {3, 2},
-            // League 1: nothing changes.
-            {10, 0}, {20, 0}, {36, 1}, {36, 1}, {24, 0},
+            // League 1: team 1 comes up for sale on a draw of 6 (5 would
+            // not do, see team 1 of league 0); no popularity changes.
+            {10, 0}, {20, 6}, {12, 0}, {36, 1}, {36, 1}, {24, 0},
             // League 2: team 1's change is not kept; team 0's popularity and
             // the league's fall.
             {10, 0}, {20, 9}, {12, 1}, {36, 0}, {10, 6}, {36, 35}, {24, 1}, {3, 0},
@@ -158,6 +159,9 @@ TEST_F(DocumentDrawsTest, LeagueMonthDrawsOffersThenPopularity) {
     EXPECT_EQ(first.GetTeam(0).GetPopularity(), 11);
     EXPECT_EQ(first.GetPopularity(), 11);
     EXPECT_EQ(map.GetLeague(1).GetPopularity(), 10);
+    EXPECT_EQ(map.GetLeague(1).GetTeam(0).IsForSale(), 0);
+    EXPECT_EQ(map.GetLeague(1).GetTeam(1).IsForSale(), 1);
+    EXPECT_EQ(first.GetTeam(1).IsForSale(), 0);
     const CLeague& third = map.GetLeague(2);
     EXPECT_EQ(third.GetTeam(1).IsForSale(), 0);
     EXPECT_EQ(third.GetTeam(0).GetPopularity(), 9);
@@ -253,6 +257,45 @@ TEST_F(NewGameDrawsTest, TheFirstAreaDrawsItsPotentialAndItsGovernor) {
         for (int t = 0; t < 2; ++t)
             EXPECT_EQ(asked[teams + size_t(2 * l + t)],
                       doc.GetMap().GetLeague(l).GetTeam(t).GetWinPower());
+}
+
+// Each team comes up for sale at set-up when Random(its win power) is 6 or
+// more. The teams' draws close the set-up; the ones before them are replayed
+// from the generator as a first run drew them.
+TEST_F(NewGameDrawsTest, ATeamIsOfferedAtSetUpFromADrawOfSix) {
+    auto map = MakeGameFixtureMap();
+    int teams = 0;
+    for (int l = 0; l < CMapDoc::kLeagueCount; ++l)
+        for (int t = 0; t < map->GetLeague(l).GetTeamCount(); ++t, ++teams)
+            map->GetProTeam(l, t).SetWinPower(20);
+    ASSERT_GE(teams, 2);
+    WriteFiles(*map);
+    doc.SetEnterpriseCount(4);
+    size_t before = 0;
+    {
+        CRuntimeRandom::Seed(11);
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        ASSERT_EQ(Prepare(doc), 1);
+        ASSERT_GE(probe.AskedRanges().size(), size_t(teams));
+        before = probe.AskedRanges().size() - size_t(teams);
+    }
+    for (const int draw : {5, 6}) {
+        SCOPED_TRACE(draw);
+        CRuntimeRandom::Seed(11);
+        Draws draws;
+        for (size_t i = 0; i < before; ++i)
+            draws.push_back(SScriptedDraw::Raw(CRuntimeRandom::Next()));
+        for (int i = 0; i < teams; ++i) draws.push_back({20, draw});
+        {
+            CScriptedDraws script(draws);
+            ASSERT_EQ(Prepare(doc), 1);
+        }
+        for (int l = 0; l < CMapDoc::kLeagueCount; ++l)
+            for (int t = 0; t < doc.GetMap().GetLeague(l).GetTeamCount(); ++t)
+                EXPECT_EQ(doc.GetMap().GetProTeam(l, t).IsForSale(), draw >= 6 ? 1 : 0)
+                    << l << "/" << t;
+    }
 }
 
 // A company name is drawn from the whole list until a free one comes; the

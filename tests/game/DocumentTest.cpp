@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "GameFixture.h"
 #include "model/MapData.h"
@@ -277,6 +278,25 @@ TEST_F(GameTest, ANewGovernorTakesOfficeAndTheOldOneLeaves) {
     EXPECT_EQ(doc.GetGovernor(next)->GetEmployerNo(), 1);
     EXPECT_EQ(doc.GetEnterprise(1)->GetAreaRating(3, 0), 0);
     EXPECT_EQ(doc.ChangeAreaGovernor(0, doc.GetGovernorTableSize()), 0);
+}
+
+// At a change of governor each company's donations in the area count, as
+// far as they exceed 50, toward its contribution there.
+TEST_F(GameTest, ANewGovernorCountsTheDonationsAboveFifty) {
+    NewGame(3);
+    int next = 0;
+    while (doc.GetGovernor(next)->GetEmployerNo() != 0) ++next;
+    const int donated[] = {50, 51, 120};
+    std::vector<int> before;
+    for (int c = 0; c < 3; ++c) {
+        doc.GetEnterprise(c)->RecordMonthlyFigure(3, 0, donated[c], 0, -1);
+        before.push_back(doc.GetEnterprise(c)->GetAreaRecord(1).GetContribution());
+    }
+    ASSERT_EQ(doc.ChangeAreaGovernor(0, next), 1);
+    const int added[] = {0, 1, 70};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(doc.GetEnterprise(c)->GetAreaRecord(1).GetContribution() - before[c], added[c])
+            << donated[c];
 }
 
 }  // namespace

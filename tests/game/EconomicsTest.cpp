@@ -109,6 +109,9 @@ TEST_F(EconomicsTest, InterestRateMovesInDecemberOnly) {
         {"year 0 at 10: never below 8", 0, 11, 10, false, {{9, 0}, {-2, -1}}, 8},
         {"year 0 at 9: still held at 8", 0, 11, 9, false, {{9, 2}, {-2, -1}}, 8},
         {"year 3 at 8: a step up toward 11", 3, 11, 8, false, {{9, 4}, {2, 1}}, 9},
+        // The target min(year + 8, 30): 29 in year 21, 30 from year 22.
+        {"year 21 at 30: a step down toward 29", 21, 11, 30, false, {{9, 4}, {-2, -1}}, 29},
+        {"year 22 at 30: on the target", 22, 11, 30, false, {{9, 4}, {0, 0}}, 30},
         {"year 25 at 30: noise only, held at 30", 25, 11, 30, false, {{9, 8}, {0, 0}}, 30},
         {"year 25 at 30: noise down", 25, 11, 30, false, {{9, 0}, {0, 0}}, 28},
         {"network game: the dialog closes itself", 25, 11, 30, true, {{9, 1}, {0, 0}}, 29},

@@ -20,9 +20,11 @@ protected:
 
     // areas areas and governors governors; every governor's term began
     // this month (none due).
-    void StartGame(int areas = 2, int governors = 6) {
+    // Above 0, governorAge is every governor's base age.
+    void StartGame(int areas = 2, int governors = 6, int governorAge = 0) {
         SPersonFixtureOptions persons;
         persons.governors = governors;
+        persons.governorAge = governorAge;
         NewGame(2, 0, FixtureWithAreas(areas), persons);
         doc.SetYear(5);
         doc.SetMonth(3);

@@ -108,6 +108,54 @@ TEST_F(ElectionTest, CandidatesAreDrawnAndStartANewTerm) {
     ExpectSoundCount(vote);
 }
 
+// The incumbent stands unless Random(s + 100) < 33 (s the donations to him,
+// each company's rating to the power 0.6) or Random(base age) > 65; a free
+// governor enters the pool when Random(base age) < 66. Every governor is 80
+// here; the count draws no more than two candidates.
+TEST_F(ElectionTest, StandingAndThePoolAreDrawnAgainstTheirBars) {
+    struct SCase {
+        const char* name;
+        int donation;             // company 0's donation rating in the area
+        CDraws standing;          // the incumbent's draws
+        std::vector<int> pool;    // each free governor's age draw
+        bool incumbentStands;
+        std::vector<bool> chosen; // which free governors are candidates
+    };
+    const CDraws out = {{100, 32}};
+    const SCase cases[] = {
+        {"the standing draw 32", 0, out, {65, 66, 66, 66}, false, {true, false, false, false}},
+        {"the standing draw 33, the age draw 65", 0, {{100, 33}, {80, 65}}, {65, 66, 66, 66},
+         true, {true, false, false, false}},
+        {"the standing draw 33, the age draw 66", 0, {{100, 33}, {80, 66}}, {65, 66, 66, 66},
+         false, {true, false, false, false}},
+        // 100^0.6 = 15.
+        {"donations, the standing draw 32", 100, {{115, 32}}, {65, 66, 66, 66}, false,
+         {true, false, false, false}},
+        {"donations, the standing draw 33", 100, {{115, 33}, {80, 0}}, {65, 66, 66, 66}, true,
+         {true, false, false, false}},
+        {"the first free governor's age draw 66", 0, out, {66, 65, 66, 66}, false,
+         {false, true, false, false}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGame(2, 6, 80);
+        SetDonations(0, {c.donation, 0});
+        const int incumbent = IncumbentIndex(0);
+        const std::vector<int> free = FreeGovernors();
+        ASSERT_EQ(free.size(), c.pool.size());
+        CDraws draws = JoinDraws({{{3, 0}}, c.standing});
+        for (int age : c.pool) draws.push_back({80, age});
+        CScriptedDraws script(draws);
+        script.ThenGenerator();
+        CElection election(doc);
+        election.HoldElection(0, 0);
+        const SVoteRecord& vote = election.GetVote();
+        EXPECT_EQ(IsCandidate(vote, incumbent), c.incumbentStands);
+        for (size_t i = 0; i < free.size(); ++i)
+            EXPECT_EQ(IsCandidate(vote, free[i]), c.chosen[i]) << "free governor " << i;
+    }
+}
+
 TEST_F(ElectionTest, TheDialogAndTheLogDependOnAnOfficeInTheArea) {
     StartGame();
     for (bool office : {false, true}) {

@@ -2,6 +2,7 @@
 // with the companies' exhibitions and closed four months later.
 
 #include <algorithm>
+#include <vector>
 
 #include "game/EventsFixture.h"
 #include "model/Random.h"
@@ -135,4 +136,60 @@ TEST_F(ExpoTest, PlanningIsAbandonedAfterTwentyFailedPoints) {
     // Each failed point draws x and y; 21 points in a row end the planning.
     const auto& asked = draws.AskedRanges();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), 5), 42);
+}
+
+// Each month a planned site still open is given out when Random(m x m) < 4,
+// m = the months to the opening less the type's build months, plus 2.
+TEST_F(ExpoTest, ASiteIsGivenOutOnADrawBelowFour) {
+    for (const int draw : {3, 4}) {
+        SCOPED_TRACE(draw);
+        Area().ClearProjectLists();
+        Area().SetProjectStart(-1);
+        Area().SetProjectFund(700);
+        ASSERT_EQ(doc.PlanExpo(0), 1);
+        CMapData& area = Area();
+        for (int i = 1; i < area.GetProjectSiteCount(); ++i) area.SetProjectSiteFlag(i, 1);
+        const CBD& type = *doc.GetMap().GetStructureType(area.GetProjectSiteValue(0));
+        const int m = area.GetProjectStart() - 0 - type.GetPriceStep() + 2;
+        ASSERT_GE(m, 3);
+        AdvanceTo(0);
+        {
+            CScriptedDraws script({{2, 0}, {1, 0}, {m * m, draw}});
+            script.ThenGenerator();
+            doc.RunExpos();
+        }
+        EXPECT_EQ(area.GetProjectSiteFlag(0), draw < 4 ? 1 : 0);
+    }
+}
+
+// A site given out goes to a construction tender when s = Random(the area's
+// value) is below the project fund; from the fund on it is a contract for
+// the company whose promotion rating s falls in. The contract's price then
+// draws from the governor's relation to the company (Random(relation + 1)).
+TEST_F(ExpoTest, ASiteGoesToAContractFromADrawOfTheProjectFund) {
+    const int relation = 333;
+    for (const int fromFund : {-1, 0}) {
+        SCOPED_TRACE(fromFund);
+        Area().ClearProjectLists();
+        Area().SetProjectStart(-1);
+        Area().SetProjectFund(700);
+        ASSERT_EQ(doc.PlanExpo(0), 1);
+        CMapData& area = Area();
+        for (int i = 1; i < area.GetProjectSiteCount(); ++i) area.SetProjectSiteFlag(i, 1);
+        const CBD& type = *doc.GetMap().GetStructureType(area.GetProjectSiteValue(0));
+        const int m = area.GetProjectStart() - 0 - type.GetPriceStep() + 2;
+        doc.GetEnterprise(0)->SetAreaRating(2, 0, 300, 0);
+        doc.GetEnterprise(1)->SetAreaRating(2, 0, 0, 0);
+        doc.GetAreaGovernor(0)->SetRelation(0, relation);
+        const int fund = area.GetProjectFund();
+        ASSERT_GE(fund, 1);
+        ASSERT_EQ(doc.GetAreaValue(0), fund + 300);
+        AdvanceTo(0);
+        CScriptedDraws script({{2, 0}, {1, 0}, {m * m, 0}, {fund + 300, fund + fromFund}});
+        script.ThenGenerator();
+        doc.RunExpos();
+        const std::vector<int>& asked = script.AskedRanges();
+        EXPECT_EQ(asked.size() >= 5 && asked[4] == relation + 1, fromFund >= 0) << script.Asked();
+        EXPECT_EQ(area.GetProjectSiteFlag(0), 1);
+    }
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
+#include "fakes/SteeredDraws.h"
 #include "game/EventsFixture.h"
 #include "model/Random.h"
 
@@ -48,6 +50,60 @@ TEST_F(FireTest, StartCellWithoutBurnableNeighbourGoesOutAfterOnePass) {
     EXPECT_EQ(doc.GetLastFirePasses(), 1);
     EXPECT_EQ(Area().GetConstructionState(5, 5), CMapData::kConstructionNone);
     EXPECT_EQ(frame.infoLines.back(), "  Extinguished fire.");
+}
+
+// The first pass around a start cell whose only burnable neighbour is the
+// one above: the resistance c is 150, ten times that on a slow-burning
+// structure (code 51), a third on an exploding one (code 76), plus the
+// fire safety of the area; the neighbour catches fire when Random(c) < 30,
+// the cell burns on when Random(c) < 100.
+TEST_F(FireTest, FirstPassSpreadsBelowThirtyAndBurnsOnBelowAHundred) {
+    struct SCase {
+        const char* name;
+        int code, safetyRating, c, neighbour, self;
+        bool spreads, burnsOn;
+    };
+    // A rating of 100 counts 100^0.6 = 15 for each of the two companies.
+    const SCase cases[] = {
+        {"a neighbour on 29", 0, 0, 150, 29, 149, true, true},
+        {"a neighbour on 30", 0, 0, 150, 30, 149, false, false},
+        {"the cell itself on 99", 0, 0, 150, 30, 99, false, true},
+        {"the cell itself on 100", 0, 0, 150, 30, 100, false, false},
+        {"slow burning, a neighbour on 29", 51, 0, 1500, 29, 1499, true, true},
+        {"slow burning, a neighbour on 30", 51, 0, 1500, 30, 1499, false, false},
+        {"exploding, a neighbour on 29", 76, 0, 50, 29, 49, true, true},
+        // Below 100 whatever it draws: an exploding structure always burns on.
+        {"exploding, a neighbour on 30", 76, 0, 50, 30, 49, false, true},
+        {"fire safety, a neighbour on 29", 0, 100, 180, 29, 179, true, true},
+        {"fire safety, a neighbour on 30", 0, 100, 180, 30, 179, false, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh game each time: nothing left of the last fire.
+        Start(2, 1);
+        WidenArea(0, 12, 12);
+        const int slow = AddStructureType(51, 1, 1);
+        const int exploding = AddStructureType(76, 1, 1);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                if ((x != 5 || y != 5) && (x != 5 || y != 4)) SetLand(x, y, fixtureTrackBed);
+        if (c.code) Place(0, c.code == 51 ? slow : exploding, 5, 5, 0, 100000);
+        SetFireSafety(c.safetyRating);
+        frame.infoLines.clear();
+        {
+            CScriptedDraws draws({{doc.GetMap().GetCode40TypeCount(), 0},
+                                  {c.c, c.neighbour},
+                                  {c.c, c.self}});
+            draws.ThenGenerator();
+            doc.SpreadFire(0, 5, 5);
+        }
+        EXPECT_EQ(doc.GetLastFirePasses() > 1, c.spreads || c.burnsOn);
+        // Later passes draw freely: only a first pass that marks nothing
+        // settles how the fire ends.
+        if (c.spreads || !c.burnsOn)
+            EXPECT_EQ(frame.infoLines.back(), c.spreads ? "  Finally extinguished the fire."
+                                                        : "  Extinguished fire.");
+    }
 }
 
 TEST_F(FireTest, OnlyPlainLandThatIsNotFireproofCatchesFire) {
@@ -169,4 +225,33 @@ TEST_F(FireTest, EveryFireEndsOnTheWorstArea) {
     RecordProperty("longest_fire_passes", longest);
     std::cout << "longest fire: " << longest << " passes\n";
     EXPECT_GT(longest, 1);
+}
+
+// The cells' resistance starts at 150 and grows by 3 with every pass: a lone
+// cell that burns on draws against 150, 153, 156, ... in its passes.
+TEST_F(FireTest, TheResistanceGrowsByThreeEveryPass) {
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) SetLand(x, y, fixtureTrackBed);
+    SetLand(5, 5, fixtureMeadow);
+    SetFireSafety(0);
+    struct SCase {
+        int passes;
+        std::vector<int> ranges;
+    };
+    const SCase cases[] = {{1, {150}}, {2, {150, 153}}, {4, {150, 153, 156, 159}}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.passes);
+        // The cell's own draw (the only range of 150 or more here) gives 0
+        // for the passes that keep it alight and the top of its range after.
+        std::vector<int> ranges;
+        CSteeredDraws draws([&](int range) {
+            if (range < 150) return -1;
+            ranges.push_back(range);
+            return static_cast<int>(ranges.size()) < c.passes ? 0 : range - 1;
+        });
+        doc.SpreadFire(0, 5, 5);
+        EXPECT_EQ(doc.GetLastFirePasses(), c.passes);
+        EXPECT_EQ(ranges, c.ranges);
+        EXPECT_EQ(Area().GetConstructionState(5, 5), CMapData::kConstructionNone);
+    }
 }

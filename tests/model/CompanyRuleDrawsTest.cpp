@@ -23,43 +23,56 @@ TEST_F(CompanyRuleDrawsTest, Strike) {
     struct SCase {
         const char* name;
         int salary, morale;
-        bool harsh, struckInTheLastTwoMonths;
+        bool harsh;
+        int history;  // strikes before: see below
         Draws draws;
         bool strikes;
     };
+    // The strikes before this month (6): a first one last month, one in each
+    // of the last two months, or two whose later one was two months ago.
+    enum { kFirstLastMonth, kEachOfTheLastTwo, kTheLaterTwoMonthsAgo };
     // a = RandomVary(pay, pay / 3), b = RandomVary(fair, fair / 3); no
     // strike when Random(a - b) >= 3; then t = (morale + 100) x 10 (harsh:
     // t^2 x 3) and a strike when Random(t) + t < 1000.
     const Draws atFair = Join({Vary(3, 0, 0, 0), Vary(3, 0, 0, 0), {{0, 0}}});
     const SCase cases[] = {
-        {"paid above the fair rate", 30, -100, false, false,
+        {"paid above the fair rate", 30, -100, false, kFirstLastMonth,
          Join({Vary(10, 0, 0, 0), Vary(3, 0, 0, 0), {{20, 3}}}), false},
-        {"morale 0", 10, 0, false, false, Join({atFair, {{1000, 0}}}), false},
-        {"morale -40, low draw", 10, -40, false, false, Join({atFair, {{600, 399}}}), true},
-        {"morale -40, high draw", 10, -40, false, false, Join({atFair, {{600, 400}}}), false},
-        {"harsh, morale -99", 10, -99, true, false, Join({atFair, {{300, 299}}}), true},
-        {"harsh, morale -90", 10, -90, true, false, Join({atFair, {{30000, 0}}}), false},
-        {"struck in each of the last two months", 10, -100, false, true, atFair, false},
+        {"paid above the fair rate, the pay draw 2", 30, -100, false, kFirstLastMonth,
+         Join({Vary(10, 0, 0, 0), Vary(3, 0, 0, 0), {{20, 2}, {0, 0}}}), true},
+        {"morale 0", 10, 0, false, kFirstLastMonth, Join({atFair, {{1000, 0}}}), false},
+        {"morale -40, low draw", 10, -40, false, kFirstLastMonth, Join({atFair, {{600, 399}}}),
+         true},
+        {"morale -40, high draw", 10, -40, false, kFirstLastMonth, Join({atFair, {{600, 400}}}),
+         false},
+        {"harsh, morale -99", 10, -99, true, kFirstLastMonth, Join({atFair, {{300, 299}}}), true},
+        {"harsh, morale -90", 10, -90, true, kFirstLastMonth, Join({atFair, {{30000, 0}}}), false},
+        {"struck in each of the last two months", 10, -100, false, kEachOfTheLastTwo, atFair,
+         false},
+        {"struck twice, the later two months ago", 10, -100, false, kTheLaterTwoMonthsAgo,
+         Join({atFair, {{0, 0}}}), true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         FreshCompany();
         Staff(1000, c.salary);
         company.SetMorale(c.morale);
-        doc.currentMonthIndex = 4;
-        if (c.struckInTheLastTwoMonths) {
+        auto strikeIn = [&](int month) {
+            doc.currentMonthIndex = month;
             company.SetStrike(1);
             company.SetStrike(0);
-            doc.currentMonthIndex = 5;
-            company.SetStrike(1);
-            company.SetStrike(0);
-            doc.currentMonthIndex = 6;
-        } else {
-            // A first strike last month does not protect this month.
-            company.SetStrike(1);
-            company.SetStrike(0);
-            doc.currentMonthIndex = 5;
+        };
+        // A first strike last month does not protect this month.
+        if (c.history == kFirstLastMonth) strikeIn(5);
+        if (c.history == kEachOfTheLastTwo) {
+            strikeIn(4);
+            strikeIn(5);
         }
+        if (c.history == kTheLaterTwoMonthsAgo) {
+            strikeIn(3);
+            strikeIn(4);
+        }
+        doc.currentMonthIndex = 6;
         CScriptedDraws script(c.draws);
         EXPECT_EQ(company.TestStrike(c.harsh ? 1 : 0), c.strikes);
     }
@@ -84,8 +97,17 @@ TEST_F(CompanyRuleDrawsTest, MoraleAndQuitting) {
         // P = 110, F = 10: d = 102, RandomVary(71, 61).
         {"paid well", 110, 0, 1000, Join({Vary(61, 40, 20, 1), {{7, 3}}}), 91, 0, 300},
         {"content enough", 10, 14, 1000, Join({Vary(0, 0, 0, 0), {{7, 0}}}), 11, 0, 300},
+        // At 10 the quitting draws begin, and come to nothing.
+        {"content at 10", 10, 13, 1000, Join({Vary(0, 0, 0, 0), {{7, 0}, {0, 0}, {0, 0}}}), 10, 0,
+         300},
         {"too few to count", 10, -100, 1000,
          Join({Vary(0, 0, 0, 0), {{7, 0}, {110, 5}, {7, 6}}}), -100, 0, 300},
+        {"nine to count", 10, -100, 1000, Join({Vary(0, 0, 0, 0), {{7, 0}, {110, 8}, {12, 9}}}),
+         -100, 0, 300},
+        {"ten to count: one leaves", 10, -100, 1000,
+         Join({Vary(0, 0, 0, 0), {{7, 0}, {110, 8}, {12, 10}, {10, 0}, {1, 0}}, Vary(4, 0, 0, 0),
+               smallAreas}),
+         -100, 1, 300 - 6},
         {"quitting", 10, -100, 1000,
          Join({Vary(0, 0, 0, 0), {{7, 0}, {110, 109}, {163, 150}, {150, 149}, {224, 199}},
                Vary(4, 4, 3, 1), smallAreas}),
@@ -111,6 +133,22 @@ TEST_F(CompanyRuleDrawsTest, MoraleAndQuitting) {
         EXPECT_EQ(company.GetEmployeesAtWork(), c.atWork - c.quit);
         EXPECT_EQ(company.GetAreaGrade(0), c.gradeAfter);
         EXPECT_EQ(company.GetAreaGrade(1), 100);
+    }
+}
+
+// The adviser is the director with the best Random(a) + a / 2 (a his
+// advice ability); he advises unless Random(Random(a) + a / 2) < 10.
+TEST_F(CompanyRuleDrawsTest, AnAdviserNeedsADrawOfTen) {
+    const int person = Hire(5);
+    const int a = persons[static_cast<size_t>(person)].GetAbility(1, true);
+    ASSERT_GE(a / 2, 11);
+    for (const int draw : {9, 10}) {
+        SCOPED_TRACE(draw);
+        {
+            CScriptedDraws script({{a, 0}, {a, 0}, {a / 2, draw}});
+            EXPECT_EQ(company.FindAdviser(), draw >= 10 ? 1 : 0);
+        }
+        EXPECT_EQ(company.GetAdviser(), draw >= 10 ? person : -1);
     }
 }
 

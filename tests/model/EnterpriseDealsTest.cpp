@@ -128,6 +128,7 @@ TEST_F(DealsTest, ComputerContractDecision) {
         {"profitable", 1000, 400, -1, 0, true, true},
         {"funds and half the price short of the cost", 40, 100, -1, 0, true, false},
         {"half the price covers the funds' gap", 40, 120, -1, 0, true, true},
+        {"half the price one short of the gap", 40, 118, -1, 0, true, false},
         {"no free director", 1000, 400, -1, 0, false, false},
         {"no profit", 1000, 105, -1, 0, true, false},
         {"shareholders insist", 1000, 105, 0, 1, true, true},

@@ -289,6 +289,11 @@ TEST_F(ForcedSaleTest, FailsWhileTheCompanyMakesALoss) {
     SetMonthlyIncome(-1);
     EXPECT_EQ(company.RaiseFundsBySale(10), 0);
     EXPECT_TRUE(Auctions().empty());
+    // An income of 0 is no loss.
+    SetMonthlyIncome(0);
+    doc.auctionResults = {200};
+    EXPECT_EQ(company.RaiseFundsBySale(10), 1);
+    EXPECT_EQ(Auctions().size(), 1u);
 }
 
 TEST_F(ForcedSaleTest, RecallRaisesTheMoneyBySaleAndRepays) {

@@ -197,6 +197,7 @@ TEST_F(PlansTest, SpendableFunds) {
         {"plans beyond the funds", 100, 300, 400, 60, 0, 0},
         {"first year keeps a reserve", 0, 20, 0, 0, 1, 5 * (20 + 30) / 10},
         {"first year above the reserve", 0, 100, 0, 0, 1, 100},
+        {"fourth year: R 15 more", 10, 10, 0, 36, 1, 5 * (10 + 43) / 10},
         {"fifth year: reserve of half R", 10, 10, 0, 48, 1, 5 * (10 + 36) / 10},
         {"a loss spends nothing beyond 180", -100, 1000, 0, 60, 0, 180},
     };

@@ -261,6 +261,17 @@ TEST_F(StaffTest, RecruitingRecordsOneThousandMarkPerCall) {
     EXPECT_EQ(HistoryParams(company, CHistory::kindEmployeesPassed), (std::vector<int>{0, 1}));
 }
 
+TEST_F(StaffTest, AThousandMarkIsPassedAtTheThousandthEmployee) {
+    company.ChangeEmployees(999);
+    EXPECT_TRUE(HistoryParams(company, CHistory::kindEmployeesPassed).empty());
+    company.ChangeEmployees(1);
+    EXPECT_EQ(HistoryParams(company, CHistory::kindEmployeesPassed), std::vector<int>{0});
+    company.ChangeEmployees(999);
+    EXPECT_EQ(HistoryParams(company, CHistory::kindEmployeesPassed), std::vector<int>{0});
+    company.ChangeEmployees(1);
+    EXPECT_EQ(HistoryParams(company, CHistory::kindEmployeesPassed), (std::vector<int>{0, 1}));
+}
+
 TEST_F(StaffTest, LayOffLowersEveryAreaGradeBySevenfoldWeight) {
     Staff(100, 10);
     company.SetAreaGrade(-1, 300, 0);
