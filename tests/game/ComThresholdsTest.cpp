@@ -11,6 +11,7 @@
 
 #include "ComCommandFixture.h"
 #include "fakes/MapFileFixture.h"
+#include "fakes/SteeredDraws.h"
 #include "model/BD.h"
 #include "model/League.h"
 
@@ -313,5 +314,46 @@ TEST_F(ComCommandTest, AStepIsContractedOutFromADrawOfItsPriceLessTheBasePrice) 
         script.ThenGenerator();
         EXPECT_EQ(CComCommand(doc, kSubject).ExecuteNextStep(), draw >= bar ? 1 : 0);
         EXPECT_EQ(Company(kSubject).GetPlan(0).IsDone(0), draw >= bar);
+    }
+}
+
+// In an area where the company has no presence, an empty lot is weighed
+// only when its value v stays within Random(2 J / 3): a draw of v passes,
+// one below ends the offer before anything else is drawn. Without Analysis
+// the site is rated at its own cell: v = p x (100 + (r / p) x 5) / 100.
+TEST_F(ComCommandTest, AnEmptyLotInANewAreaIsWeighedFromADrawOfItsValue) {
+    SetAbilities(President(kSubject), {5, 0, 5, 5, 5}, 3);
+    CMapDoc& map = doc.GetMap();
+    CEnterprise& company = Company(kSubject);
+    company.SetAreaLevel(0, 0);
+    company.GetPlans().clear();
+    company.SetFunds(100000);
+    SetIncome(kSubject, 3000);
+    CCellPoint cell(-1, -1);
+    for (int y = 0; y < map.GetArea(0).GetHeight() && cell.x < 0; ++y)
+        for (int x = 0; x < map.GetArea(0).GetWidth() && cell.x < 0; ++x)
+            if (map.IsCellUsable(0, x, y) && !map.HasStructureAt(0, x, y) &&
+                map.GetArea(0).GetCellOwner(x, y) == 0)
+                cell = CCellPoint(x, y);
+    ASSERT_GE(cell.x, 0);
+    const int p = map.GetLotPrice(0, cell.x, cell.y, 0);
+    ASSERT_GE(p, 1);
+    const int r = map.RateSite(0, cell.x, cell.y, 0, kSubject, 1);
+    const int v = static_cast<int>(p * (100 + (r / p) * 5.0) / 100);
+    const int gate = 2 * 3000 / 3;
+    ASSERT_GE(v, 1);
+    ASSERT_LT(v, gate);
+    for (const int draw : {v - 1, v}) {
+        SCOPED_TRACE(draw);
+        bool gateDrawn = false, drawnAfter = false;
+        CSteeredDraws draws([&](int range) {
+            if (gateDrawn) drawnAfter = true;
+            if (range != gate) return -1;
+            gateDrawn = true;
+            return draw;
+        });
+        CComCommand(doc, kSubject).ValueLotOffer(0, cell, 1);
+        EXPECT_TRUE(gateDrawn);
+        EXPECT_EQ(drawnAfter, draw >= v);
     }
 }
