@@ -357,3 +357,41 @@ TEST_F(ComCommandTest, AnEmptyLotInANewAreaIsWeighedFromADrawOfItsValue) {
         EXPECT_EQ(drawnAfter, draw >= v);
     }
 }
+
+// A stock sale raises the shortfall, and (700 - I) / 10 more when the
+// income I is below Random(700): a draw of I adds nothing, one above adds
+// the margin. The quantity is the need over the stock's price.
+TEST_F(ComCommandTest, AStockSaleRaisesMoreWhenTheIncomeIsBelowADrawOf700) {
+    const int income = 100;
+    SetIncome(kSubject, income);
+    doc.SetStockHolding(0, kSubject, doc.GetStockHolding(0, -1) / 2);
+    doc.SetStockHolding(kSubject, kSubject, 0);
+    const int price = doc.GetStockPrice(0);
+    ASSERT_GE(price, 1);
+    // A shortfall one short of ten shares (with the draw of the margin 0).
+    const int shortfall = 10 * price - 1;
+    Company(kSubject).SetFunds(-shortfall);
+    int margin = 0;
+    {
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        int stock = 0, quantity = 0;
+        CComCommand(doc, kSubject).DecideStockSale(stock, quantity);
+        ASSERT_FALSE(probe.AskedRanges().empty());
+        margin = probe.AskedRanges().front();
+    }
+    struct SCase {
+        int draw, quantity;
+    };
+    const SCase cases[] = {{income, 9}, {income + 1, (shortfall + (700 - income) / 10) / price}};
+    ASSERT_GE(cases[1].quantity, 10);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.draw);
+        CScriptedDraws script({{margin, 0}, {price, 0}, {700, c.draw}});
+        script.ThenGenerator();
+        int stock = -2, quantity = -2;
+        CComCommand(doc, kSubject).DecideStockSale(stock, quantity);
+        EXPECT_EQ(stock, 0);
+        EXPECT_EQ(quantity, c.quantity);
+    }
+}
