@@ -121,6 +121,44 @@ TEST_F(DocumentDrawsTest, RelationsDriftAndResignations) {
     EXPECT_EQ(person.GetRelation(0), employer / 2);
 }
 
+// The relation to the employer drops by Random(1000) only when Random(48)
+// is 0; on 1 it keeps the month's rise.
+TEST_F(DocumentDrawsTest, TheEmployerRelationDropsOnlyOnANoughtInFortyEight) {
+    const int p = HireDirector(0);
+    doc.GetDirector(HireDirector(0))->SetPresidentFlag(1);
+    CPersonData& person = *doc.GetDirector(p);
+    person.SetSalary(person.CalcSalary(true));  // no bonus
+    person.SetHireMonth(0);
+    doc.SetMonth(6);
+    const int f = person.GetSociability();
+    ASSERT_GE(f, 1);
+    const int toEmployer = (2000 - 500) * f / 200, toOther = 1500 * f / 300;
+    struct SCase {
+        int draw;
+        Draws drop;
+        int relation;
+    };
+    const SCase cases[] = {
+        {0, {{1000, 100}}, 500 + toEmployer - 1 - 100},
+        {1, {}, 500 + toEmployer - 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.draw);
+        person.SetRelation(0, 500);
+        for (int o = 1; o < 4; ++o) person.SetRelation(o, 1500);
+        Draws draws = Join({{{toEmployer, toEmployer - 1}, {48, c.draw}}, c.drop});
+        for (int o = 1; o < 4; ++o) draws = Join({draws, {{toOther, 0}, {100, 1}}});
+        const int resignRange = static_cast<int>(std::pow(c.relation, 1.4)) + 30;
+        draws.push_back({resignRange, 6});
+        {
+            CScriptedDraws script(draws);
+            doc.UpdatePersonRelations();
+        }
+        EXPECT_EQ(person.GetRelation(0), c.relation);
+        EXPECT_EQ(person.GetEmployerNo(), 1);
+    }
+}
+
 // Each running league: first every unowned team's offer (Random(win power)
 // > 5; a change kept on Random(12) = 0), then every team's popularity
 // (Random(36) = 0: + 1 on Random(10) >= 7, else - 1), then the league's
