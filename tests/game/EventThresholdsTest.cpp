@@ -409,3 +409,39 @@ TEST_F(EventThresholdsTest, ASiteAreaNeedsADrawOfItsLandValue) {
         EXPECT_EQ(doc.ChooseSiteArea(15), draw >= 15 ? 0 : -1);
     }
 }
+
+// A site for a given company: each try draws an area and its score
+// Random(weight + 60); the area is taken when the score reaches the
+// structure's land value (15) and the company stands above level 3 there.
+// A taken area draws the site's cells next, a refused one the next try.
+TEST_F(EventThresholdsTest, ASiteForAGivenCompanyNeedsItsLandValueAndLevelFour) {
+    struct SCase {
+        const char* name;
+        int score, level;
+        bool taken;
+    };
+    const SCase cases[] = {
+        {"score 14, level 4", 14, 4, false},
+        {"score 15, level 4", 15, 4, true},
+        {"score 15, level 3", 15, 3, false},
+    };
+    Start(2, 2);
+    WidenArea(0, 12, 12);
+    for (int a = 0; a < 2; ++a) {
+        doc.GetAreaGovernor(a)->SetAmount(0);
+        for (int c = 0; c < 2; ++c) doc.GetEnterprise(c)->SetAreaRating(0, a, 0, 0);
+    }
+    const int t = AddTenderType();
+    doc.GetMap().GetStructureType(t)->SetLandValue(15);
+    const int types = doc.GetMap().GetStructureTypeCount();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.GetEnterprise(0)->SetAreaLevel(0, c.level);
+        CScriptedDraws script({{types, t}, {types, t}, {2, 0}, {60, c.score}});
+        script.ThenGenerator();
+        CVDoc::SConstructionSite site;
+        doc.FindConstructionSite(0, site);
+        ASSERT_GE(script.AskedRanges().size(), 5u);
+        EXPECT_EQ(script.AskedRanges()[4], c.taken ? 12 : 2);
+    }
+}
