@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/SteeredDraws.h"
 #include "game/EventsFixture.h"
 #include "model/BasePerson.h"
 #include "model/League.h"
@@ -443,5 +444,47 @@ TEST_F(EventThresholdsTest, ASiteForAGivenCompanyNeedsItsLandValueAndLevelFour) 
         doc.FindConstructionSite(0, site);
         ASSERT_GE(script.AskedRanges().size(), 5u);
         EXPECT_EQ(script.AskedRanges()[4], c.taken ? 12 : 2);
+    }
+}
+
+// Public works: from the second year on the work goes to the weak company,
+// found first (its draw Random(2000) opens the event); before that it goes
+// to a company of level 3 or more in the site's area, drawn by
+// Random(the governor's relation + 10). Company 1 (relation 0, level 3)
+// shows that the companies were weighed.
+TEST_F(EventThresholdsTest, PublicWorksGoToALevelThreeCompanyAndFromTheSecondYearToTheWeak) {
+    struct SCase {
+        const char* name;
+        int year, level;
+        bool weakSought, weighed;
+    };
+    const SCase cases[] = {
+        {"first year, level 2", 0, 2, false, false},
+        {"first year, level 3", 0, 3, false, true},
+        {"second year", 1, 3, true, false},
+    };
+    const int relation = 333;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(2, 1);
+        WidenArea(0, 12, 12);
+        const int t = AddTenderType();
+        const int types = doc.GetMap().GetStructureTypeCount();
+        doc.GetAreaGovernor(0)->SetRelation(0, relation);
+        doc.GetAreaGovernor(0)->SetRelation(1, 0);
+        doc.GetEnterprise(0)->SetAreaLevel(0, c.level);
+        doc.GetEnterprise(1)->SetAreaLevel(0, 3);
+        doc.SetYear(c.year);
+        std::vector<int> asked;
+        CSteeredDraws draws([&](int range) {
+            asked.push_back(range);
+            return range == types ? t : -1;
+        });
+        doc.PublicWorksContractEvent();
+        auto drawn = [&](int range) { return std::count(asked.begin(), asked.end(), range) > 0; };
+        EXPECT_EQ(drawn(2000), c.weakSought);
+        if (c.weakSought) continue;
+        ASSERT_TRUE(drawn(10));
+        EXPECT_EQ(drawn(relation + 10), c.weighed);
     }
 }
