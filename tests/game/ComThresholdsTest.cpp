@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <functional>
 #include <string>
@@ -393,5 +394,48 @@ TEST_F(ComCommandTest, AStockSaleRaisesMoreWhenTheIncomeIsBelowADrawOf700) {
         CComCommand(doc, kSubject).DecideStockSale(stock, quantity);
         EXPECT_EQ(stock, 0);
         EXPECT_EQ(quantity, c.quantity);
+    }
+}
+
+// The repairs planner reinforces a building that is estimated to earn (e >
+// 0) and rebuilds one that earns nothing. A kiosk on the company's only lot
+// with a structure earns 12 x its monthly revenue figure and pays nothing.
+TEST_F(ComCommandTest, RepairsReinforceABuildingThatEarnsAndRebuildOneThatDoesNot) {
+    CMapDoc& map = doc.GetMap();
+    MakeStrongInArea0(kSubject);
+    Company(kSubject).GetPlans().clear();
+    const int kiosk = FindStructureOfCode(map, 30);
+    CBD& type = *map.GetStructureType(kiosk);
+    std::array<int32_t, 12> factors;
+    factors.fill(10);
+    type.SetMonthFactors(factors);
+    for (int figure : {0, 2, 3}) type.SetRevenueFigure(figure, 0);
+    type.SetValueFigure(0);
+    const CCellPoint cell(0, 3);
+    CMapData& area = map.GetArea(0);
+    for (int y = 0; y < area.GetHeight(); ++y)
+        for (int x = 0; x < area.GetWidth(); ++x)
+            if (area.GetCellOwner(x, y) == kSubject + 1) area.SetCellOwner(x, y, 0);
+    map.SetStructureAt(0, cell.x, cell.y, kiosk + 1);
+    map.SetStructureLayer7(0, cell.x, cell.y, 0);
+    area.SetCellOwner(cell.x, cell.y, kSubject + 1);
+    struct SCase {
+        int monthly;
+        bool earns;
+        int planType;
+    };
+    const SCase cases[] = {{0, false, CCmdPacket::ePLAN_BUILD},
+                           {1, true, CCmdPacket::ePLAN_REINFORCE}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.monthly);
+        type.SetRevenueFigure(1, c.monthly);
+        const double e = CComCommand(doc, kSubject).EstimateLotIncome(0, cell, 1);
+        ASSERT_EQ(e > 0, c.earns) << e;
+        ASSERT_GE(e, 0);
+        CCmdPacket plan;
+        CScriptedDraws script;
+        script.ThenGenerator();
+        ASSERT_GT(CComCommand(doc, kSubject).PlanRepairs(plan, 0), 0);
+        EXPECT_EQ(plan.GetPlanType(), c.planType);
     }
 }
