@@ -488,3 +488,45 @@ TEST_F(EventThresholdsTest, PublicWorksGoToALevelThreeCompanyAndFromTheSecondYea
         EXPECT_EQ(drawn(relation + 10), c.weighed);
     }
 }
+
+// The application letter: w = (grade + 5) x 10 + Random(w / 2) picks the
+// manner (above 110 "show my talents", below 96 "applying", between them
+// "work hard"), and the applicant names his best ability when Random(10 x
+// the tens between his best and second abilities) is above 8. Grade 3 gives
+// w = 80 + Random(40); Directing 70 against 50 a gap of 2.
+TEST_F(EventThresholdsTest, TheApplicationLetterFollowsItsDrawsAcrossEachBar) {
+    Start(2, 1, 1);
+    int person = 0;
+    while (doc.GetDirector(person)->IsEmployed(false)) ++person;
+    CBasePerson record;
+    record.SetName("Applicant");
+    record.SetBaseAge(30);
+    record.SetGrade(3);
+    record.SetBaseAbility(0, 7);
+    for (int i = 1; i < 5; ++i) record.SetBaseAbility(i, 5);
+    doc.GetDirector(person)->TakeBaseRecord(record);
+    struct SCase {
+        int w, gapDraw;
+        const char* manner;
+        bool excels;
+    };
+    const SCase cases[] = {
+        {95, 8, " applying for a position.", false},
+        {96, 9, " ready to work hard.", true},
+        {110, 9, " ready to work hard.", true},
+        {111, 8, " ready to show my talents.", false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.w);
+        report.orderReports.clear();
+        {
+            CScriptedDraws script({{40, c.w - 80}, {20, c.gapDraw}});
+            doc.AskEmployApplicant(person, 0);
+        }
+        ASSERT_FALSE(report.orderReports.empty());
+        const std::vector<std::string>& lines = report.orderReports.back().lines;
+        ASSERT_EQ(lines.size(), c.excels ? 3u : 2u);
+        EXPECT_EQ(lines.front(), std::string("I am Applicant") + c.manner);
+        if (c.excels) EXPECT_EQ(lines[1].rfind("I excel in ", 0), 0u);
+    }
+}
