@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <climits>
 #include <functional>
 #include <string>
@@ -405,12 +404,7 @@ TEST_F(ComCommandTest, RepairsReinforceABuildingThatEarnsAndRebuildOneThatDoesNo
     MakeStrongInArea0(kSubject);
     Company(kSubject).GetPlans().clear();
     const int kiosk = FindStructureOfCode(map, 30);
-    CBD& type = *map.GetStructureType(kiosk);
-    std::array<int32_t, 12> factors;
-    factors.fill(10);
-    type.SetMonthFactors(factors);
-    for (int figure : {0, 2, 3}) type.SetRevenueFigure(figure, 0);
-    type.SetValueFigure(0);
+    CBD& type = MakeKioskEarnOnlyItsRevenueFigure();
     const CCellPoint cell(0, 3);
     CMapData& area = map.GetArea(0);
     for (int y = 0; y < area.GetHeight(); ++y)

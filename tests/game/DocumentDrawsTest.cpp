@@ -28,6 +28,18 @@ protected:
         NewGame(4, 4);
     }
     CEnterprise& Company(int c) { return *doc.GetEnterprise(c); }
+    // A director of company 0 whose relations drift this month (July): not
+    // the only director (a second one presides, and takes no part in the
+    // drift), hired in the first month, paid without a bonus.
+    CPersonData& DriftingDirector() {
+        const int p = HireDirector(0);
+        doc.GetDirector(HireDirector(0))->SetPresidentFlag(1);
+        CPersonData& person = *doc.GetDirector(p);
+        person.SetSalary(person.CalcSalary(true));
+        person.SetHireMonth(0);
+        doc.SetMonth(6);
+        return person;
+    }
 };
 
 // Strike ends, next month's expense cleared, grades decay, the sanction
@@ -75,14 +87,7 @@ TEST_F(DocumentDrawsTest, MonthlyCompanyStep) {
 // company r -= Random(r x f / 300), then on Random(100) = 0 r +=
 // Random(200). Then he resigns when Random(r^1.4 + 30) < 6.
 TEST_F(DocumentDrawsTest, RelationsDriftAndResignations) {
-    const int p = HireDirector(0);
-    // A second director, so that he is not the only one; as a president he
-    // takes no part in the drift.
-    doc.GetDirector(HireDirector(0))->SetPresidentFlag(1);
-    CPersonData& person = *doc.GetDirector(p);
-    person.SetSalary(person.CalcSalary(true));  // no bonus
-    person.SetHireMonth(0);
-    doc.SetMonth(6);
+    CPersonData& person = DriftingDirector();
     const int f = person.GetSociability();
     ASSERT_GE(f, 1);
     const int toEmployer = (2000 - 500) * f / 200, toOther = 1500 * f / 300;
@@ -124,12 +129,7 @@ TEST_F(DocumentDrawsTest, RelationsDriftAndResignations) {
 // The relation to the employer drops by Random(1000) only when Random(48)
 // is 0; on 1 it keeps the month's rise.
 TEST_F(DocumentDrawsTest, TheEmployerRelationDropsOnlyOnANoughtInFortyEight) {
-    const int p = HireDirector(0);
-    doc.GetDirector(HireDirector(0))->SetPresidentFlag(1);
-    CPersonData& person = *doc.GetDirector(p);
-    person.SetSalary(person.CalcSalary(true));  // no bonus
-    person.SetHireMonth(0);
-    doc.SetMonth(6);
+    CPersonData& person = DriftingDirector();
     const int f = person.GetSociability();
     ASSERT_GE(f, 1);
     const int toEmployer = (2000 - 500) * f / 200, toOther = 1500 * f / 300;
