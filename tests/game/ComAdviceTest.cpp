@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ComCommandFixture.h"
+#include "fakes/SteeredDraws.h"
 #include "game/FoundingPhase.h"
 #include "model/AdvicePacket.h"
 #include "model/PersonData.h"
@@ -137,6 +139,67 @@ TEST_F(ComAdviceTest, TheDetailedSentenceNeedsADrawAboveTheKindsLevel) {
             EXPECT_EQ(record.GetDetailed(), draw > 20 ? 1 : 0);
         }
     }
+}
+
+// The other kinds' levels for the detailed sentence, each at the level
+// (not detailed) and one above (detailed). A seed that lets the kind score
+// is found first; the detail draw is the last Random(the adviser's
+// ability) of that run, and only it is then scripted.
+TEST_F(ComAdviceTest, EachKindGivesTheDetailedSentenceAboveItsOwnLevel) {
+    CEnterprise& company = Company(kSubject);
+    company.SetAreaLevel(0, 3);
+    SetIncome(kSubject, 30000);
+    company.SetAdvertisingCost(50);
+    company.SetDebt(500);
+    doc.SetStockHolding(0, kSubject, 100);
+    // Directors' pay off its mark, for the director's salary advice.
+    for (int i = 0; i < company.GetDirectorCount(); ++i) {
+        CPersonData& director = *company.GetDirector(i);
+        if (director.GetIndex() != company.GetAdviser())
+            director.SetSalary(director.CalcSalary(false) + 1000);
+    }
+    const int ability = company.GetAdviserAbility();
+    ASSERT_GT(ability, 41);
+    struct SCase {
+        int kind, level;
+    };
+    // Construction (0), the second and third investments (4, 17), expansion
+    // (9) and a team purchase (19) do not score in this fixture.
+    const SCase cases[] = {{1, 20}, {5, 40}, {12, 30}, {16, 20}, {18, 20}};
+    std::vector<int> unscored;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        company.SetFunds(100000);
+        int seed = 1;
+        size_t detailDraw = 0;
+        for (; seed <= 40; ++seed) {
+            CRuntimeRandom::Seed(static_cast<uint32_t>(seed * 31 + c.kind));
+            CScriptedDraws probe;
+            probe.ThenGenerator();
+            CAdvicePacket record;
+            if (CComCommand(doc, kSubject).ScoreAdvice(c.kind, record, 0) <= 0) continue;
+            const std::vector<int>& asked = probe.AskedRanges();
+            const auto last = std::find(asked.rbegin(), asked.rend(), ability);
+            ASSERT_NE(last, asked.rend());
+            detailDraw = static_cast<size_t>(asked.rend() - last) - 1;
+            break;
+        }
+        if (seed > 40) {
+            unscored.push_back(c.kind);
+            continue;
+        }
+        for (const int draw : {c.level, c.level + 1}) {
+            SCOPED_TRACE(draw);
+            CRuntimeRandom::Seed(static_cast<uint32_t>(seed * 31 + c.kind));
+            size_t drawn = 0;
+            CSteeredDraws steered([&](int) { return drawn++ == detailDraw ? draw : -1; });
+            CAdvicePacket record;
+            ASSERT_GT(CComCommand(doc, kSubject).ScoreAdvice(c.kind, record, 0), 0);
+            EXPECT_EQ(record.GetDetailed(), draw > c.level ? 1 : 0);
+        }
+    }
+    EXPECT_TRUE(unscored.empty()) << "kinds that never scored: "
+                                  << ::testing::PrintToString(unscored);
 }
 
 TEST_F(ComAdviceTest, TheListHoldsTheAcceptedKindsBestFirstAndIsRebuiltEachTime) {

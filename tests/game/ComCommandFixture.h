@@ -63,6 +63,19 @@ protected:
         kiosk.SetMonthFactors(factors);
     }
 
+    // The kiosk type earns its monthly revenue figure (1) the same in every
+    // month and nothing else, and pays no staff; its revenue figure is the
+    // caller's.
+    CBD& MakeKioskEarnOnlyItsRevenueFigure() {
+        CBD& kiosk = *doc.GetMap().GetStructureType(FindStructureOfCode(doc.GetMap(), 30));
+        std::array<int32_t, 12> factors;
+        factors.fill(10);
+        kiosk.SetMonthFactors(factors);
+        for (int figure : {0, 2, 3}) kiosk.SetRevenueFigure(figure, 0);
+        kiosk.SetValueFigure(0);
+        return kiosk;
+    }
+
     // Companies 1 and 2 strong in area 0, with funds, income and grades
     // enough to plan constructions.
     void MakeBothBuilders() {

@@ -337,12 +337,7 @@ TEST_F(ComCommandTest, ALotThatEarnsItsPriceInAYearIsOfferedItsPrice) {
     company.SetFunds(100000);
     company.SetDebt(0);
     const int kiosk = FindStructureOfCode(map, 30);
-    CBD& type = *map.GetStructureType(kiosk);
-    std::array<int32_t, 12> factors;
-    factors.fill(10);
-    type.SetMonthFactors(factors);
-    for (int figure : {0, 2, 3}) type.SetRevenueFigure(figure, 0);
-    type.SetValueFigure(0);  // no pay
+    CBD& type = MakeKioskEarnOnlyItsRevenueFigure();
     type.SetPriceStep(0);
     type.SetFlags(1, type.GetSecondFlag(), type.GetThirdFlag());  // a lot that can be traded
     const CCellPoint cell(0, 3);

@@ -11,6 +11,7 @@
 
 #include "ComCommandFixture.h"
 #include "fakes/MapFileFixture.h"
+#include "fakes/SteeredDraws.h"
 #include "model/BD.h"
 #include "model/League.h"
 
@@ -313,5 +314,122 @@ TEST_F(ComCommandTest, AStepIsContractedOutFromADrawOfItsPriceLessTheBasePrice) 
         script.ThenGenerator();
         EXPECT_EQ(CComCommand(doc, kSubject).ExecuteNextStep(), draw >= bar ? 1 : 0);
         EXPECT_EQ(Company(kSubject).GetPlan(0).IsDone(0), draw >= bar);
+    }
+}
+
+// In an area where the company has no presence, an empty lot is weighed
+// only when its value v stays within Random(2 J / 3): a draw of v passes,
+// one below ends the offer before anything else is drawn. Without Analysis
+// the site is rated at its own cell: v = p x (100 + (r / p) x 5) / 100.
+TEST_F(ComCommandTest, AnEmptyLotInANewAreaIsWeighedFromADrawOfItsValue) {
+    SetAbilities(President(kSubject), {5, 0, 5, 5, 5}, 3);
+    CMapDoc& map = doc.GetMap();
+    CEnterprise& company = Company(kSubject);
+    company.SetAreaLevel(0, 0);
+    company.GetPlans().clear();
+    company.SetFunds(100000);
+    SetIncome(kSubject, 3000);
+    CCellPoint cell(-1, -1);
+    for (int y = 0; y < map.GetArea(0).GetHeight() && cell.x < 0; ++y)
+        for (int x = 0; x < map.GetArea(0).GetWidth() && cell.x < 0; ++x)
+            if (map.IsCellUsable(0, x, y) && !map.HasStructureAt(0, x, y) &&
+                map.GetArea(0).GetCellOwner(x, y) == 0)
+                cell = CCellPoint(x, y);
+    ASSERT_GE(cell.x, 0);
+    const int p = map.GetLotPrice(0, cell.x, cell.y, 0);
+    ASSERT_GE(p, 1);
+    const int r = map.RateSite(0, cell.x, cell.y, 0, kSubject, 1);
+    const int v = static_cast<int>(p * (100 + (r / p) * 5.0) / 100);
+    const int gate = 2 * 3000 / 3;
+    ASSERT_GE(v, 1);
+    ASSERT_LT(v, gate);
+    for (const int draw : {v - 1, v}) {
+        SCOPED_TRACE(draw);
+        bool gateDrawn = false, drawnAfter = false;
+        CSteeredDraws draws([&](int range) {
+            if (gateDrawn) drawnAfter = true;
+            if (range != gate) return -1;
+            gateDrawn = true;
+            return draw;
+        });
+        CComCommand(doc, kSubject).ValueLotOffer(0, cell, 1);
+        EXPECT_TRUE(gateDrawn);
+        EXPECT_EQ(drawnAfter, draw >= v);
+    }
+}
+
+// A stock sale raises the shortfall, and (700 - I) / 10 more when the
+// income I is below Random(700): a draw of I adds nothing, one above adds
+// the margin. The quantity is the need over the stock's price.
+TEST_F(ComCommandTest, AStockSaleRaisesMoreWhenTheIncomeIsBelowADrawOf700) {
+    const int income = 100;
+    SetIncome(kSubject, income);
+    doc.SetStockHolding(0, kSubject, doc.GetStockHolding(0, -1) / 2);
+    doc.SetStockHolding(kSubject, kSubject, 0);
+    const int price = doc.GetStockPrice(0);
+    ASSERT_GE(price, 1);
+    // A shortfall one short of ten shares (with the draw of the margin 0).
+    const int shortfall = 10 * price - 1;
+    Company(kSubject).SetFunds(-shortfall);
+    int margin = 0;
+    {
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        int stock = 0, quantity = 0;
+        CComCommand(doc, kSubject).DecideStockSale(stock, quantity);
+        ASSERT_FALSE(probe.AskedRanges().empty());
+        margin = probe.AskedRanges().front();
+    }
+    struct SCase {
+        int draw, quantity;
+    };
+    const SCase cases[] = {{income, 9}, {income + 1, (shortfall + (700 - income) / 10) / price}};
+    ASSERT_GE(cases[1].quantity, 10);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.draw);
+        CScriptedDraws script({{margin, 0}, {price, 0}, {700, c.draw}});
+        script.ThenGenerator();
+        int stock = -2, quantity = -2;
+        CComCommand(doc, kSubject).DecideStockSale(stock, quantity);
+        EXPECT_EQ(stock, 0);
+        EXPECT_EQ(quantity, c.quantity);
+    }
+}
+
+// The repairs planner reinforces a building that is estimated to earn (e >
+// 0) and rebuilds one that earns nothing. A kiosk on the company's only lot
+// with a structure earns 12 x its monthly revenue figure and pays nothing.
+TEST_F(ComCommandTest, RepairsReinforceABuildingThatEarnsAndRebuildOneThatDoesNot) {
+    CMapDoc& map = doc.GetMap();
+    MakeStrongInArea0(kSubject);
+    Company(kSubject).GetPlans().clear();
+    const int kiosk = FindStructureOfCode(map, 30);
+    CBD& type = MakeKioskEarnOnlyItsRevenueFigure();
+    const CCellPoint cell(0, 3);
+    CMapData& area = map.GetArea(0);
+    for (int y = 0; y < area.GetHeight(); ++y)
+        for (int x = 0; x < area.GetWidth(); ++x)
+            if (area.GetCellOwner(x, y) == kSubject + 1) area.SetCellOwner(x, y, 0);
+    map.SetStructureAt(0, cell.x, cell.y, kiosk + 1);
+    map.SetStructureLayer7(0, cell.x, cell.y, 0);
+    area.SetCellOwner(cell.x, cell.y, kSubject + 1);
+    struct SCase {
+        int monthly;
+        bool earns;
+        int planType;
+    };
+    const SCase cases[] = {{0, false, CCmdPacket::ePLAN_BUILD},
+                           {1, true, CCmdPacket::ePLAN_REINFORCE}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.monthly);
+        type.SetRevenueFigure(1, c.monthly);
+        const double e = CComCommand(doc, kSubject).EstimateLotIncome(0, cell, 1);
+        ASSERT_EQ(e > 0, c.earns) << e;
+        ASSERT_GE(e, 0);
+        CCmdPacket plan;
+        CScriptedDraws script;
+        script.ThenGenerator();
+        ASSERT_GT(CComCommand(doc, kSubject).PlanRepairs(plan, 0), 0);
+        EXPECT_EQ(plan.GetPlanType(), c.planType);
     }
 }

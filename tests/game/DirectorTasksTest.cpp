@@ -392,6 +392,33 @@ TEST_F(DirectorTasksTest, TwoPartStructureBuildsItsPartnerOnlyWhenOneFollows) {
     }
 }
 
+// The ordered two-part structure is built when Random(q x 3 / 2) + q / 2
+// reaches 195 (q the site factor); below, its partner is. The task's other
+// draws come from the generator.
+TEST_F(DirectorTasksTest, TwoPartStructureIsBuiltFromADrawOf195) {
+    const int s = AppendType("Twin Tower", 71);
+    AppendType("Twin Annex", 72);
+    for (const int total : {194, 195}) {
+        SCOPED_TRACE(total);
+        Own(0, 0, 1, 2);
+        doc.GetMap().SetStructureAt(0, 1, 2, 0);
+        const int d = game.Director(0);
+        const int q = doc.CalcSiteFactor(0, 1, 2, 0);
+        ASSERT_LE(q / 2, 194);
+        ASSERT_GT(q * 3 / 2 + q / 2, 195);
+        bool steered = false;
+        CSteeredDraws draws([&](int range) {
+            if (range != q * 3 / 2) return -1;
+            steered = true;
+            return total - q / 2;
+        });
+        Orders().ApplyConstruction(d, 0, {1, 2}, s);
+        ASSERT_GT(RunUntilDone(d), 0);
+        EXPECT_TRUE(steered);
+        EXPECT_EQ(doc.GetCellStructure(0, 1, 2), (total >= 195 ? s : s + 1) + 1);
+    }
+}
+
 TEST_F(DirectorTasksTest, StrikeStopsTheTasksButNotTheTurn) {
     const int d = game.Director(1);
     Orders().ApplyLoan(d);

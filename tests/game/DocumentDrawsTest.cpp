@@ -28,6 +28,18 @@ protected:
         NewGame(4, 4);
     }
     CEnterprise& Company(int c) { return *doc.GetEnterprise(c); }
+    // A director of company 0 whose relations drift this month (July): not
+    // the only director (a second one presides, and takes no part in the
+    // drift), hired in the first month, paid without a bonus.
+    CPersonData& DriftingDirector() {
+        const int p = HireDirector(0);
+        doc.GetDirector(HireDirector(0))->SetPresidentFlag(1);
+        CPersonData& person = *doc.GetDirector(p);
+        person.SetSalary(person.CalcSalary(true));
+        person.SetHireMonth(0);
+        doc.SetMonth(6);
+        return person;
+    }
 };
 
 // Strike ends, next month's expense cleared, grades decay, the sanction
@@ -75,14 +87,7 @@ TEST_F(DocumentDrawsTest, MonthlyCompanyStep) {
 // company r -= Random(r x f / 300), then on Random(100) = 0 r +=
 // Random(200). Then he resigns when Random(r^1.4 + 30) < 6.
 TEST_F(DocumentDrawsTest, RelationsDriftAndResignations) {
-    const int p = HireDirector(0);
-    // A second director, so that he is not the only one; as a president he
-    // takes no part in the drift.
-    doc.GetDirector(HireDirector(0))->SetPresidentFlag(1);
-    CPersonData& person = *doc.GetDirector(p);
-    person.SetSalary(person.CalcSalary(true));  // no bonus
-    person.SetHireMonth(0);
-    doc.SetMonth(6);
+    CPersonData& person = DriftingDirector();
     const int f = person.GetSociability();
     ASSERT_GE(f, 1);
     const int toEmployer = (2000 - 500) * f / 200, toOther = 1500 * f / 300;
@@ -119,6 +124,39 @@ TEST_F(DocumentDrawsTest, RelationsDriftAndResignations) {
     EXPECT_EQ(person.GetEmployerNo(), 0);
     EXPECT_EQ(Company(0).GetDirectorCount(), 1);
     EXPECT_EQ(person.GetRelation(0), employer / 2);
+}
+
+// The relation to the employer drops by Random(1000) only when Random(48)
+// is 0; on 1 it keeps the month's rise.
+TEST_F(DocumentDrawsTest, TheEmployerRelationDropsOnlyOnANoughtInFortyEight) {
+    CPersonData& person = DriftingDirector();
+    const int f = person.GetSociability();
+    ASSERT_GE(f, 1);
+    const int toEmployer = (2000 - 500) * f / 200, toOther = 1500 * f / 300;
+    struct SCase {
+        int draw;
+        Draws drop;
+        int relation;
+    };
+    const SCase cases[] = {
+        {0, {{1000, 100}}, 500 + toEmployer - 1 - 100},
+        {1, {}, 500 + toEmployer - 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.draw);
+        person.SetRelation(0, 500);
+        for (int o = 1; o < 4; ++o) person.SetRelation(o, 1500);
+        Draws draws = Join({{{toEmployer, toEmployer - 1}, {48, c.draw}}, c.drop});
+        for (int o = 1; o < 4; ++o) draws = Join({draws, {{toOther, 0}, {100, 1}}});
+        const int resignRange = static_cast<int>(std::pow(c.relation, 1.4)) + 30;
+        draws.push_back({resignRange, 6});
+        {
+            CScriptedDraws script(draws);
+            doc.UpdatePersonRelations();
+        }
+        EXPECT_EQ(person.GetRelation(0), c.relation);
+        EXPECT_EQ(person.GetEmployerNo(), 1);
+    }
 }
 
 // Each running league: first every unowned team's offer (Random(win power)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/SteeredDraws.h"
 #include "game/EventsFixture.h"
 #include "model/BasePerson.h"
 #include "model/League.h"
@@ -407,5 +408,125 @@ TEST_F(EventThresholdsTest, ASiteAreaNeedsADrawOfItsLandValue) {
         draws = Join({draws, {{30, 29}, {29, draw}}});
         CScriptedDraws script(draws);
         EXPECT_EQ(doc.ChooseSiteArea(15), draw >= 15 ? 0 : -1);
+    }
+}
+
+// A site for a given company: each try draws an area and its score
+// Random(weight + 60); the area is taken when the score reaches the
+// structure's land value (15) and the company stands above level 3 there.
+// A taken area draws the site's cells next, a refused one the next try.
+TEST_F(EventThresholdsTest, ASiteForAGivenCompanyNeedsItsLandValueAndLevelFour) {
+    struct SCase {
+        const char* name;
+        int score, level;
+        bool taken;
+    };
+    const SCase cases[] = {
+        {"score 14, level 4", 14, 4, false},
+        {"score 15, level 4", 15, 4, true},
+        {"score 15, level 3", 15, 3, false},
+    };
+    Start(2, 2);
+    WidenArea(0, 12, 12);
+    for (int a = 0; a < 2; ++a) {
+        doc.GetAreaGovernor(a)->SetAmount(0);
+        for (int c = 0; c < 2; ++c) doc.GetEnterprise(c)->SetAreaRating(0, a, 0, 0);
+    }
+    const int t = AddTenderType();
+    doc.GetMap().GetStructureType(t)->SetLandValue(15);
+    const int types = doc.GetMap().GetStructureTypeCount();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.GetEnterprise(0)->SetAreaLevel(0, c.level);
+        CScriptedDraws script({{types, t}, {types, t}, {2, 0}, {60, c.score}});
+        script.ThenGenerator();
+        CVDoc::SConstructionSite site;
+        doc.FindConstructionSite(0, site);
+        ASSERT_GE(script.AskedRanges().size(), 5u);
+        EXPECT_EQ(script.AskedRanges()[4], c.taken ? 12 : 2);
+    }
+}
+
+// Public works: from the second year on the work goes to the weak company,
+// found first (its draw Random(2000) opens the event); before that it goes
+// to a company of level 3 or more in the site's area, drawn by
+// Random(the governor's relation + 10). Company 1 (relation 0, level 3)
+// shows that the companies were weighed.
+TEST_F(EventThresholdsTest, PublicWorksGoToALevelThreeCompanyAndFromTheSecondYearToTheWeak) {
+    struct SCase {
+        const char* name;
+        int year, level;
+        bool weakSought, weighed;
+    };
+    const SCase cases[] = {
+        {"first year, level 2", 0, 2, false, false},
+        {"first year, level 3", 0, 3, false, true},
+        {"second year", 1, 3, true, false},
+    };
+    const int relation = 333;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(2, 1);
+        WidenArea(0, 12, 12);
+        const int t = AddTenderType();
+        const int types = doc.GetMap().GetStructureTypeCount();
+        doc.GetAreaGovernor(0)->SetRelation(0, relation);
+        doc.GetAreaGovernor(0)->SetRelation(1, 0);
+        doc.GetEnterprise(0)->SetAreaLevel(0, c.level);
+        doc.GetEnterprise(1)->SetAreaLevel(0, 3);
+        doc.SetYear(c.year);
+        std::vector<int> asked;
+        CSteeredDraws draws([&](int range) {
+            asked.push_back(range);
+            return range == types ? t : -1;
+        });
+        doc.PublicWorksContractEvent();
+        auto drawn = [&](int range) { return std::count(asked.begin(), asked.end(), range) > 0; };
+        EXPECT_EQ(drawn(2000), c.weakSought);
+        if (c.weakSought) continue;
+        ASSERT_TRUE(drawn(10));
+        EXPECT_EQ(drawn(relation + 10), c.weighed);
+    }
+}
+
+// The application letter: w = (grade + 5) x 10 + Random(w / 2) picks the
+// manner (above 110 "show my talents", below 96 "applying", between them
+// "work hard"), and the applicant names his best ability when Random(10 x
+// the tens between his best and second abilities) is above 8. Grade 3 gives
+// w = 80 + Random(40); Directing 70 against 50 a gap of 2.
+TEST_F(EventThresholdsTest, TheApplicationLetterFollowsItsDrawsAcrossEachBar) {
+    Start(2, 1, 1);
+    int person = 0;
+    while (doc.GetDirector(person)->IsEmployed(false)) ++person;
+    CBasePerson record;
+    record.SetName("Applicant");
+    record.SetBaseAge(30);
+    record.SetGrade(3);
+    record.SetBaseAbility(0, 7);
+    for (int i = 1; i < 5; ++i) record.SetBaseAbility(i, 5);
+    doc.GetDirector(person)->TakeBaseRecord(record);
+    struct SCase {
+        int w, gapDraw;
+        const char* manner;
+        bool excels;
+    };
+    const SCase cases[] = {
+        {95, 8, " applying for a position.", false},
+        {96, 9, " ready to work hard.", true},
+        {110, 9, " ready to work hard.", true},
+        {111, 8, " ready to show my talents.", false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.w);
+        report.orderReports.clear();
+        {
+            CScriptedDraws script({{40, c.w - 80}, {20, c.gapDraw}});
+            doc.AskEmployApplicant(person, 0);
+        }
+        ASSERT_FALSE(report.orderReports.empty());
+        const std::vector<std::string>& lines = report.orderReports.back().lines;
+        ASSERT_EQ(lines.size(), c.excels ? 3u : 2u);
+        EXPECT_EQ(lines.front(), std::string("I am Applicant") + c.manner);
+        if (c.excels) EXPECT_EQ(lines[1].rfind("I excel in ", 0), 0u);
     }
 }
