@@ -25,6 +25,19 @@ protected:
     }
 
     CMapData& Area() { return doc.GetMap().GetArea(0); }
+
+    // A new EXPO whose first site alone is still open; returns m, the range
+    // of the monthly draw that gives that site out is m x m.
+    int PlanWithOneOpenSite() {
+        Area().ClearProjectLists();
+        Area().SetProjectStart(-1);
+        Area().SetProjectFund(700);
+        EXPECT_EQ(doc.PlanExpo(0), 1);
+        CMapData& area = Area();
+        for (int i = 1; i < area.GetProjectSiteCount(); ++i) area.SetProjectSiteFlag(i, 1);
+        const CBD& type = *doc.GetMap().GetStructureType(area.GetProjectSiteValue(0));
+        return area.GetProjectStart() - 0 - type.GetPriceStep() + 2;
+    }
 };
 
 }  // namespace
@@ -143,14 +156,8 @@ TEST_F(ExpoTest, PlanningIsAbandonedAfterTwentyFailedPoints) {
 TEST_F(ExpoTest, ASiteIsGivenOutOnADrawBelowFour) {
     for (const int draw : {3, 4}) {
         SCOPED_TRACE(draw);
-        Area().ClearProjectLists();
-        Area().SetProjectStart(-1);
-        Area().SetProjectFund(700);
-        ASSERT_EQ(doc.PlanExpo(0), 1);
+        const int m = PlanWithOneOpenSite();
         CMapData& area = Area();
-        for (int i = 1; i < area.GetProjectSiteCount(); ++i) area.SetProjectSiteFlag(i, 1);
-        const CBD& type = *doc.GetMap().GetStructureType(area.GetProjectSiteValue(0));
-        const int m = area.GetProjectStart() - 0 - type.GetPriceStep() + 2;
         ASSERT_GE(m, 3);
         AdvanceTo(0);
         {
@@ -170,14 +177,8 @@ TEST_F(ExpoTest, ASiteGoesToAContractFromADrawOfTheProjectFund) {
     const int relation = 333;
     for (const int fromFund : {-1, 0}) {
         SCOPED_TRACE(fromFund);
-        Area().ClearProjectLists();
-        Area().SetProjectStart(-1);
-        Area().SetProjectFund(700);
-        ASSERT_EQ(doc.PlanExpo(0), 1);
+        const int m = PlanWithOneOpenSite();
         CMapData& area = Area();
-        for (int i = 1; i < area.GetProjectSiteCount(); ++i) area.SetProjectSiteFlag(i, 1);
-        const CBD& type = *doc.GetMap().GetStructureType(area.GetProjectSiteValue(0));
-        const int m = area.GetProjectStart() - 0 - type.GetPriceStep() + 2;
         doc.GetEnterprise(0)->SetAreaRating(2, 0, 300, 0);
         doc.GetEnterprise(1)->SetAreaRating(2, 0, 0, 0);
         doc.GetAreaGovernor(0)->SetRelation(0, relation);
