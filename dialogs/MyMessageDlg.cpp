@@ -73,6 +73,7 @@ BOOL CMyMessageDlg::OnInitDialog() {
         SetDlgItemText(IDOK, "Yes");
         SetDlgItemText(IDCANCEL, "No");
     }
+    WidenToText();
     CWnd* second = GetDlgItem(IDCANCEL);
     if (m_cancelShown && second) second->ShowWindow(SW_SHOW);
     m_text.Layout();
@@ -144,6 +145,33 @@ void CMyMessageDlg::ShrinkToText() {
     CRect window;
     GetWindowRect(&window);
     SetWindowPos(nullptr, 0, 0, window.Width() - q, window.Height() - d,
+                 SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// Our names are longer than the box was drawn for: a line wider than the
+// text's client area widens the box by the difference, the buttons keeping
+// their place at its right, so that no name is cut off.
+void CMyMessageDlg::WidenToText() {
+    CRect client;
+    m_text.GetClientRect(&client);
+    const int excess = m_text.GetContentWidth() - client.Width();
+    if (excess <= 0) return;
+    CRect text = ItemRect(kTextId);
+    text.right += excess;
+    PlaceItem(kTextId, text);
+    CRect panel = ItemRect(kPanelId);
+    if (panel.right >= text.left) {
+        panel.right += excess;
+        PlaceItem(kPanelId, panel);
+    }
+    for (int id : {IDOK, IDCANCEL}) {
+        CRect button = ItemRect(id);
+        button.OffsetRect(excess, 0);
+        PlaceItem(id, button);
+    }
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width() + excess, window.Height(),
                  SWP_NOMOVE | SWP_NOZORDER);
 }
 

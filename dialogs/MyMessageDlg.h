@@ -111,6 +111,7 @@ private:
     void LayOutBesidePicture();
     // Without one: a quarter narrower, and only as tall as the text needs.
     void ShrinkToText();
+    void WidenToText();
     CRect ItemRect(int id) const;
     void PlaceItem(int id, const CRect& rect);
     void OnLineClicked(int number);

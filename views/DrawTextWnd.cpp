@@ -109,6 +109,14 @@ std::string CDrawTextWnd::GetLineText(int line) const {
     return text;
 }
 
+int CDrawTextWnd::GetContentWidth() const {
+    // Where the runs are drawn, so that the colour marks before company
+    // names and runs placed at their own x count too.
+    int contentWidth = 0;
+    for (const SPlacedRun& place : PlaceRuns()) contentWidth = std::max(contentWidth, place.right);
+    return contentWidth;
+}
+
 int CDrawTextWnd::GetTextHeight(int withMark) const {
     int height = 0;
     for (int line : m_lineHeights) height += line;
@@ -166,14 +174,7 @@ void CDrawTextWnd::Layout() {
     m_scrollX = 0;
     m_firstLine = 0;
     if (!IsWindow()) return;
-    int contentWidth = 0;
-    int lineWidth = 0;
-    for (size_t i = 0; i < m_runs.size(); ++i) {
-        const SRun& run = m_runs[i];
-        const bool sameLine = i > 0 && m_runs[i - 1].pos.y == run.pos.y;
-        lineWidth = LimitedEnd(sameLine ? lineWidth : 0, run.size.cx, run.rightLimit);
-        contentWidth = std::max(contentWidth, lineWidth);
-    }
+    const int contentWidth = GetContentWidth();
     // The area the bars share with the text: the client area without bars
     // (bars showing from the last layout would count twice).
     ShowScrollBar(SB_BOTH, FALSE);

@@ -68,6 +68,8 @@ public:
     void Layout();
     // The sum of the line heights, plus one mark cell with withMark.
     int GetTextHeight(int withMark) const;
+    // The width of the widest line, its marks included.
+    int GetContentWidth() const;
 
     const std::vector<SRun>& GetRuns() const { return m_runs; }
     const std::vector<int>& GetLineHeights() const { return m_lineHeights; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ protected:
         int textClientHeight = 0;
         int neededHeight = 0;
         bool verticalBar = false;
+        int textClientWidth = 0;
+        int contentWidth = 0;
         bool panelShown = false, faceShown = false, pictureShown = false;
     };
     static CRect ItemRect(CDialog& d, int id) {
@@ -54,6 +57,9 @@ protected:
             l.client = client.Size();
             box.GetTextWnd().GetClientRect(&client);
             l.textClientHeight = client.Height();
+            l.textClientWidth = client.Width();
+            for (const CDrawTextWnd::SPlacedRun& run : box.GetTextWnd().PlaceRuns())
+                l.contentWidth = std::max(l.contentWidth, run.right);
             l.neededHeight = box.GetTextWnd().GetTextHeight(1);
             // The bar takes its width off the client area.
             l.verticalBar = l.text.Width() - client.Width() >= GetSystemMetrics(SM_CXVSCROLL);
@@ -131,6 +137,26 @@ TEST_F(MessageDlgTest, TheBoxIsLaidOutAroundItsPictures) {
              EXPECT_EQ(l.text.top, l.panel.bottom + kGap);
              EXPECT_EQ(l.text.bottom, l.templateText.bottom);
              EXPECT_EQ(l.client, l.templateClient);
+         }},
+        {"a line with long names beside a face",
+         [&](CMyMessageDlg& b) {
+             AddLine(b, 1, "I will headhunt ");
+             AddBold(b, 1, "Rosalind Quarrfield");
+             AddLine(b, 1, " from ");
+             AddBold(b, 1, "Fenwright Development", 0);
+             AddLine(b, 1, " and ");
+             AddBold(b, 1, "Larchmont Partners", 1);
+             AddLine(b, 1, ".");
+             b.SetEnterprise(0);
+             b.SetPerson(Director(0));
+         },
+         [](const SLayout& l) {
+             // Wider by what the line needs, the buttons still at the right.
+             EXPECT_GE(l.textClientWidth, l.contentWidth);
+             EXPECT_GT(l.client.cx, l.templateClient.cx);
+             EXPECT_EQ(l.client.cx - l.ok.left, l.templateClient.cx - l.templateOk.left);
+             EXPECT_EQ(l.cancel.left, l.ok.left);
+             EXPECT_EQ(l.client.cy, l.templateClient.cy);
          }},
         {"a structure alone",
          [&](CMyMessageDlg& b) {

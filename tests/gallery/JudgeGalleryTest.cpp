@@ -68,7 +68,10 @@ protected:
         options.map.maxCompanies = 12;
         CJudgmentFileFixture fixture(folder.Folder() + "game/", options);
         if (!fixture.ok()) return false;
+        // The longest company names of our map data, so that a cut name shows.
+        const char* const longest[] = {"Fenwright Development", "Larchmont Partners"};
         for (int c = 0; c < companies; ++c) {
+            fixture.Company(c).SetName(longest[c % 2]);
             fixture.Company(c).SetFunds(250000 + 137000 * ((c * 5) % companies));
             fixture.Company(c).SetDebt(30000 * ((c * 5 + 2) % companies));
         }

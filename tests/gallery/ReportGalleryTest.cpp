@@ -52,6 +52,9 @@ TEST_F(ReportTest, OrderBoxGallery) {
     CAutoAnswer::Set(false);
     IOrderReportService& seam = Services::OrderReport();
     const int office = TypeOfCode(60);
+    // The longest company names of our map data, so that a cut name shows.
+    doc->GetEnterprise(0)->SetName("Larchmont Partners");
+    doc->GetEnterprise(1)->SetName("Fenwright Development");
     doc->GetEnterprise(1)->SetLeagueTeam(0, 1);
     Role(0)->AssignTask(CPersonData::eTASK_CONSTRUCTION, 100);
     struct Picture {
@@ -69,7 +72,12 @@ TEST_F(ReportTest, OrderBoxGallery) {
         {"order_box_unavailable_land.png",
          [&] { seam.ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 0); }},
         {"order_box_not_for_sale.png",
-         [&] { seam.ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 1); }},
+         [&] {
+             // A lot of the other company, which the box names.
+             doc->GetMap().GetArea(0).SetCellOwner(1, 1, 2);
+             seam.ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 1);
+             doc->GetMap().GetArea(0).SetCellOwner(1, 1, 0);
+         }},
         {"order_box_not_entered.png",
          [&] { seam.ShowPlotUnavailable(0, 0, CCellPoint(1, 1), 2); }},
         {"order_box_expo_site.png", [&] { seam.ShowPlannedExpoSite(0); }},
