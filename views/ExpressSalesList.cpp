@@ -76,12 +76,12 @@ namespace {
 
 // The framed columns: title, least width and the title's offset in the
 // frame, in characters of the row font.
-struct SColumnSpec {
+struct SColumnLayout {
     const char* title;
     int chars;
     int titleAt;
 };
-constexpr SColumnSpec kColumns[CExpressSalesList::kColumnCount] = {
+constexpr SColumnLayout kColumns[CExpressSalesList::kColumnCount] = {
     {"Rank", 6, 0},  {"Company name", 21, 1}, {"Sales", 9, 3},
     {"Salary", 8, 1}, {"Advertising", 13, 1}, {"Profit", 9, 3}};
 constexpr int kNameColumn = 1;
@@ -114,9 +114,9 @@ CExpressSalesList::SColumns CExpressSalesList::MeasureColumns(CDC& dc) const {
     }
     SColumns columns;
     for (int i = 0; i < kColumnCount; ++i) {
-        const SColumnSpec& spec = kColumns[i];
-        const int title = spec.titleAt * cw + dc.GetTextExtent(spec.title).cx + cw / 2;
-        const int width = std::max({spec.chars * cw, title, widest[i]});
+        const SColumnLayout& layout = kColumns[i];
+        const int title = layout.titleAt * cw + dc.GetTextExtent(layout.title).cx + cw / 2;
+        const int width = std::max({layout.chars * cw, title, widest[i]});
         columns.left[i + 1] = columns.left[i] + width;
     }
     return columns;

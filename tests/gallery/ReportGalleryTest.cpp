@@ -6,12 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "fakes/GalleryFolder.h"
 #include "model/services/OrderReportService.h"
 #include "shell/ReportFixture.h"
 
 namespace {
+
+// Shows a box and keeps it as file in the gallery: the box is saved as it
+// opens and then closed.
+void SaveBoxAsItOpens(const char* file, const std::function<void()>& show) {
+    SCOPED_TRACE(file);
+    const std::filesystem::path png = GalleryFolder() / file;
+    bool saved = false;
+    CDialog::SetInitHook([&](CDialog& box, int) {
+        box.ShowWindow(SW_SHOW);
+        saved = box.SaveToPng(png.string());
+        box.PostMessage(WM_COMMAND, IDOK);
+    });
+    show();
+    EXPECT_TRUE(saved);
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
 
 TEST_F(ReportTest, ReportBoxGallery) {
     CMyMessageDlg::SetModalHook(nullptr);
@@ -29,18 +46,10 @@ TEST_F(ReportTest, ReportBoxGallery) {
          [&](CSetDrawMes& m) { m.AskDesignatedSale(0, 1, Role(1), 1250, FALSE); }},
     };
     for (const Picture& picture : pictures) {
-        SCOPED_TRACE(picture.file);
-        const std::filesystem::path png = GalleryFolder() / picture.file;
-        bool saved = false;
-        CDialog::SetInitHook([&](CDialog& box, int) {
-            box.ShowWindow(SW_SHOW);
-            saved = box.SaveToPng(png.string());
-            box.PostMessage(WM_COMMAND, IDOK);
+        SaveBoxAsItOpens(picture.file, [&] {
+            CSetDrawMes mes(frame);
+            picture.show(mes);
         });
-        CSetDrawMes mes(frame);
-        picture.show(mes);
-        EXPECT_TRUE(saved);
-        EXPECT_GT(std::filesystem::file_size(png), 1000u);
     }
 }
 
@@ -90,19 +99,7 @@ TEST_F(ReportTest, OrderBoxGallery) {
         {"order_box_stadium_choice.png", [&] { seam.ShowStadiumChoice(1, 0, 1); }},
         {"order_box_occupied.png", [&] { seam.ShowHomeFieldOccupied(0); }},
     };
-    for (const Picture& picture : pictures) {
-        SCOPED_TRACE(picture.file);
-        const std::filesystem::path png = GalleryFolder() / picture.file;
-        bool saved = false;
-        CDialog::SetInitHook([&](CDialog& box, int) {
-            box.ShowWindow(SW_SHOW);
-            saved = box.SaveToPng(png.string());
-            box.PostMessage(WM_COMMAND, IDOK);
-        });
-        picture.show();
-        EXPECT_TRUE(saved);
-        EXPECT_GT(std::filesystem::file_size(png), 1000u);
-    }
+    for (const Picture& picture : pictures) SaveBoxAsItOpens(picture.file, picture.show);
 }
 
 }  // namespace
