@@ -187,6 +187,11 @@ protected:
 
     static constexpr int kMostMs = 300000;
     static constexpr int kMostMonths = 12;
+    // A ten-year game, as a person's first. Its draws start from the
+    // clock: some games need twelve months or more for the steps below (up
+    // to kMostMonths each), and a game that ended on the way would close
+    // the program, its quit ending every wait after it.
+    static constexpr int kYears = 10;
     static constexpr int kMostPages = 20;
     CFirstFreeDirector dialogService;
     std::vector<int> marksWhileOpen;
@@ -194,7 +199,7 @@ protected:
 };
 
 TEST_F(FirstGameTest, APersonsFirstGameFromTheFirstLotToTheMapAfterALoad) {
-    StartWithNewGame(3);
+    StartWithNewGame(3, kYears);
     HireDirector(0);
     Services::SetDialogs(&dialogService);
     Own().SetFunds(2000000);

@@ -105,11 +105,11 @@ protected:
     }
     // The application with a new game of the program folder's data files:
     // company 0 human, the others computer companies, input on.
-    void StartWithNewGame(int companies = 4) {
+    void StartWithNewGame(int companies = 4, int years = 1) {
         StartApplication();
         ASSERT_NE(frame, nullptr);
         doc = app->GetDocument();
-        doc->SetGameYears(1);
+        doc->SetGameYears(years);
         doc->SetEnterpriseCount(companies);
         ASSERT_EQ(doc->PrepareNewGame(""), 1);
         ASSERT_EQ(doc->SetPlayerCount(1, 1), 1);
