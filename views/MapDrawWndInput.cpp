@@ -237,6 +237,18 @@ void CMapDrawWnd::OnTimer(UINT_PTR id) {
     }
 }
 
+// A click on the map takes the keyboard, so that the arrow keys move this
+// view instead of the list the person used before.
+void CMapDrawWnd::OnLButtonDown(UINT flags, CPoint point) {
+    SetFocus();
+    CWnd::OnLButtonDown(flags, point);
+}
+
+void CMapDrawWnd::OnRButtonDown(UINT flags, CPoint point) {
+    SetFocus();
+    CWnd::OnRButtonDown(flags, point);
+}
+
 void CMapDrawWnd::OnLButtonUp(UINT flags, CPoint point) {
     if (!g_inLeftButtonUp) {
         g_inLeftButtonUp = true;

@@ -345,4 +345,23 @@ TEST_F(FirstGameTest, AGameOpenedAtTheStartScrollsItsMap) {
     EXPECT_EQ(Map().GetScrollY(), kept);
 }
 
+
+// A click on the map, with either button, takes the keyboard from the area
+// list the person used before: the arrow keys then scroll the map.
+TEST_F(FirstGameTest, AClickOnTheMapTakesTheKeysFromTheAreaList) {
+    StartWithNewGame(3);
+    CWnd& list = app->GetMainView()->GetMapSelectWnd();
+    for (const UINT press : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
+        list.SetFocus();
+        ASSERT_EQ(CWnd::GetFocus(), &list);
+        Map().SendMessage(press, 0, MAKELPARAM(5, 5));
+        ASSERT_EQ(CWnd::GetFocus(), &Map()) << press;
+        const int left = Map().GetScrollX();
+        CWnd::GetFocus()->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+        EXPECT_GT(Map().GetScrollX(), left) << press;
+        CWnd::GetFocus()->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+        EXPECT_EQ(Map().GetScrollX(), left) << press;
+    }
+}
+
 }  // namespace
