@@ -32,7 +32,7 @@ constexpr CSortedTablePage::SArrangementFields kFields = {
 }  // namespace
 
 CEpListInfo::CEpListInfo()
-    : CSortedTablePage(kColumns, {kHeaderId, kBodyId, kScrollBarId}, kFields, m_body) {}
+    : CSortedTablePage(kColumns, {kHeaderId, kBodyId, kScrollBarId, kColumnBarId}, kFields, m_body) {}
 
 int CEpListInfo::WidestValue(int column, CDC& dc) const {
     // The company names of the map data after their colour marks, and the

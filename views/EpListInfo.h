@@ -11,6 +11,7 @@ public:
     static constexpr UINT kHeaderId = 2010;
     static constexpr UINT kBodyId = 2011;
     static constexpr UINT kScrollBarId = 2012;
+    static constexpr UINT kColumnBarId = 2014;
 
     CEpListInfo();
 

@@ -35,7 +35,7 @@ constexpr CSortedTablePage::SArrangementFields kFields = {
 }  // namespace
 
 CEpSubordinate::CEpSubordinate()
-    : CSortedTablePage(kColumns, {kHeaderId, kBodyId, kScrollBarId}, kFields, m_body) {}
+    : CSortedTablePage(kColumns, {kHeaderId, kBodyId, kScrollBarId, kColumnBarId}, kFields, m_body) {}
 
 int CEpSubordinate::ActiveCount(const CEnterprise& company) {
     return company.GetDirectorCount() - company.CountFreeDirectors();

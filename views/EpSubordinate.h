@@ -12,6 +12,7 @@ public:
     static constexpr UINT kScrollBarId = 2001;
     static constexpr UINT kHeaderId = 2002;
     static constexpr UINT kBodyId = 2003;
+    static constexpr UINT kColumnBarId = 2004;
 
     CEpSubordinate();
 

@@ -15,6 +15,7 @@
 #include "views/BlockMessages.h"
 #include "views/InfoDrawFrameWnd.h"
 #include "views/InfoPage.h"
+#include "views/ScrollStep.h"
 #include "views/SortedTableBody.h"
 
 namespace {
@@ -79,6 +80,9 @@ int CSortedTablePage::OnCreate(CREATESTRUCT* create) {
     if (!m_scrollBar.Create(WS_CHILD | WS_VISIBLE | WS_GROUP | SBS_VERT | SBS_LEFTALIGN, empty, this,
                             m_ids.scrollBar))
         return -1;
+    // Our fonts make the columns wider than a narrow page: this bar reaches
+    // the last of them. Made last, it lies above the rows it moves.
+    if (!m_columnBar.Create(WS_CHILD | SBS_HORZ, empty, this, m_ids.columnBar)) return -1;
     return 0;
 }
 
@@ -211,8 +215,26 @@ int CSortedTablePage::LastTopRow() const {
     return std::max(m_body.GetItemCount() - m_rowsPerPage, 0);
 }
 
+void CSortedTablePage::ChooseBars(int cx, int room, int othersWidth, int& barWidth,
+                                  int& barHeight) const {
+    const int rows = m_body.GetItemCount();
+    const int rowHeight = std::max(m_body.GetRowHeight(), 1);
+    const int lastWidth = m_defaultWidths.empty() ? 0 : m_defaultWidths.back();
+    barWidth = 0;
+    barHeight = 0;
+    // Each bar takes room from the other's direction; a second pass sees
+    // both, and nothing changes after it.
+    for (int pass = 0; pass < 2; ++pass) {
+        barHeight = othersWidth + lastWidth > cx - barWidth ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+        const int rowRoom = std::max(room - barHeight, 0);
+        barWidth = rowRoom < rows * rowHeight && rows > 1 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    }
+}
+
 void CSortedTablePage::Layout(int cx, int cy) {
     if (!IsWindow() || !m_header.IsWindow() || !CanLayout()) return;
+    std::vector<int> widths = GetColumnWidths();
+    if (widths.empty()) return;
     const CSize cell = InfoPage::LayoutCell();
     const int u = CaptionWidth();
     const int s = 3 * cell.cy / 2;
@@ -223,21 +245,25 @@ void CSortedTablePage::Layout(int cx, int cy) {
     else
         m_resetButton.ShowWindow(SW_HIDE);
     const int top = GetHeaderTop();
-    m_header.SetWindowPos(nullptr, 0, top, cx, s, SWP_NOZORDER);
-    // The last column takes the rest of the width.
-    std::vector<int> widths = GetColumnWidths();
+    const int bodyTop = top + s;
     int others = 0;
     for (size_t i = 0; i + 1 < widths.size(); ++i) others += widths[i];
-    SetColumnWidth(static_cast<int>(widths.size()) - 1, std::max(cx - others, 0));
+    int barWidth = 0, barHeight = 0;
+    ChooseBars(cx, cy - bodyTop, others, barWidth, barHeight);
+    // The last column takes the rest of the width, but never less than its
+    // title and values need: the horizontal bar reaches it then.
+    const int view = std::max(cx - barWidth, 0);
+    const int tableWidth = others + std::max(view - others, m_defaultWidths.back());
+    SetColumnWidth(static_cast<int>(widths.size()) - 1, tableWidth - others);
     SaveColumnWidths();
+    m_columnOffset = std::clamp(m_columnOffset, 0, std::max(tableWidth - view, 0));
+    // The header also runs on above the vertical bar, as it always did.
+    m_header.SetWindowPos(nullptr, -m_columnOffset, top, tableWidth + barWidth, s, SWP_NOZORDER);
 
-    const int bodyTop = top + s;
     const int rows = m_body.GetItemCount();
     const int rowHeight = std::max(m_body.GetRowHeight(), 1);
-    const int room = std::max(cy - bodyTop, 0);
-    int barWidth = 0;
-    if (room < rows * rowHeight && rows > 1) {
-        barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int room = std::max(cy - bodyTop - barHeight, 0);
+    if (barWidth > 0) {
         m_rowsPerPage = room / rowHeight;
         m_body.SetTopRow(std::clamp(m_body.GetTopRow(), 0, LastTopRow()));
         m_scrollBar.SetWindowPos(nullptr, cx - barWidth, bodyTop, barWidth, room,
@@ -254,8 +280,26 @@ void CSortedTablePage::Layout(int cx, int cy) {
         m_body.SetTopRow(0);
         m_scrollBar.ShowWindow(SW_HIDE);
     }
-    m_body.SetWindowPos(nullptr, 0, bodyTop, std::max(cx - barWidth, 0),
+    PlaceColumnBar(cy, view, barHeight, tableWidth);
+    m_body.SetWindowPos(nullptr, -m_columnOffset, bodyTop, tableWidth,
                         std::min(room, rows * rowHeight), SWP_NOZORDER | SWP_SHOWWINDOW);
+}
+
+void CSortedTablePage::PlaceColumnBar(int cy, int view, int barHeight, int tableWidth) {
+    if (!m_columnBar.IsWindow()) return;
+    if (barHeight == 0) {
+        m_columnBar.ShowWindow(SW_HIDE);
+        return;
+    }
+    m_columnBar.SetWindowPos(nullptr, 0, cy - barHeight, view, barHeight,
+                             SWP_NOZORDER | SWP_SHOWWINDOW);
+    SCROLLINFO info{};
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = tableWidth - 1;
+    info.nPage = static_cast<UINT>(view);
+    info.nPos = m_columnOffset;
+    m_columnBar.SetScrollInfo(&info, TRUE);
 }
 
 // ---------------------------------------------------------------- scrolling
@@ -266,6 +310,32 @@ void CSortedTablePage::ScrollTo(int row) {
     if (row == m_body.GetTopRow()) return;
     m_body.SetTopRow(row);
     if (m_body.IsWindow()) m_body.Invalidate(TRUE);
+}
+
+void CSortedTablePage::ScrollColumnsTo(int offset) {
+    if (offset == m_columnOffset) return;
+    m_columnOffset = std::max(offset, 0);
+    // The layout keeps the offset within the columns and moves the header
+    // and the rows together.
+    CRect client;
+    GetClientRect(&client);
+    Layout(client.Width(), client.Height());
+}
+
+void CSortedTablePage::OnHScroll(UINT code, UINT pos, CWnd* scrollBar) {
+    if (scrollBar != &m_columnBar) {
+        CInfoBasePageWnd::OnHScroll(code, pos, scrollBar);
+        return;
+    }
+    SCROLLINFO info{};
+    if (!m_columnBar.GetScrollInfo(&info, SIF_RANGE | SIF_PAGE | SIF_POS)) return;
+    // A line is a character's width: pixel by pixel would crawl.
+    if (code == SB_LINELEFT)
+        ScrollColumnsTo(info.nPos - CaptionWidth());
+    else if (code == SB_LINERIGHT)
+        ScrollColumnsTo(info.nPos + CaptionWidth());
+    else
+        ScrollColumnsTo(NextScrollPosition(info, code, static_cast<int>(pos)));
 }
 
 void CSortedTablePage::ScrollByWheel(int delta, int /*x*/, int /*y*/) {
@@ -283,10 +353,15 @@ void CSortedTablePage::ResetTopRow() {
 
 LRESULT CSortedTablePage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_BLOCK_HEADER_RESIZED:
+        case WM_BLOCK_HEADER_RESIZED: {
             SaveColumnWidths();
+            // A wider or narrower column changes how far the columns reach.
+            CRect client;
+            GetClientRect(&client);
+            Layout(client.Width(), client.Height());
             if (m_body.IsWindow()) m_body.Invalidate(TRUE);
             return 0;
+        }
         case WM_BLOCK_HEADER_CLICKED:
             SortByColumn(static_cast<int>(wParam));
             return 0;

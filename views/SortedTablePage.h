@@ -7,7 +7,10 @@
 // to the viewing company's record, so each company keeps its own
 // arrangement and it is saved with the game; widths never set fall back to
 // the defaults fixed at creation. The first visible row survives a layout
-// (clamped to the rows there are) and the bar always shows it.
+// (clamped to the rows there are) and the bar always shows it. Columns
+// wider together than the page are reached with a horizontal bar at the
+// page's foot that moves the header and the rows as one; the last column
+// takes the rest of the width but never less than its own default.
 
 #include <span>
 #include <vector>
@@ -31,7 +34,7 @@ public:
         int format;  // HDF_LEFT or HDF_RIGHT
     };
     struct SChildIds {
-        UINT header, body, scrollBar;
+        UINT header, body, scrollBar, columnBar;
     };
     // Where a company record keeps the page's arrangement.
     struct SArrangementFields {
@@ -59,6 +62,9 @@ public:
     CMyHeaderCtrl& GetHeader() { return m_header; }
     CButton& GetResetButton() { return m_resetButton; }
     CBtnScrollBar& GetScrollBar() { return m_scrollBar; }
+    CScrollBar& GetColumnBar() { return m_columnBar; }
+    // How many pixels of the columns lie left of the page's edge.
+    int GetColumnOffset() const { return m_columnOffset; }
     CSortedTableBody& GetBody() { return m_body; }
 
     // The company the pages frame switched to (whose record keeps the
@@ -80,6 +86,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
 
     // The width unit of the default column widths.
     virtual int DefaultWidthUnit() const = 0;
@@ -114,6 +121,15 @@ private:
     void SortByColumn(int column);
     void ResetOrder();
     void ScrollTo(int row);
+    // Which bars a page cx wide with `room` pixels below the header needs
+    // for its rows (the vertical bar's width) and its columns (the
+    // horizontal bar's height); 0 for a bar not needed. othersWidth: the
+    // columns before the last.
+    void ChooseBars(int cx, int room, int othersWidth, int& barWidth, int& barHeight) const;
+    // The horizontal bar at the page's foot, `view` pixels of the table's
+    // width in sight; hidden when barHeight is 0.
+    void PlaceColumnBar(int cy, int view, int barHeight, int tableWidth);
+    void ScrollColumnsTo(int offset);
     void SetColumnWidth(int column, int width);
     int LastTopRow() const;
 
@@ -124,7 +140,9 @@ private:
     CButton m_resetButton;
     CMyHeaderCtrl m_header;
     CBtnScrollBar m_scrollBar;
+    CScrollBar m_columnBar;
     int m_rowsPerPage = 0;
+    int m_columnOffset = 0;
     std::vector<int> m_defaultWidths;
     // The widths of the columns' character counts and titles alone.
     std::vector<int> m_titleWidths;

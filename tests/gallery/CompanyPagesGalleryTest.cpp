@@ -8,10 +8,14 @@
 #include <string>
 
 #include "fakes/GalleryFolder.h"
+#include "model/AppFonts.h"
+#include "model/BasePerson.h"
 #include "model/Enterprise.h"
 #include "model/League.h"
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
+#include "platform/ui/ClientDC.h"
+#include "views/BlockHost.h"
 #include "views/BlockMessages.h"
 #include "views/EpListInfo.h"
 #include "views/EpStocks.h"
@@ -80,6 +84,53 @@ TEST_F(CompanyPagesGalleryTest, StaffOfTwelveDirectorsScrolled) {
     ASSERT_TRUE(page.GetScrollBar().IsWindowVisible());
     page.SendMessage(WM_BLOCK_SCROLLED, 3);
     Save(frame, "info-staff-scrolled.png");
+}
+
+// The staff pane of a 1280 x 1024 screen with our data's longest person
+// name, task and area name: at the start, and scrolled to the last column.
+TEST_F(CompanyPagesGalleryTest, StaffWithTheLongestNamesInANarrowPane) {
+    constexpr int kShown = 3;
+    constexpr int kPaneWidth = 570;
+    while (Company(kShown).GetDirectorCount() < 6) HireDirector(kShown);
+    CEpSubordinate page;
+    CreatePage(page, kPaneWidth, PageSize().cy);
+    CClientDC dc(&page);
+    CFont* previous = dc.SelectObject(IBlockHost::Get()->GetAppFonts()->GetMessageFont());
+    // The widest of some texts in the rows' font.
+    auto widest = [&dc](int count, auto text) {
+        int best = 0;
+        for (int i = 1; i < count; ++i)
+            if (dc.GetTextExtent(text(i)).cx > dc.GetTextExtent(text(best)).cx) best = i;
+        return best;
+    };
+    const int person = widest(doc.GetDirectorTableSize(),
+                              [&](int p) { return doc.GetDirector(p)->GetName(); });
+    const int task = widest(CPersonData::eTASK_TEAM_SUPPORT + 1,
+                            [](int kind) { return CPersonData::GetTaskName(kind); });
+    const int area =
+        widest(doc.GetMap().GetAreaCount(), [&](int a) { return doc.GetAreaName(a); });
+    dc.SelectObject(previous);
+    CBasePerson longest;
+    longest.SetName(doc.GetDirector(person)->GetName());
+    longest.SetBaseAbility(2, 7);
+    CPersonData& first = *Company(kShown).GetDirector(0);
+    first.TakeBaseRecord(longest);
+    first.SetSalary(480);
+    first.AssignTask(task, 100);
+    for (int i = 1; i < Company(kShown).GetDirectorCount(); ++i) {
+        CPersonData& director = *Company(kShown).GetDirector(i);
+        director.SetSalary(150 + 40 * i);
+        director.AssignTask(i % 2 ? CPersonData::eTASK_CONSTRUCTION : CPersonData::eTASK_NONE, 100);
+        director.SetTaskArea((area + i - 1) % doc.GetMap().GetAreaCount());
+    }
+    frame.SetCompany(kHuman);
+    Show(kShown);
+    page.Refresh();
+    ASSERT_TRUE(page.GetColumnBar().IsWindowVisible());
+    Save(frame, "info-staff-longest-names.png");
+    page.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0),
+                     reinterpret_cast<LPARAM>(&page.GetColumnBar()));
+    Save(frame, "info-staff-longest-names-last-column.png");
 }
 
 TEST_F(CompanyPagesGalleryTest, StockWithTreasurySharesAndHolders) {

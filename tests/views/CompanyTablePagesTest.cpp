@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "model/AppFonts.h"
 #include "model/BasePerson.h"
 #include "model/Enterprise.h"
 #include "model/MercavoError.h"
 #include "model/PersonData.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/ControlMessages.h"
+#include "views/BlockHost.h"
 #include "views/BlockMessages.h"
 #include "views/EpListInfo.h"
 #include "views/EpSubordinate.h"
@@ -124,6 +127,8 @@ protected:
     void Resize(int width, int height) {
         page.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE);
     }
+    // A page wide enough for every column beside the vertical bar.
+    int WideEnough() const { return 110 * cell.cx; }
     // The height of the title strip and the header: two strips of 1.5 lines.
     int TableTop() const { return 2 * (3 * cell.cy / 2); }
     std::vector<int> Order() { return page.GetBody().GetOrder(); }
@@ -274,7 +279,7 @@ TEST_F(CompanyListPageTest, TheBarShowsWhenTheRowsDoNotFitAndTheTopRowStaysWithi
         {TableTop() + 2 * rowHeight + 3, true, 2},
     };
     for (const Case& c : cases) {
-        Resize(100 * cell.cx, c.height);
+        Resize(WideEnough(), c.height);
         EXPECT_EQ(page.GetScrollBar().IsWindowVisible() != FALSE, c.bar) << c.height;
         if (c.bar) {
             EXPECT_EQ(page.GetRowsPerPage(), c.rowsPerPage) << c.height;
@@ -296,7 +301,7 @@ TEST_F(CompanyListPageTest, TheBarShowsWhenTheRowsDoNotFitAndTheTopRowStaysWithi
 }
 
 TEST_F(CompanyListPageTest, WheelScrollsARowPer120UnitsOnlyWhileCompanyZeroIsShown) {
-    Resize(100 * cell.cx, TableTop() + 2 * page.GetBody().GetRowHeight());
+    Resize(WideEnough(), TableTop() + 2 * page.GetBody().GetRowHeight());
     ASSERT_TRUE(page.GetScrollBar().IsWindowVisible());
     ASSERT_EQ(page.GetRowsPerPage(), 2);
     Show(0);
@@ -497,6 +502,97 @@ TEST_F(StaffPageTest, DefaultWidthsUseTheCaptionWidthAndOneDirectorShowsNoBar) {
     page.Refresh();
     EXPECT_FALSE(page.GetScrollBar().IsWindowVisible());
     EXPECT_EQ(Order(), Iota(1));
+}
+
+// The staff pane of a 1280 x 1024 screen is narrower than the ten columns
+// in our fonts. Each column keeps the room of its title and of every value
+// it can show (the data's longest person name, task and area included;
+// the last column is not squeezed to the rest of the width), and a bar at
+// the page's foot moves the header and the rows as one until the last
+// column is in sight.
+TEST_F(StaffPageTest, ColumnsWiderThanThePageScrollAsOneUntilTheLastIsInSight) {
+    constexpr int kPaneWidth = 570;
+    for (int i = 0; i < Shown().GetDirectorCount(); ++i) {
+        Director(i).AssignTask(CPersonData::eTASK_CONSTRUCTION, 100);
+        Director(i).SetTaskArea(i % doc.GetMap().GetAreaCount());
+    }
+    page.SetWindowPos(nullptr, 0, 0, kPaneWidth, 6 * cell.cy, SWP_NOZORDER | SWP_NOMOVE);
+    page.Refresh();
+
+    CClientDC dc(&page);
+    CAppFonts& fonts = *IBlockHost::Get()->GetAppFonts();
+    auto width = [&](CFont* font, const std::string& text) {
+        CFont* previous = dc.SelectObject(font);
+        const int cx = dc.GetTextExtent(text).cx;
+        dc.SelectObject(previous);
+        return cx;
+    };
+    const std::vector<int> widths = page.GetColumnWidths();
+    ASSERT_EQ(widths.size(), static_cast<size_t>(CSubordinateListWnd::kColumns));
+    std::vector<std::vector<std::string>> values(widths.size());
+    for (int i = 0; i < Shown().GetDirectorCount(); ++i)
+        for (int column = 0; column < CSubordinateListWnd::kColumns; ++column)
+            values[static_cast<size_t>(column)].push_back(
+                CSubordinateListWnd::CellText(Director(i), column, kShown));
+    for (int p = 0; p < doc.GetDirectorTableSize(); ++p)
+        values[CSubordinateListWnd::kNameColumn].push_back(doc.GetDirector(p)->GetName());
+    for (int kind = 0; kind <= CPersonData::eTASK_TEAM_SUPPORT; ++kind)
+        values[CSubordinateListWnd::kWorkColumn].push_back(CPersonData::GetTaskName(kind));
+    for (int a = 0; a < doc.GetMap().GetAreaCount(); ++a)
+        values[CSubordinateListWnd::kAreaColumn].push_back(doc.GetAreaName(a));
+    int tableWidth = 0;
+    for (size_t column = 0; column < widths.size(); ++column) {
+        HDITEM item;
+        item.mask = HDI_TEXT;
+        ASSERT_TRUE(page.GetHeader().GetItem(static_cast<int>(column), &item));
+        EXPECT_GE(widths[column], width(fonts.GetUIFont(), item.text) + 8) << item.text;
+        for (const std::string& value : values[column])
+            EXPECT_GE(widths[column], width(fonts.GetMessageFont(), value) + 4)
+                << item.text << ": " << value;
+        tableWidth += widths[column];
+    }
+    ASSERT_GT(tableWidth, kPaneWidth);
+
+    // Where the header and the rows start, and how much of the width shows.
+    auto left = [this](CWnd& child) {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        page.ScreenToClient(&rect);
+        return rect.left;
+    };
+    CScrollBar& bar = page.GetColumnBar();
+    ASSERT_TRUE(bar.IsWindowVisible());
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    const int view = barRect.Width();
+    EXPECT_EQ(view, kPaneWidth - (page.GetScrollBar().IsWindowVisible()
+                                      ? GetSystemMetrics(SM_CXVSCROLL)
+                                      : 0));
+    auto scroll = [&](UINT code) {
+        page.SendMessage(WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(&bar));
+    };
+    EXPECT_EQ(left(page.GetHeader()), 0);
+    scroll(SB_RIGHT);
+    EXPECT_EQ(page.GetColumnOffset(), tableWidth - view);
+    EXPECT_EQ(bar.GetScrollPos(), tableWidth - view);
+    EXPECT_EQ(left(page.GetHeader()), view - tableWidth);
+    EXPECT_EQ(left(page.GetBody()), view - tableWidth);
+    scroll(SB_LINELEFT);
+    EXPECT_EQ(page.GetColumnOffset(), tableWidth - view - CSortedTablePage::CaptionWidth());
+    EXPECT_EQ(left(page.GetBody()), left(page.GetHeader()));
+    // A refresh keeps the columns where they were; the bar's start brings
+    // the first back.
+    page.Refresh();
+    EXPECT_EQ(page.GetColumnOffset(), tableWidth - view - CSortedTablePage::CaptionWidth());
+    scroll(SB_LEFT);
+    EXPECT_EQ(page.GetColumnOffset(), 0);
+    EXPECT_EQ(left(page.GetBody()), 0);
+    // Wide enough, the bar goes and the columns start at the left again.
+    scroll(SB_RIGHT);
+    page.SetWindowPos(nullptr, 0, 0, tableWidth + 2 * GetSystemMetrics(SM_CXVSCROLL), 6 * cell.cy,
+                      SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_FALSE(bar.IsWindowVisible());
+    EXPECT_EQ(left(page.GetHeader()), 0);
 }
 
 }  // namespace
