@@ -183,6 +183,9 @@ void CSortedTablePage::Refresh() {
     GetClientRect(&client);
     Layout(client.Width(), client.Height());
     Invalidate(FALSE);
+    // The rows are a window of their own: another company's rows in a
+    // layout that stays the same would not be painted otherwise.
+    if (m_body.IsWindow()) m_body.Invalidate(TRUE);
 }
 
 void CSortedTablePage::SortByColumn(int column) {

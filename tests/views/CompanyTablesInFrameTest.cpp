@@ -79,6 +79,37 @@ TEST_F(CompanyTablesInFrameTest, SwitchingTheViewingCompanyBringsItsOwnWidths) {
               pages.GetDirectorPage().GetDefaultWidths()[1]);
 }
 
+// Another company shown brings its own rows at once, also when its table
+// takes the same room as the one before (the rows window then neither moves
+// nor changes its size).
+TEST_F(CompanyTablesInFrameTest, AnotherCompanyShownPaintsItsOwnStaffRows) {
+    // One director each (the rows never need the bar, whose layout would
+    // repaint them): one of company 0's goes to company 1.
+    CEnterprise& first = *doc.GetEnterprise(0);
+    CEnterprise& second = *doc.GetEnterprise(1);
+    ASSERT_EQ(second.GetDirectorCount(), 0);
+    ASSERT_GE(first.GetDirectorCount(), 2);
+    const int person = first.GetDirectorIndex(0);
+    first.RemoveDirector(person);
+    doc.GetDirector(person)->SetEmployer(2);
+    second.AddDirector(person);
+    while (first.GetDirectorCount() > 1) first.RemoveDirector(first.GetDirectorIndex(0));
+    CEpSubordinate& staff = pages.GetDirectorPage();
+    pages.ShowCompany(0, TRUE);
+    PickTab(CInfoDrawFrameWnd::kTabDirector);
+    CMessageLoop::PumpPending();
+    CRect dirty;
+    ASSERT_FALSE(staff.GetBody().GetUpdateRect(&dirty));
+    CRect before;
+    staff.GetBody().GetWindowRect(&before);
+    pages.ShowCompany(1, TRUE);
+    CRect after;
+    staff.GetBody().GetWindowRect(&after);
+    ASSERT_EQ(after, before);
+    EXPECT_EQ(staff.GetListBody().GetShownCompany(), 1);
+    EXPECT_TRUE(staff.GetBody().GetUpdateRect(&dirty));
+}
+
 // Our fonts are wider than the character counts of the columns assumed:
 // the default widths grow to every title and to the game's longest names,
 // so that nothing is cut.
