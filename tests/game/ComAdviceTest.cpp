@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "fakes/SteeredDraws.h"
 #include "game/FoundingPhase.h"
 #include "model/AdvicePacket.h"
+#include "model/BD.h"
 #include "model/PersonData.h"
 
 namespace {
@@ -142,11 +144,13 @@ TEST_F(ComAdviceTest, TheDetailedSentenceNeedsADrawAboveTheKindsLevel) {
 }
 
 // The other kinds' levels for the detailed sentence, each at the level
-// (not detailed) and one above (detailed). A seed that lets the kind score
-// is found first; the detail draw is the last Random(the adviser's
-// ability) of that run, and only it is then scripted.
+// (not detailed) and one above (detailed). Each kind's case first gives the
+// company what makes that kind score; a seed that lets it score is found
+// next; the detail draw is the last Random(the adviser's ability) of that
+// run, and only it is then scripted.
 TEST_F(ComAdviceTest, EachKindGivesTheDetailedSentenceAboveItsOwnLevel) {
     CEnterprise& company = Company(kSubject);
+    CMapDoc& map = doc.GetMap();
     company.SetAreaLevel(0, 3);
     SetIncome(kSubject, 30000);
     company.SetAdvertisingCost(50);
@@ -160,16 +164,69 @@ TEST_F(ComAdviceTest, EachKindGivesTheDetailedSentenceAboveItsOwnLevel) {
     }
     const int ability = company.GetAdviserAbility();
     ASSERT_GT(ability, 41);
+    // A lot of its own in area 0 on which a kiosk earns well: something to
+    // build and something to protect from disasters.
+    const auto ownALot = [&] {
+        MakeKiosksProfitable();
+        map.GetArea(0).SetCellOwner(1, 2, kSubject + 1);
+        company.RecountAreaLand(0);
+    };
+    // A branch office of one cell that it can afford, for a new area.
+    const auto affordABranchOffice = [&] {
+        company.SetHomeArea(0);
+        for (int code : {60, 61}) {
+            CBD& office = *map.GetStructureType(FindStructureOfCode(map, code));
+            office.SetBasePrice(100);
+            office.SetPriceStep(0);
+        }
+    };
+    // The first team of the first league for sale, within its means.
+    const auto offerATeam = [&] {
+        for (int l = 0; l < CMapDoc::kLeagueCount; ++l) {
+            company.SetLeagueTeam(l, -1);
+            CLeague& league = map.GetLeague(l);
+            for (int t = 0; t < league.GetTeamCount(); ++t) {
+                league.GetTeam(t).SetOwner(-1);
+                league.GetTeam(t).SetForSale(l == 0 && t == 0 ? 1 : 0);
+            }
+        }
+        SetIncome(kSubject, std::max(30000, map.GetLeague(0).GetTeamPrice(0)));
+    };
+    // The EXPO's weight counts whole steps of presence and of directors:
+    // level 4 and four directors (taken from the other companies) give it
+    // one of each.
+    const auto promoteAnExpo = [&] {
+        company.SetAreaLevel(0, 4);
+        for (int other : {0, 2}) {
+            CEnterprise& from = Company(other);
+            for (int i = from.GetDirectorCount() - 1; i >= 0 && company.GetDirectorCount() < 4;
+                 --i) {
+                CPersonData& person = *from.GetDirector(i);
+                if (person.GetPresidentFlag()) continue;
+                from.RemoveDirector(person.GetIndex());
+                person.SetEmployer(kSubject + 1);
+                company.AddDirector(person.GetIndex());
+            }
+        }
+        ASSERT_GE(company.GetDirectorCount(), 4);
+    };
+    // The set-ups add up: each case keeps what the earlier ones gave.
     struct SCase {
         int kind, level;
+        std::function<void()> setUp;
     };
-    // Construction (0), the second and third investments (4, 17), expansion
-    // (9) and a team purchase (19) do not score in this fixture.
-    const SCase cases[] = {{1, 20}, {5, 40}, {12, 30}, {16, 20}, {18, 20}};
+    const SCase cases[] = {
+        {1, 20, {}},          {5, 40, {}},
+        {12, 30, {}},         {16, 20, {}},
+        {18, 20, {}},         {0, 35, ownALot},
+        {4, 30, ownALot},     {9, 40, affordABranchOffice},
+        {19, 40, offerATeam}, {17, 20, promoteAnExpo},
+    };
     std::vector<int> unscored;
     for (const SCase& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
-        company.SetFunds(100000);
+        if (c.setUp) c.setUp();
+        company.SetFunds(std::max(100000, 2 * map.GetLeague(0).GetTeamPrice(0)));
         int seed = 1;
         size_t detailDraw = 0;
         for (; seed <= 40; ++seed) {
