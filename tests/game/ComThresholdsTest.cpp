@@ -433,3 +433,102 @@ TEST_F(ComCommandTest, RepairsReinforceABuildingThatEarnsAndRebuildOneThatDoesNo
         EXPECT_EQ(plan.GetPlanType(), c.planType);
     }
 }
+
+// An investment of any kind is weighed only with 5 or more in hand beyond
+// the planned costs, and a try counts only in an area at presence level 3
+// or more: its first draw is then Random(level), and it draws on. Analysis
+// 50 gives five tries an area; every try is scripted to land in area 0.
+TEST_F(ComCommandTest, AnInvestmentIsWeighedFromFiveInHandInAnAreaAtLevelThree) {
+    CEnterprise& company = Company(kSubject);
+    company.GetPlans().clear();
+    SetIncome(kSubject, 30000);
+    const int areas = company.GetAreaCount();
+    const CDraws allTriesInArea0(static_cast<size_t>(5 * areas), {areas, 0});
+    struct SCase {
+        const char* name;
+        int funds, level;
+        CDraws draws;
+        bool weighed;
+    };
+    const SCase cases[] = {
+        {"4 in hand", 4, 3, {}, false},
+        {"5 in hand", 5, 3, {{areas, 0}, {3, 0}}, true},
+        {"level 2", 5, 2, allTriesInArea0, false},
+    };
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", " + c.name);
+            company.SetFunds(c.funds);
+            for (int a = 0; a < areas; ++a) company.SetAreaLevel(a, a == 0 ? c.level : 0);
+            CComCommand com(doc, kSubject);
+            CCmdPacket plan;
+            EXPECT_EQ(DrewBeyond(c.draws, [&] { com.PlanInvestment(plan, kind, 0); }), c.weighed);
+        }
+    }
+}
+
+// A construction is weighed only with an area at presence level 3 or more
+// and fewer pending constructions than directors / 2 + 1.
+TEST_F(ComCommandTest, AConstructionIsWeighedWithAStrongAreaBelowThePendingLimit) {
+    CEnterprise& company = Company(kSubject);
+    company.SetFunds(100000);
+    SetIncome(kSubject, 30000);
+    const int limit = company.GetDirectorCount() / 2 + 1;
+    CCmdPacket pending;
+    pending.MakeDemolishOrReinforce(1, 0, 0, 1);
+    ASSERT_EQ(pending.GetPlanType(), CCmdPacket::ePLAN_BUILD);
+    struct SCase {
+        const char* name;
+        int level, pending;
+        bool weighed;
+    };
+    const SCase cases[] = {
+        {"level 2", 2, 0, false},
+        {"level 3", 3, 0, true},
+        {"one below the limit", 3, limit - 1, true},
+        {"at the limit", 3, limit, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int a = 0; a < company.GetAreaCount(); ++a)
+            company.SetAreaLevel(a, a == 0 ? c.level : 0);
+        company.GetPlans().assign(static_cast<size_t>(c.pending), pending);
+        CComCommand com(doc, kSubject);
+        CCmdPacket plan;
+        EXPECT_EQ(DrewBeyond({}, [&] { com.PlanConstruction(plan, 0); }), c.weighed);
+    }
+}
+
+// Expansion looks only at areas below presence level 3: with a cheap branch
+// office on offer, area 1 at level 2 is planned for, at level 3 never.
+TEST_F(ComCommandTest, AnExpansionGoesOnlyToAnAreaBelowLevelThree) {
+    CMapDoc& map = doc.GetMap();
+    CEnterprise& company = Company(kSubject);
+    company.GetPlans().clear();
+    company.SetFunds(100000);
+    SetIncome(kSubject, 30000);
+    company.SetHomeArea(0);
+    for (int code : {60, 61}) {
+        CBD& office = *map.GetStructureType(FindStructureOfCode(map, code));
+        office.SetBasePrice(100);
+        office.SetPriceStep(0);
+    }
+    ASSERT_EQ(company.GetAreaCount(), 2);
+    company.SetAreaLevel(0, 3);
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        company.SetAreaLevel(1, level);
+        int planned = 0;
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            CRuntimeRandom::Seed(seed);
+            CCmdPacket plan;
+            if (CComCommand(doc, kSubject).PlanExpansion(plan, 0) <= 0) continue;
+            ++planned;
+            EXPECT_TRUE(plan.HasOfficePlanIn(1));
+        }
+        if (level < 3)
+            EXPECT_GT(planned, 0);
+        else
+            EXPECT_EQ(planned, 0);
+    }
+}
