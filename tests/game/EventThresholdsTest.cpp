@@ -92,6 +92,36 @@ TEST_F(EventThresholdsTest, LandValueDriftsFromADrawOfFourOnTwoInThree) {
     }
 }
 
+// A land value change of d = RandomVary(base, spread) is taken when d is 1
+// or more and drawn again otherwise. A fall of base 2, spread 8 in area 0
+// from level 100.
+TEST_F(EventThresholdsTest, ALandValueChangeIsTakenFromOneAndDrawnAgainBelow) {
+    struct SCase {
+        const char* name;
+        Draws draws;
+        int fall;
+    };
+    const SCase cases[] = {
+        {"d 1 taken", Vary(8, 2, 1, 0), 1},
+        {"d 0 drawn again", Join({Vary(8, 3, 2, 0), Vary(8, 2, 1, 0)}), 1},
+        {"d -1 drawn again, then 5", Join({Vary(8, 4, 3, 0), Vary(8, 4, 3, 1)}), 5},
+    };
+    Start(1, 1);
+    CMapData& area = doc.GetMap().GetArea(0);
+    area.AddLevel(100 - area.GetLevel());
+    ASSERT_EQ(area.GetLevel(), 100);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.ResetMonthlyEvents();
+        {
+            CScriptedDraws script(c.draws);
+            EXPECT_EQ(doc.ChangeLandValue(0, 2, 8, 0), 1);
+        }
+        EXPECT_EQ(area.GetLevel(), 100 - c.fall);
+        area.AddLevel(c.fall);
+    }
+}
+
 // An area is struck when Random(M + 1) is below its earthquake figure (M the
 // largest figure); otherwise the area is drawn again.
 TEST_F(EventThresholdsTest, AnEarthquakeStrikesAnAreaDrawnBelowItsFigure) {
