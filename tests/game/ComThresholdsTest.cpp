@@ -532,3 +532,49 @@ TEST_F(ComCommandTest, AnExpansionGoesOnlyToAnAreaBelowLevelThree) {
             EXPECT_EQ(planned, 0);
     }
 }
+
+// A cell of another company in a construction footprint drops the type
+// before its owner is asked: the footprint's cells besides the site must be
+// buildable, and a buildable cell is unowned or the company's own. So the
+// owner's consent, Random(500) - 350 with no stake, is never drawn there.
+// A kiosk made two cells wide is the only type offered.
+TEST_F(ComCommandTest, AnotherCompanysCellInAFootprintDropsTheTypeUnasked) {
+    CMapDoc& map = doc.GetMap();
+    CMapData& area = map.GetArea(0);
+    MakeStrongInArea0(kSubject);
+    Company(kSubject).SetFunds(100000);
+    SetIncome(kSubject, 30000);
+    Company(kSubject).GetPlans().clear();
+    doc.SetStockHolding(2, kSubject, 0);
+    const int kiosk = FindStructureOfCode(map, 30);
+    for (int t = 0; t < map.GetStructureTypeCount(); ++t) {
+        CBD& type = *map.GetStructureType(t);
+        type.SetFlags(type.GetUsableFlag(), t == kiosk ? 1 : 0, type.GetThirdFlag());
+    }
+    map.GetStructureType(kiosk)->SetSize(2, 1);
+    // An empty, usable, unowned pair of cells of one height: the site and
+    // the cell to its left.
+    const auto open = [&](int x, int y) {
+        return map.IsCellUsable(0, x, y) && !map.HasStructureAt(0, x, y) &&
+               map.GetCellTypeCode(0, x, y, 0) == 0 && area.GetCellOwner(x, y) == 0;
+    };
+    CCellPoint site(-1, -1);
+    for (int y = 0; y < area.GetHeight() && site.x < 0; ++y)
+        for (int x = 1; x < area.GetWidth() && site.x < 0; ++x)
+            if (open(x, y) && open(x - 1, y) &&
+                area.GetGroundHeight(x, y) == area.GetGroundHeight(x - 1, y))
+                site = CCellPoint(x, y);
+    ASSERT_GE(site.x, 0);
+    for (const int owner : {0, 3}) {
+        SCOPED_TRACE(owner);
+        area.SetCellOwner(site.x - 1, site.y, owner);
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        int type = -1;
+        double rating = 0;
+        CComCommand(doc, kSubject).ChooseStructureForSite(0, site, 0, type, rating);
+        // Unowned, the type is laid and its gain varied; another company's
+        // cell stops it without a draw.
+        EXPECT_EQ(probe.AskedRanges().empty(), owner != 0) << probe.Asked();
+    }
+}
