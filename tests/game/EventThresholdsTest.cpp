@@ -151,6 +151,34 @@ TEST_F(EventThresholdsTest, AnEarthquakeStrikesAnAreaDrawnBelowItsFigure) {
     }
 }
 
+// The intensity s = RandomVary(2, 6) is taken when it is 1 or more and drawn
+// again otherwise.
+TEST_F(EventThresholdsTest, AnEarthquakeOfIntensityBelowOneIsDrawnAgain) {
+    struct SCase {
+        const char* name;
+        Draws intensity;
+        int taken;
+    };
+    const SCase cases[] = {
+        {"1 taken", Vary(6, 2, 1, 0), 1},
+        {"0 drawn again", Join({Vary(6, 3, 2, 0), Vary(6, 4, 3, 1)}), 5},
+        {"-1 drawn again", Join({Vary(6, 4, 3, 0), Vary(6, 2, 1, 0)}), 1},
+    };
+    Start(1, 2);
+    doc.GetMap().GetArea(0).SetFigure20(5);
+    doc.GetMap().GetArea(1).SetFigure20(3);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.infoLines.clear();
+        {
+            CScriptedDraws script(Join({{{2, 1}, {6, 2}}, c.intensity}));
+            script.ThenGenerator();
+            doc.Earthquake(2, 6);
+        }
+        EXPECT_TRUE(Logged("  The seismic intensity was " + std::to_string(c.taken) + "."));
+    }
+}
+
 // A fire starts unless Random(150 - the area's fire figure) is above 50.
 TEST_F(EventThresholdsTest, AFireStartsOnADrawOfFiftyAtMost) {
     Start(2, 1);
@@ -219,6 +247,33 @@ TEST_F(EventThresholdsTest, ANewCompanyEntersOnADrawOfAThousand) {
             EXPECT_EQ(doc.NewCompanyEvent(), draw >= 1000 ? 1 : 0);
         }
         EXPECT_EQ(doc.CompanyCount(), draw >= 1000 ? 3 : 2);
+    }
+}
+
+// A new company needs two persons of the director table who are free and
+// available this year.
+TEST_F(EventThresholdsTest, ANewCompanyNeedsTwoFreePersons) {
+    for (const int free : {1, 2}) {
+        SCOPED_TRACE(free);
+        Start(2, 1);
+        doc.GetMap().SetCellMetric(CMapDoc::metricInitialCompanies, 2);
+        doc.GetMap().SetCellMetric(CMapDoc::metricMaxCompanies, 8);
+        int left = free;
+        for (int p = 0; p < doc.GetDirectorTableSize(); ++p) {
+            CPersonData& person = *doc.GetDirector(p);
+            if (person.GetStartYear() > doc.GetYear() || person.IsEmployed(false)) continue;
+            if (left > 0)
+                --left;
+            else
+                person.SetEmployer(1);
+        }
+        ASSERT_EQ(left, 0);
+        {
+            CScriptedDraws script({{1100, 1000}});
+            script.ThenGenerator();
+            EXPECT_EQ(doc.NewCompanyEvent(), free >= 2 ? 1 : 0);
+        }
+        EXPECT_EQ(doc.CompanyCount(), free >= 2 ? 3 : 2);
     }
 }
 
