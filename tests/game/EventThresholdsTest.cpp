@@ -26,6 +26,21 @@ protected:
     }
 };
 
+// A value RandomVary(2, spread) drawn again until it is 1 or more: each row's
+// draws and the value taken.
+struct SRedrawRow {
+    const char* name;
+    Draws draws;
+    int taken;
+};
+std::vector<SRedrawRow> RedrawRowsOfTwo(int spread) {
+    return {
+        {"1 taken", Vary(spread, 2, 1, 0), 1},
+        {"0 drawn again, then 5", Join({Vary(spread, 3, 2, 0), Vary(spread, 4, 3, 1)}), 5},
+        {"-1 drawn again, then 1", Join({Vary(spread, 4, 3, 0), Vary(spread, 2, 1, 0)}), 1},
+    };
+}
+
 }  // namespace
 
 // A sharp change happens on Random(12) = 0 and by Random(8) + 3, and only
@@ -96,29 +111,19 @@ TEST_F(EventThresholdsTest, LandValueDriftsFromADrawOfFourOnTwoInThree) {
 // or more and drawn again otherwise. A fall of base 2, spread 8 in area 0
 // from level 100.
 TEST_F(EventThresholdsTest, ALandValueChangeIsTakenFromOneAndDrawnAgainBelow) {
-    struct SCase {
-        const char* name;
-        Draws draws;
-        int fall;
-    };
-    const SCase cases[] = {
-        {"d 1 taken", Vary(8, 2, 1, 0), 1},
-        {"d 0 drawn again", Join({Vary(8, 3, 2, 0), Vary(8, 2, 1, 0)}), 1},
-        {"d -1 drawn again, then 5", Join({Vary(8, 4, 3, 0), Vary(8, 4, 3, 1)}), 5},
-    };
     Start(1, 1);
     CMapData& area = doc.GetMap().GetArea(0);
     area.AddLevel(100 - area.GetLevel());
     ASSERT_EQ(area.GetLevel(), 100);
-    for (const SCase& c : cases) {
+    for (const SRedrawRow& c : RedrawRowsOfTwo(8)) {
         SCOPED_TRACE(c.name);
         doc.ResetMonthlyEvents();
         {
             CScriptedDraws script(c.draws);
             EXPECT_EQ(doc.ChangeLandValue(0, 2, 8, 0), 1);
         }
-        EXPECT_EQ(area.GetLevel(), 100 - c.fall);
-        area.AddLevel(c.fall);
+        EXPECT_EQ(area.GetLevel(), 100 - c.taken);
+        area.AddLevel(c.taken);
     }
 }
 
@@ -154,24 +159,15 @@ TEST_F(EventThresholdsTest, AnEarthquakeStrikesAnAreaDrawnBelowItsFigure) {
 // The intensity s = RandomVary(2, 6) is taken when it is 1 or more and drawn
 // again otherwise.
 TEST_F(EventThresholdsTest, AnEarthquakeOfIntensityBelowOneIsDrawnAgain) {
-    struct SCase {
-        const char* name;
-        Draws intensity;
-        int taken;
-    };
-    const SCase cases[] = {
-        {"1 taken", Vary(6, 2, 1, 0), 1},
-        {"0 drawn again", Join({Vary(6, 3, 2, 0), Vary(6, 4, 3, 1)}), 5},
-        {"-1 drawn again", Join({Vary(6, 4, 3, 0), Vary(6, 2, 1, 0)}), 1},
-    };
     Start(1, 2);
     doc.GetMap().GetArea(0).SetFigure20(5);
     doc.GetMap().GetArea(1).SetFigure20(3);
-    for (const SCase& c : cases) {
+    for (const SRedrawRow& c : RedrawRowsOfTwo(6)) {
         SCOPED_TRACE(c.name);
         frame.infoLines.clear();
         {
-            CScriptedDraws script(Join({{{2, 1}, {6, 2}}, c.intensity}));
+            // Area 1 is struck; then the intensity.
+            CScriptedDraws script(Join({{{2, 1}, {6, 2}}, c.draws}));
             script.ThenGenerator();
             doc.Earthquake(2, 6);
         }
