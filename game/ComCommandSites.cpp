@@ -187,13 +187,18 @@ double CComCommand::PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, 
         return CLotNeighbourhood(record, cell, values.PlacedFirst(), values.Site());
     });
     if (!type || w < 1 || h < 1 || !neighbourhood) return LotValue(area, cell);
+    const CLotFigures::SYearTerms* year =
+        pass.OwnYearTerms(area, values.PlacedNumber() - 1, [&] {
+            return CLotFigures::YearTerms(*type, CLotFigures::GradeTerm(*m_company, area),
+                                          kWholeYear, m_company, 1);
+        });
+    if (!year) return LotValue(area, cell);
     CLotFigures::SParts parts;
     parts.price = map.GetLotPrice(area, cell.x, cell.y, 1);
     parts.environment = neighbourhood->Rate(*type);
     parts.population = CLotFigures::PopulationTerm(record);
-    parts.grades = CLotFigures::GradeTerm(*m_company, area);
     double income = 0, expense = 0;
-    CLotFigures::Add(*type, parts, {}, kWholeYear, m_company, 1, income, expense);
+    CLotFigures::Add(*year, parts, {}, income, expense);
     return income - expense;
 }
 
