@@ -240,6 +240,16 @@ private:
     // keeps; see CSiteGains.
     double PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
                           const CSiteLotValues& values);
+    // The value of a lot of the placed structure that does not stand alone.
+    double PlacedLotValueOnMap(CSiteGains& pass, int area, CCellPoint cell,
+                               const CSiteLotValues& values);
+    // The value of the company's lot of the type on the cell with the
+    // environment rating, from the company's terms the pass keeps.
+    double OwnLotValue(CSiteGains& pass, int area, CCellPoint cell, const CBD& type,
+                       int typeIndex, double environment);
+    // The value of a lot around the placed structure that the trial
+    // changes, from the standing the site keeps for it.
+    double NeighbourLotValue(int area, CCellPoint cell, CSiteLotValues& values);
     // That value worked out from the cell's neighbourhood, which the pass
     // lists once for every type placed over the cell.
     double PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
