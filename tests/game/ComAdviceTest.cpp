@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "fakes/SteeredDraws.h"
 #include "game/FoundingPhase.h"
 #include "model/AdvicePacket.h"
+#include "model/BD.h"
 #include "model/PersonData.h"
 
 namespace {
@@ -50,6 +52,92 @@ protected:
         for (int tries = 0; tries < 50 && !Company(kSubject).FindAdviser(); ++tries) {
         }
         ASSERT_GE(Company(kSubject).GetAdviser(), 0);
+    }
+
+    // What makes the kinds score that the plain fixture gives nothing to:
+    // each adds to what the company has.
+
+    // A lot of its own in area 0 on which a kiosk earns well: something to
+    // build (construction) and something to protect from disasters.
+    void OwnALot() {
+        MakeKiosksProfitable();
+        doc.GetMap().GetArea(0).SetCellOwner(1, 2, kSubject + 1);
+        Company(kSubject).RecountAreaLand(0);
+    }
+    // A branch office of one cell that it can afford, for a new area.
+    void AffordABranchOffice() {
+        CMapDoc& map = doc.GetMap();
+        Company(kSubject).SetHomeArea(0);
+        for (int code : {60, 61}) {
+            CBD& office = *map.GetStructureType(FindStructureOfCode(map, code));
+            office.SetBasePrice(100);
+            office.SetPriceStep(0);
+        }
+    }
+    // The first team of the first league for sale, within its means.
+    void OfferATeam() {
+        CMapDoc& map = doc.GetMap();
+        for (int l = 0; l < CMapDoc::kLeagueCount; ++l) {
+            Company(kSubject).SetLeagueTeam(l, -1);
+            CLeague& league = map.GetLeague(l);
+            for (int t = 0; t < league.GetTeamCount(); ++t) {
+                league.GetTeam(t).SetOwner(-1);
+                league.GetTeam(t).SetForSale(l == 0 && t == 0 ? 1 : 0);
+            }
+        }
+        SetIncome(kSubject, std::max(30000, map.GetLeague(0).GetTeamPrice(0)));
+        Company(kSubject).SetFunds(std::max(100000, 2 * map.GetLeague(0).GetTeamPrice(0)));
+    }
+    // The EXPO's weight counts whole steps of presence and of directors:
+    // level 4 and four directors (taken from the other companies) give it
+    // one of each.
+    void PromoteAnExpo() {
+        CEnterprise& company = Company(kSubject);
+        company.SetAreaLevel(0, 4);
+        for (int other : {0, 2}) {
+            CEnterprise& from = Company(other);
+            for (int i = from.GetDirectorCount() - 1; i >= 0 && company.GetDirectorCount() < 4;
+                 --i) {
+                CPersonData& person = *from.GetDirector(i);
+                if (person.GetPresidentFlag()) continue;
+                from.RemoveDirector(person.GetIndex());
+                person.SetEmployer(kSubject + 1);
+                company.AddDirector(person.GetIndex());
+            }
+        }
+        ASSERT_GE(company.GetDirectorCount(), 4);
+    }
+
+    // The seed (of the first 40) under which the kind scores, and the index
+    // of its detail draw: the last Random(the adviser's ability) of that
+    // run. Seed 0 when the kind never scored.
+    struct SScoringRun {
+        uint32_t seed = 0;
+        size_t detailDraw = 0;
+    };
+    static uint32_t SeedFor(int kind, int n) { return static_cast<uint32_t>(n * 31 + kind); }
+    SScoringRun FindScoringRun(int kind) {
+        const int ability = Company(kSubject).GetAdviserAbility();
+        for (int n = 1; n <= 40; ++n) {
+            CRuntimeRandom::Seed(SeedFor(kind, n));
+            CScriptedDraws probe;
+            probe.ThenGenerator();
+            CAdvicePacket record;
+            if (CComCommand(doc, kSubject).ScoreAdvice(kind, record, 0) <= 0) continue;
+            const std::vector<int>& asked = probe.AskedRanges();
+            const auto last = std::find(asked.rbegin(), asked.rend(), ability);
+            if (last == asked.rend()) break;
+            return {SeedFor(kind, n), static_cast<size_t>(asked.rend() - last) - 1};
+        }
+        return {};
+    }
+    // That run again with draw number `index` giving `value`.
+    int ScoreWithDraw(const SScoringRun& run, int kind, size_t index, int value,
+                      CAdvicePacket& record) {
+        CRuntimeRandom::Seed(run.seed);
+        size_t drawn = 0;
+        CSteeredDraws steered([&](int) { return drawn++ == index ? value : -1; });
+        return CComCommand(doc, kSubject).ScoreAdvice(kind, record, 0);
     }
 };
 
@@ -142,13 +230,14 @@ TEST_F(ComAdviceTest, TheDetailedSentenceNeedsADrawAboveTheKindsLevel) {
 }
 
 // The other kinds' levels for the detailed sentence, each at the level
-// (not detailed) and one above (detailed). A seed that lets the kind score
-// is found first; the detail draw is the last Random(the adviser's
-// ability) of that run, and only it is then scripted.
+// (not detailed) and one above (detailed). Each kind's case first gives the
+// company what makes that kind score; in a run in which it scores, only the
+// detail draw is then steered.
 TEST_F(ComAdviceTest, EachKindGivesTheDetailedSentenceAboveItsOwnLevel) {
     CEnterprise& company = Company(kSubject);
     company.SetAreaLevel(0, 3);
     SetIncome(kSubject, 30000);
+    company.SetFunds(100000);
     company.SetAdvertisingCost(50);
     company.SetDebt(500);
     doc.SetStockHolding(0, kSubject, 100);
@@ -160,46 +249,90 @@ TEST_F(ComAdviceTest, EachKindGivesTheDetailedSentenceAboveItsOwnLevel) {
     }
     const int ability = company.GetAdviserAbility();
     ASSERT_GT(ability, 41);
+    // The set-ups add up: each case keeps what the earlier ones gave.
     struct SCase {
         int kind, level;
+        std::function<void()> setUp;
     };
-    // Construction (0), the second and third investments (4, 17), expansion
-    // (9) and a team purchase (19) do not score in this fixture.
-    const SCase cases[] = {{1, 20}, {5, 40}, {12, 30}, {16, 20}, {18, 20}};
+    const SCase cases[] = {
+        {1, 20, {}},
+        {5, 40, {}},
+        {12, 30, {}},
+        {16, 20, {}},
+        {18, 20, {}},
+        {0, 35, [&] { OwnALot(); }},
+        {4, 30, [&] { OwnALot(); }},
+        {9, 40, [&] { AffordABranchOffice(); }},
+        {19, 40, [&] { OfferATeam(); }},
+        {17, 20, [&] { PromoteAnExpo(); }},
+    };
     std::vector<int> unscored;
     for (const SCase& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
-        company.SetFunds(100000);
-        int seed = 1;
-        size_t detailDraw = 0;
-        for (; seed <= 40; ++seed) {
-            CRuntimeRandom::Seed(static_cast<uint32_t>(seed * 31 + c.kind));
-            CScriptedDraws probe;
-            probe.ThenGenerator();
-            CAdvicePacket record;
-            if (CComCommand(doc, kSubject).ScoreAdvice(c.kind, record, 0) <= 0) continue;
-            const std::vector<int>& asked = probe.AskedRanges();
-            const auto last = std::find(asked.rbegin(), asked.rend(), ability);
-            ASSERT_NE(last, asked.rend());
-            detailDraw = static_cast<size_t>(asked.rend() - last) - 1;
-            break;
-        }
-        if (seed > 40) {
+        if (c.setUp) c.setUp();
+        const SScoringRun run = FindScoringRun(c.kind);
+        if (run.seed == 0) {
             unscored.push_back(c.kind);
             continue;
         }
         for (const int draw : {c.level, c.level + 1}) {
             SCOPED_TRACE(draw);
-            CRuntimeRandom::Seed(static_cast<uint32_t>(seed * 31 + c.kind));
-            size_t drawn = 0;
-            CSteeredDraws steered([&](int) { return drawn++ == detailDraw ? draw : -1; });
             CAdvicePacket record;
-            ASSERT_GT(CComCommand(doc, kSubject).ScoreAdvice(c.kind, record, 0), 0);
+            ASSERT_GT(ScoreWithDraw(run, c.kind, run.detailDraw, draw, record), 0);
             EXPECT_EQ(record.GetDetailed(), draw > c.level ? 1 : 0);
         }
     }
     EXPECT_TRUE(unscored.empty()) << "kinds that never scored: "
                                   << ::testing::PrintToString(unscored);
+}
+
+// A kind whose score is a draw, Random(the planner's result), is advised
+// from a draw of 1: 0 gives no advice and leaves the record blank. The score
+// draw is the one just before the detail draw. A pro team's score is its
+// best try's draw, counted from 1 as well.
+TEST_F(ComAdviceTest, AKindScoredByADrawIsAdvisedFromADrawOfOne) {
+    CEnterprise& company = Company(kSubject);
+    company.SetAreaLevel(0, 3);
+    SetIncome(kSubject, 30000);
+    company.SetFunds(100000);
+    OwnALot();
+    const std::pair<int, std::function<void()>> kinds[] = {
+        {1, {}}, {18, {}}, {4, {}}, {17, [&] { PromoteAnExpo(); }}};
+    for (const auto& [kind, setUp] : kinds) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        if (setUp) setUp();
+        const SScoringRun run = FindScoringRun(kind);
+        ASSERT_NE(run.seed, 0u);
+        ASSERT_GE(run.detailDraw, 1u);
+        for (const int draw : {0, 1}) {
+            SCOPED_TRACE(draw);
+            CAdvicePacket record;
+            EXPECT_EQ(ScoreWithDraw(run, kind, run.detailDraw - 1, draw, record), draw);
+            EXPECT_EQ(record.GetKind(), draw == 1 ? kind : CAdvicePacket().GetKind());
+        }
+    }
+    // A pro team counts from a score of 1: the one team on offer is drawn,
+    // Random(1), then scored, Random(R), on every try; all those scores
+    // are steered.
+    OfferATeam();
+    const SScoringRun run = FindScoringRun(19);
+    ASSERT_NE(run.seed, 0u);
+    CRuntimeRandom::Seed(run.seed);
+    CScriptedDraws probe;
+    probe.ThenGenerator();
+    CAdvicePacket scored;
+    ASSERT_GT(CComCommand(doc, kSubject).ScoreAdvice(19, scored, 0), 0);
+    ASSERT_GE(probe.AskedRanges().size(), 2u);
+    ASSERT_EQ(probe.AskedRanges()[0], 1);
+    const int range = probe.AskedRanges()[1];
+    for (const int draw : {0, 1}) {
+        SCOPED_TRACE("kind 19 draw " + std::to_string(draw));
+        CRuntimeRandom::Seed(run.seed);
+        CSteeredDraws steered([&](int asked) { return asked == range ? draw : -1; });
+        CAdvicePacket record;
+        EXPECT_EQ(CComCommand(doc, kSubject).ScoreAdvice(19, record, 0), draw);
+        EXPECT_EQ(record.GetKind(), draw == 1 ? 19 : CAdvicePacket().GetKind());
+    }
 }
 
 TEST_F(ComAdviceTest, TheListHoldsTheAcceptedKindsBestFirstAndIsRebuiltEachTime) {

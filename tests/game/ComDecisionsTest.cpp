@@ -180,6 +180,60 @@ TEST_F(ComCommandTest, StandardSalaryFollowsItsTargetOnlyFromTheThresholdOn) {
     }
 }
 
+// The standard salary's target is ((fair x k2 / 100 + g) + fair x k1 / 100)
+// x 5 / 10 with k1 = (20000 / (morale + 100)) / 2 held within 50..150 and
+// k2 = d / 3 + 6 g + 85 held within 85..130; rows on both sides of each
+// upper bound (the lower ones lie outside the morale's and the abilities'
+// range). From a salary of 1 the target is always taken.
+TEST_F(ComCommandTest, TheStandardSalaryTargetHoldsItsFactorsAtTheirUpperBounds) {
+    struct SCase {
+        const char* name;
+        int morale, directing, g, k1, k2;
+    };
+    const SCase cases[] = {
+        {"k1 149", -33, 5, 3, 149, 119},
+        {"k1 151 held at 150", -34, 5, 3, 150, 119},
+        {"k2 130", 0, 10, 2, 100, 130},
+        {"k2 131 held at 130", 0, 3, 6, 100, 130},
+    };
+    CEnterprise& company = Company(kSubject);
+    SetIncome(kSubject, 100000);
+    company.SetEmployees(1000);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAbilities(President(kSubject), {c.directing, 10, 5, 5, 5}, c.g);
+        company.SetMorale(c.morale);
+        ASSERT_EQ(company.GetRating(), c.morale);
+        const int64_t fair = company.CalcFairSalary();
+        // A factor one off moves the target.
+        ASSERT_GE(fair, 200);
+        company.SetStandardSalary(1);
+        CComCommand(doc, kSubject).AdjustStandardSalary();
+        EXPECT_EQ(company.GetStandardSalary(),
+                  ((fair * c.k2 / 100 + c.g) + fair * c.k1 / 100) * 5 / 10);
+    }
+}
+
+// The repayment weight's factor q = int(A^0.9 / 2) - d + 100 is held at 50
+// at least: with Directing 100, an income of 205 (A = 164) gives 49, held at
+// 50, and 210 (A = 168) gives 50. q shows in the range of the weight draw,
+// RandomVary(v, v) with v = (free + 100) x q / 100 = 500.
+TEST_F(ComCommandTest, TheRepaymentWeightIsHeldAtFiftyAtLeast) {
+    SetAbilities(President(kSubject), {10, 5, 5, 5, 5}, 3);
+    CEnterprise& company = Company(kSubject);
+    company.SetDebt(1000);
+    company.SetFunds(900);
+    company.GetPlans().clear();
+    for (const int income : {205, 210}) {
+        SCOPED_TRACE(income);
+        SetIncome(kSubject, income);
+        CScriptedDraws draws(JoinDraws({{{income, 200}, {900, 11}}, VaryDraws(500, 0, 0, 0)}));
+        draws.ThenGenerator();
+        CComCommand(doc, kSubject).DecideLoanRepayment();
+        EXPECT_GE(draws.Drawn(), 5u);
+    }
+}
+
 TEST_F(ComCommandTest, DirectorSalariesAreReportedOnlyWhenTheyChange) {
     CEnterprise& company = Company(kSubject);
     for (int i = 0; i < company.GetDirectorCount(); ++i) company.GetDirector(i)->SetSalary(500);

@@ -433,3 +433,148 @@ TEST_F(ComCommandTest, RepairsReinforceABuildingThatEarnsAndRebuildOneThatDoesNo
         EXPECT_EQ(plan.GetPlanType(), c.planType);
     }
 }
+
+// An investment of any kind is weighed only with 5 or more in hand beyond
+// the planned costs, and a try counts only in an area at presence level 3
+// or more: its first draw is then Random(level), and it draws on. Analysis
+// 50 gives five tries an area; every try is scripted to land in area 0.
+TEST_F(ComCommandTest, AnInvestmentIsWeighedFromFiveInHandInAnAreaAtLevelThree) {
+    CEnterprise& company = Company(kSubject);
+    company.GetPlans().clear();
+    SetIncome(kSubject, 30000);
+    const int areas = company.GetAreaCount();
+    const CDraws allTriesInArea0(static_cast<size_t>(5 * areas), {areas, 0});
+    struct SCase {
+        const char* name;
+        int funds, level;
+        CDraws draws;
+        bool weighed;
+    };
+    const SCase cases[] = {
+        {"4 in hand", 4, 3, {}, false},
+        {"5 in hand", 5, 3, {{areas, 0}, {3, 0}}, true},
+        {"level 2", 5, 2, allTriesInArea0, false},
+    };
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", " + c.name);
+            company.SetFunds(c.funds);
+            for (int a = 0; a < areas; ++a) company.SetAreaLevel(a, a == 0 ? c.level : 0);
+            CComCommand com(doc, kSubject);
+            CCmdPacket plan;
+            EXPECT_EQ(DrewBeyond(c.draws, [&] { com.PlanInvestment(plan, kind, 0); }), c.weighed);
+        }
+    }
+}
+
+// A construction is weighed only with an area at presence level 3 or more
+// and fewer pending constructions than directors / 2 + 1.
+TEST_F(ComCommandTest, AConstructionIsWeighedWithAStrongAreaBelowThePendingLimit) {
+    CEnterprise& company = Company(kSubject);
+    company.SetFunds(100000);
+    SetIncome(kSubject, 30000);
+    const int limit = company.GetDirectorCount() / 2 + 1;
+    CCmdPacket pending;
+    pending.MakeDemolishOrReinforce(1, 0, 0, 1);
+    ASSERT_EQ(pending.GetPlanType(), CCmdPacket::ePLAN_BUILD);
+    struct SCase {
+        const char* name;
+        int level, pending;
+        bool weighed;
+    };
+    const SCase cases[] = {
+        {"level 2", 2, 0, false},
+        {"level 3", 3, 0, true},
+        {"one below the limit", 3, limit - 1, true},
+        {"at the limit", 3, limit, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int a = 0; a < company.GetAreaCount(); ++a)
+            company.SetAreaLevel(a, a == 0 ? c.level : 0);
+        company.GetPlans().assign(static_cast<size_t>(c.pending), pending);
+        CComCommand com(doc, kSubject);
+        CCmdPacket plan;
+        EXPECT_EQ(DrewBeyond({}, [&] { com.PlanConstruction(plan, 0); }), c.weighed);
+    }
+}
+
+// Expansion looks only at areas below presence level 3: with a cheap branch
+// office on offer, area 1 at level 2 is planned for, at level 3 never.
+TEST_F(ComCommandTest, AnExpansionGoesOnlyToAnAreaBelowLevelThree) {
+    CMapDoc& map = doc.GetMap();
+    CEnterprise& company = Company(kSubject);
+    company.GetPlans().clear();
+    company.SetFunds(100000);
+    SetIncome(kSubject, 30000);
+    company.SetHomeArea(0);
+    for (int code : {60, 61}) {
+        CBD& office = *map.GetStructureType(FindStructureOfCode(map, code));
+        office.SetBasePrice(100);
+        office.SetPriceStep(0);
+    }
+    ASSERT_EQ(company.GetAreaCount(), 2);
+    company.SetAreaLevel(0, 3);
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        company.SetAreaLevel(1, level);
+        int planned = 0;
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            CRuntimeRandom::Seed(seed);
+            CCmdPacket plan;
+            if (CComCommand(doc, kSubject).PlanExpansion(plan, 0) <= 0) continue;
+            ++planned;
+            EXPECT_TRUE(plan.HasOfficePlanIn(1));
+        }
+        if (level < 3)
+            EXPECT_GT(planned, 0);
+        else
+            EXPECT_EQ(planned, 0);
+    }
+}
+
+// A cell of another company in a construction footprint drops the type
+// before its owner is asked: the footprint's cells besides the site must be
+// buildable, and a buildable cell is unowned or the company's own. So the
+// owner's consent, Random(500) - 350 with no stake, is never drawn there.
+// A kiosk made two cells wide is the only type offered.
+TEST_F(ComCommandTest, AnotherCompanysCellInAFootprintDropsTheTypeUnasked) {
+    CMapDoc& map = doc.GetMap();
+    CMapData& area = map.GetArea(0);
+    MakeStrongInArea0(kSubject);
+    Company(kSubject).SetFunds(100000);
+    SetIncome(kSubject, 30000);
+    Company(kSubject).GetPlans().clear();
+    doc.SetStockHolding(2, kSubject, 0);
+    const int kiosk = FindStructureOfCode(map, 30);
+    for (int t = 0; t < map.GetStructureTypeCount(); ++t) {
+        CBD& type = *map.GetStructureType(t);
+        type.SetFlags(type.GetUsableFlag(), t == kiosk ? 1 : 0, type.GetThirdFlag());
+    }
+    map.GetStructureType(kiosk)->SetSize(2, 1);
+    // An empty, usable, unowned pair of cells of one height: the site and
+    // the cell to its left.
+    const auto open = [&](int x, int y) {
+        return map.IsCellUsable(0, x, y) && !map.HasStructureAt(0, x, y) &&
+               map.GetCellTypeCode(0, x, y, 0) == 0 && area.GetCellOwner(x, y) == 0;
+    };
+    CCellPoint site(-1, -1);
+    for (int y = 0; y < area.GetHeight() && site.x < 0; ++y)
+        for (int x = 1; x < area.GetWidth() && site.x < 0; ++x)
+            if (open(x, y) && open(x - 1, y) &&
+                area.GetGroundHeight(x, y) == area.GetGroundHeight(x - 1, y))
+                site = CCellPoint(x, y);
+    ASSERT_GE(site.x, 0);
+    for (const int owner : {0, 3}) {
+        SCOPED_TRACE(owner);
+        area.SetCellOwner(site.x - 1, site.y, owner);
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        int type = -1;
+        double rating = 0;
+        CComCommand(doc, kSubject).ChooseStructureForSite(0, site, 0, type, rating);
+        // Unowned, the type is laid and its gain varied; another company's
+        // cell stops it without a draw.
+        EXPECT_EQ(probe.AskedRanges().empty(), owner != 0) << probe.Asked();
+    }
+}

@@ -214,6 +214,10 @@ TEST_F(ContractsTest, TheGovernorsPriceFollowsHisRelation) {
         {"a strong relation", 1000, VaryDraws(1000, 500, 100, 1), 100},
         // 40 + 20 = 60; 60^0.8 = 26.46
         {"a middling relation", 40, VaryDraws(40, 30, 20, 1), 26},
+        // At the cap: 316^0.8 = 99.9, 317^0.8 = 100.2, 322^0.8 = 101.5.
+        {"just below the cap", 316, VaryDraws(316, 0, 0, 0), 99},
+        {"at the cap", 317, VaryDraws(317, 0, 0, 0), 100},
+        {"just above the cap", 322, VaryDraws(322, 0, 0, 0), 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -162,6 +162,64 @@ TEST_F(DirectorTasksLandTest, BuyerWhoCannotPayBuysNothing) {
     }
 }
 
+// A computer buyer buys a designated free lot with funds of its price
+// exactly, and one short buys nothing; the price is that of the draws
+// without variation.
+TEST_F(DirectorTasksLandTest, AComputerBuysADesignatedLotWithFundsOfItsPrice) {
+    const CCellPoint lot(0, 4);
+    const int d = game.Director(2);
+    const auto buy = [&](int funds) {
+        Orders().ApplyDesignatedPurchase(d, 1, lot, -1);
+        Company(2).SetFunds(funds);
+        CScriptedDraws draws(PriceDraws());
+        draws.ThenGenerator();
+        doc.CompleteDesignatedPurchase(Person(d));
+    };
+    buy(kRich);
+    ASSERT_EQ(doc.GetCellOwner(1, lot.x, lot.y), 3);
+    const int price = kRich - Company(2).GetFunds();
+    doc.TransferLot(1, lot.x, lot.y, -1, 0);
+    for (const int funds : {price - 1, price}) {
+        SCOPED_TRACE(funds);
+        buy(funds);
+        EXPECT_EQ(doc.GetCellOwner(1, lot.x, lot.y), funds >= price ? 3 : 0);
+        EXPECT_EQ(Company(2).GetFunds(), funds >= price ? 0 : funds);
+        doc.TransferLot(1, lot.x, lot.y, -1, 0);
+    }
+}
+
+// A computer company takes the lot a land search found with funds of its
+// price, and the free lot above it too with funds of both prices (70 for
+// the neighbour).
+TEST_F(DirectorTasksLandTest, AComputerTakesTheFoundLotsAsFarAsItsFundsGo) {
+    const CCellPoint lot(3, 2), above(3, 1);
+    struct SCase {
+        const char* name;
+        int side, extra;  // funds = the lot's price + extra
+        bool lotBought, aboveBought;
+    };
+    const SCase cases[] = {
+        {"one short of the lot", 0, -1, false, false},
+        {"the lot's price", 0, 0, true, false},
+        {"one short of both", 1, 69, true, false},
+        {"both prices", 1, 70, true, true},
+    };
+    const int d = game.Director(1);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Orders().ApplyAcquireLand(d, 1, 0, lot);
+        const int price = Person(d).GetTaskParam(2);
+        Person(d).SetTaskParam(3, c.side);
+        Person(d).SetTaskParam(4, 70);
+        Company(1).SetFunds(price + c.extra);
+        doc.CompleteLandAcquisition(Person(d));
+        EXPECT_EQ(doc.GetCellOwner(1, lot.x, lot.y), c.lotBought ? 2 : 0);
+        EXPECT_EQ(doc.GetCellOwner(1, above.x, above.y), c.aboveBought ? 2 : 0);
+        for (const CCellPoint& cell : {lot, above})
+            if (doc.GetCellOwner(1, cell.x, cell.y) == 2) doc.TransferLot(1, cell.x, cell.y, -1, 0);
+    }
+}
+
 TEST_F(DirectorTasksLandTest, LandSearchTakesTheFreeNeighbourWithTheLot) {
     Build(1, 1, 1, 1, TypeOfCode(55));
     struct SCase {

@@ -362,6 +362,65 @@ TEST_F(DirectorTasksTest, TeamSupportWithoutGainLogsNoReturn) {
     EXPECT_TRUE(Reported("ShowTeamInvestmentResult" + Args({0, d, 0, 0, 0})));
 }
 
+// Disaster prevention lowers the area's fire figure by trunc(Random(e)^0.7),
+// e the investment's effect, and never below 0: from 10, a draw of 26
+// lowers it by 9, 27 by 10 and 31 by 11, held at 0.
+TEST_F(DirectorTasksTest, DisasterPreventionLowersTheFireFigureToNoughtAtMost) {
+    const int d = game.Director(0);
+    const int amount = 300;
+    CMapData& area = doc.GetMap().GetArea(0);
+    struct SCase {
+        int draw, fire;
+    };
+    for (const SCase& c : {SCase{26, 1}, SCase{27, 0}, SCase{31, 0}}) {
+        SCOPED_TRACE(c.draw);
+        area.SetFire(10);
+        ASSERT_EQ(area.GetFire(), 10);
+        Orders().ApplyInvestment(d, 0, 1, amount);
+        ASSERT_TRUE(Person(d).HasTask());
+        // The effect grows with the director's experience, task by task.
+        const int e = Person(d).CalcInvestmentEffect(amount);
+        ASSERT_GT(e, 31);
+        {
+            CScriptedDraws draws({{e, c.draw}});
+            draws.ThenGenerator();
+            doc.CompleteInvestment(Person(d));
+        }
+        EXPECT_EQ(area.GetFire(), c.fire);
+    }
+}
+
+// A team support gain is g = Random(aptitude) / 1500, then 0 stays 0, 1 to
+// 3 give 1 and more gives 2. The aptitude's own draws give no variation
+// here, so the gain's draw is the only Random(aptitude).
+TEST_F(DirectorTasksTest, TeamSupportGainsOneFromADrawOf1500AndTwoFrom6000) {
+    ASSERT_GE(Company(0).GetLeagueTeam(0), 0);
+    CProTeam& team = doc.GetMap().GetLeague(0).GetTeam(Company(0).GetLeagueTeam(0));
+    const int d = game.Director(0);
+    const int aptitude = Person(d).GetTaskAptitude(CPersonData::eTASK_TEAM_SUPPORT, false);
+    ASSERT_GT(aptitude, 6000);
+    struct SCase {
+        int draw, gain;
+    };
+    const SCase cases[] = {{1499, 0}, {1500, 1}, {5999, 1}, {6000, 2}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.draw);
+        team.SetWinPower(10);
+        // The order's purpose 1 is the winning power.
+        Orders().ApplyFinancialSupport(d, 0, 1);
+        ASSERT_TRUE(Person(d).HasTask());
+        int steered = 0;
+        CSteeredDraws draws([&](int range) {
+            if (range != aptitude) return 0;
+            ++steered;
+            return c.draw;
+        });
+        doc.CompleteTeamSupport(Person(d));
+        EXPECT_EQ(steered, 1);
+        EXPECT_EQ(team.GetWinPower(), 10 + c.gain);
+    }
+}
+
 TEST_F(DirectorTasksTest, TwoPartStructureBuildsItsPartnerOnlyWhenOneFollows) {
     struct SCase {
         const char* name;

@@ -404,6 +404,22 @@ TEST_F(NewGameDrawsTest, TheStartAreaIsTheBestOfItsTries) {
     EXPECT_EQ(doc.GetEnterprise(2)->GetAreaLevel(1 - best), 0);
 }
 
+// On a map of one area the start area still takes five tries, not four.
+TEST_F(NewGameDrawsTest, TheStartAreaTakesFiveTriesAtLeast) {
+    WriteFiles(*MakeGameFixtureMap(FixtureWithAreas(1)));
+    doc.SetEnterpriseCount(4);
+    ASSERT_EQ(Prepare(doc), 1);
+    ASSERT_EQ(doc.SetPlayerCount(0, 1), 1);
+    ASSERT_EQ(doc.GetMap().GetAreaCount(), 1);
+    const int v = doc.RateAreaForCompany(*doc.GetEnterprise(2), 0, 0);
+    CDraws draws;
+    for (int t = 0; t < 5; ++t) draws = JoinDraws({draws, {{1, 0}, {v, 0}}});
+    CScriptedDraws script(draws);
+    doc.ChooseStartArea(2);
+    script.ExpectAllDrawn();
+    EXPECT_EQ(doc.GetEnterprise(2)->GetAreaLevel(0), 1);
+}
+
 // Three draws among the persons without employer, each scored
 // RandomVary(s, s / 2) of the person's base rating s; the highest (the
 // first of equal scores) becomes president.

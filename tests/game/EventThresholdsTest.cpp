@@ -26,6 +26,21 @@ protected:
     }
 };
 
+// A value RandomVary(2, spread) drawn again until it is 1 or more: each row's
+// draws and the value taken.
+struct SRedrawRow {
+    const char* name;
+    Draws draws;
+    int taken;
+};
+std::vector<SRedrawRow> RedrawRowsOfTwo(int spread) {
+    return {
+        {"1 taken", Vary(spread, 2, 1, 0), 1},
+        {"0 drawn again, then 5", Join({Vary(spread, 3, 2, 0), Vary(spread, 4, 3, 1)}), 5},
+        {"-1 drawn again, then 1", Join({Vary(spread, 4, 3, 0), Vary(spread, 2, 1, 0)}), 1},
+    };
+}
+
 }  // namespace
 
 // A sharp change happens on Random(12) = 0 and by Random(8) + 3, and only
@@ -92,6 +107,26 @@ TEST_F(EventThresholdsTest, LandValueDriftsFromADrawOfFourOnTwoInThree) {
     }
 }
 
+// A land value change of d = RandomVary(base, spread) is taken when d is 1
+// or more and drawn again otherwise. A fall of base 2, spread 8 in area 0
+// from level 100.
+TEST_F(EventThresholdsTest, ALandValueChangeIsTakenFromOneAndDrawnAgainBelow) {
+    Start(1, 1);
+    CMapData& area = doc.GetMap().GetArea(0);
+    area.AddLevel(100 - area.GetLevel());
+    ASSERT_EQ(area.GetLevel(), 100);
+    for (const SRedrawRow& c : RedrawRowsOfTwo(8)) {
+        SCOPED_TRACE(c.name);
+        doc.ResetMonthlyEvents();
+        {
+            CScriptedDraws script(c.draws);
+            EXPECT_EQ(doc.ChangeLandValue(0, 2, 8, 0), 1);
+        }
+        EXPECT_EQ(area.GetLevel(), 100 - c.taken);
+        area.AddLevel(c.taken);
+    }
+}
+
 // An area is struck when Random(M + 1) is below its earthquake figure (M the
 // largest figure); otherwise the area is drawn again.
 TEST_F(EventThresholdsTest, AnEarthquakeStrikesAnAreaDrawnBelowItsFigure) {
@@ -118,6 +153,25 @@ TEST_F(EventThresholdsTest, AnEarthquakeStrikesAnAreaDrawnBelowItsFigure) {
         ASSERT_FALSE(frame.infoLines.empty());
         EXPECT_EQ(frame.infoLines.front(),
                   "An earthquake occurred in " + doc.GetAreaName(c.area) + ".");
+    }
+}
+
+// The intensity s = RandomVary(2, 6) is taken when it is 1 or more and drawn
+// again otherwise.
+TEST_F(EventThresholdsTest, AnEarthquakeOfIntensityBelowOneIsDrawnAgain) {
+    Start(1, 2);
+    doc.GetMap().GetArea(0).SetFigure20(5);
+    doc.GetMap().GetArea(1).SetFigure20(3);
+    for (const SRedrawRow& c : RedrawRowsOfTwo(6)) {
+        SCOPED_TRACE(c.name);
+        frame.infoLines.clear();
+        {
+            // Area 1 is struck; then the intensity.
+            CScriptedDraws script(Join({{{2, 1}, {6, 2}}, c.draws}));
+            script.ThenGenerator();
+            doc.Earthquake(2, 6);
+        }
+        EXPECT_TRUE(Logged("  The seismic intensity was " + std::to_string(c.taken) + "."));
     }
 }
 
@@ -189,6 +243,33 @@ TEST_F(EventThresholdsTest, ANewCompanyEntersOnADrawOfAThousand) {
             EXPECT_EQ(doc.NewCompanyEvent(), draw >= 1000 ? 1 : 0);
         }
         EXPECT_EQ(doc.CompanyCount(), draw >= 1000 ? 3 : 2);
+    }
+}
+
+// A new company needs two persons of the director table who are free and
+// available this year.
+TEST_F(EventThresholdsTest, ANewCompanyNeedsTwoFreePersons) {
+    for (const int free : {1, 2}) {
+        SCOPED_TRACE(free);
+        Start(2, 1);
+        doc.GetMap().SetCellMetric(CMapDoc::metricInitialCompanies, 2);
+        doc.GetMap().SetCellMetric(CMapDoc::metricMaxCompanies, 8);
+        int left = free;
+        for (int p = 0; p < doc.GetDirectorTableSize(); ++p) {
+            CPersonData& person = *doc.GetDirector(p);
+            if (person.GetStartYear() > doc.GetYear() || person.IsEmployed(false)) continue;
+            if (left > 0)
+                --left;
+            else
+                person.SetEmployer(1);
+        }
+        ASSERT_EQ(left, 0);
+        {
+            CScriptedDraws script({{1100, 1000}});
+            script.ThenGenerator();
+            EXPECT_EQ(doc.NewCompanyEvent(), free >= 2 ? 1 : 0);
+        }
+        EXPECT_EQ(doc.CompanyCount(), free >= 2 ? 3 : 2);
     }
 }
 

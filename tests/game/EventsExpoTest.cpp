@@ -137,6 +137,27 @@ TEST_F(ExpoTest, NoExpoIsPlannedInTheLastTwoYears) {
     EXPECT_TRUE(planned);
 }
 
+// The number of sites is (v + Random(v)) / 100, v the area's value (here its
+// project fund), held within 3..10.
+TEST_F(ExpoTest, TheSitesNumberThreeToTen) {
+    struct SCase {
+        int fund, draw, sites;
+    };
+    const SCase cases[] = {{200, 99, 3}, {200, 100, 3}, {700, 300, 10}, {700, 400, 10}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.fund + c.draw);
+        Area().ClearProjectLists();
+        Area().SetProjectStart(-1);
+        Area().SetProjectFund(c.fund);
+        {
+            CScriptedDraws draws({{c.fund, c.draw}});
+            draws.ThenGenerator();
+            ASSERT_EQ(doc.PlanExpo(0), 1);
+        }
+        EXPECT_EQ(Area().GetProjectSiteCount(), c.sites);
+    }
+}
+
 TEST_F(ExpoTest, PlanningIsAbandonedAfterTwentyFailedPoints) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) Area().SetCellOwner(x, y, 2);

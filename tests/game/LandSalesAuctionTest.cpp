@@ -258,6 +258,7 @@ TEST_F(LandAuctionTest, ANegotiatedSaleGoesThroughWhenTheBuyerTakesIt) {
     const std::vector<Case> cases = {
         {"taken", 1000, true, true},
         {"refused", 1000, false, false},
+        {"a buyer with the price exactly", 50, true, true},
         {"a buyer who cannot pay buys nothing", 49, true, false},
     };
     const std::vector<uint8_t> initial = doc.SaveBytes();

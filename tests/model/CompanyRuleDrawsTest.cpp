@@ -29,8 +29,10 @@ TEST_F(CompanyRuleDrawsTest, Strike) {
         bool strikes;
     };
     // The strikes before this month (6): a first one last month, one in each
-    // of the last two months, or two whose later one was two months ago.
-    enum { kFirstLastMonth, kEachOfTheLastTwo, kTheLaterTwoMonthsAgo };
+    // of the last two months, or two whose later one was two months ago; or,
+    // with this month 2, one in each of months 0 and 1 (the first strike of
+    // the game in month 0 counts as an earlier strike).
+    enum { kFirstLastMonth, kEachOfTheLastTwo, kTheLaterTwoMonthsAgo, kInMonthsZeroAndOne };
     // a = RandomVary(pay, pay / 3), b = RandomVary(fair, fair / 3); no
     // strike when Random(a - b) >= 3; then t = (morale + 100) x 10 (harsh:
     // t^2 x 3) and a strike when Random(t) + t < 1000.
@@ -51,6 +53,7 @@ TEST_F(CompanyRuleDrawsTest, Strike) {
          false},
         {"struck twice, the later two months ago", 10, -100, false, kTheLaterTwoMonthsAgo,
          Join({atFair, {{0, 0}}}), true},
+        {"struck in months 0 and 1", 10, -100, false, kInMonthsZeroAndOne, atFair, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +75,11 @@ TEST_F(CompanyRuleDrawsTest, Strike) {
             strikeIn(3);
             strikeIn(4);
         }
-        doc.currentMonthIndex = 6;
+        if (c.history == kInMonthsZeroAndOne) {
+            strikeIn(0);
+            strikeIn(1);
+        }
+        doc.currentMonthIndex = c.history == kInMonthsZeroAndOne ? 2 : 6;
         CScriptedDraws script(c.draws);
         EXPECT_EQ(company.TestStrike(c.harsh ? 1 : 0), c.strikes);
     }
@@ -83,7 +90,8 @@ TEST_F(CompanyRuleDrawsTest, MoraleAndQuitting) {
         const char* name;
         int salary, morale, atWork;
         Draws draws;
-        int moraleAfter, quit, gradeAfter;  // grade of area 0 (level 3, grade 300)
+        int moraleAfter, quit, gradeAfter;  // grade of area 0 (grade 300)
+        int level0 = 3;                      // area 0's presence level
     };
     // d = trunc((sqrt(P + 5) - sqrt(F + 5)) x 15); morale +=
     // RandomVary(trunc(0.7 d), |trunc(0.6 d)|) + Random(7) - 3. At or below
@@ -108,6 +116,11 @@ TEST_F(CompanyRuleDrawsTest, MoraleAndQuitting) {
          Join({Vary(0, 0, 0, 0), {{7, 0}, {110, 8}, {12, 10}, {10, 0}, {1, 0}}, Vary(4, 0, 0, 0),
                smallAreas}),
          -100, 1, 300 - 6},
+        // Below level 3 the loss is a quarter: l = 9 / 4 = 2, RandomVary(1, 1).
+        {"one leaves, area at level 2", 10, -100, 1000,
+         Join({Vary(0, 0, 0, 0), {{7, 0}, {110, 8}, {12, 10}, {10, 0}, {1, 0}}, Vary(1, 0, 0, 0),
+               smallAreas}),
+         -100, 1, 300 - 1, 2},
         {"quitting", 10, -100, 1000,
          Join({Vary(0, 0, 0, 0), {{7, 0}, {110, 109}, {163, 150}, {150, 149}, {224, 199}},
                Vary(4, 4, 3, 1), smallAreas}),
@@ -122,7 +135,7 @@ TEST_F(CompanyRuleDrawsTest, MoraleAndQuitting) {
         Staff(1000, c.salary);
         company.SetEmployeesAtWork(c.atWork);
         company.SetMorale(c.morale);
-        company.SetAreaLevel(0, 3);
+        company.SetAreaLevel(0, c.level0);
         company.SetAreaGrade(0, 300, 1);
         company.SetAreaGrade(1, 100, 1);
         company.SetAreaGrade(2, 100, 1);

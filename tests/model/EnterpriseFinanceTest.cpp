@@ -31,6 +31,8 @@ TEST_F(FinanceTest, LoanAmount) {
         {"above the ceiling", 1500, 3, 0},
         {"one below the ceiling", 999, -1, 1},
         {"little headroom", 990, -1, 10},
+        // H = 20: y = trunc(2^0.8 x 3.5) = 6, z = 55 x 6 / 70 = 4, raised to 10.
+        {"a small loan raised to 10", 980, -1, 10},
         {"no debt, no director", 0, -1, 109},
         // Ability 30 counts as 100.
         {"no debt, weak director", 0, 3, 238},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "fakes/ScriptedDraws.h"
 #include "model/CompanyRulesFixture.h"
 #include "model/Random.h"
 
@@ -400,6 +401,30 @@ TEST_F(StaffTest, FormerEmployeesAndHeadhuntTargets) {
     persons[former1].SetEmployer(0);
     persons[former2].SetEmployer(0);
     EXPECT_EQ(company.FindHeadhuntTarget(0), nullptr);
+}
+
+// With an aptitude the former employees' values are varied by a spread of
+// c percent, c = (200 - trunc(((aptitude + 1000) / 100)^1.2)) / 2 held at 10
+// at least: 75^1.2 = 177.9 gives 11, 76^1.2 = 180.7 gives 10 and 77^1.2 =
+// 183.6 gives 8, held at 10. One former employee of value 1000: the spread
+// shows in the range of RandomVary's first draw, Random(10 c + 1).
+TEST_F(StaffTest, TheHeadhuntSpreadIsHeldAtTenPercentAtLeast) {
+    const int former = AddPerson(20);
+    persons[former].SetEmployer(-(kNumber + 1));
+    ASSERT_EQ(persons[former].GetBaseAbility(-1) * 10, 1000);
+    Staff(100, 10);
+    struct SCase {
+        int aptitude, percent;
+    };
+    for (const SCase& c : {SCase{6500, 11}, SCase{6600, 10}, SCase{6700, 10}}) {
+        SCOPED_TRACE(c.aptitude);
+        CScriptedDraws probe;
+        probe.ThenGenerator();
+        EXPECT_EQ(company.FindHeadhuntTarget(c.aptitude), &persons[former]);
+        const std::vector<int>& asked = probe.AskedRanges();
+        ASSERT_GE(asked.size(), 3u);
+        EXPECT_EQ(asked[asked.size() - 3], 10 * c.percent + 1);
+    }
 }
 
 TEST_F(StaffTest, RecruitValue) {
