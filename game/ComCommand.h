@@ -270,6 +270,8 @@ private:
         bool SameAs(const SRated& other) const;
     };
     SRated RateType(int area, CCellPoint site, int typeIndex, const CBD& type, SSiteTrial& shared);
+    // What the type's own figures add to its rating.
+    int TypeBonus(int typeIndex, const CBD& type);
     // RateType with nothing kept from earlier trials, for the checking mode.
     SRated RateTypeSlowWay(int area, CCellPoint site, int typeIndex, const CBD& type,
                            const SSiteTrial& shared);
@@ -293,6 +295,8 @@ private:
     // The gains of the running construction pass, else null.
     CSiteGains* m_siteGains = nullptr;
     bool m_keepSiteGains = true;
+    // TypeBonus by type index, once worked out.
+    std::vector<std::optional<int>> m_typeBonus;
     // While a rating is worked out the slow way: nothing kept is used.
     bool m_slowWay = false;
 };

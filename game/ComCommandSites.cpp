@@ -583,13 +583,26 @@ CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeInd
         const int planned = counts.planned, s1 = counts.onMap, s2 = counts.own;
         rating *= (30 / (s1 + planned + 1) + 100 + 150 / ((s2 + planned) * 4 + 1)) / 100;
     }
-    rating += type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
-              type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
-              type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
-              type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
+    rating += TypeBonus(typeIndex, type);
     rated.fits = true;
     rated.rating = rating;
     return rated;
+}
+
+// An integer sum of the type's figures, kept per type for the object's
+// ratings (the slow way works it out each time).
+int CComCommand::TypeBonus(int typeIndex, const CBD& type) {
+    auto workedOut = [&type] {
+        return type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
+               type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
+               type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
+               type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
+    };
+    if (m_slowWay || typeIndex < 0) return workedOut();
+    const size_t t = static_cast<size_t>(typeIndex);
+    if (t >= m_typeBonus.size()) m_typeBonus.resize(t + 1);
+    if (!m_typeBonus[t]) m_typeBonus[t] = workedOut();
+    return *m_typeBonus[t];
 }
 
 bool CComCommand::SRated::SameAs(const SRated& other) const {
