@@ -240,6 +240,16 @@ private:
     // keeps; see CSiteGains.
     double PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
                           const CSiteLotValues& values);
+    // The value of a lot of the placed structure that does not stand alone.
+    double PlacedLotValueOnMap(CSiteGains& pass, int area, CCellPoint cell,
+                               const CSiteLotValues& values);
+    // The value of the company's lot of the type on the cell with the
+    // environment rating, from the company's terms the pass keeps.
+    double OwnLotValue(CSiteGains& pass, int area, CCellPoint cell, const CBD& type,
+                       int typeIndex, double environment);
+    // The value of a lot around the placed structure that the trial
+    // changes, from the standing the site keeps for it.
+    double NeighbourLotValue(int area, CCellPoint cell, CSiteLotValues& values);
     // That value worked out from the cell's neighbourhood, which the pass
     // lists once for every type placed over the cell.
     double PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
@@ -260,6 +270,8 @@ private:
         bool SameAs(const SRated& other) const;
     };
     SRated RateType(int area, CCellPoint site, int typeIndex, const CBD& type, SSiteTrial& shared);
+    // What the type's own figures add to its rating.
+    int TypeBonus(int typeIndex, const CBD& type);
     // RateType with nothing kept from earlier trials, for the checking mode.
     SRated RateTypeSlowWay(int area, CCellPoint site, int typeIndex, const CBD& type,
                            const SSiteTrial& shared);
@@ -283,6 +295,8 @@ private:
     // The gains of the running construction pass, else null.
     CSiteGains* m_siteGains = nullptr;
     bool m_keepSiteGains = true;
+    // TypeBonus by type index, once worked out.
+    std::vector<std::optional<int>> m_typeBonus;
     // While a rating is worked out the slow way: nothing kept is used.
     bool m_slowWay = false;
 };

@@ -171,6 +171,23 @@ double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
     return kept.placedValue;
 }
 
+// A lot around the placed structure keeps its standing for the site's
+// trials; only its environment is rated again.
+double CComCommand::NeighbourLotValue(int area, CCellPoint cell, CSiteLotValues& values) {
+    const CVDoc::SLotStanding* standing =
+        values.Standing(cell.x, cell.y, [&](CVDoc::SLotStanding& found) {
+            return m_doc.FindLotStanding(area, cell.x, cell.y, kWholeYear, 1, found);
+        });
+    if (!standing) return LotValue(area, cell);
+    double income = 0, expense = 0;
+    m_doc.AddLotValue(area, cell.x, cell.y, *standing, income, expense);
+    const double value = income - expense;
+    if (CReuseCheck* check = CReuseCheck::Active())
+        check->Compare(CReuseCheck::eLOT_VALUE, CReuseCheck::SameBits(value, LotValue(area, cell)),
+                       "a lot value from its kept standing");
+    return value;
+}
+
 // The placed type stands alone (see CSiteLotValues::PlacedLotsStandAlone):
 // the rectangle's cells add nothing to its lots' environment, and outside
 // the rectangle the map holds what it holds with the pending constructions
@@ -187,13 +204,49 @@ double CComCommand::PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, 
         return CLotNeighbourhood(record, cell, values.PlacedFirst(), values.Site());
     });
     if (!type || w < 1 || h < 1 || !neighbourhood) return LotValue(area, cell);
+    return OwnLotValue(pass, area, cell, *type, values.PlacedNumber() - 1,
+                       neighbourhood->Rate(*type));
+}
+
+// A lot of a placed structure that does not stand alone: its environment
+// is rated from the map as the trial stands, the rest of its value is the
+// company's terms for the type.
+double CComCommand::PlacedLotValueOnMap(CSiteGains& pass, int area, CCellPoint cell,
+                                        const CSiteLotValues& values) {
+    const CMapDoc& map = m_doc.GetMap();
+    const int typeIndex = values.PlacedNumber() - 1;
+    const CBD* type = map.GetStructureType(typeIndex);
+    int w = 0, h = 0;
+    if (type) type->GetSize(w, h);
+    // A stadium's draw is rated from its surroundings; a lot that is not
+    // the company's structure of the type (which a trial always lays) is
+    // worked out in full.
+    if (!type || w < 1 || h < 1 || StructureCode::StadiumKindOfCode(type->GetTypeCode()) >= 0 ||
+        map.GetCellStructureType(area, cell.x, cell.y, 0) != type ||
+        map.GetArea(area).GetCellOwner(cell.x, cell.y) != m_companyIndex + 1)
+        return LotValue(area, cell);
+    const double value = OwnLotValue(pass, area, cell, *type, typeIndex,
+                                     map.RateStructureEnvironment(area, cell.x, cell.y));
+    if (CReuseCheck* check = CReuseCheck::Active())
+        check->Compare(CReuseCheck::eLOT_VALUE, CReuseCheck::SameBits(value, LotValue(area, cell)),
+                       "a placed structure's lot value from the company's kept terms");
+    return value;
+}
+
+double CComCommand::OwnLotValue(CSiteGains& pass, int area, CCellPoint cell, const CBD& type,
+                                int typeIndex, double environment) {
+    const CMapDoc& map = m_doc.GetMap();
+    const CLotFigures::SYearTerms* year = pass.OwnYearTerms(area, typeIndex, [&] {
+        return CLotFigures::YearTerms(type, CLotFigures::GradeTerm(*m_company, area), kWholeYear,
+                                      m_company, 1);
+    });
+    if (!year) return LotValue(area, cell);
     CLotFigures::SParts parts;
     parts.price = map.GetLotPrice(area, cell.x, cell.y, 1);
-    parts.environment = neighbourhood->Rate(*type);
-    parts.population = CLotFigures::PopulationTerm(record);
-    parts.grades = CLotFigures::GradeTerm(*m_company, area);
+    parts.environment = environment;
+    parts.population = CLotFigures::PopulationTerm(map.GetArea(area));
     double income = 0, expense = 0;
-    CLotFigures::Add(*type, parts, {}, kWholeYear, m_company, 1, income, expense);
+    CLotFigures::Add(*year, parts, {}, income, expense);
     return income - expense;
 }
 
@@ -212,16 +265,18 @@ const std::vector<double>& CComCommand::NearbyIncomeChange(
     if (const CSiteLotValues::SShapeLots* taken = values.TakenLots(before, m_doc.CompanyCount())) {
         for (uint32_t i : taken->before)
             change[static_cast<size_t>(before[i].owner)] -= before[i].value;
-        // The placed structure's lots may be kept by the construction pass.
-        CSiteGains* pass =
-            m_siteGains && !m_slowWay && values.PlacedLotsStandAlone() ? m_siteGains : nullptr;
+        // The placed structure's lots take the company's terms kept by the
+        // construction pass, and may be kept whole.
+        CSiteGains* pass = m_siteGains && !m_slowWay ? m_siteGains : nullptr;
+        const bool standAlone = pass && values.PlacedLotsStandAlone();
         for (const CSiteLotValues::SLot& lot : taken->after) {
             double value = 0;
             if (!values.Recalls(lot.x, lot.y, value)) {
                 if (pass && values.InPlaced(lot.x, lot.y)) {
-                    value = PlacedLotValue(*pass, area, {lot.x, lot.y}, values);
+                    value = standAlone ? PlacedLotValue(*pass, area, {lot.x, lot.y}, values)
+                                       : PlacedLotValueOnMap(*pass, area, {lot.x, lot.y}, values);
                 } else {
-                    value = LotValue(area, {lot.x, lot.y});
+                    value = NeighbourLotValue(area, {lot.x, lot.y}, values);
                     values.Note(lot.x, lot.y, value);
                 }
             }
@@ -528,13 +583,26 @@ CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeInd
         const int planned = counts.planned, s1 = counts.onMap, s2 = counts.own;
         rating *= (30 / (s1 + planned + 1) + 100 + 150 / ((s2 + planned) * 4 + 1)) / 100;
     }
-    rating += type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
-              type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
-              type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
-              type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
+    rating += TypeBonus(typeIndex, type);
     rated.fits = true;
     rated.rating = rating;
     return rated;
+}
+
+// An integer sum of the type's figures, kept per type for the object's
+// ratings (the slow way works it out each time).
+int CComCommand::TypeBonus(int typeIndex, const CBD& type) {
+    auto workedOut = [&type] {
+        return type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
+               type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
+               type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
+               type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
+    };
+    if (m_slowWay || typeIndex < 0) return workedOut();
+    const size_t t = static_cast<size_t>(typeIndex);
+    if (t >= m_typeBonus.size()) m_typeBonus.resize(t + 1);
+    if (!m_typeBonus[t]) m_typeBonus[t] = workedOut();
+    return *m_typeBonus[t];
 }
 
 bool CComCommand::SRated::SameAs(const SRated& other) const {

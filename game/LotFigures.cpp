@@ -12,25 +12,6 @@
 
 namespace {
 
-constexpr int kMonths = CMapDoc::kMonths;
-
-// The per-month parts of a lot's figures, each already divided by the
-// structure's cell count: k1 to k3 earn by the monthly factor, k4 is the
-// monthly expense.
-struct SLotBases {
-    double k1 = 0, k2 = 0, k3 = 0, k4 = 0;
-};
-
-SLotBases CalcLotBases(const CBD& type, const CLotFigures::SParts& parts, double cells) {
-    SLotBases k;
-    k.k1 = type.GetRevenueFigure(1) / cells / 10;
-    k.k2 = type.GetRevenueFigure(2) * (200 + parts.price + parts.population) / 300 / cells;
-    k.k2 = k.k2 * (100 + parts.environment) / 100 / 10;
-    k.k3 = parts.grades * type.GetRevenueFigure(3) / 200 / cells / 10;
-    k.k4 = type.GetRevenueFigure(0) / cells;
-    return k;
-}
-
 // grade^0.8.
 double GradePower(int grade) {
     constexpr int kKept = 1024;
@@ -68,27 +49,61 @@ double CLotFigures::GradeTerm(const CEnterprise& owner, int area) {
     return GradePower(owner.GetAreaGrade(area)) + GradePower(owner.GetAreaGrade(-1));
 }
 
-int CLotFigures::Add(const CBD& type, const SParts& parts, const std::vector<SHomeTeam>& teams,
-                     int month, const CEnterprise* owner, int withSalary, double& income,
-                     double& expense) {
+static_assert(CLotFigures::kMonths == CMapDoc::kMonths);
+
+// Every term is the operation the figures always took, in the same order,
+// so that a lot's figures come out the same to the last bit whether its
+// terms were kept or made for it.
+CLotFigures::SYearTerms CLotFigures::YearTerms(const CBD& type, double grades, int month,
+                                               const CEnterprise* owner, int withSalary) {
+    SYearTerms year;
     int width = 0, height = 0;
     type.GetSize(width, height);
-    const double cells = static_cast<double>(width) * height;
-    const SLotBases k = CalcLotBases(type, parts, cells);
-    const int first = month == -1 ? 0 : month;
-    const int last = month == -1 ? kMonths - 1 : month;
-    double in = 0, out = 0;
-    for (int m = first; m <= last; ++m) {
-        const double f = type.GetMonthFactor(m);
-        int t = 0;
-        for (const SHomeTeam& team : teams)
-            if (team.league->IsInSeason(m)) t += team.income;
-        in += f * k.k1 + f * k.k2 + f * k.k3 + t;
-        out += k.k4;
+    year.cells = static_cast<double>(width) * height;
+    year.first = month == -1 ? 0 : month;
+    year.last = month == -1 ? kMonths - 1 : month;
+    year.revenue2 = type.GetRevenueFigure(2);
+    year.expense = type.GetRevenueFigure(0) / year.cells;
+    const double fixed = type.GetRevenueFigure(1) / year.cells / 10;
+    const double graded = grades * type.GetRevenueFigure(3) / 200 / year.cells / 10;
+    for (int m = year.first; m <= year.last; ++m) {
+        const size_t i = static_cast<size_t>(m);
+        year.factor[i] = type.GetMonthFactor(m);
+        year.fixedPart[i] = year.factor[i] * fixed;
+        year.gradePart[i] = year.factor[i] * graded;
     }
-    if (withSalary && owner)
-        out += owner->CalcSalaryCost(type.GetValueFigure(), last - first + 1) / cells;
+    year.withSalary = withSalary && owner;
+    if (year.withSalary)
+        year.salary =
+            owner->CalcSalaryCost(type.GetValueFigure(), year.last - year.first + 1) / year.cells;
+    return year;
+}
+
+int CLotFigures::Add(const SYearTerms& year, const SParts& parts,
+                     std::span<const SHomeTeam> teams, double& income, double& expense) {
+    double k2 = year.revenue2 * (200 + parts.price + parts.population) / 300 / year.cells;
+    k2 = k2 * (100 + parts.environment) / 100 / 10;
+    // The teams' takings by month first, so that the sums below run
+    // without a call.
+    std::array<int, kMonths> takings{};
+    for (const SHomeTeam& team : teams)
+        for (int m = year.first; m <= year.last; ++m)
+            if (team.league->IsInSeason(m)) takings[static_cast<size_t>(m)] += team.income;
+    double in = 0, out = 0;
+    for (int m = year.first; m <= year.last; ++m) {
+        const size_t i = static_cast<size_t>(m);
+        in += year.fixedPart[i] + year.factor[i] * k2 + year.gradePart[i] + takings[i];
+        out += year.expense;
+    }
+    if (year.withSalary) out += year.salary;
     income += in;
     expense += out;
     return in > 0 || out > 0 ? 1 : 0;
+}
+
+int CLotFigures::Add(const CBD& type, const SParts& parts, const std::vector<SHomeTeam>& teams,
+                     int month, const CEnterprise* owner, int withSalary, double& income,
+                     double& expense) {
+    return Add(YearTerms(type, parts.grades, month, owner, withSalary), parts, teams, income,
+               expense);
 }

@@ -5,6 +5,8 @@
 // the computer player's ratings all work a lot out here, so that each gets
 // the same operations in the same order.
 
+#include <array>
+#include <span>
 #include <vector>
 
 class CBD;
@@ -27,6 +29,31 @@ public:
         double population = 0;   // PopulationTerm of the area
         double grades = 0;       // GradeTerm of the owner, 0 without one
     };
+    static constexpr int kMonths = 12;
+    // What the lots of one type and one owner share over the months
+    // first..last: every product of the figures that takes neither the
+    // cell's price nor its environment, the very values Add works with. The
+    // computer player rates many lots of a type and owner with them.
+    struct SYearTerms {
+        int first = 0, last = -1;
+        double cells = 1;     // the type's cell count
+        double revenue2 = 0;  // its revenue figure 2
+        double expense = 0;   // its monthly expense per cell
+        // By month: the type's monthly factor f, f x the fixed revenue per
+        // cell and f x the owner's grade revenue per cell.
+        std::array<double, kMonths> factor{}, fixedPart{}, gradePart{};
+        bool withSalary = false;
+        double salary = 0;  // the owner's salaries for the type, per cell
+    };
+    // The terms of a lot of the type whose owner has the grade term; month
+    // -1: the whole year; with withSalary and an owner its salaries. The
+    // type's size must be at least 1 x 1.
+    static SYearTerms YearTerms(const CBD& type, double grades, int month,
+                                const CEnterprise* owner, int withSalary);
+    // Add from the terms of the lot's type and owner (parts.grades is in
+    // them).
+    static int Add(const SYearTerms& year, const SParts& parts, std::span<const SHomeTeam> teams,
+                   double& income, double& expense);
 
     // (population x 10)^0.7 of the area.
     static double PopulationTerm(const CMapData& area);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "model/BD.h"
@@ -11,11 +12,22 @@ CLotNeighbourhood::CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCel
                                      CCellPoint last)
     : m_cell(cell), m_width(area.GetWidth()), m_height(area.GetHeight()) {
     m_edgeWeights.fill(std::nan(""));
+    // Away from the grid's edges every neighbour's cell is the cell moved by
+    // a fixed offset.
+    const bool inside = cell.x - kReach >= 0 && cell.y - kReach >= 0 &&
+                        cell.x + kReach < m_width && cell.y + kReach < m_height;
+    const auto structures = area.Cells(CMapData::layerStructure);
+    const ptrdiff_t centre =
+        area.IsInGrid(cell.x, cell.y) ? static_cast<ptrdiff_t>(area.CellIndex(cell.x, cell.y)) : 0;
     for (const CEnvironmentWeights::SNeighbour& n : CEnvironmentWeights::Get().Neighbours(kReach)) {
         const int x = cell.x + n.dx, y = cell.y + n.dy;
-        if (!area.IsInGrid(x, y)) continue;
+        if (!inside && !area.IsInGrid(x, y)) continue;
         if (x >= first.x && x <= last.x && y >= first.y && y <= last.y) continue;
-        const int number = area.StructureNoAt(area.CellIndex(x, y));
+        const size_t i = inside ? static_cast<size_t>(centre + n.dy * ptrdiff_t{m_width} + n.dx)
+                                : area.CellIndex(x, y);
+        // A covered cell is followed to its anchor.
+        const int raw = structures[i];
+        const int number = raw >= 0 ? raw : area.StructureNoAt(i);
         if (number != 0) m_entries.push_back({n.dx, n.dy, number, n.weight});
     }
 }

@@ -32,17 +32,15 @@ void CMapTrial::Record(int x0, int y0, int x1, int y1) {
             if (std::any_of(m_cells.begin(), m_cells.end(),
                             [&](const SCell& c) { return c.x == x && c.y == y; }))
                 continue;
-            SCell cell{x, y, {}};
-            for (int layer = 0; layer < CMapData::kLayerCount; ++layer)
-                cell.layers[static_cast<size_t>(layer)] = m_area.GetLayer(layer, x, y);
-            m_cells.push_back(cell);
+            const size_t index = m_area.CellIndex(x, y);
+            m_cells.push_back({x, y, index, m_area.GetCellLayers(index)});
         }
 }
 
 void CMapTrial::Restore() {
-    for (const SCell& cell : m_cells)
-        for (int layer = 0; layer < CMapData::kLayerCount; ++layer)
-            m_area.SetLayer(layer, cell.x, cell.y, cell.layers[static_cast<size_t>(layer)]);
+    // The recorded cells lie in the grid (Record clips), and a trial does
+    // not resize it.
+    for (const SCell& cell : m_cells) m_area.SetCellLayers(cell.index, cell.layers);
     if (!m_stadiumsKept) return;
     for (int list = 0; list < 2; ++list) {
         const auto& kept = m_stadiums[static_cast<size_t>(list)];

@@ -47,7 +47,8 @@ public:
 private:
     struct SCell {
         int x, y;
-        std::array<int, CMapData::kLayerCount> layers;
+        size_t index;  // in the area's layers
+        CMapData::CellLayers layers;
     };
     CMapData& m_area;
     std::vector<SCell> m_cells;

@@ -12,6 +12,7 @@ CSiteGains::CSiteGains(const CMapDoc& map, CInputs inputs)
       m_buildable(m_rowOfCell.size()),
       m_lotValues(m_rowOfCell.size()),
       m_neighbourhoodOfCell(m_rowOfCell.size()),
+      m_yearTerms(m_rowOfCell.size()),
       m_inputs(std::move(inputs)),
       m_areaInputs(m_rowOfCell.size()) {}
 
@@ -25,6 +26,7 @@ void CSiteGains::BeginPass() {
         m_buildable[area].clear();
         m_lotValues[area].clear();
         m_neighbourhoodOfCell[area].clear();
+        m_yearTerms[area].clear();
         kept.clear();
     }
 }
@@ -84,4 +86,14 @@ CSiteGains::SLotValue* CSiteGains::LotValue(int area, CCellPoint cell) {
         cells.resize(static_cast<size_t>(record.GetWidth()) *
                      static_cast<size_t>(record.GetHeight()));
     return &cells[record.CellIndex(cell.x, cell.y)];
+}
+
+CSiteGains::SKeptYearTerms* CSiteGains::YearTermsEntry(int area, int type) {
+    if (area < 0 || area >= m_map.GetAreaCount() || type < 0 ||
+        static_cast<size_t>(type) >= m_typeCount)
+        return nullptr;
+    TakeInputs(static_cast<size_t>(area));
+    std::vector<SKeptYearTerms>& types = m_yearTerms[static_cast<size_t>(area)];
+    if (types.empty()) types.resize(m_typeCount);
+    return &types[static_cast<size_t>(type)];
 }

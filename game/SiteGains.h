@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/LotFigures.h"
 #include "game/LotNeighbourhood.h"
 #include "model/CellPoint.h"
 
@@ -95,7 +96,27 @@ public:
         return &m_neighbourhoods[static_cast<size_t>(*place)];
     }
 
+    // The year terms of the company's own lots of structure type `type` in
+    // the area (see CLotFigures::SYearTerms), made by `make` on the first
+    // ask of the pass: they read the company's grades and salary terms,
+    // which the area's inputs hold. Null for an area or type out of range.
+    template <typename Make>
+    const CLotFigures::SYearTerms* OwnYearTerms(int area, int type, Make make) {
+        SKeptYearTerms* kept = YearTermsEntry(area, type);
+        if (!kept) return nullptr;
+        if (!kept->known) {
+            kept->terms = make();
+            kept->known = true;
+        }
+        return &kept->terms;
+    }
+
 private:
+    struct SKeptYearTerms {
+        bool known = false;
+        CLotFigures::SYearTerms terms;
+    };
+    SKeptYearTerms* YearTermsEntry(int area, int type);
     // -1 while not known.
     int32_t* NeighbourhoodEntry(int area, CCellPoint cell);
     // -1 while not known.
@@ -115,6 +136,8 @@ private:
     // Per area, per cell: the neighbourhood's place in m_neighbourhoods, or -1.
     std::vector<std::vector<int32_t>> m_neighbourhoodOfCell;
     std::deque<CLotNeighbourhood> m_neighbourhoods;
+    // Per area, per structure type: the company's year terms, when known.
+    std::vector<std::vector<SKeptYearTerms>> m_yearTerms;
     CInputs m_inputs;
     // Per area: the inputs its entries were made from; empty while it has
     // none.

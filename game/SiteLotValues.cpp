@@ -195,6 +195,11 @@ bool CSiteLotValues::Unaffected(const SCell& cell) const {
     return cell.type->GetEffectRadius() <= 0 || cell.type->GetEffect(m_number) == 0.0;
 }
 
+int32_t* CSiteLotValues::StandingEntry(int x, int y) {
+    SCell* cell = StableCell(x, y);
+    return cell ? &cell->standing : nullptr;
+}
+
 bool CSiteLotValues::Recalls(int x, int y, double& value) {
     m_asked = nullptr;
     SCell* cell = StableCell(x, y);

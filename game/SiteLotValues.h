@@ -6,9 +6,12 @@
 // is worth what it is worth with the pending constructions alone: that
 // value is worked out once for the site and kept for the other trials.
 // What a lot's cell holds, and whether a pending construction lies within
-// its effect radius, is likewise looked up once for the site.
+// its effect radius, is likewise looked up once for the site, and so is
+// the standing of a lot that a trial changes only around (CVDoc::
+// SLotStanding): its cell, type and owner stay as they are.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -75,12 +78,31 @@ public:
     CCellPoint Site() const { return m_site; }
     bool InPlaced(int x, int y) const;
 
+    // The standing of a lot outside the placed rectangle in a reusable
+    // trial, found by `find` (false: none) on the first ask at the site;
+    // null when it is not kept and the lot is worked out in full.
+    template <typename Find>
+    const CVDoc::SLotStanding* Standing(int x, int y, Find find) {
+        int32_t* place = StandingEntry(x, y);
+        if (!place) return nullptr;
+        if (*place == kUnknown) {
+            CVDoc::SLotStanding standing;
+            *place = kNone;
+            if (find(standing)) {
+                *place = static_cast<int32_t>(m_standings.size());
+                m_standings.push_back(standing);
+            }
+        }
+        return *place < 0 ? nullptr : &m_standings[static_cast<size_t>(*place)];
+    }
+
     // A lot whose effect radius reaches a cell the trial touched.
     bool Takes(int x, int y) override;
     bool Recalls(int x, int y, double& value) override;
     void Note(int x, int y, double value) override;
 
 private:
+    static constexpr int32_t kUnknown = -1, kNone = -2;
     struct SCell {
         bool known = false;  // the fields below are looked up
         int raw = 0;         // the structure layer
@@ -90,10 +112,14 @@ private:
         bool nearPending = false;  // a pending construction within the radius
         bool hasValue = false;
         double value = 0;
+        // The lot's place in m_standings; kUnknown or kNone.
+        int32_t standing = kUnknown;
     };
     // The cell's entry when the trial leaves what the cell holds as it is
     // with the pending constructions alone; nullptr otherwise.
     SCell* StableCell(int x, int y);
+    // The place of a stable cell's standing; null for a cell not stable.
+    int32_t* StandingEntry(int x, int y);
     // Whether the structure placed has no effect on the lot's value.
     bool Unaffected(const SCell& cell) const;
     // Which cells of the placed rectangle are lots, row by row; false for a
@@ -122,5 +148,6 @@ private:
     // The taken lots of each shape tried so far, and a listing's room.
     std::vector<SShapeLots> m_shapes;
     std::vector<SLot> m_listing;
+    std::deque<CVDoc::SLotStanding> m_standings;
     std::function<double(int x, int y)> m_worker;
 };

@@ -17,9 +17,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "game/LotFigures.h"
 #include "model/AreaLimits.h"
 #include "model/FrameState.h"
 #include "model/Enterprise.h"
@@ -433,6 +435,24 @@ public:
     // The same, of the lots the selection takes.
     void ListOwnedLotValues(int area, int x0, int y0, int x1, int y1, int month,
                             std::vector<SOwnedLot>& lots, ILotSelection& selection);
+    // What a lot's value takes from its own cell, type and owner: all but
+    // its environment rating. It stays as it is while only the structures
+    // around the lot change, so that a lot rated again and again among
+    // changing neighbours keeps it.
+    struct SLotStanding {
+        const CBD* type = nullptr;
+        CLotFigures::SParts parts;  // without the environment
+        CLotFigures::SYearTerms year;
+    };
+    // The lot's standing as CalcLotValue would take it; false for a cell
+    // without a structure of sane size, and for a stadium (its teams' draw
+    // is rated from its surroundings too).
+    bool FindLotStanding(int area, int x, int y, int month, int withSalary,
+                         SLotStanding& standing);
+    // CalcLotValue of a lot from its standing and the environment as the
+    // map stands.
+    int AddLotValue(int area, int x, int y, const SLotStanding& standing, double& income,
+                    double& expense);
     // Funds and debt both fall by the amount.
     void RepayLoan(int company, int amount);
     // The seller sells quantity of its shares of the company (at most those
@@ -857,6 +877,15 @@ private:
     // CalcLotValue for a cell known to lie in the map and a month in -1..11.
     int AddLotValue(int area, int x, int y, int month, const SLotTerms& terms, double& income,
                     double& expense, int withSalary);
+    // Its parts: the area's and owner's terms (false: no such cell or
+    // month), the lot's standing (false: no structure of sane size), and
+    // the figures from it with the teams that play there.
+    bool TakeLotTerms(int area, int x, int y, int month, SLotTerms& terms);
+    bool TakeLotStanding(int area, int x, int y, int month, const SLotTerms& terms,
+                         int withSalary, SLotStanding& standing);
+    int AddLotValue(int area, int x, int y, const SLotStanding& standing,
+                    std::span<const CLotFigures::SHomeTeam> teams, double& income,
+                    double& expense);
     // The draw of team t of the league at its home field; 0 without one.
     int RateHomeField(const CProTeam& team, int league, int t) const;
 

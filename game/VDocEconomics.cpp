@@ -173,13 +173,32 @@ void CVDoc::AddSalesMilestones(CEnterprise& company) {
 
 int CVDoc::CalcLotValue(int area, int x, int y, int month, double& income, double& expense,
                         int withSalary) {
+    SLotTerms terms;
+    if (!TakeLotTerms(area, x, y, month, terms)) return 0;
+    return AddLotValue(area, x, y, month, terms, income, expense, withSalary);
+}
+
+bool CVDoc::TakeLotTerms(int area, int x, int y, int month, SLotTerms& terms) {
     CMapData* record = area >= 0 ? GetArea(area) : nullptr;
-    if (!record || !record->IsInGrid(x, y) || month < -1 || month >= kMonths) return 0;
+    if (!record || !record->IsInGrid(x, y) || month < -1 || month >= kMonths) return false;
     // A lot nobody owns has no grade part.
     const CEnterprise* owner = GetEnterprise(record->GetCellOwner(x, y) - 1);
-    const SLotTerms terms{CLotFigures::PopulationTerm(*record),
-                          owner ? CLotFigures::GradeTerm(*owner, area) : 0.0};
-    return AddLotValue(area, x, y, month, terms, income, expense, withSalary);
+    terms = {CLotFigures::PopulationTerm(*record),
+             owner ? CLotFigures::GradeTerm(*owner, area) : 0.0};
+    return true;
+}
+
+bool CVDoc::FindLotStanding(int area, int x, int y, int month, int withSalary,
+                            SLotStanding& standing) {
+    SLotTerms terms;
+    return TakeLotTerms(area, x, y, month, terms) &&
+           TakeLotStanding(area, x, y, month, terms, withSalary, standing) &&
+           StructureCode::StadiumKindOfCode(standing.type->GetTypeCode()) < 0;
+}
+
+int CVDoc::AddLotValue(int area, int x, int y, const SLotStanding& standing, double& income,
+                       double& expense) {
+    return AddLotValue(area, x, y, standing, {}, income, expense);
 }
 
 namespace {
@@ -236,25 +255,38 @@ void CVDoc::ListOwnedLotValues(int area, int x0, int y0, int x1, int y1, int mon
 
 int CVDoc::AddLotValue(int area, int x, int y, int month, const SLotTerms& terms, double& income,
                        double& expense, int withSalary) {
+    SLotStanding standing;
+    if (!TakeLotStanding(area, x, y, month, terms, withSalary, standing)) return 0;
+    std::vector<SHomeTeam> teams;
+    if (StructureCode::StadiumKindOfCode(standing.type->GetTypeCode()) >= 0)
+        teams = FindHomeTeams(GetMap(), area, x, y);
+    return AddLotValue(area, x, y, standing, teams, income, expense);
+}
+
+bool CVDoc::TakeLotStanding(int area, int x, int y, int month, const SLotTerms& terms,
+                            int withSalary, SLotStanding& standing) {
     const CMapDoc& map = GetMap();
     const CBD* type = map.GetCellStructureType(area, x, y, 0);
-    if (!type) return 0;
+    if (!type) return false;
     int width = 0, height = 0;
     type->GetSize(width, height);
     // The map loader refuses sizes below 1; a type that has one anyway
     // earns and costs nothing rather than divide by zero.
-    if (width < 1 || height < 1) return 0;
-    CLotFigures::SParts parts;
-    parts.price = map.GetLotPrice(area, x, y, 1);
-    parts.environment = map.RateStructureEnvironment(area, x, y);
-    parts.population = terms.population;
-    parts.grades = terms.grades;
-    std::vector<SHomeTeam> teams;
-    if (type->GetTypeCode() == StructureCode::kStadiumKind0 ||
-        type->GetTypeCode() == StructureCode::kStadiumKind1)
-        teams = FindHomeTeams(map, area, x, y);
+    if (width < 1 || height < 1) return false;
     const CEnterprise* owner = GetEnterprise(map.GetArea(area).GetCellOwner(x, y) - 1);
-    return CLotFigures::Add(*type, parts, teams, month, owner, withSalary, income, expense);
+    standing.type = type;
+    standing.parts.price = map.GetLotPrice(area, x, y, 1);
+    standing.parts.population = terms.population;
+    standing.parts.grades = terms.grades;
+    standing.year = CLotFigures::YearTerms(*type, terms.grades, month, owner, withSalary);
+    return true;
+}
+
+int CVDoc::AddLotValue(int area, int x, int y, const SLotStanding& standing,
+                       std::span<const SHomeTeam> teams, double& income, double& expense) {
+    CLotFigures::SParts parts = standing.parts;
+    parts.environment = GetMap().RateStructureEnvironment(area, x, y);
+    return CLotFigures::Add(standing.year, parts, teams, income, expense);
 }
 
 // ---------------------------------------------------------------- interest

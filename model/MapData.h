@@ -129,6 +129,17 @@ public:
         return static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x);
     }
     std::span<const int32_t> Cells(eLayer layer) const { return m_layers[layer]; }
+    // Every layer of cell i at once: a trial placement records whole cells
+    // and puts them back, many thousand times a month.
+    using CellLayers = std::array<int32_t, kLayerCount>;
+    CellLayers GetCellLayers(size_t i) const {
+        CellLayers values;
+        for (size_t layer = 0; layer < values.size(); ++layer) values[layer] = m_layers[layer][i];
+        return values;
+    }
+    void SetCellLayers(size_t i, const CellLayers& values) {
+        for (size_t layer = 0; layer < values.size(); ++layer) m_layers[layer][i] = values[layer];
+    }
     // The structure number of cell i, a covered cell followed to its anchor.
     // Anchors are checked when an area is loaded; one that still points
     // outside (or at another covered cell) stands for no structure.

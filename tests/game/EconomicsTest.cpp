@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -629,6 +630,51 @@ TEST_F(LotValueTest, AStadiumAddsItsTeamsOnlyInSeason) {
     EXPECT_DOUBLE_EQ(Lot(5, 4, -1).income, 9.0 * takings);
     team.SetOwner(-1);  // a team nobody owns plays nowhere
     EXPECT_DOUBLE_EQ(Lot(5, 4, 5).income, 0);
+}
+
+// A lot's standing (type, lot price, owner's terms), kept while the
+// structures around the lot come, move and go, gives what the lot is worth
+// worked out in full, to the last bit. A stadium (its teams' draw is rated
+// from its surroundings too) and a cell without a structure have none.
+TEST_F(LotValueTest, AStandingKeptAmongChangingNeighboursGivesTheFullValue) {
+    CBD& office = Type(StructureCode::kHeadOffice);
+    SetRevenue(office, 36, 400, 120, 90);
+    office.SetMonthFactors({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const int branch = FindStructureOfCode(Map(), StructureCode::kBranchOffice);
+    office.SetSize(2, 2);
+    office.SetEffectRadius(2);
+    office.SetEffects({{branch, 7.5}});
+    Type(StructureCode::kBranchOffice).SetSize(1, 1);
+    Type(StructureCode::kStadiumKind0).SetSize(1, 1);
+    Place(StructureCode::kHeadOffice, 3, 2, 1);
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    for (int withSalary : {0, 1}) {
+        SCOPED_TRACE(withSalary ? "with salaries" : "without salaries");
+        CVDoc::SLotStanding standing;
+        ASSERT_TRUE(doc.FindLotStanding(1, 2, 1, -1, withSalary, standing));
+        std::vector<double> incomes;
+        // Out of reach, within reach, gone.
+        for (const CCellPoint at : {CCellPoint{5, 4}, CCellPoint{4, 3}, CCellPoint{-1, -1}}) {
+            SCOPED_TRACE("neighbour at " + std::to_string(at.x) + "," + std::to_string(at.y));
+            if (at.x >= 0) Place(StructureCode::kBranchOffice, at.x, at.y, 2);
+            const SLot full = Lot(2, 1, -1, withSalary);
+            SLot kept;
+            kept.flag = doc.AddLotValue(1, 2, 1, standing, kept.income, kept.expense);
+            EXPECT_EQ(kept.flag, full.flag);
+            EXPECT_EQ(bits(kept.income), bits(full.income));
+            EXPECT_EQ(bits(kept.expense), bits(full.expense));
+            incomes.push_back(full.income);
+            ClearArea1();
+            Place(StructureCode::kHeadOffice, 3, 2, 1);
+        }
+        // The neighbour within the radius changed what the lot earns.
+        EXPECT_NE(incomes[1], incomes[0]);
+        EXPECT_EQ(bits(incomes[2]), bits(incomes[0]));
+    }
+    Place(StructureCode::kStadiumKind0, 0, 4, 2);
+    CVDoc::SLotStanding none;
+    EXPECT_FALSE(doc.FindLotStanding(1, 0, 4, -1, 1, none));
+    EXPECT_FALSE(doc.FindLotStanding(1, 5, 0, -1, 1, none));
 }
 
 // Nothing is added for a cell outside the map, a month outside -1..11, a
