@@ -426,6 +426,18 @@ bool CNetDocState::OnTransferRecord(const NetRecordBytes& record) {
     return true;
 }
 
+bool CNetDocState::CheckReceivedAreas() const {
+    const CMapDoc& map = m_doc.GetMap();
+    for (int a = 0; a < map.GetAreaCount(); ++a) {
+        if (map.GetArea(a).CellsHangTogether()) continue;
+        if (m_log)
+            m_log(FormatText("]Receive error:the structure layers of area %d do not hang together.",
+                             a));
+        return false;
+    }
+    return true;
+}
+
 bool CNetDocState::ApplyDoc(int code, CNetRecordReader& in) {
     CVDoc::SGame& g = m_doc.m_game;
     switch (code) {

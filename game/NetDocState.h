@@ -131,6 +131,12 @@ public:
     bool OnTransferRecord(const NetRecordBytes& record);
     // The broken-building report of class 400 (02/053, 02/054).
     bool OnBuildingBrokeRecord(const NetRecordBytes& record);
+    // The host's records before a point where its game is whole (an input
+    // phase opens) have all arrived. The structure layers arrive one after
+    // the other, so only now can every area be held to hanging together as
+    // a saved game must. False, with a "]Receive error:" line naming the
+    // first area that does not, when a covered cell points at no structure.
+    bool CheckReceivedAreas() const;
 
     // ---- the broken building, as every program shows it
     // Host: sends the report to every participant, then shows it here;
