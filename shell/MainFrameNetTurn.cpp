@@ -55,8 +55,8 @@ void CMainFrame::OnMonthStart() {
     // game it left broken can neither be played nor saved here. The seat
     // leaves as if the host were lost, and may come back with its code to
     // be sent the whole game again.
-    if (m_doc && !CNetDocState(*m_doc, [this](const std::string& line) { GetNetSession().Log(line); })
-                      .CheckReceivedAreas()) {
+    const auto log = [this](const std::string& line) { GetNetSession().Log(line); };
+    if (m_doc && !CNetDocState(*m_doc, log).CheckReceivedAreas()) {
         GetNetSession().LeaveServer();
         return;
     }

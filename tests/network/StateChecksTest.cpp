@@ -211,7 +211,8 @@ TEST_F(StateChecksTest, ACoveredCellPointingAtNoStructureIsFoundOnceTheLayersAre
     const int byte = (covered.y * area.GetWidth() + covered.x) * 4;
     auto chunk = [&](int layer, int32_t value) {
         std::string bytes(4, '\0');
-        for (int b = 0; b < 4; ++b) bytes[static_cast<size_t>(b)] = static_cast<char>((value >> (8 * b)) & 0xff);
+        for (int b = 0; b < 4; ++b)
+            bytes[static_cast<size_t>(b)] = static_cast<char>((value >> (8 * b)) & 0xff);
         return Area(CMapData::kCodeLayer0 + layer, 0) + F(byte, 8) + F(byte + 3, 8) + bytes;
     };
     const std::string path = temp.Folder() + "broken.mqd";
@@ -221,7 +222,8 @@ TEST_F(StateChecksTest, ACoveredCellPointingAtNoStructureIsFoundOnceTheLayersAre
         CNetDocState state(client, [this](const std::string& line) { log.push_back(line); });
         EXPECT_FALSE(state.CheckReceivedAreas());
     }
-    EXPECT_EQ(log, std::vector<std::string>{"]Receive error:the structure layers of area 0 do not hang together."});
+    EXPECT_EQ(log, std::vector<std::string>{
+                       "]Receive error:the structure layers of area 0 do not hang together."});
     EXPECT_FALSE(client.SaveFile(path));
     EXPECT_FALSE(std::filesystem::exists(path));
     ASSERT_EQ(frame.messages.size(), 1u);
