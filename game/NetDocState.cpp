@@ -20,6 +20,17 @@
 
 namespace {
 
+// The keys of the pieces of the state that hold fields of the blocks.
+std::string CompanyPrefix(const CEnterprise& c) {
+    return "company" + std::to_string(c.GetNumber()) + "/";
+}
+std::string DirectorKey(int director) {
+    return "director" + std::to_string(director);
+}
+std::string BlockSuffix(int block) {
+    return "#" + std::to_string(block);
+}
+
 constexpr int kClass = CNetStateOut::kStateClass;
 
 // A company that waits for its records: the default company, with a colour
@@ -160,7 +171,7 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildDirectorEmployment() const {
         });
 }
 
-std::vector<CNetRecordBuilder> CNetDocState::BuildTaskProgress() const {
+std::vector<int> CNetDocState::WorkingDirectors() const {
     std::vector<int> working;
     for (int i = 0; i < m_doc.GetDirectorTableSize(); ++i) {
         const CPersonData& p = m_doc.m_game.directors[static_cast<size_t>(i)];
@@ -168,6 +179,11 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildTaskProgress() const {
         if (p.GetEmployerNo() > 0 && employer && !employer->IsOnStrike() && p.GetTaskKind() != 0)
             working.push_back(i);
     }
+    return working;
+}
+
+std::vector<CNetRecordBuilder> CNetDocState::BuildTaskProgress() const {
+    const std::vector<int> working = WorkingDirectors();
     const int count = static_cast<int>(working.size());
     return Blocks(
         count, kTaskRows,
@@ -209,16 +225,25 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildPersonStatus(int table) const 
         });
 }
 
-void CNetDocState::SendDirectorEmployment() const {
+void CNetDocState::SendDirectorEmployment(SMonthSent& sent) const {
     CNetStateOut::Send(-1, BuildDirectorEmployment());
+    for (auto& [key, fields] : BuildBlockFields(eEMPLOYMENT)) sent.blocks[key] = std::move(fields);
 }
 
-void CNetDocState::SendTaskProgress() const {
+// Each copy adds one to the progress of the directors listed; the others'
+// progress stays as the copies held it.
+void CNetDocState::SendTaskProgress(SMonthSent& sent) const {
     CNetStateOut::Send(-1, BuildTaskProgress());
+    const std::map<std::string, std::string> fields = BuildBlockFields(eTASK_PROGRESS);
+    for (int i : WorkingDirectors()) {
+        const auto found = fields.find(DirectorKey(i) + BlockSuffix(eTASK_PROGRESS));
+        if (found != fields.end()) sent.blocks[found->first] = found->second;
+    }
 }
 
-void CNetDocState::SendAllFunds() const {
+void CNetDocState::SendAllFunds(SMonthSent& sent) const {
     CNetStateOut::Send(-1, BuildAllFunds());
+    for (auto& [key, fields] : BuildBlockFields(eALL_FUNDS)) sent.blocks[key] = std::move(fields);
 }
 
 // ---------------------------------------------------------------- composite transfers
@@ -235,14 +260,16 @@ NetRecordUnits CNetDocState::BuildStateUnits(bool withLayers) const {
         for (SNetRecordUnit& unit : more) units.push_back(std::move(unit));
     };
     for (const CEnterprise& c : m_doc.m_game.companies)
-        append(CNetCompanyRecords::BuildUnits(c, "company" + std::to_string(c.GetNumber()) + "/"));
-    for (const auto* table : {&m_doc.m_game.directors, &m_doc.m_game.governors}) {
-        const std::string name = table == &m_doc.m_game.directors ? "director" : "governor";
-        for (size_t i = 0; i < table->size(); ++i)
-            units.push_back({name + std::to_string(i),
-                             {CNetPersonRecords::Build((*table)[i], CNetPersonRecords::eSTATE)},
-                             false});
-    }
+        append(CNetCompanyRecords::BuildUnits(c, CompanyPrefix(c)));
+    const auto state = [](const CPersonData& p) {
+        return CNetPersonRecords::Build(p, CNetPersonRecords::eSTATE);
+    };
+    for (size_t i = 0; i < m_doc.m_game.directors.size(); ++i)
+        units.push_back(
+            {DirectorKey(static_cast<int>(i)), {state(m_doc.m_game.directors[i])}, false});
+    for (size_t i = 0; i < m_doc.m_game.governors.size(); ++i)
+        units.push_back(
+            {"governor" + std::to_string(i), {state(m_doc.m_game.governors[i])}, false});
     append(CNetMapRecords::BuildUnits(m_doc.GetMap(), withLayers));
     return units;
 }
@@ -297,28 +324,111 @@ std::vector<std::string> TextsOf(const std::vector<CNetRecordBuilder>& records) 
     return texts;
 }
 
-// The records of now that differ from the same place of before; before
-// becomes now.
-void AppendChanged(std::vector<CNetRecordBuilder>& to, const std::vector<CNetRecordBuilder>& now,
-                   std::vector<std::string>& before) {
-    for (size_t i = 0; i < now.size(); ++i)
-        if (i >= before.size() || before[i] != now[i].Text()) to.push_back(now[i]);
-    before = TextsOf(now);
+}  // namespace
+
+std::map<std::string, std::vector<std::string>> CNetDocState::BuildTextsApartFromBlocks() const {
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const CEnterprise& c : m_doc.m_game.companies) {
+        const bool staffFits = CNetCompanyRecords::FullFitsStaff(c);
+        std::vector<std::string>& full = texts[CompanyPrefix(c) + "full"];
+        full.push_back(CNetCompanyRecords::BuildFull(c, staffFits, false).Text());
+        if (!staffFits) full.push_back(CNetCompanyRecords::BuildDirectors(c).Text());
+    }
+    const std::vector<CPersonData>& directors = m_doc.m_game.directors;
+    for (size_t i = 0; i < directors.size(); ++i)
+        texts[DirectorKey(static_cast<int>(i))] = {
+            CNetPersonRecords::BuildStateApartFromBlocks(directors[i], m_doc.CompanyCount())
+                .Text()};
+    return texts;
+}
+
+std::map<std::string, std::string> CNetDocState::BuildBlockFields(int block) const {
+    std::map<std::string, std::string> fields;
+    if (block == 0 || block == eALL_FUNDS)
+        for (const CEnterprise& c : m_doc.m_game.companies)
+            fields[CompanyPrefix(c) + "full" + BlockSuffix(eALL_FUNDS)] =
+                FormatText("%d %d", c.GetFunds(), c.GetDebt());
+    const int n = m_doc.CompanyCount();
+    for (int i = 0; i < m_doc.GetDirectorTableSize(); ++i) {
+        const CPersonData& p = m_doc.m_game.directors[static_cast<size_t>(i)];
+        if (block == 0 || block == eEMPLOYMENT) {
+            std::string& text = fields[DirectorKey(i) + BlockSuffix(eEMPLOYMENT)];
+            text = FormatText("%d %d", p.GetEmployerNo(), p.GetHireMonth());
+            for (int c = 0; c < n; ++c) text += " " + std::to_string(p.GetRelation(c));
+        }
+        if (block == 0 || block == eTASK_PROGRESS)
+            fields[DirectorKey(i) + BlockSuffix(eTASK_PROGRESS)] =
+                std::to_string(p.GetTaskProgress());
+    }
+    return fields;
+}
+
+namespace {
+
+// The texts a piece is compared by: those built apart from the blocks'
+// fields where the piece holds any, else its records' own.
+std::vector<std::string> ComparedTexts(const SNetRecordUnit& unit,
+                                       std::map<std::string, std::vector<std::string>>& apart) {
+    const auto found = apart.find(unit.key);
+    return found == apart.end() ? TextsOf(unit.records) : std::move(found->second);
+}
+
+constexpr int kBlocks[] = {CNetDocState::eEMPLOYMENT, CNetDocState::eTASK_PROGRESS,
+                           CNetDocState::eALL_FUNDS};
+
+// Whether the copies may hold other values of a piece's block fields than
+// the host's now.
+bool BlocksDiffer(const std::string& key, const std::map<std::string, std::string>& now,
+                  const std::map<std::string, std::string>& held) {
+    for (int block : kBlocks) {
+        const auto n = now.find(key + BlockSuffix(block));
+        if (n == now.end()) continue;
+        const auto h = held.find(n->first);
+        if (h == held.end() || h->second != n->second) return true;
+    }
+    return false;
+}
+
+void HoldBlocks(const std::string& key, const std::map<std::string, std::string>& now,
+                std::map<std::string, std::string>& held) {
+    for (int block : kBlocks) {
+        const auto n = now.find(key + BlockSuffix(block));
+        if (n != now.end()) held[n->first] = n->second;
+    }
 }
 
 }  // namespace
 
-std::vector<CNetRecordBuilder> CNetDocState::BuildMonthChanges(SMonthSent& sent) const {
+// The directors' employment, the progress of their tasks and the funds go
+// to the players at their own points of the month (the blocks 02/200 to
+// 02/202), so the copies hold them already: the pieces that also hold them
+// are compared apart from them, and go only for a change of anything else.
+std::vector<CNetRecordBuilder> CNetDocState::BuildMonthChanges(SMonthSent& sent,
+                                                               std::vector<bool>* forBlocks) const {
     std::vector<CNetRecordBuilder> records;
+    std::map<std::string, std::vector<std::string>> apart = BuildTextsApartFromBlocks();
+    const std::map<std::string, std::string> blocks = BuildBlockFields(0);
     for (SNetRecordUnit& unit : BuildStateUnits()) {
         std::vector<std::string>& before = sent.units[unit.key];
+        std::vector<std::string> now = ComparedTexts(unit, apart);
+        const size_t first = records.size();
         if (unit.independent) {
-            AppendChanged(records, unit.records, before);
-        } else if (before != TextsOf(unit.records)) {
-            before = TextsOf(unit.records);
+            for (size_t i = 0; i < unit.records.size(); ++i)
+                if (i >= before.size() || before[i] != now[i]) records.push_back(unit.records[i]);
+            before = std::move(now);
+        } else {
+            const bool fieldsDiffer = before != now;
+            if (!fieldsDiffer && !BlocksDiffer(unit.key, blocks, sent.blocks)) continue;
+            before = std::move(now);
+            HoldBlocks(unit.key, blocks, sent.blocks);
             Append(records, std::move(unit.records));
+            if (forBlocks) {
+                forBlocks->resize(first, false);
+                forBlocks->resize(records.size(), !fieldsDiffer);
+            }
         }
     }
+    if (forBlocks) forBlocks->resize(records.size(), false);
     const CMapDoc& map = m_doc.GetMap();
     for (int a = 0; a < map.GetAreaCount(); ++a)
         for (int layer = 0; layer < CMapData::kLayerCount; ++layer) {
@@ -329,9 +439,16 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildMonthChanges(SMonthSent& sent)
 }
 
 void CNetDocState::NoteStep(SMonthSent& sent) const {
+    // A block field the step changed goes with the next changes unless its
+    // block brings it first.
+    for (const auto& [key, fields] : BuildBlockFields(0)) {
+        const auto held = sent.blocks.find(key);
+        if (held != sent.blocks.end() && held->second != fields) held->second.clear();
+    }
+    std::map<std::string, std::vector<std::string>> apart = BuildTextsApartFromBlocks();
     for (const SNetRecordUnit& unit : BuildStateUnits(false)) {
         std::vector<std::string>& before = sent.units[unit.key];
-        const std::vector<std::string> now = TextsOf(unit.records);
+        const std::vector<std::string> now = ComparedTexts(unit, apart);
         if (!unit.independent) {
             // An empty list never equals a piece's texts.
             if (before != now) before.clear();
@@ -423,6 +540,18 @@ bool CNetDocState::OnTransferRecord(const NetRecordBytes& record) {
     }
     if (!ok) return Refused(group, code, in);
     m_doc.SetModified();
+    return true;
+}
+
+bool CNetDocState::CheckReceivedAreas() const {
+    const CMapDoc& map = m_doc.GetMap();
+    for (int a = 0; a < map.GetAreaCount(); ++a) {
+        if (map.GetArea(a).CellsHangTogether()) continue;
+        if (m_log)
+            m_log(FormatText("]Receive error:the structure layers of area %d do not hang together.",
+                             a));
+        return false;
+    }
     return true;
 }
 

@@ -70,6 +70,17 @@ public:
     std::vector<CNetRecordBuilder> BuildGovernorAmounts() const;
     static CNetRecordBuilder BuildAddCompany();
 
+    // What the players' copies hold: the record texts last sent, by piece,
+    // and the values of each area's layers, which are compared as they are
+    // (building their texts at every step would cost too much).
+    struct SMonthSent {
+        std::map<std::string, std::vector<std::string>> units;
+        std::map<std::string, std::vector<int32_t>> layers;
+        // The fields of the blocks 02/200 to 02/202 in the pieces that hold
+        // them, by piece and block ("director4#200"), as the copies hold
+        // them: each block brings its fields at its own point of the month.
+        std::map<std::string, std::string> blocks;
+    };
     // ---- group 02 blocks
     std::vector<CNetRecordBuilder> BuildDirectorEmployment() const;
     std::vector<CNetRecordBuilder> BuildTaskProgress() const;
@@ -79,9 +90,11 @@ public:
     // The blocks where the month sends them: the directors' employment
     // after the settlement, the progress of the tasks at work once the
     // turn's orders are applied, every company's funds after the revenue.
-    void SendDirectorEmployment() const;
-    void SendTaskProgress() const;
-    void SendAllFunds() const;
+    // sent: what the players' copies hold (see SMonthSent) learns that they
+    // now hold the block's fields.
+    void SendDirectorEmployment(SMonthSent& sent) const;
+    void SendTaskProgress(SMonthSent& sent) const;
+    void SendAllFunds(SMonthSent& sent) const;
 
     // ---- composite transfers, in sending order
     std::vector<CNetRecordBuilder> BuildAllGameData() const;
@@ -99,19 +112,18 @@ public:
     // keeps the companies (the whole transfer sends one that re-creates
     // them).
     NetRecordUnits BuildStateUnits(bool withLayers = true) const;
-    // What the players' copies hold: the record texts last sent, by piece,
-    // and the values of each area's layers, which are compared as they are
-    // (building their texts at every step would cost too much).
-    struct SMonthSent {
-        std::map<std::string, std::vector<std::string>> units;
-        std::map<std::string, std::vector<int32_t>> layers;
-    };
     // Before each input phase the players' copies get every piece of the
     // state that changed since it was last sent: what the month's steps
     // changed without a record of their own (land values, figures, advice,
     // histories, plans, the persons' state). A piece of independent records
     // sends only those that changed. sent then holds what the copies hold.
-    std::vector<CNetRecordBuilder> BuildMonthChanges(SMonthSent& sent) const;
+    // The fields the blocks 02/200 to 02/202 carry at their own points
+    // (funds and debt, the directors' employment and tasks' progress) are
+    // no change of their own.
+    // forBlocks, when given, tells for each record whether its piece goes
+    // only for fields of the blocks (the copies missed a block's value).
+    std::vector<CNetRecordBuilder> BuildMonthChanges(SMonthSent& sent,
+                                                     std::vector<bool>* forBlocks = nullptr) const;
     // The copies also change between the transfers: every machine applies
     // the orders, and the month's steps send records of their own. What the
     // host's month then changes back (a contract answered, a candidate let
@@ -131,6 +143,12 @@ public:
     bool OnTransferRecord(const NetRecordBytes& record);
     // The broken-building report of class 400 (02/053, 02/054).
     bool OnBuildingBrokeRecord(const NetRecordBytes& record);
+    // The host's records before a point where its game is whole (an input
+    // phase opens) have all arrived. The structure layers arrive one after
+    // the other, so only now can every area be held to hanging together as
+    // a saved game must. False, with a "]Receive error:" line naming the
+    // first area that does not, when a covered cell points at no structure.
+    bool CheckReceivedAreas() const;
 
     // ---- the broken building, as every program shows it
     // Host: sends the report to every participant, then shows it here;
@@ -142,6 +160,15 @@ public:
 
 private:
     void NoteLayerSteps(SMonthSent& sent) const;
+    // By piece key, the texts of the pieces that hold fields of the blocks
+    // 02/200 to 02/202, built with those fields as zeros.
+    std::map<std::string, std::vector<std::string>> BuildTextsApartFromBlocks() const;
+    // The fields of one block (0: of every block) in the pieces that hold
+    // them, by "key#block".
+    std::map<std::string, std::string> BuildBlockFields(int block) const;
+    // The directors whose task progresses this month: employed by a
+    // company that is not on strike, and at a task.
+    std::vector<int> WorkingDirectors() const;
     bool ApplyDoc(int code, CNetRecordReader& in);
     bool ApplyHeader(CNetRecordReader& in);
     bool ApplyStockRow(CNetRecordReader& in);

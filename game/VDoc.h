@@ -243,8 +243,12 @@ public:
     // ---- saved game (VDocSerialize.cpp)
     void Serialize(CArchive& ar);
     // Saves the whole game; false when the file cannot be written (a file
-    // half written is removed).
+    // half written is removed) or when the game would not load again (then
+    // nothing is written and a box says so).
     bool SaveFile(const std::string& path);
+    // Whether the records' references into each other's tables hold, as a
+    // load requires of them.
+    bool RecordsFitTogether() const;
     // Loads a saved game into a fresh document and takes it over only when
     // the whole file loaded: the error value of a failed load (and the game
     // running here untouched), or -1 on success. A file that cannot be

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "game/VDoc.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr uint64_t kMinPersonBytes = 200;
 // The smallest company record.
 constexpr uint64_t kMinCompanyBytes = 64;
+constexpr const char* kUnloadableSaveText =
+    "The game was not saved: its records do not fit together, and the saved game would not load "
+    "again.";
 
 }  // namespace
 
@@ -359,6 +363,14 @@ bool CVDoc::SameApartFromLoadWords(const std::vector<uint8_t>& a, const std::vec
 // renamed over it, so that a save that fails half-way (a full disk, a
 // removed folder) leaves the file that was there as it was.
 bool CVDoc::SaveFile(const std::string& path) {
+    // A game whose records do not fit together would not load again: it is
+    // not written, the file there stays as it was, and the player is told.
+    // (The references are what a game received from another machine can
+    // get wrong; every value's own range is checked as it is received.)
+    if (!RecordsFitTogether()) {
+        Services::Frame().ShowMessageBox(kUnloadableSaveText, kMessageIconExclamation);
+        return false;
+    }
     std::vector<uint8_t> bytes = SaveBytes();
     const std::string temporary = path + ".saving";
     CFileStream file;
@@ -370,6 +382,17 @@ bool CVDoc::SaveFile(const std::string& path) {
     }
     m_modified = false;
     return true;
+}
+
+bool CVDoc::RecordsFitTogether() const {
+    try {
+        ValidateLoadedGame();
+        return true;
+    } catch (eMERCAVO_ERROR) {
+        return false;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
 }
 
 int CVDoc::OnOpenDocument(const std::string& path) {

@@ -431,9 +431,14 @@ void CMapData::CheckCells() const {
     for (const auto* list : {&m_sitePoints, &m_projectCells})
         for (const CCellPoint& p : *list)
             if (!IsInGrid(p.x, p.y)) throw eMERCAVO_ERROR_CONTENTS;
+    if (!CellsHangTogether()) throw eMERCAVO_ERROR_CONTENTS;
+}
+
+bool CMapData::CellsHangTogether() const {
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x)
-            if (!CellHangsTogether(x, y)) throw eMERCAVO_ERROR_CONTENTS;
+            if (!CellHangsTogether(x, y)) return false;
+    return true;
 }
 
 bool CMapData::CellHangsTogether(int x, int y) const {

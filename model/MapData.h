@@ -71,6 +71,11 @@ public:
     // Throws eMERCAVO_ERROR_CONTENTS unless the area fits the map: its grid,
     // its type tables and its company count.
     void Validate(const CAreaLimits& limits) const;
+    // Every covered cell points at an anchor in the grid that holds a
+    // structure, and every construction state is known: what loading
+    // requires of the cells whatever the map. A receiver that takes the
+    // structure layers one after the other asks it once they are all in.
+    bool CellsHangTogether() const;
 
     const std::string& GetName() const { return m_name; }
     const std::string& GetExplanation() const { return m_explanation; }

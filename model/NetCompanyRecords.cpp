@@ -49,12 +49,14 @@ bool CNetCompanyRecords::FullFitsStaff(const CEnterprise& c) {
     return BuildFull(c, true).Ok();
 }
 
-CNetRecordBuilder CNetCompanyRecords::BuildFull(const CEnterprise& c, bool withStaff) {
+CNetRecordBuilder CNetCompanyRecords::BuildFull(const CEnterprise& c, bool withStaff,
+                                                bool withFunds) {
     CNetRecordBuilder b = Head(eFULL, c.m_number);
     b.Int(c.m_networkPlayerId, 4).Int(c.m_nameSlot, 4).Int(c.m_areaCount, 4).Int(c.m_color, 2);
     b.Text(c.GetName(), 3, CEnterprise::kMaxNameLength);
     b.Text(c.GetPresidentName(), 3, CEnterprise::kMaxNameLength);
-    b.Int(c.m_president, 3).Int(c.m_funds, 10).Int(c.m_debt, 10).Int(c.m_standardSalary, 8);
+    b.Int(c.m_president, 3).Int(withFunds ? c.m_funds : 0, 10).Int(withFunds ? c.m_debt : 0, 10);
+    b.Int(c.m_standardSalary, 8);
     b.Int(c.m_fixedPayTotal, 10).Int(c.m_fixedPay, 1).Int(c.m_advertisingCost, 6);
     b.Int(c.m_employees, 8).Int(c.m_employeesAtWork, 8).Int(c.m_morale, 6).Int(c.m_moraleTotal, 8);
     const int staff = withStaff ? c.GetDirectorCount() : 0;

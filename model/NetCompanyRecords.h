@@ -67,8 +67,10 @@ public:
     // ---- builders: the records of one company, in sending order
     static CNetRecordBuilder Head(int code, int company);
     // The full record; without staff when the list does not fit (then
-    // BuildAll sends 007 right behind it).
-    static CNetRecordBuilder BuildFull(const CEnterprise& c, bool withStaff);
+    // BuildAll sends 007 right behind it). Without funds, the funds and the
+    // debt (which the funds block carries at its own point) are zeros: what
+    // the month's changes compare, never sent.
+    static CNetRecordBuilder BuildFull(const CEnterprise& c, bool withStaff, bool withFunds = true);
     static bool FullFitsStaff(const CEnterprise& c);
     static CNetRecordBuilder BuildAreaGrades(const CEnterprise& c);
     static CNetRecordBuilder BuildStrike(const CEnterprise& c);

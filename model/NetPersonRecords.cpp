@@ -35,7 +35,13 @@ void CNetPersonRecords::AppendRelations(CNetRecordBuilder& b, const CPersonData&
 }
 
 void CNetPersonRecords::AppendTask(CNetRecordBuilder& b, const CPersonData& p, bool whole) {
-    b.Int(p.m_taskProgress, 5).Int(p.m_taskKind, 3).Int(p.m_taskArea, 3);
+    b.Int(p.m_taskProgress, 5);
+    AppendTaskAfterProgress(b, p, whole);
+}
+
+void CNetPersonRecords::AppendTaskAfterProgress(CNetRecordBuilder& b, const CPersonData& p,
+                                                bool whole) {
+    b.Int(p.m_taskKind, 3).Int(p.m_taskArea, 3);
     b.Int(p.m_targetX, 4).Int(p.m_targetY, 4);
     if (!whole) return;
     b.Int(p.m_taskWork, 8).Int(p.m_taskWorkLeft, 8);
@@ -61,17 +67,30 @@ CNetRecordBuilder CNetPersonRecords::Build(const CPersonData& p, int code) {
         AppendTask(b, p, true);
         AppendExperience(b, p);
         break;
-    case eSTATE:
-        b.Int(p.m_employerNo, 3).Int(p.m_hireMonth, 5).Int(p.m_presidentFlag, 1);
-        b.Int(p.m_salary, 6);
-        b.Int(p.m_amount, 10).Int(p.m_extra1, 10).Int(p.m_extra2, 10).Int(p.m_electionMonth, 5);
-        AppendTask(b, p, true);
-        AppendExperience(b, p);
-        AppendRelations(b, p);
-        break;
+    case eSTATE: AppendState(b, p, -1); break;
     default: b.Fail("unknown person code");
     }
     return b;
+}
+
+CNetRecordBuilder CNetPersonRecords::BuildStateApartFromBlocks(const CPersonData& p,
+                                                              int companies) {
+    CNetRecordBuilder b = Head(eSTATE, p.m_tableFlag, p.m_index);
+    AppendState(b, p, std::max(companies, 0));
+    return b;
+}
+
+void CNetPersonRecords::AppendState(CNetRecordBuilder& b, const CPersonData& p, int companies) {
+    const bool whole = companies < 0;
+    b.Int(whole ? p.m_employerNo : 0, 3).Int(whole ? p.m_hireMonth : 0, 5);
+    b.Int(p.m_presidentFlag, 1).Int(p.m_salary, 6);
+    b.Int(p.m_amount, 10).Int(p.m_extra1, 10).Int(p.m_extra2, 10).Int(p.m_electionMonth, 5);
+    b.Int(whole ? p.m_taskProgress : 0, 5);
+    AppendTaskAfterProgress(b, p, true);
+    AppendExperience(b, p);
+    b.Int(p.GetRelationCount(), 4);
+    for (size_t c = 0; c < p.m_relations.size(); ++c)
+        b.Int(whole || static_cast<int>(c) >= companies ? p.m_relations[c] : 0, 4);
 }
 
 // ---------------------------------------------------------------- receiving

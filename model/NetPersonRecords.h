@@ -44,6 +44,11 @@ public:
     static CNetRecordBuilder Head(int code, int table, int person);
     // The record of one code for the person (its own index and table).
     static CNetRecordBuilder Build(const CPersonData& p, int code);
+    // The state record (eSTATE) with the fields that the director blocks
+    // carry at their own points (the employer, the hiring month, the task's
+    // progress, the relations toward the game's companies) as zeros: what
+    // the month's changes compare, never sent.
+    static CNetRecordBuilder BuildStateApartFromBlocks(const CPersonData& p, int companies);
 
     // The reader stands behind the person number. False, nothing changed,
     // when a read or a check fails.
@@ -53,7 +58,10 @@ private:
     struct STask;
     static void AppendRelations(CNetRecordBuilder& b, const CPersonData& p);
     static void AppendTask(CNetRecordBuilder& b, const CPersonData& p, bool whole);
+    static void AppendTaskAfterProgress(CNetRecordBuilder& b, const CPersonData& p, bool whole);
     static void AppendExperience(CNetRecordBuilder& b, const CPersonData& p);
+    // companies < 0: every field; else the block fields as zeros.
+    static void AppendState(CNetRecordBuilder& b, const CPersonData& p, int companies);
     static bool ReadRelations(CNetRecordReader& in, const SContext& context,
                               std::vector<int>& relations);
     static bool ReadTask(CNetRecordReader& in, const SContext& context, bool whole, STask& task);

@@ -131,6 +131,10 @@ public:
     // stays taken until then.
     void RefusePeer(int playerNumber);
     bool IsRefused(int playerNumber) const { return m_refused.count(playerNumber) != 0; }
+    // A client whose host sent a game it cannot take leaves as when the
+    // connection with the host is lost, once the record being handled is
+    // done with. The host ignores it.
+    void LeaveServer();
     // Closes one connection of a participant (a record it sent is refused
     // whole) and forgets the record when nothing else of it is connected.
     void DropConnection(CVClientSocket* socket, const std::string& reason);

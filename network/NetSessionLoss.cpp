@@ -121,6 +121,11 @@ void CNetSession::MarkPlayerAbsent(int playerNumber) {
     m_frame.OnParticipantAbsent(playerNumber, wasPresent);
 }
 
+void CNetSession::LeaveServer() {
+    if (m_host) return;
+    Defer([this] { LoseServer(); });
+}
+
 void CNetSession::LoseServer() {
     const int sessionState = m_frame.GetSessionState();
     if (sessionState == 5 || !IsOpen()) return;

@@ -15,9 +15,11 @@
 
 #include "game/ComCommand.h"
 #include "game/MonthChain.h"
+#include "game/NetDocState.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/MercavoError.h"
+#include "model/NetStateOut.h"
 #include "model/Wait.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/Desktop.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "shell/FrameSound.h"
 #include "shell/MainFrame.h"
+#include "shell/TestComparisonPoints.h"
 #include "shell/TarvoApp.h"
 #include "shell/VView.h"
 
@@ -365,7 +368,8 @@ void CMainFrame::RunTaskPhase(int phase) {
 
 void CMainFrame::RunSettlement() {
     const int next = RunPhase(ePHASE_SETTLEMENT);
-    if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendDirectorEmployment();
+    if (m_doc && m_frameState.IsNetworkHost())
+        CNetDocState(*m_doc).SendDirectorEmployment(m_monthSent);
     RefreshInfoPanels();
     SendRefreshInfo();
     ContinueChain(next);
@@ -376,7 +380,7 @@ void CMainFrame::RunRevenue() {
     PlayMusic(kRevenueMusic, 1);
     SendPlayMusic(kRevenueMusic, 1);
     const int next = RunPhase(ePHASE_REVENUE);
-    if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendAllFunds();
+    if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendAllFunds(m_monthSent);
     RefreshInfoPanels();
     SendRefreshInfo();
     ContinueChain(next);
@@ -479,7 +483,13 @@ bool CMainFrame::StartJudgmentProgram() {
 void CMainFrame::TransferToWaitingClients() {
     // The players' copies first get what the month changed without a record
     // of its own.
-    if (m_doc && m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendMonthChanges(m_monthSent);
+    if (m_doc && m_frameState.IsNetworkHost()) {
+        std::vector<bool> forBlocks;
+        const std::vector<CNetRecordBuilder> changes =
+            CNetDocState(*m_doc).BuildMonthChanges(m_monthSent, &forBlocks);
+        CNetStateOut::Send(-1, changes);
+        NoteMonthChangesForTests(m_doc->GetMonthIndex(), changes, forBlocks);
+    }
     // Players lost this game who have not come back: the box holds the
     // month (its loop still takes their logins) until the host goes on.
     if (m_rejoin && static_cast<int>(m_waitingClients.size()) < CountAbsentPlayers()) {
@@ -525,7 +535,7 @@ void CMainFrame::ApplyReceivedOrders() {
     for (int c = 0; c < m_doc->CompanyCount(); ++c) m_doc->GetEnterprise(c)->SetProcessedFlag(0);
     ClearTurnOrders();
     // The directors at work take a month's step of their tasks everywhere.
-    if (m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendTaskProgress();
+    if (m_frameState.IsNetworkHost()) CNetDocState(*m_doc).SendTaskProgress(m_monthSent);
     ContinueChain(ePHASE_DIRECTOR_TASKS);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dialogs/BaseDialog.h"
+#include "game/NetDocState.h"
 #include "game/OrderService.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
@@ -50,6 +51,15 @@ void CMainFrame::SendMonthStart() {
 }
 
 void CMainFrame::OnMonthStart() {
+    // Everything the host sent before its phase start has been handled: a
+    // game it left broken can neither be played nor saved here. The seat
+    // leaves as if the host were lost, and may come back with its code to
+    // be sent the whole game again.
+    const auto log = [this](const std::string& line) { GetNetSession().Log(line); };
+    if (m_doc && !CNetDocState(*m_doc, log).CheckReceivedAreas()) {
+        GetNetSession().LeaveServer();
+        return;
+    }
     SaveInputPhaseGame();
     SetSessionState(kRunningSessionState);
     ShowNetworkWindow(0, 1, 0);

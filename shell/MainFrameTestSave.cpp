@@ -11,6 +11,7 @@
 #include "game/VDoc.h"
 #include "platform/core/TextFormat.h"
 #include "shell/MainFrame.h"
+#include "shell/TestComparisonPoints.h"
 
 void CMainFrame::SaveInputPhaseGame() {
     const char* folder = std::getenv("MERCAVO_TEST_SAVE_DIR");
@@ -27,4 +28,20 @@ void CMainFrame::SaveInputPhaseGame() {
     }
     std::error_code error;
     std::filesystem::rename(path + ".part", path, error);
+}
+
+void NoteMonthChangesForTests(int monthIndex, const std::vector<CNetRecordBuilder>& records,
+                              const std::vector<bool>& forBlocks) {
+    const char* folder = std::getenv("MERCAVO_TEST_SAVE_DIR");
+    if (!folder || !*folder) return;
+    std::ofstream file(std::string(folder) + "/month-changes.txt", std::ios::app);
+    file << FormatText("%04d %d", monthIndex, static_cast<int>(records.size()));
+    // The record text starts with its class, group and code: "CCCGGCCC"
+    // after the eight bytes of the frame's header.
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string& text = records[i].Text();
+        file << " " << text.substr(11, 2) << "/" << text.substr(13, 3);
+        if (i < forBlocks.size() && forBlocks[i]) file << "!";
+    }
+    file << "\n";
 }

@@ -42,10 +42,13 @@ inline void LoadStateFuzzGame(CVDoc& doc) {
 
 // Each record of the input: the lead byte of its line and the record framed
 // with the header of the kind that byte picks (pick: lead byte -> class,
-// group, code). After every record the game must still save and load.
+// group, code). After every record the game must still save and load;
+// with layersInTurn only when its areas hang together, as a client checks
+// them when the host's records before a phase start are in (the structure
+// layers arrive one after the other; a client whose areas fail leaves).
 template <typename Pick, typename Receive>
 void ForEachFuzzRecord(const uint8_t* data, size_t size, CVDoc& doc, CTranscript& transcript,
-                       Pick pick, Receive receive) {
+                       Pick pick, Receive receive, bool layersInTurn = false) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
@@ -60,6 +63,7 @@ void ForEachFuzzRecord(const uint8_t* data, size_t size, CVDoc& doc, CTranscript
         if (!CNetRecordBuilder::Frame(text, record)) std::abort();
         transcript = CTranscript();
         receive(record, group, code);
+        if (layersInTurn && !CNetDocState(doc).CheckReceivedAreas()) continue;
         CVDoc check;
         if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
     }
@@ -84,7 +88,8 @@ inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int g
                 state.OnBuildingBrokeRecord(record);
             else
                 state.OnTransferRecord(record);
-        });
+        },
+        true);
     return 0;
 }
 

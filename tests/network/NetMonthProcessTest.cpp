@@ -380,6 +380,25 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             EXPECT_EQ(CSeatNeutralSave::Difference(atHostSave, SavedBytes(seat->saves / name)), "");
         }
     }
+    // The month's changes before each input phase, by record code, go to
+    // the output; "!" marks a piece that went only for a field of the
+    // blocks 02/200 to 02/202 (changed on the host after its block went,
+    // by a step that sends no record of it).
+    std::ifstream changes(host.saves / "month-changes.txt");
+    int transfers = 0;
+    for (std::string line; std::getline(changes, line);) {
+        ++transfers;
+        std::istringstream fields(line);
+        std::string month;
+        int count = 0;
+        fields >> month >> count;
+        std::map<std::string, int> byCode;
+        for (std::string code; fields >> code;) ++byCode[code];
+        std::printf("month changes %s: %d records:", month.c_str(), count);
+        for (const auto& [code, n] : byCode) std::printf(" %s x%d", code.c_str(), n);
+        std::printf("\n");
+    }
+    EXPECT_GE(transfers, kMonths);
 }
 
 // A fire breaks out at the host as the first input phase opens. Each of

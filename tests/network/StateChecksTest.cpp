@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 
 #include "StateGameFixture.h"
 #include "model/FixedFieldFormat.h"
+#include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "netpeer/HostileFrames.h"
 
@@ -178,6 +181,64 @@ TEST_F(StateChecksTest, BrokenBuildingBlocksFollowTheirReport) {
     EXPECT_TRUE(ApplyText(client, H(400, 2, 53) + F(1, 4) + F(0, 4)));
     ASSERT_EQ(frame.infoLines.size(), 1u);
     EXPECT_EQ(frame.infoLines[0].rfind("The building broke in ", 0), 0u);
+}
+
+// The structure layers arrive one after the other, so a layer chunk may
+// leave a covered cell pointing at no structure until the next layer is in.
+// Once the host's records before a phase start are in, the client holds its
+// areas to hanging together: one that does not is a receive error, and a
+// game in that state is never written.
+TEST_F(StateChecksTest, ACoveredCellPointingAtNoStructureIsFoundOnceTheLayersAreIn) {
+    NewGame(4);
+    const CMapData& area = client.GetMap().GetArea(0);
+    // A covered cell, and another structure's anchor whose row, with the
+    // column of the cell's own anchor, names a cell of no structure.
+    CCellPoint covered{-1, -1};
+    for (int i = 0; i < area.GetWidth() * area.GetHeight() && covered.x < 0; ++i)
+        if (area.GetLayer(CMapData::layerStructure, i % area.GetWidth(), i / area.GetWidth()) == -1)
+            covered = {i % area.GetWidth(), i / area.GetWidth()};
+    ASSERT_GE(covered.x, 0);
+    const CCellPoint anchor = area.GetAnchorCell(covered.x, covered.y);
+    CCellPoint other{-1, -1};
+    for (int i = 0; i < area.GetWidth() * area.GetHeight() && other.x < 0; ++i) {
+        const int x = i % area.GetWidth(), y = i / area.GetWidth();
+        if (area.GetLayer(CMapData::layerStructure, x, y) > 0 &&
+            area.GetLayer(CMapData::layerStructure, anchor.x, y) <= 0)
+            other = {x, y};
+    }
+    ASSERT_GE(other.x, 0);
+    // One anchor layer's value of the covered cell, its four raw bytes.
+    const int byte = (covered.y * area.GetWidth() + covered.x) * 4;
+    auto chunk = [&](int layer, int32_t value) {
+        std::string bytes(4, '\0');
+        for (int b = 0; b < 4; ++b)
+            bytes[static_cast<size_t>(b)] = static_cast<char>((value >> (8 * b)) & 0xff);
+        return Area(CMapData::kCodeLayer0 + layer, 0) + F(byte, 8) + F(byte + 3, 8) + bytes;
+    };
+    const std::string path = temp.Folder() + "broken.mqd";
+    ASSERT_TRUE(ApplyText(client, chunk(CMapData::layerAnchorY, other.y)));
+    ASSERT_EQ(log.size(), 0u);
+    {
+        CNetDocState state(client, [this](const std::string& line) { log.push_back(line); });
+        EXPECT_FALSE(state.CheckReceivedAreas());
+    }
+    EXPECT_EQ(log, std::vector<std::string>{
+                       "]Receive error:the structure layers of area 0 do not hang together."});
+    EXPECT_FALSE(client.SaveFile(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(frame.messages.size(), 1u);
+    EXPECT_EQ(frame.messages[0],
+              "The game was not saved: its records do not fit together, and the saved game "
+              "would not load again.");
+    // The next layer completes the move: the cell now points at the other
+    // structure, and the game saves and loads.
+    log.clear();
+    ASSERT_TRUE(ApplyText(client, chunk(CMapData::layerAnchorX, other.x)));
+    EXPECT_TRUE(CNetDocState(client).CheckReceivedAreas());
+    EXPECT_TRUE(client.SaveFile(path));
+    CVDoc check;
+    EXPECT_EQ(check.LoadFile(path), -1);
+    EXPECT_EQ(log.size(), 0u);
 }
 
 // The hostile peer's state records: each is applied or refused with its

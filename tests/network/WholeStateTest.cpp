@@ -111,6 +111,64 @@ TEST_F(WholeStateTest, TheMonthsChangesBringACopyOfAnEarlierMonthToTheHostsGame)
     EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
 }
 
+// The blocks bring the funds, the directors' employment and the tasks'
+// progress at their own points of the month: the changes before the input
+// phase find nothing more to send for them, and a piece holding them goes
+// only for another field, or for a block field that changed after its block
+// went (then marked as such).
+TEST_F(WholeStateTest, TheMonthsChangesSendNothingForWhatTheBlocksBrought) {
+    ASSERT_EQ(client.LoadBytes(hostBytes), -1);
+    CNetDocState::SMonthSent sent;
+    ASSERT_FALSE(HostState().BuildMonthChanges(sent).empty());
+    ASSERT_TRUE(HostState().BuildMonthChanges(sent).empty());
+    // The host's month: revenue, a director's employment and relations,
+    // and a month's work.
+    CEnterprise& company = *host.GetEnterprise(0);
+    company.SetFunds(company.GetFunds() + 12345);
+    company.SetDebt(company.GetDebt() + 500);
+    int working = -1;
+    for (int i = 0; i < host.GetDirectorTableSize(); ++i) {
+        CPersonData& p = *host.GetDirector(i);
+        const CEnterprise* employer = host.GetEnterprise(p.GetEmployerNo() - 1);
+        if (p.GetEmployerNo() <= 0 || !employer || employer->IsOnStrike() || p.GetTaskKind() == 0)
+            continue;
+        p.SetTaskProgress(p.GetTaskProgress() + 1);
+        working = i;
+    }
+    ASSERT_GE(working, 0) << "the seed's game has nobody at work";
+    CPersonData& director = *host.GetDirector(working);
+    director.SetHireMonth(director.GetHireMonth() - 1);
+    director.SetRelation(1, director.GetRelation(1) == 0 ? 1 : 0);
+    HostState().NoteStep(sent);
+    HostState().SendAllFunds(sent);
+    HostState().SendDirectorEmployment(sent);
+    HostState().SendTaskProgress(sent);
+    EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
+    EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
+    EXPECT_TRUE(HostState().BuildMonthChanges(sent).empty());
+
+    // Another field of the company's full record: the record goes, for it.
+    company.SetYearEndStockPrice(company.GetYearEndStockPrice() + 1);
+    std::vector<bool> forBlocks;
+    std::vector<CNetRecordBuilder> changes = HostState().BuildMonthChanges(sent, &forBlocks);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Text().substr(11, 5), "01100");
+    EXPECT_EQ(forBlocks, std::vector<bool>{false});
+    // Funds and a relation changed after their blocks went: the copies
+    // miss them, and the pieces go for them alone.
+    company.SetFunds(company.GetFunds() - 7);
+    director.SetRelation(2, director.GetRelation(2) == 0 ? 1 : 0);
+    HostState().NoteStep(sent);
+    changes = HostState().BuildMonthChanges(sent, &forBlocks);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].Text().substr(11, 5), "01100");
+    EXPECT_EQ(changes[1].Text().substr(11, 5), "02101");
+    EXPECT_EQ(forBlocks, (std::vector<bool>{true, true}));
+    for (const CNetRecordBuilder& b : changes) net.sent.push_back({-1, b.Text()});
+    EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
+    EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
+}
+
 // Between two transfers every machine applies the same orders, and the
 // host's month may put a value back: a contract answered, a candidate let
 // go, a fire put out. Noted at a step, the piece goes again though the
