@@ -30,6 +30,12 @@ std::string DirectorKey(int director) {
 std::string BlockSuffix(int block) {
     return "#" + std::to_string(block);
 }
+std::string FundsKey(int companyNumber) {
+    return "company" + std::to_string(companyNumber) + "/full" + BlockSuffix(CNetDocState::eALL_FUNDS);
+}
+std::string FundsFields(const CEnterprise& c) {
+    return FormatText("%d %d", c.GetFunds(), c.GetDebt());
+}
 
 constexpr int kClass = CNetStateOut::kStateClass;
 
@@ -242,6 +248,7 @@ void CNetDocState::SendTaskProgress(SMonthSent& sent) const {
 }
 
 void CNetDocState::SendAllFunds(SMonthSent& sent) const {
+    TakeFundsSent(sent);
     CNetStateOut::Send(-1, BuildAllFunds());
     for (auto& [key, fields] : BuildBlockFields(eALL_FUNDS)) sent.blocks[key] = std::move(fields);
 }
@@ -346,8 +353,7 @@ std::map<std::string, std::string> CNetDocState::BuildBlockFields(int block) con
     std::map<std::string, std::string> fields;
     if (block == 0 || block == eALL_FUNDS)
         for (const CEnterprise& c : m_doc.m_game.companies)
-            fields[CompanyPrefix(c) + "full" + BlockSuffix(eALL_FUNDS)] =
-                FormatText("%d %d", c.GetFunds(), c.GetDebt());
+            fields[FundsKey(c.GetNumber())] = FundsFields(c);
     const int n = m_doc.CompanyCount();
     for (int i = 0; i < m_doc.GetDirectorTableSize(); ++i) {
         const CPersonData& p = m_doc.m_game.directors[static_cast<size_t>(i)];
@@ -405,6 +411,7 @@ void HoldBlocks(const std::string& key, const std::map<std::string, std::string>
 // are compared apart from them, and go only for a change of anything else.
 std::vector<CNetRecordBuilder> CNetDocState::BuildMonthChanges(SMonthSent& sent,
                                                                std::vector<bool>* forBlocks) const {
+    TakeFundsSent(sent);
     std::vector<CNetRecordBuilder> records;
     std::map<std::string, std::vector<std::string>> apart = BuildTextsApartFromBlocks();
     const std::map<std::string, std::string> blocks = BuildBlockFields(0);
@@ -438,7 +445,17 @@ std::vector<CNetRecordBuilder> CNetDocState::BuildMonthChanges(SMonthSent& sent,
     return records;
 }
 
+void CNetDocState::NoteFundsSent(const CEnterprise& c) const {
+    m_doc.m_game.fundsSent[c.GetNumber()] = FundsFields(c);
+}
+
+void CNetDocState::TakeFundsSent(SMonthSent& sent) const {
+    for (const auto& [number, fields] : m_doc.m_game.fundsSent) sent.blocks[FundsKey(number)] = fields;
+    m_doc.m_game.fundsSent.clear();
+}
+
 void CNetDocState::NoteStep(SMonthSent& sent) const {
+    TakeFundsSent(sent);
     // A block field the step changed goes with the next changes unless its
     // block brings it first.
     for (const auto& [key, fields] : BuildBlockFields(0)) {

@@ -22,6 +22,7 @@
 #include "model/NetRecordBytes.h"
 #include "model/NetRecordUnit.h"
 
+class CEnterprise;
 class CNetRecordReader;
 class CVDoc;
 
@@ -95,6 +96,10 @@ public:
     void SendDirectorEmployment(SMonthSent& sent) const;
     void SendTaskProgress(SMonthSent& sent) const;
     void SendAllFunds(SMonthSent& sent) const;
+    // A company's funds record brought the players its funds and debt
+    // outside the funds block (after a sale or an event): noted, so that the
+    // changes before the next input phase do not send them again.
+    void NoteFundsSent(const CEnterprise& c) const;
 
     // ---- composite transfers, in sending order
     std::vector<CNetRecordBuilder> BuildAllGameData() const;
@@ -186,6 +191,10 @@ private:
     // Reads f and l of a block and checks 0 <= f <= l < size, at most rows.
     bool ReadBlock(CNetRecordReader& in, int size, int rows, int& first, int& last);
     bool Refused(int group, int code, const CNetRecordReader& in);
+
+    // sent learns the funds that company funds records brought since it
+    // last looked.
+    void TakeFundsSent(SMonthSent& sent) const;
 
     CVDoc& m_doc;
     LogLine m_log;

@@ -761,6 +761,10 @@ private:
             int count = 0;
             std::vector<CCellPoint> cells;
         } brokeReceipt;
+        // Not saved: on the host, the funds and debt ("funds debt") that a
+        // company's funds record brought the players since the host's
+        // account of what they hold last looked, by company number.
+        std::map<int, std::string> fundsSent;
     };
 
     size_t StockIndex(int company, int holder) const;

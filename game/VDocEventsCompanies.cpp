@@ -11,6 +11,7 @@
 #include "game/NetDocState.h"
 #include "model/InfoLogLines.h"
 #include "model/MapData.h"
+#include "model/NetStateOut.h"
 #include "model/Random.h"
 #include "model/Saturate.h"
 #include "model/services/Services.h"
@@ -327,6 +328,12 @@ int CVDoc::ExecuteStockOffer(int buyer, int issuer) {
     buying->AddFunds(-total);
     buying->AddMonthlyProfit(GetMonth(), -total);
     Services::Frame().RefreshInfoPanels();
-    // The matrix, funds and series go to the players with the network play.
+    // The players' copies take the purchase from the host: the issuer's row
+    // of the stock matrix, the buyer's funds and debt and its monthly series.
+    if (IsNetworkHost()) {
+        CNetStateOut::Send(-1, CNetDocState(*this).BuildStockRows(issuer));
+        SendCompanyState(buyer, eCOMPANY_FUNDS_AND_DEBT);
+        SendCompanyState(buyer, eCOMPANY_MONTHLY_SERIES);
+    }
     return 1;
 }

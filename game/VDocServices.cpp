@@ -348,7 +348,10 @@ void CVDoc::SendCompanyState(int company, eCOMPANY_STATE what) {
         break;
     case eCOMPANY_AREA_RECORDS: CNetStateOut::Send(-1, R::BuildAreaRecords(*c, -1)); break;
     case eCOMPANY_TEAM_HOLDINGS: CNetStateOut::Send(-1, R::BuildTeams(*c)); break;
-    case eCOMPANY_FUNDS_AND_DEBT: CNetStateOut::Send(-1, R::BuildFunds(*c)); break;
+    case eCOMPANY_FUNDS_AND_DEBT:
+        CNetStateOut::Send(-1, R::BuildFunds(*c));
+        CNetDocState(*this).NoteFundsSent(*c);
+        break;
     case eCOMPANY_MONTHLY_SERIES: CNetStateOut::Send(-1, R::BuildMonthlySeries(*c)); break;
     case eCOMPANY_MONTHLY_TABLE: CNetStateOut::Send(-1, R::BuildMonthlyTable(*c)); break;
     }

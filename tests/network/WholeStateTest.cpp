@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,39 @@ TEST_F(WholeStateTest, TheMonthsChangesSendNothingForWhatTheBlocksBrought) {
     for (const CNetRecordBuilder& b : changes) net.sent.push_back({-1, b.Text()});
     EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
     EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
+}
+
+// A stock offer in the events phase changes the buyer's funds after the
+// funds block went: the host sends the purchase at once (the issuer's stock
+// row, the buyer's funds and debt, its monthly series), so the copies hold
+// it and the changes before the next input phase send nothing for the funds.
+TEST_F(WholeStateTest, AStockOfferSendsThePurchaseAndTheChangesNothingMoreForTheFunds) {
+    ASSERT_EQ(client.LoadBytes(hostBytes), -1);
+    hostFrame.SetNetworkRoles(1, 1, 0);
+    ASSERT_TRUE(host.IsNetworkHost());
+    CEnterprise& buyer = *host.GetEnterprise(0);
+    buyer.SetFunds(buyer.GetFunds() + 100000);
+    client.GetEnterprise(0)->SetFunds(buyer.GetFunds());
+    CNetDocState::SMonthSent sent;
+    HostState().BuildMonthChanges(sent);
+    ASSERT_TRUE(HostState().BuildMonthChanges(sent).empty());
+    net.sent.clear();
+
+    int bought = 0;
+    for (int issuer = 1; issuer < host.CompanyCount() && !bought; ++issuer)
+        for (int attempt = 0; attempt < 20 && !bought; ++attempt) bought = host.ExecuteStockOffer(0, issuer);
+    ASSERT_EQ(bought, 1) << "no offer of the seed's game found a share to sell";
+    const std::vector<std::string> codes = SentCodes();
+    for (const char* code : {"00/000", "01/003", "01/014"})
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
+    // The purchase's own line for the players' logs is an action, not state.
+    std::erase_if(net.sent, [](const CFakeNetService::Sent& s) { return s.record.compare(8, 3, "300") != 0; });
+    HostState().NoteStep(sent);
+    EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.front());
+    EXPECT_EQ(CSeatNeutralSave::Difference(host.SaveBytes(), client.SaveBytes()), "");
+    std::vector<bool> forBlocks;
+    HostState().BuildMonthChanges(sent, &forBlocks);
+    EXPECT_EQ(std::count(forBlocks.begin(), forBlocks.end(), true), 0);
 }
 
 // Between two transfers every machine applies the same orders, and the
