@@ -100,10 +100,3 @@ int CLotFigures::Add(const SYearTerms& year, const SParts& parts,
     expense += out;
     return in > 0 || out > 0 ? 1 : 0;
 }
-
-int CLotFigures::Add(const CBD& type, const SParts& parts, const std::vector<SHomeTeam>& teams,
-                     int month, const CEnterprise* owner, int withSalary, double& income,
-                     double& expense) {
-    return Add(YearTerms(type, parts.grades, month, owner, withSalary), parts, teams, income,
-               expense);
-}

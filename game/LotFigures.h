@@ -60,12 +60,4 @@ public:
     // G(a)^0.8 + G(all)^0.8 of the owner; 0 when it has no record of the
     // area.
     static double GradeTerm(const CEnterprise& owner, int area);
-
-    // Adds the lot's income and expense of the month (-1: the whole year);
-    // with withSalary and an owner the owner's salaries for the type. 1
-    // when the income or the expense is above 0. The type's size must be
-    // at least 1 x 1.
-    static int Add(const CBD& type, const SParts& parts, const std::vector<SHomeTeam>& teams,
-                   int month, const CEnterprise* owner, int withSalary, double& income,
-                   double& expense);
 };

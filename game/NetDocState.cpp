@@ -21,8 +21,11 @@
 namespace {
 
 // The keys of the pieces of the state that hold fields of the blocks.
+std::string CompanyPrefix(int companyNumber) {
+    return "company" + std::to_string(companyNumber) + "/";
+}
 std::string CompanyPrefix(const CEnterprise& c) {
-    return "company" + std::to_string(c.GetNumber()) + "/";
+    return CompanyPrefix(c.GetNumber());
 }
 std::string DirectorKey(int director) {
     return "director" + std::to_string(director);
@@ -31,7 +34,7 @@ std::string BlockSuffix(int block) {
     return "#" + std::to_string(block);
 }
 std::string FundsKey(int companyNumber) {
-    return "company" + std::to_string(companyNumber) + "/full" + BlockSuffix(CNetDocState::eALL_FUNDS);
+    return CompanyPrefix(companyNumber) + "full" + BlockSuffix(CNetDocState::eALL_FUNDS);
 }
 std::string FundsFields(const CEnterprise& c) {
     return FormatText("%d %d", c.GetFunds(), c.GetDebt());
@@ -789,7 +792,7 @@ bool CNetDocState::ApplyPersonGroup(int code, CNetRecordReader& in) {
     default: break;
     }
     int table = 0, number = 0;
-    ReadIn(in, 1, table, 0, 1, "table flag");
+    if (!ReadIn(in, 1, table, 0, 1, "table flag")) return false;
     std::vector<CPersonData>& persons = m_doc.Table(table == 1);
     if (!ReadIn(in, 4, number, 0, static_cast<int>(persons.size()) - 1, "person number"))
         return false;
@@ -870,7 +873,7 @@ bool CNetDocState::ApplyAllFunds(CNetRecordReader& in) {
 
 bool CNetDocState::ApplyPersonStatus(CNetRecordReader& in) {
     int table = 0, first = 0, last = 0;
-    ReadIn(in, 1, table, 0, 1, "table flag");
+    if (!ReadIn(in, 1, table, 0, 1, "table flag")) return false;
     std::vector<CPersonData>& persons = m_doc.Table(table == 1);
     if (!in.Ok() || !ReadBlock(in, static_cast<int>(persons.size()), kStatusRows, first, last))
         return false;

@@ -35,57 +35,42 @@ void CSiteGains::TakeInputs(size_t area) {
     if (m_areaInputs[area].empty()) m_areaInputs[area] = m_inputs(static_cast<int>(area));
 }
 
-std::vector<CSiteGains::SGain>* CSiteGains::Row(int area, CCellPoint cell) {
-    if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
-    const CMapData& record = m_map.GetArea(area);
-    if (!record.IsInGrid(cell.x, cell.y)) return nullptr;
-    TakeInputs(static_cast<size_t>(area));
-    std::vector<int32_t>& rows = m_rowOfCell[static_cast<size_t>(area)];
-    if (rows.empty())
-        rows.assign(
-            static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), -1);
-    int32_t& row = rows[record.CellIndex(cell.x, cell.y)];
-    if (row < 0) {
-        row = static_cast<int32_t>(m_rows.size());
-        m_rows.emplace_back(m_typeCount);
-    }
-    return &m_rows[static_cast<size_t>(row)];
-}
-
-int8_t* CSiteGains::BuildableEntry(int area, int x, int y) {
+// Every per-cell table of an area is made whole, each entry `fresh`, on the
+// area's first ask of the pass.
+template <typename T>
+T* CSiteGains::CellEntry(std::vector<std::vector<T>>& table, int area, int x, int y,
+                         const T& fresh) {
     if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
     const CMapData& record = m_map.GetArea(area);
     if (!record.IsInGrid(x, y)) return nullptr;
     TakeInputs(static_cast<size_t>(area));
-    std::vector<int8_t>& cells = m_buildable[static_cast<size_t>(area)];
+    std::vector<T>& cells = table[static_cast<size_t>(area)];
     if (cells.empty())
         cells.assign(
-            static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), -1);
+            static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), fresh);
     return &cells[record.CellIndex(x, y)];
 }
 
+std::vector<CSiteGains::SGain>* CSiteGains::Row(int area, CCellPoint cell) {
+    int32_t* row = CellEntry(m_rowOfCell, area, cell.x, cell.y, int32_t{-1});
+    if (!row) return nullptr;
+    if (*row < 0) {
+        *row = static_cast<int32_t>(m_rows.size());
+        m_rows.emplace_back(m_typeCount);
+    }
+    return &m_rows[static_cast<size_t>(*row)];
+}
+
+int8_t* CSiteGains::BuildableEntry(int area, int x, int y) {
+    return CellEntry(m_buildable, area, x, y, int8_t{-1});
+}
+
 int32_t* CSiteGains::NeighbourhoodEntry(int area, CCellPoint cell) {
-    if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
-    const CMapData& record = m_map.GetArea(area);
-    if (!record.IsInGrid(cell.x, cell.y)) return nullptr;
-    TakeInputs(static_cast<size_t>(area));
-    std::vector<int32_t>& cells = m_neighbourhoodOfCell[static_cast<size_t>(area)];
-    if (cells.empty())
-        cells.assign(
-            static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), -1);
-    return &cells[record.CellIndex(cell.x, cell.y)];
+    return CellEntry(m_neighbourhoodOfCell, area, cell.x, cell.y, int32_t{-1});
 }
 
 CSiteGains::SLotValue* CSiteGains::LotValue(int area, CCellPoint cell) {
-    if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
-    const CMapData& record = m_map.GetArea(area);
-    if (!record.IsInGrid(cell.x, cell.y)) return nullptr;
-    TakeInputs(static_cast<size_t>(area));
-    std::vector<SLotValue>& cells = m_lotValues[static_cast<size_t>(area)];
-    if (cells.empty())
-        cells.resize(static_cast<size_t>(record.GetWidth()) *
-                     static_cast<size_t>(record.GetHeight()));
-    return &cells[record.CellIndex(cell.x, cell.y)];
+    return CellEntry(m_lotValues, area, cell.x, cell.y, SLotValue{});
 }
 
 CSiteGains::SKeptYearTerms* CSiteGains::YearTermsEntry(int area, int type) {

@@ -117,6 +117,10 @@ private:
         CLotFigures::SYearTerms terms;
     };
     SKeptYearTerms* YearTermsEntry(int area, int type);
+    // The cell's entry in a per-area, per-cell table; null for a cell off
+    // the area's grid.
+    template <typename T>
+    T* CellEntry(std::vector<std::vector<T>>& table, int area, int x, int y, const T& fresh);
     // -1 while not known.
     int32_t* NeighbourhoodEntry(int area, CCellPoint cell);
     // -1 while not known.

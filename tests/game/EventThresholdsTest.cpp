@@ -608,6 +608,8 @@ TEST_F(EventThresholdsTest, TheApplicationLetterFollowsItsDrawsAcrossEachBar) {
         const std::vector<std::string>& lines = report.orderReports.back().lines;
         ASSERT_EQ(lines.size(), c.excels ? 3u : 2u);
         EXPECT_EQ(lines.front(), std::string("I am Applicant") + c.manner);
-        if (c.excels) EXPECT_EQ(lines[1].rfind("I excel in ", 0), 0u);
+        if (c.excels) {
+            EXPECT_EQ(lines[1].rfind("I excel in ", 0), 0u);
+        }
     }
 }
