@@ -217,6 +217,9 @@ private:
             std::vector<SForeignCell> foreign;
         };
         std::vector<SFootprint> footprints;
+        // Whether the company has no pending construction in the area; -1
+        // while not looked up.
+        int noPending = -1;
         int Consent(const CComCommand& com, int owner);
         const SFootprint& Footprint(const CComCommand& com, int area, CCellPoint site, int w,
                                     int h);
@@ -229,13 +232,40 @@ private:
     // FootprintFits cell by cell, for the checking mode.
     bool FootprintFitsSlowWay(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
                               int64_t& cost);
-    // Lays the pending constructions and the type at the site, takes the
-    // gain and takes them off again; false when the pending constructions
-    // cannot be laid.
+    // The gain of the type at the site: worked out from the map as it
+    // stands where UnlaidShape allows, else with the pending constructions
+    // and the type laid on the map and taken off again; false when the
+    // pending constructions cannot be laid.
     bool LayTrial(int area, CCellPoint site, int typeIndex, const CBD& type, SSiteTrial& shared,
                   double& gain);
+    // The lots a trial of the type at the site changes, when its gain can
+    // be worked out without laying it on the map (the pending constructions
+    // and a clear rectangle add only the type's cells, which the site's
+    // kept lots and the cells' neighbourhoods let us rate); null otherwise.
+    // placed: which of the rectangle's cells become lots.
+    const CSiteLotValues::SShapeLots* UnlaidShape(int area, CCellPoint site, CCellPoint first,
+                                                  const CBD& type, SSiteTrial& shared,
+                                                  uint64_t& placed);
+    // The gain of the trial begun with the shape's lots, the map left as
+    // it stands; false when a lot needs the trial laid.
+    bool UnlaidGain(int area, const CSiteLotValues::SShapeLots& shape, SSiteTrial& shared,
+                    double& gain);
+    // Adds to each company's change what the trial's taken lots lost and
+    // came to; false when a lot's value cannot be had without the trial
+    // laid.
+    bool AddTakenLots(int area, const std::vector<CVDoc::SOwnedLot>& before,
+                      const CSiteLotValues::SShapeLots& taken, CSiteLotValues& values,
+                      std::vector<double>& change);
+    // The company's gain from each company's change of income.
+    double WeighedGain(const std::vector<double>& change, const std::vector<double>& weights) const;
     // A lot's income less its expense as the map stands.
     double LotValue(int area, CCellPoint cell);
+    // The structures around the cell, listed by the pass once.
+    CLotNeighbourhood* CellNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
+                                         const CSiteLotValues& values);
+    // LotValue where a kept value cannot serve; NaN while a trial's gain is
+    // worked out without laying it (the map does not hold the trial).
+    double FallbackLotValue(int area, CCellPoint cell);
     // The value of a lot of the placed structure (number) that the pass
     // keeps; see CSiteGains.
     double PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
@@ -249,7 +279,7 @@ private:
                        int typeIndex, double environment);
     // The value of a lot around the placed structure that the trial
     // changes, from the standing the site keeps for it.
-    double NeighbourLotValue(int area, CCellPoint cell, CSiteLotValues& values);
+    double NeighbourLotValue(CSiteGains* pass, int area, CCellPoint cell, CSiteLotValues& values);
     // That value worked out from the cell's neighbourhood, which the pass
     // lists once for every type placed over the cell.
     double PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
@@ -299,4 +329,6 @@ private:
     std::vector<std::optional<int>> m_typeBonus;
     // While a rating is worked out the slow way: nothing kept is used.
     bool m_slowWay = false;
+    // While a trial's gain is worked out without laying the trial.
+    bool m_unlaid = false;
 };

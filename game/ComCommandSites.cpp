@@ -1,11 +1,14 @@
 // The computer player's view of the map: which cells it may build on, what
-// a lot earns, and which structure suits a site. Trial placements are made
-// on the map itself and always taken back exactly (CMapTrial).
+// a lot earns, and which structure suits a site. A trial placement that
+// changes nothing but a clear rectangle is worked out from the map as it
+// stands; the others are made on the map itself and always taken back
+// exactly (CMapTrial).
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/ComCommand.h"
 #include "game/ComCommandMath.h"
@@ -148,16 +151,33 @@ double CComCommand::LotValue(int area, CCellPoint cell) {
     return income - expense;
 }
 
+// The rectangle of the trial begun holds no structure on the map as it
+// stands, nor on the map as the trial leaves it but for the placed one: the
+// cell's neighbourhood leaves it out and serves every trial of the pass.
+CLotNeighbourhood* CComCommand::CellNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
+                                                  const CSiteLotValues& values) {
+    return pass.Neighbourhood(area, cell, [&] {
+        return CLotNeighbourhood(m_doc.GetMap().GetArea(area), cell, values.PlacedFirst(),
+                                 values.Site());
+    });
+}
+
+double CComCommand::FallbackLotValue(int area, CCellPoint cell) {
+    return m_unlaid ? std::nan("") : LotValue(area, cell);
+}
+
 double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
                                    const CSiteLotValues& values) {
     const int number = values.PlacedNumber();
     std::vector<CSiteGains::SGain>* row = pass.Row(area, cell);
     const size_t type = static_cast<size_t>(number - 1);
-    if (!row || number < 1 || type >= row->size()) return LotValue(area, cell);
+    if (!row || number < 1 || type >= row->size()) return FallbackLotValue(area, cell);
     CSiteGains::SGain& kept = (*row)[type];
     CReuseCheck* check = CReuseCheck::Active();
     if (!kept.placedKnown) {
-        kept.placedValue = PlacedLotValueFromNeighbourhood(pass, area, cell, values);
+        const double value = PlacedLotValueFromNeighbourhood(pass, area, cell, values);
+        if (std::isnan(value)) return value;
+        kept.placedValue = value;
         kept.placedKnown = true;
         if (check)
             check->Compare(CReuseCheck::eLOT_VALUE,
@@ -173,13 +193,25 @@ double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
 
 // A lot around the placed structure keeps its standing for the site's
 // trials; only its environment is rated again.
-double CComCommand::NeighbourLotValue(int area, CCellPoint cell, CSiteLotValues& values) {
+double CComCommand::NeighbourLotValue(CSiteGains* pass, int area, CCellPoint cell,
+                                      CSiteLotValues& values) {
     const CVDoc::SLotStanding* standing =
         values.Standing(cell.x, cell.y, [&](CVDoc::SLotStanding& found) {
             return m_doc.FindLotStanding(area, cell.x, cell.y, kWholeYear, 1, found);
         });
-    if (!standing) return LotValue(area, cell);
+    if (!standing) return FallbackLotValue(area, cell);
     double income = 0, expense = 0;
+    if (m_unlaid) {
+        // The placed structure is not on the map: the lot's environment is
+        // rated from its neighbourhood with the placed rectangle laid in.
+        CLotNeighbourhood* around = pass ? CellNeighbourhood(*pass, area, cell, values) : nullptr;
+        if (!around || !standing->type) return std::nan("");
+        CLotFigures::SParts parts = standing->parts;
+        parts.environment = around->RateWith(*standing->type, values.PlacedFirst(), values.Site(),
+                                             values.PlacedNumber());
+        CLotFigures::Add(standing->year, parts, {}, income, expense);
+        return income - expense;
+    }
     m_doc.AddLotValue(area, cell.x, cell.y, *standing, income, expense);
     const double value = income - expense;
     if (CReuseCheck* check = CReuseCheck::Active())
@@ -195,15 +227,11 @@ double CComCommand::NeighbourLotValue(int area, CCellPoint cell, CSiteLotValues&
 // company's, no stadium, of the placed type.
 double CComCommand::PlacedLotValueFromNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
                                                     const CSiteLotValues& values) {
-    const CMapDoc& map = m_doc.GetMap();
-    const CMapData& record = map.GetArea(area);
-    const CBD* type = map.GetStructureType(values.PlacedNumber() - 1);
+    const CBD* type = m_doc.GetMap().GetStructureType(values.PlacedNumber() - 1);
     int w = 0, h = 0;
     if (type) type->GetSize(w, h);
-    CLotNeighbourhood* neighbourhood = pass.Neighbourhood(area, cell, [&] {
-        return CLotNeighbourhood(record, cell, values.PlacedFirst(), values.Site());
-    });
-    if (!type || w < 1 || h < 1 || !neighbourhood) return LotValue(area, cell);
+    CLotNeighbourhood* neighbourhood = CellNeighbourhood(pass, area, cell, values);
+    if (!type || w < 1 || h < 1 || !neighbourhood) return FallbackLotValue(area, cell);
     return OwnLotValue(pass, area, cell, *type, values.PlacedNumber() - 1,
                        neighbourhood->Rate(*type));
 }
@@ -218,6 +246,17 @@ double CComCommand::PlacedLotValueOnMap(CSiteGains& pass, int area, CCellPoint c
     const CBD* type = map.GetStructureType(typeIndex);
     int w = 0, h = 0;
     if (type) type->GetSize(w, h);
+    if (m_unlaid) {
+        // The rectangle is not on the map: the lot's neighbourhood is rated
+        // with it laid in.
+        CLotNeighbourhood* around = CellNeighbourhood(pass, area, cell, values);
+        if (!type || w < 1 || h < 1 || !around ||
+            StructureCode::StadiumKindOfCode(type->GetTypeCode()) >= 0)
+            return std::nan("");
+        return OwnLotValue(pass, area, cell, *type, typeIndex,
+                           around->RateWith(*type, values.PlacedFirst(), values.Site(),
+                                            values.PlacedNumber()));
+    }
     // A stadium's draw is rated from its surroundings; a lot that is not
     // the company's structure of the type (which a trial always lays) is
     // worked out in full.
@@ -240,9 +279,11 @@ double CComCommand::OwnLotValue(CSiteGains& pass, int area, CCellPoint cell, con
         return CLotFigures::YearTerms(type, CLotFigures::GradeTerm(*m_company, area), kWholeYear,
                                       m_company, 1);
     });
-    if (!year) return LotValue(area, cell);
+    if (!year) return FallbackLotValue(area, cell);
     CLotFigures::SParts parts;
-    parts.price = map.GetLotPrice(area, cell.x, cell.y, 1);
+    // A cell holding a structure that cannot be traded has no price; before
+    // the trial is laid the cell holds none.
+    parts.price = m_unlaid && !type.GetUsableFlag() ? -1 : map.GetLotPrice(area, cell.x, cell.y, 1);
     parts.environment = environment;
     parts.population = CLotFigures::PopulationTerm(map.GetArea(area));
     double income = 0, expense = 0;
@@ -263,25 +304,8 @@ const std::vector<double>& CComCommand::NearbyIncomeChange(
     // A reusable trial's lots are known without a look at every cell, and
     // which of them it changes is known for its footprint's shape.
     if (const CSiteLotValues::SShapeLots* taken = values.TakenLots(before, m_doc.CompanyCount())) {
-        for (uint32_t i : taken->before)
-            change[static_cast<size_t>(before[i].owner)] -= before[i].value;
-        // The placed structure's lots take the company's terms kept by the
-        // construction pass, and may be kept whole.
-        CSiteGains* pass = m_siteGains && !m_slowWay ? m_siteGains : nullptr;
-        const bool standAlone = pass && values.PlacedLotsStandAlone();
-        for (const CSiteLotValues::SLot& lot : taken->after) {
-            double value = 0;
-            if (!values.Recalls(lot.x, lot.y, value)) {
-                if (pass && values.InPlaced(lot.x, lot.y)) {
-                    value = standAlone ? PlacedLotValue(*pass, area, {lot.x, lot.y}, values)
-                                       : PlacedLotValueOnMap(*pass, area, {lot.x, lot.y}, values);
-                } else {
-                    value = NeighbourLotValue(area, {lot.x, lot.y}, values);
-                    values.Note(lot.x, lot.y, value);
-                }
-            }
-            change[static_cast<size_t>(lot.owner)] += value;
-        }
+        // With the trial laid every lot's value can be had.
+        AddTakenLots(area, before, *taken, values, change);
         return change;
     }
     for (const CVDoc::SOwnedLot& lot : before)
@@ -294,6 +318,40 @@ const std::vector<double>& CComCommand::NearbyIncomeChange(
     for (const CVDoc::SOwnedLot& lot : m_afterLots)
         change[static_cast<size_t>(lot.owner)] += lot.value;
     return change;
+}
+
+bool CComCommand::AddTakenLots(int area, const std::vector<CVDoc::SOwnedLot>& before,
+                               const CSiteLotValues::SShapeLots& taken, CSiteLotValues& values,
+                               std::vector<double>& change) {
+    for (uint32_t i : taken.before) change[static_cast<size_t>(before[i].owner)] -= before[i].value;
+    // The placed structure's lots take the company's terms kept by the
+    // construction pass, and may be kept whole.
+    CSiteGains* pass = m_siteGains && !m_slowWay ? m_siteGains : nullptr;
+    const bool standAlone = pass && values.PlacedLotsStandAlone();
+    for (const CSiteLotValues::SLot& lot : taken.after) {
+        double value = 0;
+        if (!values.Recalls(lot.x, lot.y, value)) {
+            if (pass && values.InPlaced(lot.x, lot.y)) {
+                value = standAlone ? PlacedLotValue(*pass, area, {lot.x, lot.y}, values)
+                                   : PlacedLotValueOnMap(*pass, area, {lot.x, lot.y}, values);
+            } else {
+                value = NeighbourLotValue(pass, area, {lot.x, lot.y}, values);
+                if (std::isnan(value)) return false;
+                values.Note(lot.x, lot.y, value);
+            }
+            if (std::isnan(value)) return false;
+        }
+        change[static_cast<size_t>(lot.owner)] += value;
+    }
+    return true;
+}
+
+double CComCommand::WeighedGain(const std::vector<double>& change,
+                                const std::vector<double>& weights) const {
+    double gain = 0.0;
+    for (size_t c = 0; c < change.size(); ++c)
+        gain += static_cast<int>(c) == m_companyIndex ? change[c] : -change[c] * weights[c];
+    return gain;
 }
 
 double CComCommand::RateAreaSites(int area, const std::vector<CCellPoint>& own, CCellPoint& site,
@@ -498,6 +556,26 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     const int x0 = site.x - w + 1, y0 = site.y - h + 1;
     if (!shared.trial) shared.trial.emplace(record, false);
     CMapTrial& trial = *shared.trial;
+    // Most trials are worked out from the map as it stands. The checking
+    // mode works such a trial out that way with its own checks paused (they
+    // compare with the map as the trial leaves it), then lays it and
+    // compares the gain.
+    uint64_t placed = 0;
+    const CSiteLotValues::SShapeLots* unlaid =
+        UnlaidShape(area, site, {x0, y0}, type, shared, placed);
+    CReuseCheck* check = CReuseCheck::Active();
+    std::optional<double> unlaidGain;
+    if (unlaid) {
+        std::optional<CReuseCheck::CPause> pause;
+        if (check) pause.emplace();
+        shared.values->BeginTrial(trial, typeIndex + 1, {x0, y0}, true);
+        double worked = 0.0;
+        if (UnlaidGain(area, *unlaid, shared, worked)) unlaidGain = worked;
+        if (unlaidGain && !check) {
+            gain = *unlaidGain;
+            return true;
+        }
+    }
     // Whatever way the trial ends, the map is put back and the trial object
     // is ready for the next type.
     struct SPutBack {
@@ -519,12 +597,59 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     for (int y = y0; y <= site.y; ++y)
         for (int x = x0; x <= site.x; ++x) record.SetCellOwner(x, y, m_companyIndex + 1);
     map.SetStructureAt(area, site.x, site.y, typeIndex + 1);
-    const std::vector<double>& change =
-        NearbyIncomeChange(area, site, shared.before, *shared.values);
-    gain = 0.0;
-    for (size_t c = 0; c < change.size(); ++c)
-        gain += static_cast<int>(c) == m_companyIndex ? change[c] : -change[c] * shared.weights[c];
+    gain = WeighedGain(NearbyIncomeChange(area, site, shared.before, *shared.values),
+                       shared.weights);
+    // A trial that could not be worked out unlaid was laid and worked out
+    // above.
+    if (check && unlaidGain) {
+        check->Compare(CReuseCheck::eLOT_LIST,
+                       shared.values->LaidAs({x0, y0}, placed, m_doc.CompanyCount()),
+                       "the lots of a trial's rectangle before it is laid");
+        check->Compare(CReuseCheck::eGAIN, CReuseCheck::SameBits(*unlaidGain, gain),
+                       "a gain worked out without laying the trial");
+    }
     return true;
+}
+
+const CSiteLotValues::SShapeLots* CComCommand::UnlaidShape(int area, CCellPoint site,
+                                                           CCellPoint first, const CBD& type,
+                                                           SSiteTrial& shared, uint64_t& placed) {
+    if (!m_siteGains || m_slowWay || !shared.values) return nullptr;
+    // A stadium changes the stadium lists and its draw reads them; a
+    // crossing is laid as a construction site.
+    const int code = type.GetTypeCode();
+    if (StructureCode::StadiumKindOfCode(code) >= 0 || code == StructureCode::kCrossingRail ||
+        code == StructureCode::kCrossingRoad)
+        return nullptr;
+    if (shared.noPending < 0) {
+        shared.noPending = 1;
+        for (const CCmdPacket& plan : m_company->GetPlans())
+            for (const CCmdPacket::SStep& step : plan.GetSteps())
+                if (step.kind == eCOM_CONSTRUCTION && step.param3 == area && !step.done)
+                    shared.noPending = 0;
+    }
+    if (shared.noPending == 0) return nullptr;
+    const CMapData& record = m_doc.GetMap().GetArea(area);
+    if (!record.IsInGrid(first.x, first.y) || !record.IsInGrid(site.x, site.y)) return nullptr;
+    const int cells = (site.x - first.x + 1) * (site.y - first.y + 1);
+    if (cells > 64) return nullptr;
+    // A clear rectangle becomes the company's lots, every cell of it.
+    for (int y = first.y; y <= site.y; ++y)
+        for (int x = first.x; x <= site.x; ++x)
+            if (record.GetStructureAt(x, y, 0) != 0) return nullptr;
+    placed = cells == 64 ? ~uint64_t{0} : (uint64_t{1} << cells) - 1;
+    return shared.values->KeptShape(first, placed);
+}
+
+bool CComCommand::UnlaidGain(int area, const CSiteLotValues::SShapeLots& shape,
+                             SSiteTrial& shared, double& gain) {
+    m_unlaid = true;
+    std::vector<double>& change = m_change;
+    change.assign(static_cast<size_t>(m_doc.CompanyCount()), 0.0);
+    const bool worked = AddTakenLots(area, shared.before, shape, *shared.values, change);
+    m_unlaid = false;
+    if (worked) gain = WeighedGain(change, shared.weights);
+    return worked;
 }
 
 bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type,

@@ -55,6 +55,12 @@ double CLotNeighbourhood::Weights(int r) {
     return weights;
 }
 
+double CLotNeighbourhood::Rating(double sum, int r) {
+    const double weights = Weights(r);
+    if (weights <= 0.0) return 0.0;
+    return std::clamp(sum / weights, -100.0, 500.0);
+}
+
 double CLotNeighbourhood::Rate(const CBD& type) {
     if (type.GetEffectRadius() <= 0) return 0.0;
     const int r = std::min(type.GetEffectRadius(), kReach);
@@ -62,7 +68,29 @@ double CLotNeighbourhood::Rate(const CBD& type) {
     // that hold a structure, row by row.
     double sum = 0.0;
     for (const SEntry& entry : Within(r)) sum += type.GetEffect(entry.number) * entry.weight;
-    const double weights = Weights(r);
-    if (weights <= 0.0) return 0.0;
-    return std::clamp(sum / weights, -100.0, 500.0);
+    return Rating(sum, r);
+}
+
+double CLotNeighbourhood::RateWith(const CBD& type, CCellPoint first, CCellPoint last,
+                                   int number) {
+    if (type.GetEffectRadius() <= 0) return 0.0;
+    const int r = std::min(type.GetEffectRadius(), kReach);
+    const CEnvironmentWeights& table = CEnvironmentWeights::Get();
+    const double effect = type.GetEffect(number);
+    // The rectangle's cells within the radius, as offsets from the cell.
+    const int x0 = std::max(first.x - m_cell.x, -r), x1 = std::min(last.x - m_cell.x, r);
+    const int y0 = std::max(first.y - m_cell.y, -r), y1 = std::min(last.y - m_cell.y, r);
+    int py = x0 <= x1 ? y0 : y1 + 1, px = x0;
+    double sum = 0.0;
+    // Adds the rectangle's cells that come before row dy, column dx.
+    auto addPlacedBefore = [&](int dy, int dx) {
+        for (; py <= y1 && (py < dy || (py == dy && px < dx)); px = px < x1 ? px + 1 : (++py, x0))
+            if (const double* weight = table.WeightAt(px, py)) sum += effect * *weight;
+    };
+    for (const SEntry& entry : Within(r)) {
+        addPlacedBefore(entry.dy, entry.dx);
+        sum += type.GetEffect(entry.number) * entry.weight;
+    }
+    addPlacedBefore(r + 1, 0);
+    return Rating(sum, r);
 }

@@ -26,6 +26,12 @@ public:
     // the last bit the map's own but for the sign of a zero (a rectangle
     // cell left out adds no effect, the rating is used as 100 + rating).
     double Rate(const CBD& type);
+    // The rating of a structure of the type on the cell when every cell of
+    // the rectangle first..last, which the list leaves out, holds structure
+    // `number` (a placed structure's anchor and the cells it covers): the
+    // rectangle's cells go in among the listed ones in the map's order, so
+    // the sum is the map's to the last bit but for the sign of a zero.
+    double RateWith(const CBD& type, CCellPoint first, CCellPoint last, int number);
 
 private:
     struct SEntry {
@@ -39,6 +45,8 @@ private:
     // The sum of the weights of the radius' neighbours on the grid, in
     // their order.
     double Weights(int r);
+    // The rating from the sum of the effects times the weights.
+    double Rating(double sum, int r);
 
     CCellPoint m_cell;
     int m_width, m_height;

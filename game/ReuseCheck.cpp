@@ -28,6 +28,14 @@ CReuseCheck::CScope::~CScope() {
     g_active = m_previous;
 }
 
+CReuseCheck::CPause::CPause() : m_previous(g_active) {
+    g_active = nullptr;
+}
+
+CReuseCheck::CPause::~CPause() {
+    g_active = m_previous;
+}
+
 void CReuseCheck::Compare(EKind kind, bool same, const char* what) {
     SCount& count = m_counts[kind];
     ++count.compared;

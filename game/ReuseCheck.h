@@ -57,6 +57,19 @@ public:
         CReuseCheck* m_previous;
     };
 
+    // Puts the check in force aside for its lifetime: what is worked out
+    // meanwhile is compared afterwards as a whole.
+    class CPause {
+    public:
+        CPause();
+        ~CPause();
+        CPause(const CPause&) = delete;
+        CPause& operator=(const CPause&) = delete;
+
+    private:
+        CReuseCheck* m_previous;
+    };
+
 private:
     std::array<SCount, eKINDS> m_counts{};
     std::string m_firstDifferences;

@@ -170,6 +170,19 @@ const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
     return &m_shapes.back();
 }
 
+const CSiteLotValues::SShapeLots* CSiteLotValues::KeptShape(CCellPoint first,
+                                                             uint64_t placed) const {
+    if (!m_keep) return nullptr;
+    for (const SShapeLots& shape : m_shapes)
+        if (shape.first == first && shape.placed == placed) return &shape;
+    return nullptr;
+}
+
+bool CSiteLotValues::LaidAs(CCellPoint first, uint64_t placed, int companies) const {
+    uint64_t onMap = 0;
+    return m_first == first && PlacedLots(companies, onMap) && onMap == placed;
+}
+
 bool CSiteLotValues::PlacedLotsStandAlone() const {
     if (!m_reusable || !m_trial) return false;
     const CBD* type = m_map.GetStructureType(m_number - 1);

@@ -66,6 +66,15 @@ public:
     // Null for a trial that is not reusable. Valid until the next call.
     const SShapeLots* TakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies);
 
+    // The lots of the shape with its rectangle at `first` and lots at the
+    // cells `placed` (as TakenLots has them), when a reusable trial has
+    // found them; null otherwise. For a trial that is not laid on the map.
+    const SShapeLots* KeptShape(CCellPoint first, uint64_t placed) const;
+    // Whether the trial begun and laid has its rectangle at `first` and
+    // lots at the cells `placed` (the checking mode's test of KeptShape's
+    // key).
+    bool LaidAs(CCellPoint first, uint64_t placed, int companies) const;
+
     // Whether the placed structure's own lots are worth, in a reusable trial,
     // what they are worth in any other reusable trial of the type whose
     // rectangle holds them: the type has no effect on its own kind (so the

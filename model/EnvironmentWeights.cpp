@@ -15,6 +15,8 @@ CEnvironmentWeights::CEnvironmentWeights() {
             }
         m_totals[r] = total;
     }
+    for (const SNeighbour& n : m_neighbours[kReach])
+        m_byOffset[static_cast<size_t>((n.dy + kReach) * kSide + n.dx + kReach)] = n.weight;
 }
 
 const CEnvironmentWeights& CEnvironmentWeights::Get() {
