@@ -281,9 +281,12 @@ double CComCommand::OwnLotValue(CSiteGains& pass, int area, CCellPoint cell, con
     });
     if (!year) return FallbackLotValue(area, cell);
     CLotFigures::SParts parts;
-    // A cell holding a structure that cannot be traded has no price; before
-    // the trial is laid the cell holds none.
-    parts.price = m_unlaid && !type.GetUsableFlag() ? -1 : map.GetLotPrice(area, cell.x, cell.y, 1);
+    // The lot's price as the map holds it with the placed structure: its
+    // land's, kept by the pass, unless the structure cannot be traded.
+    const int land = pass.LandPrice(area, cell, [&] {
+        return map.GetLandPriceUnder(area, cell.x, cell.y, nullptr);
+    });
+    parts.price = land < 0 || !type.GetUsableFlag() ? -1 : land;
     parts.environment = environment;
     parts.population = CLotFigures::PopulationTerm(map.GetArea(area));
     double income = 0, expense = 0;

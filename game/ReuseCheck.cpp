@@ -4,7 +4,6 @@
 
 namespace {
 
-CReuseCheck* g_active = nullptr;
 // The differences described in the summary; the others are counted.
 constexpr int kDescribed = 8;
 
@@ -16,24 +15,20 @@ const char* KindName(int kind) {
 
 }  // namespace
 
-CReuseCheck* CReuseCheck::Active() {
-    return g_active;
-}
-
-CReuseCheck::CScope::CScope(CReuseCheck& check) : m_previous(g_active) {
-    g_active = &check;
+CReuseCheck::CScope::CScope(CReuseCheck& check) : m_previous(s_active) {
+    s_active = &check;
 }
 
 CReuseCheck::CScope::~CScope() {
-    g_active = m_previous;
+    s_active = m_previous;
 }
 
-CReuseCheck::CPause::CPause() : m_previous(g_active) {
-    g_active = nullptr;
+CReuseCheck::CPause::CPause() : m_previous(s_active) {
+    s_active = nullptr;
 }
 
 CReuseCheck::CPause::~CPause() {
-    g_active = m_previous;
+    s_active = m_previous;
 }
 
 void CReuseCheck::Compare(EKind kind, bool same, const char* what) {

@@ -28,8 +28,9 @@ public:
         int64_t compared = 0, differences = 0;
     };
 
-    // The check in force, else null.
-    static CReuseCheck* Active();
+    // The check in force, else null. Asked for every kept result, so it is
+    // answered inline.
+    static CReuseCheck* Active() { return s_active; }
 
     // Counts one comparison; a difference also keeps its description (the
     // first few).
@@ -71,6 +72,7 @@ public:
     };
 
 private:
+    static inline CReuseCheck* s_active = nullptr;
     std::array<SCount, eKINDS> m_counts{};
     std::string m_firstDifferences;
 };

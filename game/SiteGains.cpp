@@ -8,13 +8,12 @@
 CSiteGains::CSiteGains(const CMapDoc& map, CInputs inputs)
     : m_map(map),
       m_typeCount(static_cast<size_t>(std::max(map.GetStructureTypeCount(), 0))),
-      m_rowOfCell(static_cast<size_t>(std::max(map.GetAreaCount(), 0))),
-      m_buildable(m_rowOfCell.size()),
-      m_lotValues(m_rowOfCell.size()),
-      m_neighbourhoodOfCell(m_rowOfCell.size()),
-      m_yearTerms(m_rowOfCell.size()),
+      m_cells(static_cast<size_t>(std::max(map.GetAreaCount(), 0))),
+      m_buildable(m_cells.size()),
+      m_lotValues(m_cells.size()),
+      m_yearTerms(m_cells.size()),
       m_inputs(std::move(inputs)),
-      m_areaInputs(m_rowOfCell.size()) {}
+      m_areaInputs(m_cells.size()) {}
 
 void CSiteGains::BeginPass() {
     for (size_t area = 0; area < m_areaInputs.size(); ++area) {
@@ -22,10 +21,9 @@ void CSiteGains::BeginPass() {
         if (kept.empty() || kept == m_inputs(static_cast<int>(area))) continue;
         // The rows stay in m_rows (their places must not move) but are
         // found no more.
-        m_rowOfCell[area].clear();
+        m_cells[area].clear();
         m_buildable[area].clear();
         m_lotValues[area].clear();
-        m_neighbourhoodOfCell[area].clear();
         m_yearTerms[area].clear();
         kept.clear();
     }
@@ -51,22 +49,22 @@ T* CSiteGains::CellEntry(std::vector<std::vector<T>>& table, int area, int x, in
     return &cells[record.CellIndex(x, y)];
 }
 
+CSiteGains::SCellEntry* CSiteGains::Cell(int area, CCellPoint cell) {
+    return CellEntry(m_cells, area, cell.x, cell.y, SCellEntry{});
+}
+
 std::vector<CSiteGains::SGain>* CSiteGains::Row(int area, CCellPoint cell) {
-    int32_t* row = CellEntry(m_rowOfCell, area, cell.x, cell.y, int32_t{-1});
-    if (!row) return nullptr;
-    if (*row < 0) {
-        *row = static_cast<int32_t>(m_rows.size());
+    SCellEntry* entry = Cell(area, cell);
+    if (!entry) return nullptr;
+    if (entry->row < 0) {
+        entry->row = static_cast<int32_t>(m_rows.size());
         m_rows.emplace_back(m_typeCount);
     }
-    return &m_rows[static_cast<size_t>(*row)];
+    return &m_rows[static_cast<size_t>(entry->row)];
 }
 
 int8_t* CSiteGains::BuildableEntry(int area, int x, int y) {
     return CellEntry(m_buildable, area, x, y, int8_t{-1});
-}
-
-int32_t* CSiteGains::NeighbourhoodEntry(int area, CCellPoint cell) {
-    return CellEntry(m_neighbourhoodOfCell, area, cell.x, cell.y, int32_t{-1});
 }
 
 CSiteGains::SLotValue* CSiteGains::LotValue(int area, CCellPoint cell) {

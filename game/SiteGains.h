@@ -20,6 +20,7 @@
 // to one another share the cells of their rectangles.
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -87,13 +88,25 @@ public:
     // is while the object lives.
     template <typename Make>
     CLotNeighbourhood* Neighbourhood(int area, CCellPoint cell, Make make) {
-        int32_t* place = NeighbourhoodEntry(area, cell);
-        if (!place) return nullptr;
-        if (*place < 0) {
-            *place = static_cast<int32_t>(m_neighbourhoods.size());
+        SCellEntry* entry = Cell(area, cell);
+        if (!entry) return nullptr;
+        if (entry->neighbourhood < 0) {
+            entry->neighbourhood = static_cast<int32_t>(m_neighbourhoods.size());
             m_neighbourhoods.push_back(make());
         }
-        return &m_neighbourhoods[static_cast<size_t>(*place)];
+        return &m_neighbourhoods[static_cast<size_t>(entry->neighbourhood)];
+    }
+
+    // The price of the cell's land with no structure on it (see CMapDoc::
+    // GetLandPriceUnder), asked of `make` on the first ask of the pass; the
+    // land's type and value do not change during a pass, and a trial
+    // changes only structures and owners. -1 for a cell off the grid.
+    template <typename Make>
+    int LandPrice(int area, CCellPoint cell, Make make) {
+        SCellEntry* entry = Cell(area, cell);
+        if (!entry) return -1;
+        if (entry->landPrice == kUnknownPrice) entry->landPrice = make();
+        return entry->landPrice;
     }
 
     // The year terms of the company's own lots of structure type `type` in
@@ -121,8 +134,15 @@ private:
     // the area's grid.
     template <typename T>
     T* CellEntry(std::vector<std::vector<T>>& table, int area, int x, int y, const T& fresh);
-    // -1 while not known.
-    int32_t* NeighbourhoodEntry(int area, CCellPoint cell);
+    // What the pass keeps of one cell: the places of its row and of its
+    // neighbourhood (-1 while none), its land price.
+    static constexpr int32_t kUnknownPrice = INT32_MIN;
+    struct SCellEntry {
+        int32_t row = -1;
+        int32_t neighbourhood = -1;
+        int32_t landPrice = kUnknownPrice;
+    };
+    SCellEntry* Cell(int area, CCellPoint cell);
     // -1 while not known.
     int8_t* BuildableEntry(int area, int x, int y);
     // Notes the area's inputs with its first entry of a pass.
@@ -130,15 +150,13 @@ private:
 
     const CMapDoc& m_map;
     size_t m_typeCount;
-    // Per area, per cell: the row's place in m_rows, or -1.
-    std::vector<std::vector<int32_t>> m_rowOfCell;
+    // Per area, per cell.
+    std::vector<std::vector<SCellEntry>> m_cells;
     std::deque<std::vector<SGain>> m_rows;
     // Per area, per cell: whether the company may build there, or -1.
     std::vector<std::vector<int8_t>> m_buildable;
     // Per area, per cell: the lot's value without a trial, when known.
     std::vector<std::vector<SLotValue>> m_lotValues;
-    // Per area, per cell: the neighbourhood's place in m_neighbourhoods, or -1.
-    std::vector<std::vector<int32_t>> m_neighbourhoodOfCell;
     std::deque<CLotNeighbourhood> m_neighbourhoods;
     // Per area, per structure type: the company's year terms, when known.
     std::vector<std::vector<SKeptYearTerms>> m_yearTerms;

@@ -280,6 +280,9 @@ public:
     void DemolishAt(int area, int x, int y);
     // -1 when the cell cannot be traded; otherwise at least 1.
     int GetLotPrice(int area, int x, int y, int landOnly) const;
+    // GetLotPrice of the cell's land alone were a structure of the type
+    // (null: none) standing on it.
+    int GetLandPriceUnder(int area, int x, int y, const CBD* structure) const;
     // The price a negotiating director pays (director may be null).
     int GetLotPriceForDirector(int area, int x, int y, const CPersonData* director) const;
     int GetPurchaseWork(int area, int x, int y) const;

@@ -347,6 +347,13 @@ int CMapDoc::GetLotPrice(int area, int x, int y, int landOnly) const {
     return std::max(ClampToInt(price), 1);
 }
 
+int CMapDoc::GetLandPriceUnder(int area, int x, int y, const CBD* structure) const {
+    const CMapData& a = GetArea(area);
+    const CBD* land = LandTypeAt(a, x, y);
+    if (!AreTypesUsable(land, structure)) return -1;
+    return std::max(ClampToInt(LandCellPrice(*land, a.GetLevel(), a.GetLandValue(x, y))), 1);
+}
+
 int CMapDoc::GetLotPriceForDirector(int area, int x, int y, const CPersonData* director) const {
     int64_t divisor = 650;
     if (director)
