@@ -144,6 +144,9 @@ TEST_P(LotPriceTest, Price) {
             area().SetLandValue(x, y, c.landValue);
         }
     area().AddLevel(c.level - area().GetLevel());
+    const CBD* structure = c.structure >= 0 ? map().GetStructureType(c.structure) : nullptr;
+    // The land's price under a structure is known before it stands there.
+    if (c.landOnly) EXPECT_EQ(map().GetLandPriceUnder(0, 5, 7, structure), c.expected);
     if (c.structure >= 0) map().SetStructureAt(0, 5, 7, c.structure + 1);
     EXPECT_EQ(map().GetLotPrice(0, 5, 7, c.landOnly), c.expected);
     // Without a director it is the plain price: x 650 / 650.
@@ -169,6 +172,14 @@ TEST_F(MapCellsTest, AnUnusableCellHasNoPrice) {
     EXPECT_EQ(map().GetLotPrice(0, 1, 1, 0), -1);
     EXPECT_FALSE(map().IsCellFreeForSale(0, 1, 1));
     EXPECT_EQ(map().GetPurchaseWork(0, 1, 1), 900);
+}
+
+TEST_F(MapCellsTest, AStructureThatCannotBeTradedTakesTheLandsPrice) {
+    map().GetStructureType(kKiosk)->SetFlags(0, 1, 0);
+    EXPECT_EQ(map().GetLandPriceUnder(0, 2, 2, map().GetStructureType(kKiosk)), -1);
+    EXPECT_GT(map().GetLandPriceUnder(0, 2, 2, nullptr), 0);
+    map().SetStructureAt(0, 2, 2, kKiosk + 1);
+    EXPECT_EQ(map().GetLotPrice(0, 2, 2, 1), -1);
 }
 
 TEST_F(MapCellsTest, LargePricesDoNotOverflowOnTheirWayToTheDirectorsPrice) {
