@@ -158,7 +158,7 @@ CLotNeighbourhood* CComCommand::CellNeighbourhood(CSiteGains& pass, int area, CC
                                                   const CSiteLotValues& values) {
     return pass.Neighbourhood(area, cell, [&] {
         return CLotNeighbourhood(m_doc.GetMap().GetArea(area), cell, values.PlacedFirst(),
-                                 values.Site());
+                                 values.Site(), pass.Reach());
     });
 }
 

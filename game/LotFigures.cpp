@@ -83,17 +83,28 @@ int CLotFigures::Add(const SYearTerms& year, const SParts& parts,
                      std::span<const SHomeTeam> teams, double& income, double& expense) {
     double k2 = year.revenue2 * (200 + parts.price + parts.population) / 300 / year.cells;
     k2 = k2 * (100 + parts.environment) / 100 / 10;
-    // The teams' takings by month first, so that the sums below run
-    // without a call.
-    std::array<int, kMonths> takings{};
-    for (const SHomeTeam& team : teams)
-        for (int m = year.first; m <= year.last; ++m)
-            if (team.league->IsInSeason(m)) takings[static_cast<size_t>(m)] += team.income;
     double in = 0, out = 0;
-    for (int m = year.first; m <= year.last; ++m) {
-        const size_t i = static_cast<size_t>(m);
-        in += year.fixedPart[i] + year.factor[i] * k2 + year.gradePart[i] + takings[i];
-        out += year.expense;
+    if (teams.empty()) {
+        // Most lots have no home team. Adding a month's takings of 0 would
+        // change only a month's sum of -0, and `in` (from +0) cannot be -0,
+        // so the sums are the same to the last bit.
+        for (int m = year.first; m <= year.last; ++m) {
+            const size_t i = static_cast<size_t>(m);
+            in += year.fixedPart[i] + year.factor[i] * k2 + year.gradePart[i];
+            out += year.expense;
+        }
+    } else {
+        // The teams' takings by month first, so that the sums below run
+        // without a call.
+        std::array<int, kMonths> takings{};
+        for (const SHomeTeam& team : teams)
+            for (int m = year.first; m <= year.last; ++m)
+                if (team.league->IsInSeason(m)) takings[static_cast<size_t>(m)] += team.income;
+        for (int m = year.first; m <= year.last; ++m) {
+            const size_t i = static_cast<size_t>(m);
+            in += year.fixedPart[i] + year.factor[i] * k2 + year.gradePart[i] + takings[i];
+            out += year.expense;
+        }
     }
     if (year.withSalary) out += year.salary;
     income += in;

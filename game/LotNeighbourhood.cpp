@@ -9,17 +9,20 @@
 #include "model/MapData.h"
 
 CLotNeighbourhood::CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCellPoint first,
-                                     CCellPoint last)
-    : m_cell(cell), m_width(area.GetWidth()), m_height(area.GetHeight()) {
+                                     CCellPoint last, int reach)
+    : m_cell(cell),
+      m_reach(std::clamp(reach, 1, kReach)),
+      m_width(area.GetWidth()),
+      m_height(area.GetHeight()) {
     m_edgeWeights.fill(std::nan(""));
     // Away from the grid's edges every neighbour's cell is the cell moved by
     // a fixed offset.
-    const bool inside = cell.x - kReach >= 0 && cell.y - kReach >= 0 &&
-                        cell.x + kReach < m_width && cell.y + kReach < m_height;
+    const bool inside = cell.x - m_reach >= 0 && cell.y - m_reach >= 0 &&
+                        cell.x + m_reach < m_width && cell.y + m_reach < m_height;
     const auto structures = area.Cells(CMapData::layerStructure);
     const ptrdiff_t centre =
         area.IsInGrid(cell.x, cell.y) ? static_cast<ptrdiff_t>(area.CellIndex(cell.x, cell.y)) : 0;
-    for (const CEnvironmentWeights::SNeighbour& n : CEnvironmentWeights::Get().Neighbours(kReach)) {
+    for (const CEnvironmentWeights::SNeighbour& n : CEnvironmentWeights::Get().Neighbours(m_reach)) {
         const int x = cell.x + n.dx, y = cell.y + n.dy;
         if (!inside && !area.IsInGrid(x, y)) continue;
         if (x >= first.x && x <= last.x && y >= first.y && y <= last.y) continue;
@@ -33,6 +36,8 @@ CLotNeighbourhood::CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCel
 }
 
 const std::vector<CLotNeighbourhood::SEntry>& CLotNeighbourhood::Within(int r) {
+    // Every entry lies within the reach.
+    if (r >= m_reach) return m_entries;
     std::vector<SEntry>& within = m_within[static_cast<size_t>(r)];
     if (m_withinMade[static_cast<size_t>(r)]) return within;
     for (const SEntry& entry : m_entries)

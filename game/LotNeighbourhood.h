@@ -17,10 +17,15 @@ class CMapData;
 
 class CLotNeighbourhood {
 public:
-    // Lists the structures within reach of the cell as the area stands,
-    // leaving out the rectangle first..last: the caller knows that the map
-    // the list stands for has no structure there.
-    CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCellPoint first, CCellPoint last);
+    // Lists the structures within `reach` rows and columns of the cell (at
+    // most the weights' reach) as the area stands, leaving out the rectangle
+    // first..last: the caller knows that the map the list stands for has
+    // no structure there. Only types whose effect radius is within the
+    // reach may be rated: the map's widest radius lists all that any type
+    // reads, and most maps' radii are far below the weights' reach.
+    CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCellPoint first, CCellPoint last,
+                      int reach = kReach);
+    static constexpr int kReach = CEnvironmentWeights::kReach;
 
     // The environment rating of a structure of the type on the cell, to
     // the last bit the map's own but for the sign of a zero (a rectangle
@@ -38,7 +43,6 @@ private:
         int dx, dy, number;
         double weight;
     };
-    static constexpr int kReach = CEnvironmentWeights::kReach;
     // The entries within radius r, in the weights' order; made when first
     // asked.
     const std::vector<SEntry>& Within(int r);
@@ -49,6 +53,7 @@ private:
     double Rating(double sum, int r);
 
     CCellPoint m_cell;
+    int m_reach;
     int m_width, m_height;
     std::vector<SEntry> m_entries;
     std::array<std::vector<SEntry>, kReach + 1> m_within;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/BD.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 
@@ -13,7 +14,11 @@ CSiteGains::CSiteGains(const CMapDoc& map, CInputs inputs)
       m_lotValues(m_cells.size()),
       m_yearTerms(m_cells.size()),
       m_inputs(std::move(inputs)),
-      m_areaInputs(m_cells.size()) {}
+      m_areaInputs(m_cells.size()) {
+    for (int t = 0; t < map.GetStructureTypeCount(); ++t)
+        if (const CBD* type = map.GetStructureType(t))
+            m_reach = std::max(m_reach, std::min(type->GetEffectRadius(), CLotNeighbourhood::kReach));
+}
 
 void CSiteGains::BeginPass() {
     for (size_t area = 0; area < m_areaInputs.size(); ++area) {

@@ -52,6 +52,10 @@ public:
     using CInputs = std::function<std::vector<int64_t>(int area)>;
     CSiteGains(const CMapDoc& map, CInputs inputs);
 
+    // How far from a cell the effects of the map's structure types reach:
+    // the neighbourhoods list that far (CLotNeighbourhood's reach).
+    int Reach() const { return m_reach; }
+
     // Starts a pass: every area whose inputs changed since its entries were
     // made loses them.
     void BeginPass();
@@ -150,6 +154,7 @@ private:
 
     const CMapDoc& m_map;
     size_t m_typeCount;
+    int m_reach = 1;
     // Per area, per cell.
     std::vector<std::vector<SCellEntry>> m_cells;
     std::deque<std::vector<SGain>> m_rows;

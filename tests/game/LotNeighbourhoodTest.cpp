@@ -65,6 +65,12 @@ TEST_P(LotNeighbourhoodTest, RatingWithThePlacedRectangleIsTheMapsOnceItIsPlaced
     const double got = around.RateWith(rated, c.first, c.site, kKiosk + 1);
     map().SetStructureAt(0, c.site.x, c.site.y, kKiosk + 1);
     EXPECT_EQ(got, map().RateStructureEnvironment(0, c.cell.x, c.cell.y));
+    // A list that reaches just as far as the radius rates the same.
+    if (c.radius <= CLotNeighbourhood::kReach) {
+        map().SetStructureAt(0, c.site.x, c.site.y, 0);
+        CLotNeighbourhood narrow(map().GetArea(0), c.cell, c.first, c.site, c.radius);
+        EXPECT_EQ(narrow.RateWith(rated, c.first, c.site, kKiosk + 1), got);
+    }
     // The rectangle counts only where the radius reaches it.
     const bool reached = c.first.x - c.cell.x <= c.radius && c.cell.x - c.site.x <= c.radius &&
                          c.first.y - c.cell.y <= c.radius && c.cell.y - c.site.y <= c.radius;
