@@ -449,8 +449,8 @@ public:
         CLotFigures::SYearTerms year;
     };
     // The lot's standing as CalcLotValue would take it; false for a cell
-    // without a structure of sane size, and for a stadium (its teams' draw
-    // is rated from its surroundings too).
+    // without a structure of sane size, and for a stadium that is a team's
+    // home field (the team's draw is rated from its surroundings too).
     bool FindLotStanding(int area, int x, int y, int month, int withSalary,
                          SLotStanding& standing);
     // CalcLotValue of a lot from its standing and the environment as the

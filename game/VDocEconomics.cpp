@@ -191,9 +191,15 @@ bool CVDoc::TakeLotTerms(int area, int x, int y, int month, SLotTerms& terms) {
 bool CVDoc::FindLotStanding(int area, int x, int y, int month, int withSalary,
                             SLotStanding& standing) {
     SLotTerms terms;
-    return TakeLotTerms(area, x, y, month, terms) &&
-           TakeLotStanding(area, x, y, month, terms, withSalary, standing) &&
-           StructureCode::StadiumKindOfCode(standing.type->GetTypeCode()) < 0;
+    if (!TakeLotTerms(area, x, y, month, terms) ||
+        !TakeLotStanding(area, x, y, month, terms, withSalary, standing))
+        return false;
+    if (StructureCode::StadiumKindOfCode(standing.type->GetTypeCode()) < 0) return true;
+    // A stadium adds its home teams' takings, whose draw is rated from its
+    // surroundings; without a home team it is a lot like any other.
+    std::vector<int> leagues, teams;
+    GetMap().FindTeamsWithHomeAt(area, x, y, leagues, teams);
+    return leagues.empty();
 }
 
 int CVDoc::AddLotValue(int area, int x, int y, const SLotStanding& standing, double& income,

@@ -671,7 +671,17 @@ TEST_F(LotValueTest, AStandingKeptAmongChangingNeighboursGivesTheFullValue) {
         EXPECT_NE(incomes[1], incomes[0]);
         EXPECT_EQ(bits(incomes[2]), bits(incomes[0]));
     }
+    // A stadium is a lot like any other until a team has its home there.
     Place(StructureCode::kStadiumKind0, 0, 4, 2);
+    CVDoc::SLotStanding stadium;
+    ASSERT_TRUE(doc.FindLotStanding(1, 0, 4, -1, 1, stadium));
+    const SLot full = Lot(0, 4, -1, 1);
+    SLot kept;
+    kept.flag = doc.AddLotValue(1, 0, 4, stadium, kept.income, kept.expense);
+    EXPECT_EQ(bits(kept.income), bits(full.income));
+    EXPECT_EQ(bits(kept.expense), bits(full.expense));
+    Map().GetProTeam(0, 0).SetHomeField(1, 0, 4);
+    Map().GetProTeam(0, 0).SetOwner(2);
     CVDoc::SLotStanding none;
     EXPECT_FALSE(doc.FindLotStanding(1, 0, 4, -1, 1, none));
     EXPECT_FALSE(doc.FindLotStanding(1, 5, 0, -1, 1, none));
