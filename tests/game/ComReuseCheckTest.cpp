@@ -74,9 +74,9 @@ TEST_F(ComReuseCheckAuthoredTest, MidGameMonthReusesOnlyWhatTheSlowWayGives) {
     CReuseCheck check;
     CReuseCheck::CScope scope(check);
     CRuntimeRandom::Seed(5);
-    // The first two companies' turns: the whole month of ten, and whole
-    // games, take long under the sanitizers (simulate --check-reuse checks
-    // those in an optimised build).
+    // The first two companies' turns: the whole month of ten takes long
+    // under the sanitizers (SimulateReuseCheck plays two years of ten
+    // companies in this mode).
     for (int c = 0; c < 2; ++c) CComCommand(doc, c).RunMonth();
     ExpectNoDifference(check, {CReuseCheck::eGAIN, CReuseCheck::eRATING, CReuseCheck::eLOT_LIST,
                                CReuseCheck::eLOT_VALUE, CReuseCheck::eBUILDABLE});
