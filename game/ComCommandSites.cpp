@@ -331,10 +331,10 @@ bool CComCommand::AddTakenLots(int area, const std::vector<CVDoc::SOwnedLot>& be
     // construction pass, and may be kept whole.
     CSiteGains* pass = m_siteGains && !m_slowWay ? m_siteGains : nullptr;
     const bool standAlone = pass && values.PlacedLotsStandAlone();
-    for (const CSiteLotValues::SLot& lot : taken.after) {
+    for (const CSiteLotValues::STakenLot& lot : taken.after) {
         double value = 0;
-        if (!values.Recalls(lot.x, lot.y, value)) {
-            if (pass && values.InPlaced(lot.x, lot.y)) {
+        if (!values.Recalls(lot, value)) {
+            if (pass && lot.placed) {
                 value = standAlone ? PlacedLotValue(*pass, area, {lot.x, lot.y}, values)
                                    : PlacedLotValueOnMap(*pass, area, {lot.x, lot.y}, values);
             } else {

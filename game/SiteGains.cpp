@@ -39,18 +39,20 @@ void CSiteGains::TakeInputs(size_t area) {
 }
 
 // Every per-cell table of an area is made whole, each entry `fresh`, on the
-// area's first ask of the pass.
+// area's first ask of the pass. An area's tables are made and dropped with
+// its inputs, so the inputs are taken when a table is made.
 template <typename T>
 T* CSiteGains::CellEntry(std::vector<std::vector<T>>& table, int area, int x, int y,
                          const T& fresh) {
     if (area < 0 || area >= m_map.GetAreaCount()) return nullptr;
     const CMapData& record = m_map.GetArea(area);
     if (!record.IsInGrid(x, y)) return nullptr;
-    TakeInputs(static_cast<size_t>(area));
     std::vector<T>& cells = table[static_cast<size_t>(area)];
-    if (cells.empty())
+    if (cells.empty()) {
+        TakeInputs(static_cast<size_t>(area));
         cells.assign(
             static_cast<size_t>(record.GetWidth()) * static_cast<size_t>(record.GetHeight()), fresh);
+    }
     return &cells[record.CellIndex(x, y)];
 }
 
@@ -80,8 +82,10 @@ CSiteGains::SKeptYearTerms* CSiteGains::YearTermsEntry(int area, int type) {
     if (area < 0 || area >= m_map.GetAreaCount() || type < 0 ||
         static_cast<size_t>(type) >= m_typeCount)
         return nullptr;
-    TakeInputs(static_cast<size_t>(area));
     std::vector<SKeptYearTerms>& types = m_yearTerms[static_cast<size_t>(area)];
-    if (types.empty()) types.resize(m_typeCount);
+    if (types.empty()) {
+        TakeInputs(static_cast<size_t>(area));
+        types.resize(m_typeCount);
+    }
     return &types[static_cast<size_t>(type)];
 }

@@ -124,8 +124,14 @@ void CSiteLotValues::FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, 
     for (size_t i = 0; i < before.size(); ++i)
         if (Takes(before[i].x, before[i].y)) lots.before.push_back(static_cast<uint32_t>(i));
     TrialLots(companies, m_listing);
-    for (const SLot& lot : m_listing)
-        if (Takes(lot.x, lot.y)) lots.after.push_back(lot);
+    for (const SLot& lot : m_listing) {
+        if (!Takes(lot.x, lot.y)) continue;
+        STakenLot& taken = lots.after.emplace_back();
+        static_cast<SLot&>(taken) = lot;
+        taken.placed = InPlaced(lot.x, lot.y);
+        if (const SCell* cell = StableCell(lot.x, lot.y))
+            taken.kept = static_cast<int32_t>(cell - m_cells.data());
+    }
 }
 
 bool CSiteLotValues::PlacedLots(int companies, uint64_t& placed) const {
@@ -158,8 +164,9 @@ const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
             const bool same =
                 again.before == shape.before &&
                 std::equal(again.after.begin(), again.after.end(), shape.after.begin(),
-                           shape.after.end(), [](const SLot& a, const SLot& b) {
-                               return a.x == b.x && a.y == b.y && a.owner == b.owner;
+                           shape.after.end(), [](const STakenLot& a, const STakenLot& b) {
+                               return a.x == b.x && a.y == b.y && a.owner == b.owner &&
+                                      a.placed == b.placed && a.kept == b.kept;
                            });
             check->Compare(CReuseCheck::eLOT_LIST, same, "a footprint shape's kept lots");
         }
@@ -216,16 +223,30 @@ int32_t* CSiteLotValues::StandingEntry(int x, int y) {
 bool CSiteLotValues::Recalls(int x, int y, double& value) {
     m_asked = nullptr;
     SCell* cell = StableCell(x, y);
-    if (!cell || !Unaffected(*cell)) return false;
-    if (cell->hasValue) {
-        value = cell->value;
+    return cell && RecallsCell(*cell, x, y, value);
+}
+
+bool CSiteLotValues::Recalls(const STakenLot& lot, double& value) {
+    m_asked = nullptr;
+    if (lot.kept < 0) return false;
+    SCell& cell = m_cells[static_cast<size_t>(lot.kept)];
+    if (CReuseCheck* check = CReuseCheck::Active())
+        check->Compare(CReuseCheck::eLOT_LIST, &cell == StableCell(lot.x, lot.y),
+                       "a shape's kept cell of a lot");
+    return RecallsCell(cell, lot.x, lot.y, value);
+}
+
+bool CSiteLotValues::RecallsCell(SCell& cell, int x, int y, double& value) {
+    if (!Unaffected(cell)) return false;
+    if (cell.hasValue) {
+        value = cell.value;
         CReuseCheck* check = CReuseCheck::Active();
         if (check && m_worker)
             check->Compare(CReuseCheck::eLOT_VALUE, CReuseCheck::SameBits(value, m_worker(x, y)),
                            "a site's kept lot value");
         return true;
     }
-    m_asked = cell;
+    m_asked = &cell;
     return false;
 }
 

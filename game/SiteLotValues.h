@@ -42,6 +42,14 @@ public:
     struct SLot {
         int x, y, owner;
     };
+    // A lot a trial of a footprint shape takes, with what the shape's
+    // trials share of it: whether it is a cell of the placed rectangle,
+    // and the place of its kept entry (a cell outside the rectangle that
+    // the trials leave as it is), -1 for none.
+    struct STakenLot : SLot {
+        bool placed = false;
+        int32_t kept = -1;
+    };
     // The owned lots with a structure within the radius of the site, row by
     // row, for a reusable trial: the site's lots with the pending
     // constructions laid (found once for the site) and the placed
@@ -61,7 +69,7 @@ public:
         // trial takes, in their order.
         std::vector<uint32_t> before;
         // Of the trial's listing (TrialLots), the lots it takes.
-        std::vector<SLot> after;
+        std::vector<STakenLot> after;
     };
     // Null for a trial that is not reusable. Valid until the next call.
     const SShapeLots* TakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies);
@@ -108,6 +116,8 @@ public:
     // A lot whose effect radius reaches a cell the trial touched.
     bool Takes(int x, int y) override;
     bool Recalls(int x, int y, double& value) override;
+    // Recalls for a lot of a shape's list, in a trial of that shape.
+    bool Recalls(const STakenLot& lot, double& value);
     void Note(int x, int y, double value) override;
 
 private:
@@ -131,6 +141,8 @@ private:
     int32_t* StandingEntry(int x, int y);
     // Whether the structure placed has no effect on the lot's value.
     bool Unaffected(const SCell& cell) const;
+    // Recalls for the lot's stable cell.
+    bool RecallsCell(SCell& cell, int x, int y, double& value);
     // Which cells of the placed rectangle are lots, row by row; false for a
     // rectangle of more than 64 cells.
     bool PlacedLots(int companies, uint64_t& placed) const;
