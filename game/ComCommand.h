@@ -260,6 +260,8 @@ private:
     double WeighedGain(const std::vector<double>& change, const std::vector<double>& weights) const;
     // A lot's income less its expense as the map stands.
     double LotValue(int area, CCellPoint cell);
+    // Whether a team has its home field on the cell.
+    bool IsHomeField(int area, CCellPoint cell) const;
     // The structures around the cell, listed by the pass once.
     CLotNeighbourhood* CellNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
                                          const CSiteLotValues& values);

@@ -162,6 +162,12 @@ CLotNeighbourhood* CComCommand::CellNeighbourhood(CSiteGains& pass, int area, CC
     });
 }
 
+bool CComCommand::IsHomeField(int area, CCellPoint cell) const {
+    std::vector<int> leagues, teams;
+    m_doc.GetMap().FindTeamsWithHomeAt(area, cell.x, cell.y, leagues, teams);
+    return !leagues.empty();
+}
+
 double CComCommand::FallbackLotValue(int area, CCellPoint cell) {
     return m_unlaid ? std::nan("") : LotValue(area, cell);
 }
@@ -248,10 +254,12 @@ double CComCommand::PlacedLotValueOnMap(CSiteGains& pass, int area, CCellPoint c
     if (type) type->GetSize(w, h);
     if (m_unlaid) {
         // The rectangle is not on the map: the lot's neighbourhood is rated
-        // with it laid in.
+        // with it laid in. A stadium placed where a team has its home field
+        // would add the team's draw.
         CLotNeighbourhood* around = CellNeighbourhood(pass, area, cell, values);
         if (!type || w < 1 || h < 1 || !around ||
-            StructureCode::StadiumKindOfCode(type->GetTypeCode()) >= 0)
+            (StructureCode::StadiumKindOfCode(type->GetTypeCode()) >= 0 &&
+             IsHomeField(area, cell)))
             return std::nan("");
         return OwnLotValue(pass, area, cell, *type, typeIndex,
                            around->RateWith(*type, values.PlacedFirst(), values.Site(),
@@ -618,12 +626,11 @@ const CSiteLotValues::SShapeLots* CComCommand::UnlaidShape(int area, CCellPoint 
                                                            CCellPoint first, const CBD& type,
                                                            SSiteTrial& shared, uint64_t& placed) {
     if (!m_siteGains || m_slowWay || !shared.values) return nullptr;
-    // A stadium changes the stadium lists and its draw reads them; a
-    // crossing is laid as a construction site.
+    // A crossing is laid as a construction site. (A stadium also joins the
+    // stadium lists, which only a home team's draw reads: a lot with a home
+    // team is worked out with the trial laid.)
     const int code = type.GetTypeCode();
-    if (StructureCode::StadiumKindOfCode(code) >= 0 || code == StructureCode::kCrossingRail ||
-        code == StructureCode::kCrossingRoad)
-        return nullptr;
+    if (code == StructureCode::kCrossingRail || code == StructureCode::kCrossingRoad) return nullptr;
     if (shared.noPending < 0) {
         shared.noPending = 1;
         for (const CCmdPacket& plan : m_company->GetPlans())
