@@ -233,19 +233,18 @@ private:
     bool FootprintFitsSlowWay(int area, CCellPoint site, const CBD& type, SSiteTrial& shared,
                               int64_t& cost);
     // The gain of the type at the site: worked out from the map as it
-    // stands where UnlaidShape allows, else with the pending constructions
+    // stands where CanWorkOutUnlaid allows, else with the pending constructions
     // and the type laid on the map and taken off again; false when the
     // pending constructions cannot be laid.
     bool LayTrial(int area, CCellPoint site, int typeIndex, const CBD& type, SSiteTrial& shared,
                   double& gain);
-    // The lots a trial of the type at the site changes, when its gain can
-    // be worked out without laying it on the map (the pending constructions
-    // and a clear rectangle add only the type's cells, which the site's
-    // kept lots and the cells' neighbourhoods let us rate); null otherwise.
+    // Whether the gain of a trial of the type at the site may be worked
+    // out without laying it on the map: no pending constructions, and a
+    // clear rectangle that the type turns into the company's lots only
+    // (the site's kept lots and the cells' neighbourhoods rate those).
     // placed: which of the rectangle's cells become lots.
-    const CSiteLotValues::SShapeLots* UnlaidShape(int area, CCellPoint site, CCellPoint first,
-                                                  const CBD& type, SSiteTrial& shared,
-                                                  uint64_t& placed);
+    bool CanWorkOutUnlaid(int area, CCellPoint site, CCellPoint first, const CBD& type,
+                          SSiteTrial& shared, uint64_t& placed);
     // The gain of the trial begun with the shape's lots, the map left as
     // it stands; false when a lot needs the trial laid.
     bool UnlaidGain(int area, const CSiteLotValues::SShapeLots& shape, SSiteTrial& shared,

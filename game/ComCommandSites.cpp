@@ -572,16 +572,17 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     // compare with the map as the trial leaves it), then lays it and
     // compares the gain.
     uint64_t placed = 0;
-    const CSiteLotValues::SShapeLots* unlaid =
-        UnlaidShape(area, site, {x0, y0}, type, shared, placed);
+    const bool unlaid = CanWorkOutUnlaid(area, site, {x0, y0}, type, shared, placed);
     CReuseCheck* check = CReuseCheck::Active();
     std::optional<double> unlaidGain;
     if (unlaid) {
         std::optional<CReuseCheck::CPause> pause;
         if (check) pause.emplace();
         shared.values->BeginTrial(trial, typeIndex + 1, {x0, y0}, true);
+        const CSiteLotValues::SShapeLots* shape = shared.values->UnlaidTakenLots(
+            shared.before, m_doc.CompanyCount(), m_companyIndex, placed);
         double worked = 0.0;
-        if (UnlaidGain(area, *unlaid, shared, worked)) unlaidGain = worked;
+        if (shape && UnlaidGain(area, *shape, shared, worked)) unlaidGain = worked;
         if (unlaidGain && !check) {
             gain = *unlaidGain;
             return true;
@@ -622,15 +623,14 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
     return true;
 }
 
-const CSiteLotValues::SShapeLots* CComCommand::UnlaidShape(int area, CCellPoint site,
-                                                           CCellPoint first, const CBD& type,
-                                                           SSiteTrial& shared, uint64_t& placed) {
-    if (!m_siteGains || m_slowWay || !shared.values) return nullptr;
+bool CComCommand::CanWorkOutUnlaid(int area, CCellPoint site, CCellPoint first, const CBD& type,
+                                   SSiteTrial& shared, uint64_t& placed) {
+    if (!m_siteGains || m_slowWay || !shared.values) return false;
     // A crossing is laid as a construction site. (A stadium also joins the
     // stadium lists, which only a home team's draw reads: a lot with a home
     // team is worked out with the trial laid.)
     const int code = type.GetTypeCode();
-    if (code == StructureCode::kCrossingRail || code == StructureCode::kCrossingRoad) return nullptr;
+    if (code == StructureCode::kCrossingRail || code == StructureCode::kCrossingRoad) return false;
     if (shared.noPending < 0) {
         shared.noPending = 1;
         for (const CCmdPacket& plan : m_company->GetPlans())
@@ -638,17 +638,17 @@ const CSiteLotValues::SShapeLots* CComCommand::UnlaidShape(int area, CCellPoint 
                 if (step.kind == eCOM_CONSTRUCTION && step.param3 == area && !step.done)
                     shared.noPending = 0;
     }
-    if (shared.noPending == 0) return nullptr;
+    if (shared.noPending == 0) return false;
     const CMapData& record = m_doc.GetMap().GetArea(area);
-    if (!record.IsInGrid(first.x, first.y) || !record.IsInGrid(site.x, site.y)) return nullptr;
+    if (!record.IsInGrid(first.x, first.y) || !record.IsInGrid(site.x, site.y)) return false;
     const int cells = (site.x - first.x + 1) * (site.y - first.y + 1);
-    if (cells > 64) return nullptr;
+    if (cells > 64) return false;
     // A clear rectangle becomes the company's lots, every cell of it.
     for (int y = first.y; y <= site.y; ++y)
         for (int x = first.x; x <= site.x; ++x)
-            if (record.GetStructureAt(x, y, 0) != 0) return nullptr;
+            if (record.GetStructureAt(x, y, 0) != 0) return false;
     placed = cells == 64 ? ~uint64_t{0} : (uint64_t{1} << cells) - 1;
-    return shared.values->KeptShape(first, placed);
+    return true;
 }
 
 bool CComCommand::UnlaidGain(int area, const CSiteLotValues::SShapeLots& shape,

@@ -60,7 +60,7 @@ CSiteLotValues::SCell* CSiteLotValues::StableCell(int x, int y) {
     return &cell;
 }
 
-bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
+bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots, int placedOwner) {
     lots.clear();
     if (!m_reusable || !m_trial || !m_keep) return false;
     const CMapData& record = m_map.GetArea(m_area);
@@ -91,7 +91,7 @@ bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
         for (; py <= std::min(m_site.y, y1); ++py, px = std::max(m_first.x, x0)) {
             for (; px <= std::min(m_site.x, x1); ++px) {
                 if (py > y || (py == y && px > x)) return;
-                const int owner = ownerOfLot(px, py);
+                const int owner = placedOwner >= 0 ? placedOwner : ownerOfLot(px, py);
                 if (owner >= 0) lots.push_back({px, py, owner});
             }
         }
@@ -102,7 +102,9 @@ bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
         lots.push_back(lot);
     }
     placedLotsUpTo(py, px, y1, x1);
-    if (CReuseCheck* check = CReuseCheck::Active()) {
+    // A trial that is not laid cannot be compared with the map.
+    CReuseCheck* check = placedOwner < 0 ? CReuseCheck::Active() : nullptr;
+    if (check) {
         // The slow way: every owned lot of the box, row by row.
         std::vector<SLot> every;
         for (int y = y0; y <= y1; ++y)
@@ -117,21 +119,35 @@ bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots) {
     return true;
 }
 
-void CSiteLotValues::FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
-                                   SShapeLots& lots) {
+bool CSiteLotValues::FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
+                                   SShapeLots& lots, int placedOwner) {
     lots.before.clear();
     lots.after.clear();
-    for (size_t i = 0; i < before.size(); ++i)
-        if (Takes(before[i].x, before[i].y)) lots.before.push_back(static_cast<uint32_t>(i));
-    TrialLots(companies, m_listing);
+    // A trial that is not laid takes the placed cells and the stable cells
+    // its rectangle or a pending construction is within reach of; without a
+    // trial on the map no other cell can be judged.
+    auto takes = [&](int x, int y) {
+        if (placedOwner < 0) return int{Takes(x, y)};
+        if (const SCell* cell = StableCell(x, y)) return int{TakesStable(*cell, x, y)};
+        return InPlaced(x, y) ? 1 : -1;
+    };
+    for (size_t i = 0; i < before.size(); ++i) {
+        const int taken = takes(before[i].x, before[i].y);
+        if (taken < 0) return false;
+        if (taken) lots.before.push_back(static_cast<uint32_t>(i));
+    }
+    TrialLots(companies, m_listing, placedOwner);
     for (const SLot& lot : m_listing) {
-        if (!Takes(lot.x, lot.y)) continue;
+        const int takesLot = takes(lot.x, lot.y);
+        if (takesLot < 0) return false;
+        if (!takesLot) continue;
         STakenLot& taken = lots.after.emplace_back();
         static_cast<SLot&>(taken) = lot;
         taken.placed = InPlaced(lot.x, lot.y);
         if (const SCell* cell = StableCell(lot.x, lot.y))
             taken.kept = static_cast<int32_t>(cell - m_cells.data());
     }
+    return true;
 }
 
 bool CSiteLotValues::PlacedLots(int companies, uint64_t& placed) const {
@@ -177,12 +193,15 @@ const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
     return &m_shapes.back();
 }
 
-const CSiteLotValues::SShapeLots* CSiteLotValues::KeptShape(CCellPoint first,
-                                                             uint64_t placed) const {
-    if (!m_keep) return nullptr;
+const CSiteLotValues::SShapeLots* CSiteLotValues::UnlaidTakenLots(
+    const std::vector<CVDoc::SOwnedLot>& before, int companies, int owner, uint64_t placed) {
+    if (!m_reusable || !m_trial || !m_keep || owner < 0) return nullptr;
     for (const SShapeLots& shape : m_shapes)
-        if (shape.first == first && shape.placed == placed) return &shape;
-    return nullptr;
+        if (shape.first == m_first && shape.placed == placed) return &shape;
+    SShapeLots shape{m_first, placed, {}, {}};
+    if (!FindTakenLots(before, companies, shape, owner)) return nullptr;
+    m_shapes.push_back(std::move(shape));
+    return &m_shapes.back();
 }
 
 bool CSiteLotValues::LaidAs(CCellPoint first, uint64_t placed, int companies) const {
@@ -197,12 +216,14 @@ bool CSiteLotValues::PlacedLotsStandAlone() const {
     return type->GetEffectRadius() <= 0 || type->GetEffect(m_number) == 0.0;
 }
 
+bool CSiteLotValues::TakesStable(const SCell& cell, int x, int y) const {
+    const int d = cell.radius;
+    return cell.nearPending ||
+           (x >= m_first.x - d && x <= m_site.x + d && y >= m_first.y - d && y <= m_site.y + d);
+}
+
 bool CSiteLotValues::Takes(int x, int y) {
-    if (const SCell* cell = StableCell(x, y)) {
-        const int d = cell->radius;
-        return cell->nearPending ||
-               (x >= m_first.x - d && x <= m_site.x + d && y >= m_first.y - d && y <= m_site.y + d);
-    }
+    if (const SCell* cell = StableCell(x, y)) return TakesStable(*cell, x, y);
     const CBD* type = m_map.GetCellStructureType(m_area, x, y, 0);
     return m_trial && m_trial->Touches(x, y, type ? std::max(type->GetEffectRadius(), 0) : 0);
 }

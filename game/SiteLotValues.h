@@ -54,7 +54,9 @@ public:
     // row, for a reusable trial: the site's lots with the pending
     // constructions laid (found once for the site) and the placed
     // structure's cells. False for a trial that is not reusable.
-    bool TrialLots(int companies, std::vector<SLot>& lots);
+    // placedOwner: for a trial that is not laid on the map, the company
+    // whose lots every placed cell becomes; -1: read from the map.
+    bool TrialLots(int companies, std::vector<SLot>& lots, int placedOwner = -1);
 
     // The lots a reusable trial changes, found once for each footprint
     // shape tried at the site: which lots a trial changes depends on the
@@ -74,10 +76,12 @@ public:
     // Null for a trial that is not reusable. Valid until the next call.
     const SShapeLots* TakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies);
 
-    // The lots of the shape with its rectangle at `first` and lots at the
-    // cells `placed` (as TakenLots has them), when a reusable trial has
-    // found them; null otherwise. For a trial that is not laid on the map.
-    const SShapeLots* KeptShape(CCellPoint first, uint64_t placed) const;
+    // TakenLots for a reusable trial begun but not laid on the map, which
+    // would make every cell of its rectangle a lot of company `owner`
+    // (placed: those cells as TakenLots has them); null when a lot cannot
+    // be judged without the trial laid.
+    const SShapeLots* UnlaidTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
+                                      int owner, uint64_t placed);
     // Whether the trial begun and laid has its rectangle at `first` and
     // lots at the cells `placed` (the checking mode's test of KeptShape's
     // key).
@@ -146,9 +150,12 @@ private:
     // Which cells of the placed rectangle are lots, row by row; false for a
     // rectangle of more than 64 cells.
     bool PlacedLots(int companies, uint64_t& placed) const;
-    // TakenLots worked out.
-    void FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
-                       SShapeLots& lots);
+    // TakenLots worked out (placedOwner as for TrialLots); false when a
+    // trial not laid cannot judge a lot.
+    bool FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
+                       SShapeLots& lots, int placedOwner = -1);
+    // Takes for a stable cell.
+    bool TakesStable(const SCell& cell, int x, int y) const;
 
     const CMapDoc& m_map;
     int m_area;
