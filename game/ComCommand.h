@@ -221,8 +221,15 @@ private:
         // while not looked up.
         int noPending = -1;
         int Consent(const CComCommand& com, int owner);
+        // Asked for every structure type tried at the site.
         const SFootprint& Footprint(const CComCommand& com, int area, CCellPoint site, int w,
-                                    int h);
+                                    int h) {
+            for (const SFootprint& known : footprints)
+                if (known.w == w && known.h == h) return known;
+            return MakeFootprint(com, area, site, w, h);
+        }
+        const SFootprint& MakeFootprint(const CComCommand& com, int area, CCellPoint site, int w,
+                                        int h);
         const SStadiums& Stadiums(const CComCommand& com, int kind);
     };
     // Whether the type's footprint may stand at the site, with its cost;

@@ -471,10 +471,8 @@ bool CComCommand::ApplyPlannedConstructions(int area, CMapTrial& trial) {
     return true;
 }
 
-const CComCommand::SSiteTrial::SFootprint& CComCommand::SSiteTrial::Footprint(
+const CComCommand::SSiteTrial::SFootprint& CComCommand::SSiteTrial::MakeFootprint(
     const CComCommand& com, int area, CCellPoint site, int w, int h) {
-    for (const SFootprint& known : footprints)
-        if (known.w == w && known.h == h) return known;
     SFootprint& footprint = footprints.emplace_back();
     footprint.w = w;
     footprint.h = h;

@@ -13,7 +13,11 @@ struct STurnCounters {
     int64_t gainsComputed = 0;
     int64_t gainsReused = 0;
 
-    // The counters of the program (the rules run on one thread).
-    static STurnCounters& Get();
+    // The counters of the program (the rules run on one thread), counted
+    // for every structure type tried, so answered inline.
+    static STurnCounters& Get() {
+        static STurnCounters counters;
+        return counters;
+    }
     static void Clear() { Get() = STurnCounters{}; }
 };

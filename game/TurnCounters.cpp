@@ -1,6 +1,0 @@
-#include "game/TurnCounters.h"
-
-STurnCounters& STurnCounters::Get() {
-    static STurnCounters counters;
-    return counters;
-}
