@@ -21,6 +21,7 @@ CSiteGains::CSiteGains(const CMapDoc& map, CInputs inputs)
 }
 
 void CSiteGains::BeginPass() {
+    m_lastEntry = nullptr;
     for (size_t area = 0; area < m_areaInputs.size(); ++area) {
         std::vector<int64_t>& kept = m_areaInputs[area];
         if (kept.empty() || kept == m_inputs(static_cast<int>(area))) continue;
@@ -56,8 +57,14 @@ T* CSiteGains::CellEntry(std::vector<std::vector<T>>& table, int area, int x, in
     return &cells[record.CellIndex(x, y)];
 }
 
-CSiteGains::SCellEntry* CSiteGains::Cell(int area, CCellPoint cell) {
-    return CellEntry(m_cells, area, cell.x, cell.y, SCellEntry{});
+CSiteGains::SCellEntry* CSiteGains::FindCell(int area, CCellPoint cell) {
+    SCellEntry* entry = CellEntry(m_cells, area, cell.x, cell.y, SCellEntry{});
+    if (entry) {
+        m_lastEntry = entry;
+        m_lastArea = area;
+        m_lastCell = cell;
+    }
+    return entry;
 }
 
 std::vector<CSiteGains::SGain>* CSiteGains::Row(int area, CCellPoint cell) {

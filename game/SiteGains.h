@@ -146,7 +146,14 @@ private:
         int32_t neighbourhood = -1;
         int32_t landPrice = kUnknownPrice;
     };
-    SCellEntry* Cell(int area, CCellPoint cell);
+    // A placed lot's row, neighbourhood and land price are asked one after
+    // another: the last cell's entry is kept (an area's table stays where
+    // it is until BeginPass drops it).
+    SCellEntry* Cell(int area, CCellPoint cell) {
+        if (m_lastEntry && area == m_lastArea && cell == m_lastCell) return m_lastEntry;
+        return FindCell(area, cell);
+    }
+    SCellEntry* FindCell(int area, CCellPoint cell);
     // -1 while not known.
     int8_t* BuildableEntry(int area, int x, int y);
     // Notes the area's inputs with its first entry of a pass.
@@ -157,6 +164,9 @@ private:
     int m_reach = 1;
     // Per area, per cell.
     std::vector<std::vector<SCellEntry>> m_cells;
+    SCellEntry* m_lastEntry = nullptr;
+    int m_lastArea = -1;
+    CCellPoint m_lastCell;
     std::deque<std::vector<SGain>> m_rows;
     // Per area, per cell: whether the company may build there, or -1.
     std::vector<std::vector<int8_t>> m_buildable;
