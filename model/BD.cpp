@@ -332,8 +332,11 @@ void CBD::IndexEffects() {
     // the table's bound are searched for (and found nowhere in sane data).
     constexpr int32_t kIndexedTypes = 4096;
     int32_t last = -1;
-    for (const CEfct& effect : m_effects)
+    m_effectsBeyondTable = false;
+    for (const CEfct& effect : m_effects) {
         if (effect.GetTypeIndex() < kIndexedTypes) last = std::max(last, effect.GetTypeIndex());
+        else m_effectsBeyondTable = true;
+    }
     m_effectByNumber.assign(static_cast<size_t>(last + 2), 0.0);
     // The first entry of a number holds: the entries are laid in from the
     // last one.

@@ -112,8 +112,13 @@ public:
     // values ask it for every neighbour of every lot: the usual numbers are
     // answered from a table by number, kept with the effect list.
     double GetEffect(int structureNumber) const {
-        if (structureNumber > 0 && static_cast<size_t>(structureNumber) < m_effectByNumber.size())
-            return m_effectByNumber[static_cast<size_t>(structureNumber)];
+        if (structureNumber > 0) {
+            const size_t number = static_cast<size_t>(structureNumber);
+            if (number < m_effectByNumber.size()) return m_effectByNumber[number];
+            // The table reaches the last number that has an entry, unless
+            // an entry lies beyond what is indexed.
+            if (!m_effectsBeyondTable) return 0.0;
+        }
         return SearchEffect(structureNumber);
     }
 
@@ -235,6 +240,7 @@ private:
     // GetEffect by structure number, made anew after every change of
     // m_effects (IndexEffects).
     std::vector<double> m_effectByNumber;
+    bool m_effectsBeyondTable = false;
     int32_t m_effectRadius = 1;
     std::array<int32_t, kMonths> m_monthFactors{0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10};
     std::array<CBM, kDirections> m_firstPictures;
