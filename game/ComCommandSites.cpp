@@ -259,7 +259,7 @@ double CComCommand::PlacedLotValueOnMap(CSiteGains& pass, int area, CCellPoint c
         CLotNeighbourhood* around = CellNeighbourhood(pass, area, cell, values);
         if (!type || w < 1 || h < 1 || !around ||
             (StructureCode::StadiumKindOfCode(type->GetTypeCode()) >= 0 &&
-             IsHomeField(area, cell)))
+             pass.HomeField(area, cell, [&] { return IsHomeField(area, cell); })))
             return std::nan("");
         return OwnLotValue(pass, area, cell, *type, typeIndex,
                            around->RateWith(*type, values.PlacedFirst(), values.Site(),

@@ -113,6 +113,17 @@ public:
         return entry->landPrice;
     }
 
+    // Whether a team has its home field on the cell, asked of `find` on
+    // the first ask of the pass (the leagues' homes are among the area's
+    // inputs). False for a cell off the grid.
+    template <typename Find>
+    bool HomeField(int area, CCellPoint cell, Find find) {
+        SCellEntry* entry = Cell(area, cell);
+        if (!entry) return false;
+        if (entry->homeField < 0) entry->homeField = find() ? 1 : 0;
+        return entry->homeField != 0;
+    }
+
     // The year terms of the company's own lots of structure type `type` in
     // the area (see CLotFigures::SYearTerms), made by `make` on the first
     // ask of the pass: they read the company's grades and salary terms,
@@ -139,12 +150,14 @@ private:
     template <typename T>
     T* CellEntry(std::vector<std::vector<T>>& table, int area, int x, int y, const T& fresh);
     // What the pass keeps of one cell: the places of its row and of its
-    // neighbourhood (-1 while none), its land price.
+    // neighbourhood (-1 while none), its land price, whether it is a home
+    // field (-1 while not known).
     static constexpr int32_t kUnknownPrice = INT32_MIN;
     struct SCellEntry {
         int32_t row = -1;
         int32_t neighbourhood = -1;
         int32_t landPrice = kUnknownPrice;
+        int8_t homeField = -1;
     };
     // A placed lot's row, neighbourhood and land price are asked one after
     // another: the last cell's entry is kept (an area's table stays where
