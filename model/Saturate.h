@@ -17,11 +17,14 @@ inline int ClampToInt(int64_t value) {
 
 // Truncation toward zero, as the formulas truncate; held to the int range,
 // and a NaN counts as 0 (a plain cast of either would be undefined).
+// Inside the range the cast itself truncates toward zero, without the call
+// that std::trunc makes on some targets.
 inline int TruncToInt(double value) {
     if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(value),
-                                       static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    if (value <= kMin) return std::numeric_limits<int>::min();
+    if (value >= kMax) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
 }
 
 // The largest magnitude TruncToInt64 answers: a round figure just inside
