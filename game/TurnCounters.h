@@ -2,8 +2,8 @@
 // What the computer players' construction planning did since the counters
 // were last cleared, for the benchmarks and the checking mode's report:
 // the structure types tried at a site, the footprints that fit (each with
-// its varied gain), the gains worked out by laying a trial and those taken
-// from a kept result.
+// its varied gain), the gains worked out (with the trial laid on the map or
+// not) and those taken from a kept result.
 
 #include <cstdint>
 
