@@ -82,4 +82,17 @@ TEST_F(ComReuseCheckAuthoredTest, MidGameMonthReusesOnlyWhatTheSlowWayGives) {
                                CReuseCheck::eLOT_VALUE, CReuseCheck::eBUILDABLE});
 }
 
+// The adviser works out its construction advice by the same planning: the
+// advice of two computer companies in the checked month.
+TEST_F(ComReuseCheckAuthoredTest, MidGameAdviceReusesOnlyWhatTheSlowWayGives) {
+    if (!HasAuthoredData()) GTEST_SKIP() << "no authored data files in the program folder";
+    ASSERT_TRUE(MakeAuthoredMidGame(doc));
+    CRuntimeRandom::Seed(8);
+    CReuseCheck check;
+    CReuseCheck::CScope scope(check);
+    for (int c = 3; c < 5; ++c) CComCommand(doc, c).BuildAdvice();
+    ExpectNoDifference(check, {CReuseCheck::eGAIN, CReuseCheck::eRATING, CReuseCheck::eLOT_LIST,
+                               CReuseCheck::eBUILDABLE});
+}
+
 }  // namespace
