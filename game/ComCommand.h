@@ -214,6 +214,9 @@ private:
         struct SFootprint {
             int w = 0, h = 0;
             bool inGrid = false, blocked = false;
+            // No cell of the rectangle holds a structure (for a footprint on
+            // the map).
+            bool clear = false;
             std::vector<SForeignCell> foreign;
         };
         std::vector<SFootprint> footprints;

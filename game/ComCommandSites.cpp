@@ -481,6 +481,10 @@ const CComCommand::SSiteTrial::SFootprint& CComCommand::SSiteTrial::MakeFootprin
     const int x0 = site.x - w + 1, y0 = site.y - h + 1;
     footprint.inGrid = record.IsInGrid(x0, y0);
     if (!footprint.inGrid) return footprint;
+    footprint.clear = true;
+    for (int y = y0; y <= site.y; ++y)
+        for (int x = x0; x <= site.x; ++x)
+            footprint.clear = footprint.clear && record.GetStructureAt(x, y, 0) == 0;
     const int height = record.GetGroundHeight(x0, y0);
     for (int y = y0; y <= site.y; ++y)
         for (int x = x0; x <= site.x; ++x) {
@@ -637,14 +641,13 @@ bool CComCommand::CanWorkOutUnlaid(int area, CCellPoint site, CCellPoint first, 
                     shared.noPending = 0;
     }
     if (shared.noPending == 0) return false;
-    const CMapData& record = m_doc.GetMap().GetArea(area);
-    if (!record.IsInGrid(first.x, first.y) || !record.IsInGrid(site.x, site.y)) return false;
-    const int cells = (site.x - first.x + 1) * (site.y - first.y + 1);
+    // A clear rectangle becomes the company's lots, every cell of it. (The
+    // site lies on the map: it is a buildable cell.)
+    const int w = site.x - first.x + 1, h = site.y - first.y + 1;
+    const SSiteTrial::SFootprint& footprint = shared.Footprint(*this, area, site, w, h);
+    if (!footprint.inGrid || !footprint.clear) return false;
+    const int cells = w * h;
     if (cells > 64) return false;
-    // A clear rectangle becomes the company's lots, every cell of it.
-    for (int y = first.y; y <= site.y; ++y)
-        for (int x = first.x; x <= site.x; ++x)
-            if (record.GetStructureAt(x, y, 0) != 0) return false;
     placed = cells == 64 ? ~uint64_t{0} : (uint64_t{1} << cells) - 1;
     return true;
 }
