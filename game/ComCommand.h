@@ -173,6 +173,9 @@ private:
     // Lays the company's pending constructions in the area on the map for a
     // trial; false when one cannot be laid. The trial takes them back.
     bool ApplyPlannedConstructions(int area, CMapTrial& trial);
+    // Whether the plan step is a construction or demolition in the area not
+    // yet done (ApplyPlannedConstructions lays those).
+    static bool IsPendingConstructionIn(const CCmdPacket::SStep& step, int area);
     // What every structure type tried at one site shares, worked out once
     // for the site.
     struct SSiteTrial {
@@ -269,8 +272,6 @@ private:
     double WeighedGain(const std::vector<double>& change, const std::vector<double>& weights) const;
     // A lot's income less its expense as the map stands.
     double LotValue(int area, CCellPoint cell);
-    // Whether a team has its home field on the cell.
-    bool IsHomeField(int area, CCellPoint cell) const;
     // The structures around the cell, listed by the pass once.
     CLotNeighbourhood* CellNeighbourhood(CSiteGains& pass, int area, CCellPoint cell,
                                          const CSiteLotValues& values);

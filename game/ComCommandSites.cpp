@@ -162,12 +162,6 @@ CLotNeighbourhood* CComCommand::CellNeighbourhood(CSiteGains& pass, int area, CC
     });
 }
 
-bool CComCommand::IsHomeField(int area, CCellPoint cell) const {
-    std::vector<int> leagues, teams;
-    m_doc.GetMap().FindTeamsWithHomeAt(area, cell.x, cell.y, leagues, teams);
-    return !leagues.empty();
-}
-
 double CComCommand::FallbackLotValue(int area, CCellPoint cell) {
     return m_unlaid ? std::nan("") : LotValue(area, cell);
 }
@@ -259,7 +253,8 @@ double CComCommand::PlacedLotValueOnMap(CSiteGains& pass, int area, CCellPoint c
         CLotNeighbourhood* around = CellNeighbourhood(pass, area, cell, values);
         if (!type || w < 1 || h < 1 || !around ||
             (StructureCode::StadiumKindOfCode(type->GetTypeCode()) >= 0 &&
-             pass.HomeField(area, cell, [&] { return IsHomeField(area, cell); })))
+             pass.HomeField(area, cell,
+                            [&] { return map.IsHomeField(area, cell.x, cell.y); })))
             return std::nan("");
         return OwnLotValue(pass, area, cell, *type, typeIndex,
                            around->RateWith(*type, values.PlacedFirst(), values.Site(),
@@ -347,9 +342,9 @@ bool CComCommand::AddTakenLots(int area, const std::vector<CVDoc::SOwnedLot>& be
                                    : PlacedLotValueOnMap(*pass, area, {lot.x, lot.y}, values);
             } else {
                 value = NeighbourLotValue(pass, area, {lot.x, lot.y}, values);
-                if (std::isnan(value)) return false;
-                values.Note(lot.x, lot.y, value);
+                if (!std::isnan(value)) values.Note(lot.x, lot.y, value);
             }
+            // Only a trial that is not laid can miss a value.
             if (std::isnan(value)) return false;
         }
         change[static_cast<size_t>(lot.owner)] += value;
@@ -439,12 +434,16 @@ bool CComCommand::RateBuildingPurchase(int area, CCellPoint cell, double& rating
     return true;
 }
 
+bool CComCommand::IsPendingConstructionIn(const CCmdPacket::SStep& step, int area) {
+    return step.kind == eCOM_CONSTRUCTION && step.param3 == area && !step.done;
+}
+
 bool CComCommand::ApplyPlannedConstructions(int area, CMapTrial& trial) {
     CMapDoc& map = m_doc.GetMap();
     const CMapData& record = map.GetArea(area);
     for (const CCmdPacket& plan : m_company->GetPlans())
         for (const CCmdPacket::SStep& step : plan.GetSteps()) {
-            if (step.kind != eCOM_CONSTRUCTION || step.param3 != area || step.done) continue;
+            if (!IsPendingConstructionIn(step, area)) continue;
             if (!record.IsInGrid(step.point.x, step.point.y)) return false;
             if (step.param2 < 0) {
                 CCellPoint anchor, first;
@@ -637,8 +636,7 @@ bool CComCommand::CanWorkOutUnlaid(int area, CCellPoint site, CCellPoint first, 
         shared.noPending = 1;
         for (const CCmdPacket& plan : m_company->GetPlans())
             for (const CCmdPacket::SStep& step : plan.GetSteps())
-                if (step.kind == eCOM_CONSTRUCTION && step.param3 == area && !step.done)
-                    shared.noPending = 0;
+                if (IsPendingConstructionIn(step, area)) shared.noPending = 0;
     }
     if (shared.noPending == 0) return false;
     // A clear rectangle becomes the company's lots, every cell of it. (The
@@ -654,13 +652,18 @@ bool CComCommand::CanWorkOutUnlaid(int area, CCellPoint site, CCellPoint first, 
 
 bool CComCommand::UnlaidGain(int area, const CSiteLotValues::SShapeLots& shape,
                              SSiteTrial& shared, double& gain) {
+    // Whatever way the values end, later trials are worked out as they
+    // say.
+    struct SUnlaid {
+        bool& flag;
+        ~SUnlaid() { flag = false; }
+    } unlaid{m_unlaid};
     m_unlaid = true;
     std::vector<double>& change = m_change;
     change.assign(static_cast<size_t>(m_doc.CompanyCount()), 0.0);
-    const bool worked = AddTakenLots(area, shared.before, shape, *shared.values, change);
-    m_unlaid = false;
-    if (worked) gain = WeighedGain(change, shared.weights);
-    return worked;
+    if (!AddTakenLots(area, shared.before, shape, *shared.values, change)) return false;
+    gain = WeighedGain(change, shared.weights);
+    return true;
 }
 
 bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD& type,

@@ -19,8 +19,8 @@
 // exactly nothing), and its price, owner and type are the same. Sites next
 // to one another share the cells of their rectangles.
 
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>

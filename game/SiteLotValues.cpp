@@ -172,8 +172,8 @@ const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
     const std::vector<CVDoc::SOwnedLot>& before, int companies) {
     uint64_t placed = 0;
     if (!m_reusable || !m_trial || !m_keep || !PlacedLots(companies, placed)) return nullptr;
-    for (SShapeLots& shape : m_shapes) {
-        if (!(shape.first == m_first) || shape.placed != placed) continue;
+    if (const SShapeLots* kept = KeptShape(placed)) {
+        const SShapeLots& shape = *kept;
         if (CReuseCheck* check = CReuseCheck::Active()) {
             SShapeLots again;
             FindTakenLots(before, companies, again);
@@ -186,7 +186,7 @@ const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
                            });
             check->Compare(CReuseCheck::eLOT_LIST, same, "a footprint shape's kept lots");
         }
-        return &shape;
+        return kept;
     }
     m_shapes.push_back({m_first, placed, {}, {}});
     FindTakenLots(before, companies, m_shapes.back());
@@ -196,12 +196,17 @@ const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
 const CSiteLotValues::SShapeLots* CSiteLotValues::UnlaidTakenLots(
     const std::vector<CVDoc::SOwnedLot>& before, int companies, int owner, uint64_t placed) {
     if (!m_reusable || !m_trial || !m_keep || owner < 0) return nullptr;
-    for (const SShapeLots& shape : m_shapes)
-        if (shape.first == m_first && shape.placed == placed) return &shape;
+    if (const SShapeLots* kept = KeptShape(placed)) return kept;
     SShapeLots shape{m_first, placed, {}, {}};
     if (!FindTakenLots(before, companies, shape, owner)) return nullptr;
     m_shapes.push_back(std::move(shape));
     return &m_shapes.back();
+}
+
+const CSiteLotValues::SShapeLots* CSiteLotValues::KeptShape(uint64_t placed) const {
+    for (const SShapeLots& shape : m_shapes)
+        if (shape.first == m_first && shape.placed == placed) return &shape;
+    return nullptr;
 }
 
 bool CSiteLotValues::LaidAs(CCellPoint first, uint64_t placed, int companies) const {

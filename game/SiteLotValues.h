@@ -83,8 +83,8 @@ public:
     const SShapeLots* UnlaidTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
                                       int owner, uint64_t placed);
     // Whether the trial begun and laid has its rectangle at `first` and
-    // lots at the cells `placed` (the checking mode's test of KeptShape's
-    // key).
+    // lots at the cells `placed` (the checking mode's test of the key an
+    // unlaid trial finds its lots by).
     bool LaidAs(CCellPoint first, uint64_t placed, int companies) const;
 
     // Whether the placed structure's own lots are worth, in a reusable trial,
@@ -154,6 +154,9 @@ private:
     // trial not laid cannot judge a lot.
     bool FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
                        SShapeLots& lots, int placedOwner = -1);
+    // The lots found for the trial's rectangle with its lots at `placed`,
+    // else null.
+    const SShapeLots* KeptShape(uint64_t placed) const;
     // Takes for a stable cell.
     bool TakesStable(const SCell& cell, int x, int y) const;
 

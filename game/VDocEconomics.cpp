@@ -197,9 +197,7 @@ bool CVDoc::FindLotStanding(int area, int x, int y, int month, int withSalary,
     if (StructureCode::StadiumKindOfCode(standing.type->GetTypeCode()) < 0) return true;
     // A stadium adds its home teams' takings, whose draw is rated from its
     // surroundings; without a home team it is a lot like any other.
-    std::vector<int> leagues, teams;
-    GetMap().FindTeamsWithHomeAt(area, x, y, leagues, teams);
-    return leagues.empty();
+    return !GetMap().IsHomeField(area, x, y);
 }
 
 int CVDoc::AddLotValue(int area, int x, int y, const SLotStanding& standing, double& income,

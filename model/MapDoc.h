@@ -305,6 +305,8 @@ public:
     int FindLotForDirector(const CPersonData& director, int priceLimit, SLotFound& found) const;
     int RateLotForDirector(int area, int x, int y, const CPersonData& director) const;
     int GetLotValueForOwner(int area, int x, int y) const;
+    // Whether a company's team has its home field here.
+    bool IsHomeField(int area, int x, int y) const;
     // Companies' teams with their home field here; the count is negative
     // when the cell carries no stadium.
     int FindTeamsWithHomeAt(int area, int x, int y, std::vector<int>& leagues,

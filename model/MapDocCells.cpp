@@ -27,6 +27,12 @@ CEnterprise* CompanyOfOwner(int owner) {
     if (owner <= 0 || !Services::HasDoc()) return nullptr;
     return Services::Companies().GetCompany(owner - 1);
 }
+// Whether the team is a company's and has its home field on the cell.
+bool IsTeamHomeAt(const CProTeam& team, int area, int x, int y) {
+    return team.GetOwnerIndex() >= 0 && team.GetHomeArea() == area && team.GetHomeX() == x &&
+           team.GetHomeY() == y;
+}
+
 }  // namespace
 
 // ---- Helpers ----
@@ -329,15 +335,14 @@ bool CMapDoc::WearByDisaster(int area, int strength, std::map<int, CCellPoint>& 
 // ---- Prices and environment ----
 
 int CMapDoc::GetLotPrice(int area, int x, int y, int landOnly) const {
-    if (!IsCellUsable(area, x, y)) return -1;
     const CMapData& a = GetArea(area);
+    if (landOnly) return GetLandPriceUnder(area, x, y, StructureTypeAt(a, x, y));
+    if (!IsCellUsable(area, x, y)) return -1;
     int64_t price = 0;
     CCellPoint anchor{x, y}, first{x, y};
-    if (!landOnly) {
-        if (const CBD* type = StructureTypeAt(a, x, y)) {
-            price = int64_t{type->GetBasePrice()} + 20 * int64_t{type->GetPriceStep()};
-            GetStructureExtent(area, x, y, anchor, first);
-        }
+    if (const CBD* type = StructureTypeAt(a, x, y)) {
+        price = int64_t{type->GetBasePrice()} + 20 * int64_t{type->GetPriceStep()};
+        GetStructureExtent(area, x, y, anchor, first);
     }
     for (int cy = std::max(first.y, 0); cy <= anchor.y; ++cy)
         for (int cx = std::max(first.x, 0); cx <= anchor.x; ++cx) {
@@ -520,16 +525,22 @@ int CMapDoc::FindLotForDirector(const CPersonData& director, int priceLimit,
 
 // ---- Stadiums ----
 
+bool CMapDoc::IsHomeField(int area, int x, int y) const {
+    for (int l = 0; l < kLeagueCount; ++l) {
+        const CLeague& league = GetLeague(l);
+        for (int t = 0; t < league.GetTeamCount(); ++t)
+            if (IsTeamHomeAt(league.GetTeam(t), area, x, y)) return true;
+    }
+    return false;
+}
+
 int CMapDoc::FindTeamsWithHomeAt(int area, int x, int y, std::vector<int>& leagues,
                                  std::vector<int>& teams) const {
     int count = 0;
     for (int l = 0; l < kLeagueCount; ++l) {
         const CLeague& league = GetLeague(l);
         for (int t = 0; t < league.GetTeamCount(); ++t) {
-            const CProTeam& team = league.GetTeam(t);
-            if (team.GetOwnerIndex() < 0 || team.GetHomeArea() != area || team.GetHomeX() != x ||
-                team.GetHomeY() != y)
-                continue;
+            if (!IsTeamHomeAt(league.GetTeam(t), area, x, y)) continue;
             leagues.push_back(l);
             teams.push_back(t);
             ++count;
