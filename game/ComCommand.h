@@ -226,6 +226,10 @@ private:
         // Whether the company has no pending construction in the area; -1
         // while not looked up.
         int noPending = -1;
+        // Whether `before` is listed and `values` begun for the site.
+        bool listed = false;
+        // Starts afresh for another site, keeping the room of the lists.
+        void Reset();
         int Consent(const CComCommand& com, int owner);
         // Asked for every structure type tried at the site.
         const SFootprint& Footprint(const CComCommand& com, int area, CCellPoint site, int w,
@@ -337,6 +341,11 @@ private:
     // The gains of the running construction pass, else null.
     CSiteGains* m_siteGains = nullptr;
     bool m_keepSiteGains = true;
+    // The trials' shared terms of the site being rated, kept from one site
+    // to the next for the room of their lists; in use while a site is
+    // rated.
+    SSiteTrial m_siteTrial;
+    bool m_siteTrialInUse = false;
     // TypeBonus by type index, once worked out.
     std::vector<std::optional<int>> m_typeBonus;
     // While a rating is worked out the slow way: nothing kept is used.

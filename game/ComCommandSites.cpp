@@ -546,7 +546,7 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
                            SSiteTrial& shared, double& gain) {
     CMapDoc& map = m_doc.GetMap();
     CMapData& record = map.GetArea(area);
-    if (!shared.values) {
+    if (!shared.listed) {
         if (m_siteGains && !m_slowWay) {
             CPassLots kept(*m_siteGains, area, [this, area](int x, int y) {
                 return LotValue(area, {x, y});
@@ -557,7 +557,11 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
         } else {
             shared.before = NearbyLots(area, site);
         }
-        shared.values.emplace(map, area, site, kNearbyRadius);
+        if (shared.values)
+            shared.values->Reset(area, site, kNearbyRadius);
+        else
+            shared.values.emplace(map, area, site, kNearbyRadius);
+        shared.listed = true;
         // The slow way keeps nothing between the trials; the checking mode
         // works kept lot values out again.
         if (m_slowWay) shared.values->KeepNothing();
@@ -626,7 +630,7 @@ bool CComCommand::LayTrial(int area, CCellPoint site, int typeIndex, const CBD& 
 
 bool CComCommand::CanWorkOutUnlaid(int area, CCellPoint site, CCellPoint first, const CBD& type,
                                    SSiteTrial& shared, uint64_t& placed) {
-    if (!m_siteGains || m_slowWay || !shared.values) return false;
+    if (!m_siteGains || m_slowWay || !shared.listed) return false;
     // A crossing is laid as a construction site. (A stadium also joins the
     // stadium lists, which only a home team's draw reads: a lot with a home
     // team is worked out with the trial laid.)
@@ -749,6 +753,22 @@ bool CComCommand::SRated::SameAs(const SRated& other) const {
            CReuseCheck::SameBits(gain, other.gain) && CReuseCheck::SameBits(rating, other.rating);
 }
 
+void CComCommand::SSiteTrial::Reset() {
+    before.clear();
+    listed = false;
+    trial.reset();
+    weights.clear();
+    incomeCost = 0;
+    allowance = 0;
+    spread = 1;
+    gains = nullptr;
+    consent.clear();
+    siteFactor = std::nan("");
+    stadiums = {};
+    footprints.clear();
+    noPending = -1;
+}
+
 const CComCommand::SSiteTrial::SStadiums& CComCommand::SSiteTrial::Stadiums(const CComCommand& com,
                                                                             int kind) {
     SStadiums& counts = stadiums[static_cast<size_t>(kind)];
@@ -809,7 +829,17 @@ bool CComCommand::ChooseStructureForSite(int area, CCellPoint site, int office, 
     const int64_t budget =
         int64_t{m_company->CalcLoanAmount(nullptr)} + m_company->CalcSpendableFunds(1);
     const double own = std::max(m_company->GetAnnualIncome(), 100);
-    SSiteTrial shared;
+    // A site is rated within another's rating only if a rule ever asks for
+    // it; such a site has its own terms.
+    std::optional<SSiteTrial> nested;
+    SSiteTrial& shared = m_siteTrialInUse ? nested.emplace() : m_siteTrial;
+    struct SInUse {
+        bool& flag;
+        bool was;
+        ~SInUse() { flag = was; }
+    } inUse{m_siteTrialInUse, m_siteTrialInUse};
+    m_siteTrialInUse = true;
+    shared.Reset();
     for (int c = 0; c < m_doc.CompanyCount(); ++c) {
         double w = std::max(m_doc.GetEnterprise(c)->GetAnnualIncome(), 100) / own;
         if (c != m_companyIndex) w *= 0.6;

@@ -11,11 +11,30 @@
 #include "model/StructureCodes.h"
 
 CSiteLotValues::CSiteLotValues(const CMapDoc& map, int area, CCellPoint site, int radius)
-    : m_map(map),
-      m_area(area),
-      m_site(site),
-      m_radius(std::max(radius, 0)),
-      m_cells(static_cast<size_t>((2 * m_radius + 1) * (2 * m_radius + 1))) {}
+    : m_map(map) {
+    Reset(area, site, radius);
+}
+
+void CSiteLotValues::Reset(int area, CCellPoint site, int radius) {
+    m_area = area;
+    m_site = site;
+    m_radius = std::max(radius, 0);
+    m_cells.assign(static_cast<size_t>((2 * m_radius + 1) * (2 * m_radius + 1)), SCell{});
+    m_trial = nullptr;
+    m_pendingCells = 0;
+    m_number = 0;
+    m_first = {};
+    m_reusable = false;
+    m_lots.clear();
+    m_lotsFound = false;
+    m_beforeCells.clear();
+    m_lotCells.clear();
+    m_lotCellsFound = false;
+    m_asked = nullptr;
+    m_keep = true;
+    m_shapeCount = 0;
+    m_standings.clear();
+}
 
 void CSiteLotValues::BeginTrial(const CMapTrial& trial, int number, CCellPoint first,
                                 bool reusable) {
@@ -32,60 +51,87 @@ bool CSiteLotValues::InPlaced(int x, int y) const {
     return x >= m_first.x && x <= m_site.x && y >= m_first.y && y <= m_site.y;
 }
 
-CSiteLotValues::SCell* CSiteLotValues::StableCell(int x, int y) {
+CSiteLotValues::SCell* CSiteLotValues::BoxCell(int x, int y) {
     if (!m_reusable || !m_trial || !m_keep) return nullptr;
     const int dx = x - m_site.x, dy = y - m_site.y;
     if (std::abs(dx) > m_radius || std::abs(dy) > m_radius) return nullptr;
-    // The placed structure's own cells are new lots.
-    if (InPlaced(x, y)) return nullptr;
     const size_t side = static_cast<size_t>(2 * m_radius + 1);
     SCell& cell =
         m_cells[static_cast<size_t>(dy + m_radius) * side + static_cast<size_t>(dx + m_radius)];
-    // Outside the placed rectangle a reusable trial leaves the cell's layers
-    // as they are with the pending constructions alone.
     if (!cell.known) {
         const CMapData& record = m_map.GetArea(m_area);
         cell.raw = record.GetStructureAt(x, y, 0);
         cell.anchor = record.GetAnchorCell(x, y);
-    }
-    // A covered cell reads its anchor's structure: it holds the same only
-    // while the anchor lies outside the placed rectangle.
-    if (cell.raw < 0 && (cell.raw != -1 || InPlaced(cell.anchor.x, cell.anchor.y))) return nullptr;
-    if (!cell.known) {
         cell.type = m_map.GetCellStructureType(m_area, x, y, 0);
         cell.radius = cell.type ? std::max(cell.type->GetEffectRadius(), 0) : 0;
         cell.nearPending = m_trial->Touches(x, y, cell.radius, m_pendingCells);
         cell.known = true;
     }
-    return &cell;
+    // A covered cell whose anchor lies off the grid stands for no structure
+    // the trials can keep.
+    return cell.raw < -1 ? nullptr : &cell;
+}
+
+bool CSiteLotValues::StableOutside(const SCell& cell, int x, int y) const {
+    // A covered cell reads its anchor's structure: it holds the same only
+    // while the anchor lies outside the placed rectangle.
+    return !InPlaced(x, y) && (cell.raw != -1 || !InPlaced(cell.anchor.x, cell.anchor.y));
+}
+
+CSiteLotValues::SCell* CSiteLotValues::StableCell(int x, int y) {
+    // The placed structure's own cells are new lots; the layers of a cell
+    // of the rectangle are the trial's and are not read.
+    if (InPlaced(x, y)) return nullptr;
+    // Outside the placed rectangle a reusable trial leaves the cell's layers
+    // as they are with the pending constructions alone.
+    SCell* cell = BoxCell(x, y);
+    return cell && StableOutside(*cell, x, y) ? cell : nullptr;
+}
+
+namespace {
+
+// The owner (company index) of an owned cell with a structure's anchor or
+// a cell it covers; -1 for a cell that is no lot.
+int OwnerOfLot(const CMapData& record, int companies, int x, int y) {
+    const size_t i = record.CellIndex(x, y);
+    const int owner = record.Cells(CMapData::layerOwner)[i];
+    const int number = record.Cells(CMapData::layerStructure)[i];
+    return owner >= 1 && owner <= companies && (number > 0 || number == -1) ? owner - 1 : -1;
+}
+
+}  // namespace
+
+CSiteLotValues::SBox CSiteLotValues::Box() const {
+    const CMapData& record = m_map.GetArea(m_area);
+    return {std::max(m_site.x - m_radius, 0), std::min(m_site.x + m_radius, record.GetWidth() - 1),
+            std::max(m_site.y - m_radius, 0),
+            std::min(m_site.y + m_radius, record.GetHeight() - 1)};
+}
+
+const std::vector<CSiteLotValues::SLot>& CSiteLotValues::SiteLots(int companies) {
+    // The placed rectangle was clear: outside it a trial changes no cell,
+    // so the other lots are the same for every reusable trial.
+    if (!m_lotsFound) {
+        const CMapData& record = m_map.GetArea(m_area);
+        const SBox box = Box();
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x) {
+                const int owner = OwnerOfLot(record, companies, x, y);
+                if (owner >= 0 && !InPlaced(x, y)) m_lots.push_back({x, y, owner});
+            }
+        m_lotsFound = true;
+    }
+    return m_lots;
 }
 
 bool CSiteLotValues::TrialLots(int companies, std::vector<SLot>& lots, int placedOwner) {
     lots.clear();
     if (!m_reusable || !m_trial || !m_keep) return false;
     const CMapData& record = m_map.GetArea(m_area);
-    const auto owners = record.Cells(CMapData::layerOwner);
-    const auto structures = record.Cells(CMapData::layerStructure);
-    // An owned cell with a structure's anchor or a cell it covers.
-    auto ownerOfLot = [&](int x, int y) {
-        const size_t i = record.CellIndex(x, y);
-        const int owner = owners[i], number = structures[i];
-        return owner >= 1 && owner <= companies && (number > 0 || number == -1) ? owner - 1 : -1;
-    };
-    const int x0 = std::max(m_site.x - m_radius, 0),
-              x1 = std::min(m_site.x + m_radius, record.GetWidth() - 1);
-    const int y0 = std::max(m_site.y - m_radius, 0),
-              y1 = std::min(m_site.y + m_radius, record.GetHeight() - 1);
-    // The placed rectangle was clear: outside it a trial changes no cell,
-    // so the other lots are the same for every reusable trial.
-    if (!m_lotsFound) {
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const int owner = ownerOfLot(x, y);
-                if (owner >= 0 && !InPlaced(x, y)) m_lots.push_back({x, y, owner});
-            }
-        m_lotsFound = true;
-    }
+    auto ownerOfLot = [&](int x, int y) { return OwnerOfLot(record, companies, x, y); };
+    const SBox box = Box();
+    const int x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
+    SiteLots(companies);
     // The placed structure's cells go in among them, row by row.
     auto placedLotsUpTo = [&](int& py, int& px, int y, int x) {
         for (; py <= std::min(m_site.y, y1); ++py, px = std::max(m_first.x, x0)) {
@@ -188,25 +234,103 @@ const CSiteLotValues::SShapeLots* CSiteLotValues::TakenLots(
         }
         return kept;
     }
-    m_shapes.push_back({m_first, placed, {}, {}});
-    FindTakenLots(before, companies, m_shapes.back());
-    return &m_shapes.back();
+    SShapeLots& shape = NextShape(placed);
+    FindTakenLots(before, companies, shape);
+    ++m_shapeCount;
+    return &shape;
 }
 
 const CSiteLotValues::SShapeLots* CSiteLotValues::UnlaidTakenLots(
     const std::vector<CVDoc::SOwnedLot>& before, int companies, int owner, uint64_t placed) {
     if (!m_reusable || !m_trial || !m_keep || owner < 0) return nullptr;
     if (const SShapeLots* kept = KeptShape(placed)) return kept;
-    SShapeLots shape{m_first, placed, {}, {}};
-    if (!FindTakenLots(before, companies, shape, owner)) return nullptr;
-    m_shapes.push_back(std::move(shape));
-    return &m_shapes.back();
+    SShapeLots& shape = NextShape(placed);
+    if (!FindUnlaidTakenLots(before, companies, shape, owner) &&
+        !FindTakenLots(before, companies, shape, owner))
+        return nullptr;
+    ++m_shapeCount;
+    return &shape;
+}
+
+void CSiteLotValues::FindLotCells(const std::vector<CVDoc::SOwnedLot>& before, int companies) {
+    if (m_lotCellsFound && m_beforeCells.size() == before.size()) return;
+    auto place = [this](int x, int y) {
+        const SCell* cell = BoxCell(x, y);
+        return cell ? static_cast<int32_t>(cell - m_cells.data()) : int32_t{-1};
+    };
+    m_beforeCells.clear();
+    for (const CVDoc::SOwnedLot& lot : before) m_beforeCells.push_back(place(lot.x, lot.y));
+    m_lotCells.clear();
+    for (const SLot& lot : SiteLots(companies)) m_lotCells.push_back(place(lot.x, lot.y));
+    m_lotCellsFound = true;
+}
+
+// The same lists as FindTakenLots for a trial not laid, whose rectangle is
+// clear: a lot's cell lies outside it, so whether the cell is stable does
+// not depend on the rectangle, and its entry is found once for the site.
+// A lot for which that does not hold leaves the lists to FindTakenLots.
+bool CSiteLotValues::FindUnlaidTakenLots(const std::vector<CVDoc::SOwnedLot>& before,
+                                         int companies, SShapeLots& lots, int owner) {
+    FindLotCells(before, companies);
+    lots.before.clear();
+    lots.after.clear();
+    // The entry of a lot's cell, null when FindTakenLots must judge it.
+    auto stable = [this](int32_t place, int x, int y) -> const SCell* {
+        if (place < 0) return nullptr;
+        const SCell& cell = m_cells[static_cast<size_t>(place)];
+        return StableOutside(cell, x, y) ? &cell : nullptr;
+    };
+    for (size_t i = 0; i < before.size(); ++i) {
+        const SCell* cell = stable(m_beforeCells[i], before[i].x, before[i].y);
+        if (!cell) return false;
+        if (TakesStable(*cell, before[i].x, before[i].y))
+            lots.before.push_back(static_cast<uint32_t>(i));
+    }
+    // The placed cells of the box go in among the site's lots, row by row;
+    // every one is taken.
+    const SBox box = Box();
+    const int px0 = std::max(m_first.x, box.x0), px1 = std::min(m_site.x, box.x1);
+    const int py1 = std::min(m_site.y, box.y1);
+    int py = std::max(m_first.y, box.y0), px = px0;
+    auto placedUpTo = [&](int y, int x) {
+        for (; py <= py1 && (py < y || (py == y && px < x)); px = px < px1 ? px + 1 : (++py, px0))
+            if (px0 <= px1) {
+                STakenLot& taken = lots.after.emplace_back();
+                static_cast<SLot&>(taken) = {px, py, owner};
+                taken.placed = true;
+            }
+    };
+    const std::vector<SLot>& site = SiteLots(companies);
+    for (size_t j = 0; j < site.size(); ++j) {
+        const SLot& lot = site[j];
+        const SCell* cell = stable(m_lotCells[j], lot.x, lot.y);
+        if (!cell) return false;
+        placedUpTo(lot.y, lot.x);
+        if (!TakesStable(*cell, lot.x, lot.y)) continue;
+        STakenLot& taken = lots.after.emplace_back();
+        static_cast<SLot&>(taken) = lot;
+        taken.kept = static_cast<int32_t>(cell - m_cells.data());
+    }
+    placedUpTo(box.y1 + 1, 0);
+    return true;
 }
 
 const CSiteLotValues::SShapeLots* CSiteLotValues::KeptShape(uint64_t placed) const {
-    for (const SShapeLots& shape : m_shapes)
-        if (shape.first == m_first && shape.placed == placed) return &shape;
+    for (size_t i = 0; i < m_shapeCount; ++i)
+        if (m_shapes[i].first == m_first && m_shapes[i].placed == placed) return &m_shapes[i];
     return nullptr;
+}
+
+// The slots of the shapes of an earlier site are used again, with the room
+// their lists have.
+CSiteLotValues::SShapeLots& CSiteLotValues::NextShape(uint64_t placed) {
+    if (m_shapeCount == m_shapes.size()) m_shapes.emplace_back();
+    SShapeLots& shape = m_shapes[m_shapeCount];
+    shape.first = m_first;
+    shape.placed = placed;
+    shape.before.clear();
+    shape.after.clear();
+    return shape;
 }
 
 bool CSiteLotValues::LaidAs(CCellPoint first, uint64_t placed, int companies) const {

@@ -24,6 +24,9 @@ class CMapTrial;
 class CSiteLotValues final : public CVDoc::ILotSelection {
 public:
     CSiteLotValues(const CMapDoc& map, int area, CCellPoint site, int radius);
+    // Starts afresh for another site of the same map, keeping the room of
+    // the lists (a turn tries tens of thousands of sites).
+    void Reset(int area, CCellPoint site, int radius);
 
     // Nothing is kept between trials: every lot is listed and worked out
     // (the slow way of the checking mode).
@@ -141,6 +144,14 @@ private:
     // The cell's entry when the trial leaves what the cell holds as it is
     // with the pending constructions alone; nullptr otherwise.
     SCell* StableCell(int x, int y);
+    // The entry of a cell of the box with its layers looked up, whatever
+    // the placed rectangle; null outside the box or for a covered cell
+    // whose anchor is off the grid. A cell of the placed rectangle must
+    // not be looked up first while a trial is laid.
+    SCell* BoxCell(int x, int y);
+    // Whether the trial's rectangle leaves the cell (x, y) of the entry as
+    // it is.
+    bool StableOutside(const SCell& cell, int x, int y) const;
     // The place of a stable cell's standing; null for a cell not stable.
     int32_t* StandingEntry(int x, int y);
     // Whether the structure placed has no effect on the lot's value.
@@ -154,16 +165,35 @@ private:
     // trial not laid cannot judge a lot.
     bool FindTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
                        SShapeLots& lots, int placedOwner = -1);
+    // FindTakenLots for a trial not laid, from the entries of the lots'
+    // cells found once for the site (FindLotCells); false when a lot
+    // cannot be judged that way.
+    bool FindUnlaidTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
+                             SShapeLots& lots, int owner);
+    // The entries of the cells of the lots before any trial and of the
+    // site's lots (TrialLots), -1 for a lot without one.
+    void FindLotCells(const std::vector<CVDoc::SOwnedLot>& before, int companies);
+    // The box of cells within the radius of the site, on the grid.
+    struct SBox {
+        int x0, x1, y0, y1;
+    };
+    SBox Box() const;
+    // The site's lots as the map stands with the pending constructions
+    // laid, found on the first ask.
+    const std::vector<SLot>& SiteLots(int companies);
     // The lots found for the trial's rectangle with its lots at `placed`,
     // else null.
     const SShapeLots* KeptShape(uint64_t placed) const;
+    // An unused slot for the lots of the trial's rectangle with its lots at
+    // `placed`; it counts once its lists are found.
+    SShapeLots& NextShape(uint64_t placed);
     // Takes for a stable cell.
     bool TakesStable(const SCell& cell, int x, int y) const;
 
     const CMapDoc& m_map;
-    int m_area;
+    int m_area = 0;
     CCellPoint m_site;
-    int m_radius;
+    int m_radius = 0;
     const CMapTrial* m_trial = nullptr;
     size_t m_pendingCells = 0;
     int m_number = 0;
@@ -173,11 +203,17 @@ private:
     // The site's lots with the pending constructions laid, once found.
     std::vector<SLot> m_lots;
     bool m_lotsFound = false;
+    // The places in m_cells of the lots before any trial and of m_lots,
+    // once found; -1 for a lot without an entry.
+    std::vector<int32_t> m_beforeCells, m_lotCells;
+    bool m_lotCellsFound = false;
     // The entry Recalls found for the lot that Note is told of next.
     SCell* m_asked = nullptr;
     bool m_keep = true;
-    // The taken lots of each shape tried so far, and a listing's room.
+    // The taken lots of each shape tried so far (the first m_shapeCount),
+    // and a listing's room.
     std::vector<SShapeLots> m_shapes;
+    size_t m_shapeCount = 0;
     std::vector<SLot> m_listing;
     std::deque<CVDoc::SLotStanding> m_standings;
     std::function<double(int x, int y)> m_worker;
