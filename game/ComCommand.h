@@ -193,7 +193,7 @@ private:
         // The divisor of the gain's spread.
         int spread = 1;
         // The site's gains kept by the construction pass, else null.
-        std::vector<CSiteGains::SGain>* gains = nullptr;
+        std::span<CSiteGains::SGain> gains;
         // What the trials at one site share and nothing there changes,
         // looked up by the first that needs it: the owners' consent ranges,
         // the site factor, and of each stadium kind the stadiums on the map,

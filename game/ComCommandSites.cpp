@@ -169,10 +169,10 @@ double CComCommand::FallbackLotValue(int area, CCellPoint cell) {
 double CComCommand::PlacedLotValue(CSiteGains& pass, int area, CCellPoint cell,
                                    const CSiteLotValues& values) {
     const int number = values.PlacedNumber();
-    std::vector<CSiteGains::SGain>* row = pass.Row(area, cell);
+    const std::span<CSiteGains::SGain> row = pass.Row(area, cell);
     const size_t type = static_cast<size_t>(number - 1);
-    if (!row || number < 1 || type >= row->size()) return FallbackLotValue(area, cell);
-    CSiteGains::SGain& kept = (*row)[type];
+    if (number < 1 || type >= row.size()) return FallbackLotValue(area, cell);
+    CSiteGains::SGain& kept = row[type];
     CReuseCheck* check = CReuseCheck::Active();
     if (!kept.placedKnown) {
         const double value = PlacedLotValueFromNeighbourhood(pass, area, cell, values);
@@ -674,7 +674,9 @@ bool CComCommand::TrialGain(int area, CCellPoint site, int typeIndex, const CBD&
                             SSiteTrial& shared, double& gain, bool& reused) {
     using EState = CSiteGains::SGain::EState;
     CSiteGains::SGain* kept =
-        shared.gains ? &(*shared.gains)[static_cast<size_t>(typeIndex)] : nullptr;
+        static_cast<size_t>(typeIndex) < shared.gains.size()
+            ? &shared.gains[static_cast<size_t>(typeIndex)]
+            : nullptr;
     reused = kept && kept->state != EState::unknown;
     if (reused) {
         ++STurnCounters::Get().gainsReused;
@@ -761,7 +763,7 @@ void CComCommand::SSiteTrial::Reset() {
     incomeCost = 0;
     allowance = 0;
     spread = 1;
-    gains = nullptr;
+    gains = {};
     consent.clear();
     siteFactor = std::nan("");
     stadiums = {};

@@ -10,19 +10,21 @@
 
 CLotNeighbourhood::CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCellPoint first,
                                      CCellPoint last, int reach)
-    : m_cell(cell),
+    : m_table(&CEnvironmentWeights::Get()),
+      m_cell(cell),
       m_reach(std::clamp(reach, 1, kReach)),
       m_width(area.GetWidth()),
-      m_height(area.GetHeight()) {
+      m_height(area.GetHeight()),
+      m_inside(std::min({cell.x, cell.y, m_width - 1 - cell.x, m_height - 1 - cell.y})) {
     m_edgeWeights.fill(std::nan(""));
     // Away from the grid's edges every neighbour's cell is the cell moved by
     // a fixed offset.
-    const bool inside = cell.x - m_reach >= 0 && cell.y - m_reach >= 0 &&
-                        cell.x + m_reach < m_width && cell.y + m_reach < m_height;
+    const bool inside = m_inside >= m_reach;
     const auto structures = area.Cells(CMapData::layerStructure);
     const ptrdiff_t centre =
         area.IsInGrid(cell.x, cell.y) ? static_cast<ptrdiff_t>(area.CellIndex(cell.x, cell.y)) : 0;
-    for (const CEnvironmentWeights::SNeighbour& n : CEnvironmentWeights::Get().Neighbours(m_reach)) {
+    std::vector<SEntry> entries;
+    for (const CEnvironmentWeights::SNeighbour& n : m_table->Neighbours(m_reach)) {
         const int x = cell.x + n.dx, y = cell.y + n.dy;
         if (!inside && !area.IsInGrid(x, y)) continue;
         if (x >= first.x && x <= last.x && y >= first.y && y <= last.y) continue;
@@ -31,30 +33,25 @@ CLotNeighbourhood::CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCel
         // A covered cell is followed to its anchor.
         const int raw = structures[i];
         const int number = raw >= 0 ? raw : area.StructureNoAt(i);
-        if (number != 0) m_entries.push_back({n.dx, n.dy, number, n.weight});
+        if (number != 0) entries.push_back({n.dx, n.dy, number, n.weight});
     }
+    // Each radius' entries are the widest one's inside its box, in order.
+    m_lists.reserve(entries.size() * static_cast<size_t>(m_reach));
+    for (int r = 0; r <= m_reach; ++r) {
+        m_starts[static_cast<size_t>(r)] = m_lists.size();
+        for (const SEntry& entry : entries)
+            if (r > 0 && std::abs(entry.dx) <= r && std::abs(entry.dy) <= r)
+                m_lists.push_back(entry);
+    }
+    m_starts[static_cast<size_t>(m_reach) + 1] = m_lists.size();
 }
 
-const std::vector<CLotNeighbourhood::SEntry>& CLotNeighbourhood::Within(int r) {
-    // Every entry lies within the reach.
-    if (r >= m_reach) return m_entries;
-    std::vector<SEntry>& within = m_within[static_cast<size_t>(r)];
-    if (m_withinMade[static_cast<size_t>(r)]) return within;
-    for (const SEntry& entry : m_entries)
-        if (std::abs(entry.dx) <= r && std::abs(entry.dy) <= r) within.push_back(entry);
-    m_withinMade[static_cast<size_t>(r)] = true;
-    return within;
-}
-
-double CLotNeighbourhood::Weights(int r) {
-    const CEnvironmentWeights& table = CEnvironmentWeights::Get();
-    const int x = m_cell.x, y = m_cell.y;
-    if (x - r >= 0 && y - r >= 0 && x + r < m_width && y + r < m_height) return table.Total(r);
+double CLotNeighbourhood::EdgeWeights(int r) {
     double& weights = m_edgeWeights[static_cast<size_t>(r)];
     if (!std::isnan(weights)) return weights;
     weights = 0.0;
-    for (const CEnvironmentWeights::SNeighbour& n : table.Neighbours(r)) {
-        const int cx = x + n.dx, cy = y + n.dy;
+    for (const CEnvironmentWeights::SNeighbour& n : m_table->Neighbours(r)) {
+        const int cx = m_cell.x + n.dx, cy = m_cell.y + n.dy;
         if (cx >= 0 && cy >= 0 && cx < m_width && cy < m_height) weights += n.weight;
     }
     return weights;
@@ -80,7 +77,7 @@ double CLotNeighbourhood::RateWith(const CBD& type, CCellPoint first, CCellPoint
                                    int number) {
     if (type.GetEffectRadius() <= 0) return 0.0;
     const int r = std::min(type.GetEffectRadius(), kReach);
-    const CEnvironmentWeights& table = CEnvironmentWeights::Get();
+    const CEnvironmentWeights& table = *m_table;
     const double effect = type.GetEffect(number);
     // The rectangle's cells within the radius, as offsets from the cell.
     const int x0 = std::max(first.x - m_cell.x, -r), x1 = std::min(last.x - m_cell.x, r);

@@ -6,7 +6,9 @@
 // the lots the type would make there: the cells around stay as they are
 // from one type to the next, only the type's effects differ.
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "model/CellPoint.h"
@@ -43,21 +45,31 @@ private:
         int dx, dy, number;
         double weight;
     };
-    // The entries within radius r, in the weights' order; made when first
-    // asked.
-    const std::vector<SEntry>& Within(int r);
+    // The entries within radius r, in the weights' order.
+    std::span<const SEntry> Within(int r) const {
+        const size_t i = static_cast<size_t>(std::min(r, m_reach));
+        return {m_lists.data() + m_starts[i], m_starts[i + 1] - m_starts[i]};
+    }
     // The sum of the weights of the radius' neighbours on the grid, in
     // their order.
-    double Weights(int r);
+    double Weights(int r) {
+        if (r <= m_inside) return m_table->Total(r);
+        return EdgeWeights(r);
+    }
+    double EdgeWeights(int r);
     // The rating from the sum of the effects times the weights.
     double Rating(double sum, int r);
 
+    const CEnvironmentWeights* m_table;
     CCellPoint m_cell;
     int m_reach;
     int m_width, m_height;
-    std::vector<SEntry> m_entries;
-    std::array<std::vector<SEntry>, kReach + 1> m_within;
-    std::array<bool, kReach + 1> m_withinMade{};
+    // The widest radius whose neighbours all lie on the grid.
+    int m_inside;
+    // The entries within each radius 1..m_reach, one list after another:
+    // radius r's are m_lists[m_starts[r]] up to m_lists[m_starts[r + 1]].
+    std::vector<SEntry> m_lists;
+    std::array<size_t, kReach + 2> m_starts{};
     // Weights of a radius that reaches past the grid's edge; NaN while not
     // worked out.
     std::array<double, kReach + 1> m_edgeWeights;

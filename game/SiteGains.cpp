@@ -25,8 +25,8 @@ void CSiteGains::BeginPass() {
     for (size_t area = 0; area < m_areaInputs.size(); ++area) {
         std::vector<int64_t>& kept = m_areaInputs[area];
         if (kept.empty() || kept == m_inputs(static_cast<int>(area))) continue;
-        // The rows stay in m_rows (their places must not move) but are
-        // found no more.
+        // The rows stay in their blocks (their places must not move) but
+        // are found no more.
         m_cells[area].clear();
         m_buildable[area].clear();
         m_lotValues[area].clear();
@@ -67,14 +67,18 @@ CSiteGains::SCellEntry* CSiteGains::FindCell(int area, CCellPoint cell) {
     return entry;
 }
 
-std::vector<CSiteGains::SGain>* CSiteGains::Row(int area, CCellPoint cell) {
+std::span<CSiteGains::SGain> CSiteGains::Row(int area, CCellPoint cell) {
     SCellEntry* entry = Cell(area, cell);
-    if (!entry) return nullptr;
-    if (entry->row < 0) {
-        entry->row = static_cast<int32_t>(m_rows.size());
-        m_rows.emplace_back(m_typeCount);
+    if (!entry || m_typeCount == 0) return {};
+    if (!entry->row) {
+        if (m_rowsInBlock == kRowsPerBlock) {
+            m_rowBlocks.push_back(std::make_unique<SGain[]>(kRowsPerBlock * m_typeCount));
+            m_rowsInBlock = 0;
+        }
+        entry->row = m_rowBlocks.back().get() + m_rowsInBlock * m_typeCount;
+        ++m_rowsInBlock;
     }
-    return &m_rows[static_cast<size_t>(entry->row)];
+    return {entry->row, m_typeCount};
 }
 
 int8_t* CSiteGains::BuildableEntry(int area, int x, int y) {

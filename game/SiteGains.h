@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "game/LotFigures.h"
@@ -61,9 +63,9 @@ public:
     void BeginPass();
 
     // The cell's entries, one per structure type in table order, all
-    // unknown on the first ask; null for a cell off the area's grid. The
+    // unknown on the first ask; empty for a cell off the area's grid. The
     // row stays where it is while the object lives.
-    std::vector<SGain>* Row(int area, CCellPoint cell);
+    std::span<SGain> Row(int area, CCellPoint cell);
 
     // Whether the company may build on the cell, asked of `check` once per
     // cell in the pass; a cell off the grid is asked every time. reused:
@@ -149,12 +151,12 @@ private:
     // the area's grid.
     template <typename T>
     T* CellEntry(std::vector<std::vector<T>>& table, int area, int x, int y, const T& fresh);
-    // What the pass keeps of one cell: the places of its row and of its
-    // neighbourhood (-1 while none), its land price, whether it is a home
-    // field (-1 while not known).
+    // What the pass keeps of one cell: its row (null while none), the
+    // place of its neighbourhood (-1 while none), its land price, whether
+    // it is a home field (-1 while not known).
     static constexpr int32_t kUnknownPrice = INT32_MIN;
     struct SCellEntry {
-        int32_t row = -1;
+        SGain* row = nullptr;
         int32_t neighbourhood = -1;
         int32_t landPrice = kUnknownPrice;
         int8_t homeField = -1;
@@ -180,7 +182,11 @@ private:
     SCellEntry* m_lastEntry = nullptr;
     int m_lastArea = -1;
     CCellPoint m_lastCell;
-    std::deque<std::vector<SGain>> m_rows;
+    // The rows, made in blocks of kRowsPerBlock that stay where they are;
+    // the last block has m_rowsInBlock of them in use.
+    static constexpr size_t kRowsPerBlock = 64;
+    std::vector<std::unique_ptr<SGain[]>> m_rowBlocks;
+    size_t m_rowsInBlock = kRowsPerBlock;
     // Per area, per cell: whether the company may build there, or -1.
     std::vector<std::vector<int8_t>> m_buildable;
     // Per area, per cell: the lot's value without a trial, when known.

@@ -107,14 +107,14 @@ TEST_F(ComSiteGainsTest, AnAreaLosesItsKeptEntriesWhenItsInputsChange) {
     CSiteGains gains(doc.GetMap(), [&](int area) { return inputs[static_cast<size_t>(area)]; });
     using EState = CSiteGains::SGain::EState;
     auto keep = [&](int area) {
-        (*gains.Row(area, {1, 1}))[0].state = EState::known;
+        gains.Row(area, {1, 1})[0].state = EState::known;
         bool reused = false;
         gains.Buildable(area, 2, 2, [] { return true; }, reused);
     };
     auto kept = [&](int area) {
         bool reused = false;
         gains.Buildable(area, 2, 2, [] { return false; }, reused);
-        return std::pair{(*gains.Row(area, {1, 1}))[0].state == EState::known, reused};
+        return std::pair{gains.Row(area, {1, 1})[0].state == EState::known, reused};
     };
     keep(0);
     keep(1);
