@@ -341,6 +341,36 @@ private:
     // The gains of the running construction pass, else null.
     CSiteGains* m_siteGains = nullptr;
     bool m_keepSiteGains = true;
+    // What every site's rating reads of the companies and the types tried,
+    // the same for every site of one loop over sites (nothing the loop
+    // does changes a company's figures): each company's weight in the
+    // gain, the cost's terms, the gain's spread, and the types tried, in
+    // table order.
+    struct SSiteTerms {
+        int office = 0;
+        std::vector<double> weights;
+        int64_t incomeCost = 0, allowance = 0;
+        int spread = 1;
+        std::vector<int> types;
+        bool operator==(const SSiteTerms& other) const = default;
+    };
+    SSiteTerms MakeSiteTerms(int office);
+    // The terms a loop over sites made for its sites, else null (a site
+    // rated on its own makes them).
+    const SSiteTerms* m_siteTerms = nullptr;
+    // Makes the terms of a loop over sites for its lifetime.
+    class CSiteTermsScope {
+    public:
+        CSiteTermsScope(CComCommand& com, int office);
+        ~CSiteTermsScope() { m_com.m_siteTerms = m_previous; }
+        CSiteTermsScope(const CSiteTermsScope&) = delete;
+        CSiteTermsScope& operator=(const CSiteTermsScope&) = delete;
+
+    private:
+        CComCommand& m_com;
+        const SSiteTerms* m_previous;
+        SSiteTerms m_terms;
+    };
     // The trials' shared terms of the site being rated, kept from one site
     // to the next for the room of their lists; in use while a site is
     // rated.

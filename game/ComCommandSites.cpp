@@ -373,6 +373,7 @@ double CComCommand::RateAreaSites(int area, const std::vector<CCellPoint>& own, 
         candidates.push_back(free[static_cast<size_t>(k)]);
         free.erase(free.begin() + k);
     }
+    const CSiteTermsScope terms(*this, 0);
     double best = 0.0;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const CCellPoint cell = candidates[i];
@@ -822,35 +823,20 @@ double CComCommand::RateTypeAtSite(int area, CCellPoint site, int typeIndex, con
     return rated.rating;
 }
 
-bool CComCommand::ChooseStructureForSite(int area, CCellPoint site, int office, int& type,
-                                         double& rating) {
-    type = -1;
-    if (!IsBuildableSite(area, site.x, site.y)) return false;
-    const double start = office ? -30000.0 : 0.0;
-    double best = start;
+CComCommand::SSiteTerms CComCommand::MakeSiteTerms(int office) {
+    SSiteTerms terms;
+    terms.office = office;
     const int64_t budget =
         int64_t{m_company->CalcLoanAmount(nullptr)} + m_company->CalcSpendableFunds(1);
     const double own = std::max(m_company->GetAnnualIncome(), 100);
-    // A site is rated within another's rating only if a rule ever asks for
-    // it; such a site has its own terms.
-    std::optional<SSiteTrial> nested;
-    SSiteTrial& shared = m_siteTrialInUse ? nested.emplace() : m_siteTrial;
-    struct SInUse {
-        bool& flag;
-        bool was;
-        ~SInUse() { flag = was; }
-    } inUse{m_siteTrialInUse, m_siteTrialInUse};
-    m_siteTrialInUse = true;
-    shared.Reset();
     for (int c = 0; c < m_doc.CompanyCount(); ++c) {
         double w = std::max(m_doc.GetEnterprise(c)->GetAnnualIncome(), 100) / own;
         if (c != m_companyIndex) w *= 0.6;
-        shared.weights.push_back(std::clamp(w, 0.1, 1.0));
+        terms.weights.push_back(std::clamp(w, 0.1, 1.0));
     }
-    shared.incomeCost = TruncToInt(Pow0(m_company->GetAnnualIncome(), 0.77));
-    shared.allowance = m_company->CalcIncomeAllowance();
-    shared.spread = std::clamp((Ability(1) / 10) * 3, 1, 20);
-    if (m_siteGains) shared.gains = m_siteGains->Row(area, site);
+    terms.incomeCost = TruncToInt(Pow0(m_company->GetAnnualIncome(), 0.77));
+    terms.allowance = m_company->CalcIncomeAllowance();
+    terms.spread = std::clamp((Ability(1) / 10) * 3, 1, 20);
     const bool strong = CountStrongAreas() > 0;
     const bool hasHome = m_company->GetHomeArea() >= 0;
     const CMapDoc& map = m_doc.GetMap();
@@ -862,8 +848,49 @@ bool CComCommand::ChooseStructureForSite(int area, CCellPoint site, int office, 
         if (StructureCode::IsOfficeCode(code) != (office != 0)) continue;
         if (office && code != (hasHome ? StructureCode::kBranchOffice : StructureCode::kHeadOffice))
             continue;
+        terms.types.push_back(t);
+    }
+    return terms;
+}
+
+CComCommand::CSiteTermsScope::CSiteTermsScope(CComCommand& com, int office)
+    : m_com(com), m_previous(com.m_siteTerms), m_terms(com.MakeSiteTerms(office)) {
+    com.m_siteTerms = &m_terms;
+}
+
+bool CComCommand::ChooseStructureForSite(int area, CCellPoint site, int office, int& type,
+                                         double& rating) {
+    type = -1;
+    if (!IsBuildableSite(area, site.x, site.y)) return false;
+    const double start = office ? -30000.0 : 0.0;
+    double best = start;
+    std::optional<SSiteTerms> fresh;
+    const SSiteTerms& terms = m_siteTerms && m_siteTerms->office == office
+                                  ? *m_siteTerms
+                                  : fresh.emplace(MakeSiteTerms(office));
+    if (CReuseCheck* check = CReuseCheck::Active(); check && !fresh)
+        check->Compare(CReuseCheck::eRATING, terms == MakeSiteTerms(office),
+                       "the terms shared by the sites of a loop");
+    // A site is rated within another's rating only if a rule ever asks for
+    // it; such a site has its own terms.
+    std::optional<SSiteTrial> nested;
+    SSiteTrial& shared = m_siteTrialInUse ? nested.emplace() : m_siteTrial;
+    struct SInUse {
+        bool& flag;
+        bool was;
+        ~SInUse() { flag = was; }
+    } inUse{m_siteTrialInUse, m_siteTrialInUse};
+    m_siteTrialInUse = true;
+    shared.Reset();
+    shared.weights = terms.weights;
+    shared.incomeCost = terms.incomeCost;
+    shared.allowance = terms.allowance;
+    shared.spread = terms.spread;
+    if (m_siteGains) shared.gains = m_siteGains->Row(area, site);
+    const CMapDoc& map = m_doc.GetMap();
+    for (const int t : terms.types) {
         bool fits = false;
-        const double r = RateTypeAtSite(area, site, t, *candidate, shared, fits);
+        const double r = RateTypeAtSite(area, site, t, *map.GetStructureType(t), shared, fits);
         if (fits && r > best) {
             best = r;
             type = t;
@@ -884,6 +911,7 @@ bool CComCommand::ChooseOfficeSite(int area, CCellPoint& site, int& type) {
         }
     double best = -30000.0;
     type = -1;
+    const CSiteTermsScope terms(*this, 1);
     const int tries = m_president->GetAbility(-1, false);
     for (int i = 0; i < tries && !candidates.empty(); ++i) {
         const int k = Random(static_cast<int>(candidates.size()));

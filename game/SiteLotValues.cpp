@@ -63,6 +63,8 @@ CSiteLotValues::SCell* CSiteLotValues::BoxCell(int x, int y) {
         cell.raw = record.GetStructureAt(x, y, 0);
         cell.anchor = record.GetAnchorCell(x, y);
         cell.type = m_map.GetCellStructureType(m_area, x, y, 0);
+        cell.stadium =
+            cell.type && StructureCode::StadiumKindOfCode(cell.type->GetTypeCode()) >= 0;
         cell.radius = cell.type ? std::max(cell.type->GetEffectRadius(), 0) : 0;
         cell.nearPending = m_trial->Touches(x, y, cell.radius, m_pendingCells);
         cell.known = true;
@@ -357,14 +359,6 @@ bool CSiteLotValues::Takes(int x, int y) {
     return m_trial && m_trial->Touches(x, y, type ? std::max(type->GetEffectRadius(), 0) : 0);
 }
 
-bool CSiteLotValues::Unaffected(const SCell& cell) const {
-    if (!cell.type || StructureCode::StadiumKindOfCode(cell.type->GetTypeCode()) >= 0) return false;
-    // A structure the lot's type has no effect for adds nothing to its
-    // environment rating (each neighbour adds effect x weight, and the
-    // weights do not depend on what stands there).
-    return cell.type->GetEffectRadius() <= 0 || cell.type->GetEffect(m_number) == 0.0;
-}
-
 int32_t* CSiteLotValues::StandingEntry(int x, int y) {
     SCell* cell = StableCell(x, y);
     return cell ? &cell->standing : nullptr;
@@ -376,10 +370,7 @@ bool CSiteLotValues::Recalls(int x, int y, double& value) {
     return cell && RecallsCell(*cell, x, y, value);
 }
 
-bool CSiteLotValues::Recalls(const STakenLot& lot, double& value) {
-    m_asked = nullptr;
-    if (lot.kept < 0) return false;
-    SCell& cell = m_cells[static_cast<size_t>(lot.kept)];
+bool CSiteLotValues::RecallsTaken(const STakenLot& lot, SCell& cell, double& value) {
     if (CReuseCheck* check = CReuseCheck::Active())
         check->Compare(CReuseCheck::eLOT_LIST, &cell == StableCell(lot.x, lot.y),
                        "a shape's kept cell of a lot");

@@ -15,7 +15,9 @@
 #include <functional>
 #include <vector>
 
+#include "game/ReuseCheck.h"
 #include "game/VDoc.h"
+#include "model/BD.h"
 #include "model/CellPoint.h"
 
 class CBD;
@@ -123,8 +125,17 @@ public:
     // A lot whose effect radius reaches a cell the trial touched.
     bool Takes(int x, int y) override;
     bool Recalls(int x, int y, double& value) override;
-    // Recalls for a lot of a shape's list, in a trial of that shape.
-    bool Recalls(const STakenLot& lot, double& value);
+    // Recalls for a lot of a shape's list, in a trial of that shape. Asked
+    // for every lot of every trial: a kept value is answered inline.
+    bool Recalls(const STakenLot& lot, double& value) {
+        m_asked = nullptr;
+        if (lot.kept < 0) return false;
+        SCell& cell = m_cells[static_cast<size_t>(lot.kept)];
+        if (!cell.hasValue || CReuseCheck::Active()) return RecallsTaken(lot, cell, value);
+        if (!Unaffected(cell)) return false;
+        value = cell.value;
+        return true;
+    }
     void Note(int x, int y, double value) override;
 
 private:
@@ -134,6 +145,7 @@ private:
         int raw = 0;         // the structure layer
         CCellPoint anchor;   // the anchor of a covered cell
         const CBD* type = nullptr;
+        bool stadium = false;      // the type is a stadium's
         int radius = 0;            // the type's effect radius, at least 0
         bool nearPending = false;  // a pending construction within the radius
         bool hasValue = false;
@@ -155,7 +167,17 @@ private:
     // The place of a stable cell's standing; null for a cell not stable.
     int32_t* StandingEntry(int x, int y);
     // Whether the structure placed has no effect on the lot's value.
-    bool Unaffected(const SCell& cell) const;
+    bool Unaffected(const SCell& cell) const {
+        // A structure the lot's type has no effect for adds nothing to its
+        // environment rating (each neighbour adds effect x weight, and the
+        // weights do not depend on what stands there); a stadium's draw is
+        // rated from its surroundings.
+        return cell.type && !cell.stadium &&
+               (cell.radius <= 0 || cell.type->GetEffect(m_number) == 0.0);
+    }
+    // Recalls for a lot of a shape's list whose cell is not known to hold
+    // a value, or in the checking mode.
+    bool RecallsTaken(const STakenLot& lot, SCell& cell, double& value);
     // Recalls for the lot's stable cell.
     bool RecallsCell(SCell& cell, int x, int y, double& value);
     // Which cells of the placed rectangle are lots, row by row; false for a

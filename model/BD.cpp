@@ -213,11 +213,6 @@ void CBD::ComputeEvenness() {
         variance > 0.000001 && mean > 0.000001 ? 1.0 - std::sqrt(variance) / mean / 2 : 1.0;
 }
 
-void CBD::GetSize(int& width, int& height) const {
-    width = m_width;
-    height = m_height;
-}
-
 void CBD::GetViewSize(int direction, int& width, int& height) const {
     if (direction == 0 || direction == 2) {
         width = m_width;

@@ -56,7 +56,10 @@ public:
 
     const std::string& GetName() const { return m_name; }
     const std::string& GetSecondText() const { return m_secondText; }
-    void GetSize(int& width, int& height) const;
+    void GetSize(int& width, int& height) const {
+        width = m_width;
+        height = m_height;
+    }
     // Directions 1 and 3 swap width and height; any other direction leaves
     // the outputs untouched.
     void GetViewSize(int direction, int& width, int& height) const;

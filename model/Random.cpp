@@ -10,24 +10,6 @@ void SeedRandom() {
     CRuntimeRandom::Seed(CClock::GetTickCount() % 65535u);
 }
 
-int Random(int n) {
-    return ScaleDraw(CRuntimeRandom::NextFor(n), n);
-}
-
-int ScaleDraw(int x, int n) {
-    // 64-bit product: identical to the 32-bit one wherever that did not
-    // overflow, and defined for the large n some callers pass.
-    int64_t scaled = (static_cast<int64_t>(x) - 1) * n / CRuntimeRandom::kMax;
-    if (n > 0 && scaled < 0) return 0;
-    return static_cast<int>(scaled);
-}
-
-int RandomVary(int v, int spread) {
-    int d = Random(Random(spread + 1));
-    int e = Random(2);
-    return e < 1 ? v - d : v + d;
-}
-
 namespace {
 // Draws entries from the pool one at a time; the pool shrinks as it goes.
 template <typename Out>

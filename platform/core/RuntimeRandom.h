@@ -23,8 +23,13 @@ public:
     static void Seed(uint32_t seed);
     // One draw, 0..32767.
     static int Next();
-    // One draw that the caller scales to range (Random(range)).
-    static int NextFor(int range);
+    // One draw that the caller scales to range (Random(range)). The rules
+    // draw millions a month: answered inline.
+    static int NextFor(int range) {
+        if (s_source) return s_source->Draw(range);
+        s_state = s_state * 214013u + 2531011u;
+        return static_cast<int>((s_state >> 16) & 0x7FFF);
+    }
     // The raw state, for tests and for putting a generator back as it was.
     static uint32_t State();
     static void SetState(uint32_t state);
@@ -33,4 +38,9 @@ public:
     // Whether a test's draw source is installed (its draws cannot be put
     // back with SetState).
     static bool HasDrawSource();
+
+private:
+    // The generator's starting state when nothing seeded it.
+    static inline uint32_t s_state = 1;
+    static inline IDrawSource* s_source = nullptr;
 };
