@@ -16,6 +16,7 @@
 // ComCommandAdvice.cpp (the advice list).
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -316,8 +317,15 @@ private:
         bool SameAs(const SRated& other) const;
     };
     SRated RateType(int area, CCellPoint site, int typeIndex, const CBD& type, SSiteTrial& shared);
-    // What the type's own figures add to its rating.
-    int TypeBonus(int typeIndex, const CBD& type);
+    // What the type's own figures add to its rating; asked for every type
+    // that fits, so a kept one is answered inline.
+    int TypeBonus(int typeIndex, const CBD& type) {
+        const size_t t = static_cast<size_t>(typeIndex);
+        if (!m_slowWay && t < m_typeBonus.size() && m_typeBonus[t] != kNoBonus)
+            return m_typeBonus[t];
+        return KeepTypeBonus(typeIndex, type);
+    }
+    int KeepTypeBonus(int typeIndex, const CBD& type);
     // RateType with nothing kept from earlier trials, for the checking mode.
     SRated RateTypeSlowWay(int area, CCellPoint site, int typeIndex, const CBD& type,
                            const SSiteTrial& shared);
@@ -376,8 +384,9 @@ private:
     // rated.
     SSiteTrial m_siteTrial;
     bool m_siteTrialInUse = false;
-    // TypeBonus by type index, once worked out.
-    std::vector<std::optional<int>> m_typeBonus;
+    // TypeBonus by type index, once worked out; kNoBonus while not.
+    static constexpr int kNoBonus = INT_MIN;
+    std::vector<int> m_typeBonus;
     // While a rating is worked out the slow way: nothing kept is used.
     bool m_slowWay = false;
     // While a trial's gain is worked out without laying the trial.

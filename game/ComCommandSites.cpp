@@ -737,18 +737,16 @@ CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeInd
 
 // An integer sum of the type's figures, kept per type for the object's
 // ratings (the slow way works it out each time).
-int CComCommand::TypeBonus(int typeIndex, const CBD& type) {
-    auto workedOut = [&type] {
-        return type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
-               type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
-               type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
-               type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
-    };
-    if (m_slowWay || typeIndex < 0) return workedOut();
+int CComCommand::KeepTypeBonus(int typeIndex, const CBD& type) {
+    const int bonus = type.GetAreaBonus() / 30 + type.GetInfluenceRange() / 30 +
+                      type.GetEffectValue1() / 50 + type.GetEffectValue2() / 50 +
+                      type.GetEffectValue3() / 50 + type.GetEffectValue4() / 50 +
+                      type.GetEffectValue5() / 50 + type.GetEffectValue6() / 50;
+    if (m_slowWay || typeIndex < 0) return bonus;
     const size_t t = static_cast<size_t>(typeIndex);
-    if (t >= m_typeBonus.size()) m_typeBonus.resize(t + 1);
-    if (!m_typeBonus[t]) m_typeBonus[t] = workedOut();
-    return *m_typeBonus[t];
+    if (t >= m_typeBonus.size()) m_typeBonus.resize(t + 1, kNoBonus);
+    m_typeBonus[t] = bonus;
+    return bonus;
 }
 
 bool CComCommand::SRated::SameAs(const SRated& other) const {

@@ -76,6 +76,8 @@ CLotFigures::SYearTerms CLotFigures::YearTerms(const CBD& type, double grades, i
     if (year.withSalary)
         year.salary =
             owner->CalcSalaryCost(type.GetValueFigure(), year.last - year.first + 1) / year.cells;
+    for (int m = year.first; m <= year.last; ++m) year.out += year.expense;
+    if (year.withSalary) year.out += year.salary;
     return year;
 }
 
@@ -83,7 +85,8 @@ int CLotFigures::Add(const SYearTerms& year, const SParts& parts,
                      std::span<const SHomeTeam> teams, double& income, double& expense) {
     double k2 = year.revenue2 * (200 + parts.price + parts.population) / 300 / year.cells;
     k2 = k2 * (100 + parts.environment) / 100 / 10;
-    double in = 0, out = 0;
+    double in = 0;
+    const double out = year.out;
     if (teams.empty()) {
         // Most lots have no home team. Adding a month's takings of 0 would
         // change only a month's sum of -0, and `in` (from +0) cannot be -0,
@@ -91,7 +94,6 @@ int CLotFigures::Add(const SYearTerms& year, const SParts& parts,
         for (int m = year.first; m <= year.last; ++m) {
             const size_t i = static_cast<size_t>(m);
             in += year.fixedPart[i] + year.factor[i] * k2 + year.gradePart[i];
-            out += year.expense;
         }
     } else {
         // The teams' takings by month first, so that the sums below run
@@ -103,10 +105,8 @@ int CLotFigures::Add(const SYearTerms& year, const SParts& parts,
         for (int m = year.first; m <= year.last; ++m) {
             const size_t i = static_cast<size_t>(m);
             in += year.fixedPart[i] + year.factor[i] * k2 + year.gradePart[i] + takings[i];
-            out += year.expense;
         }
     }
-    if (year.withSalary) out += year.salary;
     income += in;
     expense += out;
     return in > 0 || out > 0 ? 1 : 0;

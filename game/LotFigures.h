@@ -44,6 +44,9 @@ public:
         std::array<double, kMonths> factor{}, fixedPart{}, gradePart{};
         bool withSalary = false;
         double salary = 0;  // the owner's salaries for the type, per cell
+        // A lot's expense over the months: every month's expense, then the
+        // salaries, added up in that order (it takes nothing of the lot).
+        double out = 0;
     };
     // The terms of a lot of the type whose owner has the grade term; month
     // -1: the whole year; with withSalary and an owner its salaries. The

@@ -96,11 +96,8 @@ public:
     CLotNeighbourhood* Neighbourhood(int area, CCellPoint cell, Make make) {
         SCellEntry* entry = Cell(area, cell);
         if (!entry) return nullptr;
-        if (entry->neighbourhood < 0) {
-            entry->neighbourhood = static_cast<int32_t>(m_neighbourhoods.size());
-            m_neighbourhoods.push_back(make());
-        }
-        return &m_neighbourhoods[static_cast<size_t>(entry->neighbourhood)];
+        if (!entry->neighbourhood) entry->neighbourhood = &m_neighbourhoods.emplace_back(make());
+        return entry->neighbourhood;
     }
 
     // The price of the cell's land with no structure on it (see CMapDoc::
@@ -151,13 +148,13 @@ private:
     // the area's grid.
     template <typename T>
     T* CellEntry(std::vector<std::vector<T>>& table, int area, int x, int y, const T& fresh);
-    // What the pass keeps of one cell: its row (null while none), the
-    // place of its neighbourhood (-1 while none), its land price, whether
-    // it is a home field (-1 while not known).
+    // What the pass keeps of one cell: its row and its neighbourhood (null
+    // while none), its land price, whether it is a home field (-1 while not
+    // known).
     static constexpr int32_t kUnknownPrice = INT32_MIN;
     struct SCellEntry {
         SGain* row = nullptr;
-        int32_t neighbourhood = -1;
+        CLotNeighbourhood* neighbourhood = nullptr;
         int32_t landPrice = kUnknownPrice;
         int8_t homeField = -1;
     };

@@ -340,11 +340,19 @@ bool CSiteLotValues::LaidAs(CCellPoint first, uint64_t placed, int companies) co
     return m_first == first && PlacedLots(companies, onMap) && onMap == placed;
 }
 
-bool CSiteLotValues::PlacedLotsStandAlone() const {
-    if (!m_reusable || !m_trial) return false;
-    const CBD* type = m_map.GetStructureType(m_number - 1);
-    if (!type || StructureCode::StadiumKindOfCode(type->GetTypeCode()) >= 0) return false;
-    return type->GetEffectRadius() <= 0 || type->GetEffect(m_number) == 0.0;
+bool CSiteLotValues::PlacedLotsStandAlone() {
+    if (!m_reusable || !m_trial || m_number < 1) return false;
+    // A type's answer is kept for the object's life: the map's types stay
+    // as they are.
+    const size_t n = static_cast<size_t>(m_number);
+    if (n >= m_standAlone.size()) m_standAlone.resize(n + 1, -1);
+    int8_t& standAlone = m_standAlone[n];
+    if (standAlone < 0) {
+        const CBD* type = m_map.GetStructureType(m_number - 1);
+        standAlone = type && StructureCode::StadiumKindOfCode(type->GetTypeCode()) < 0 &&
+                     (type->GetEffectRadius() <= 0 || type->GetEffect(m_number) == 0.0);
+    }
+    return standAlone != 0;
 }
 
 bool CSiteLotValues::TakesStable(const SCell& cell, int x, int y) const {

@@ -97,7 +97,7 @@ public:
     // rectangle holds them: the type has no effect on its own kind (so the
     // rectangle's cells add nothing to their environment) and is no stadium
     // (whose draw is rated from its surroundings).
-    bool PlacedLotsStandAlone() const;
+    bool PlacedLotsStandAlone();
     int PlacedNumber() const { return m_number; }
     // The placed rectangle: its first cell and the site.
     CCellPoint PlacedFirst() const { return m_first; }
@@ -239,4 +239,6 @@ private:
     std::vector<SLot> m_listing;
     std::deque<CVDoc::SLotStanding> m_standings;
     std::function<double(int x, int y)> m_worker;
+    // PlacedLotsStandAlone by structure number; -1 while not known.
+    std::vector<int8_t> m_standAlone;
 };
