@@ -67,7 +67,7 @@ CSiteGains::SCellEntry* CSiteGains::FindCell(int area, CCellPoint cell) {
     return entry;
 }
 
-std::span<CSiteGains::SGain> CSiteGains::Row(int area, CCellPoint cell) {
+std::span<CSiteGains::SGain> CSiteGains::MakeRow(int area, CCellPoint cell) {
     SCellEntry* entry = Cell(area, cell);
     if (!entry || m_typeCount == 0) return {};
     if (!entry->row) {
@@ -89,7 +89,7 @@ CSiteGains::SLotValue* CSiteGains::LotValue(int area, CCellPoint cell) {
     return CellEntry(m_lotValues, area, cell.x, cell.y, SLotValue{});
 }
 
-CSiteGains::SKeptYearTerms* CSiteGains::YearTermsEntry(int area, int type) {
+CSiteGains::SKeptYearTerms* CSiteGains::MakeYearTerms(int area, int type) {
     if (area < 0 || area >= m_map.GetAreaCount() || type < 0 ||
         static_cast<size_t>(type) >= m_typeCount)
         return nullptr;

@@ -65,7 +65,13 @@ public:
     // The cell's entries, one per structure type in table order, all
     // unknown on the first ask; empty for a cell off the area's grid. The
     // row stays where it is while the object lives.
-    std::span<SGain> Row(int area, CCellPoint cell);
+    std::span<SGain> Row(int area, CCellPoint cell) {
+        // A placed structure's lots ask for their rows one after another:
+        // a made row of the last cell is answered inline.
+        if (m_lastEntry && m_lastEntry->row && area == m_lastArea && cell == m_lastCell)
+            return {m_lastEntry->row, m_typeCount};
+        return MakeRow(area, cell);
+    }
 
     // Whether the company may build on the cell, asked of `check` once per
     // cell in the pass; a cell off the grid is asked every time. reused:
@@ -143,7 +149,16 @@ private:
         bool known = false;
         CLotFigures::SYearTerms terms;
     };
-    SKeptYearTerms* YearTermsEntry(int area, int type);
+    SKeptYearTerms* YearTermsEntry(int area, int type) {
+        const size_t a = static_cast<size_t>(area), t = static_cast<size_t>(type);
+        if (a < m_yearTerms.size() && t < m_yearTerms[a].size()) return &m_yearTerms[a][t];
+        return MakeYearTerms(area, type);
+    }
+    // YearTermsEntry for an area whose entries are not made yet (or out
+    // of range).
+    SKeptYearTerms* MakeYearTerms(int area, int type);
+    // Row for a cell whose row is not at hand.
+    std::span<SGain> MakeRow(int area, CCellPoint cell);
     // The cell's entry in a per-area, per-cell table; null for a cell off
     // the area's grid.
     template <typename T>

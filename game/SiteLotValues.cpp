@@ -262,8 +262,19 @@ void CSiteLotValues::FindLotCells(const std::vector<CVDoc::SOwnedLot>& before, i
     };
     m_beforeCells.clear();
     for (const CVDoc::SOwnedLot& lot : before) m_beforeCells.push_back(place(lot.x, lot.y));
-    m_lotCells.clear();
-    for (const SLot& lot : SiteLots(companies)) m_lotCells.push_back(place(lot.x, lot.y));
+    // With no pending construction laid, the site's lots are the lots
+    // before any trial (which lists the lots of the box as the map stands,
+    // in the same order); the checking mode compares them with the map
+    // when a trial is laid.
+    if (!m_lotsFound) {
+        m_lots.clear();
+        for (const CVDoc::SOwnedLot& lot : before) m_lots.push_back({lot.x, lot.y, lot.owner});
+        m_lotsFound = true;
+        m_lotCells = m_beforeCells;
+    } else {
+        m_lotCells.clear();
+        for (const SLot& lot : SiteLots(companies)) m_lotCells.push_back(place(lot.x, lot.y));
+    }
     m_lotCellsFound = true;
 }
 

@@ -84,7 +84,9 @@ public:
     // TakenLots for a reusable trial begun but not laid on the map, which
     // would make every cell of its rectangle a lot of company `owner`
     // (placed: those cells as TakenLots has them); null when a lot cannot
-    // be judged without the trial laid.
+    // be judged without the trial laid. Only for a company without pending
+    // constructions in the area: `before` lists the owned lots of the box
+    // as the map stands, row by row, and serves as the site's lots.
     const SShapeLots* UnlaidTakenLots(const std::vector<CVDoc::SOwnedLot>& before, int companies,
                                       int owner, uint64_t placed);
     // Whether the trial begun and laid has its rectangle at `first` and
