@@ -354,9 +354,14 @@ bool CComCommand::AddTakenLots(int area, const std::vector<CVDoc::SOwnedLot>& be
 
 double CComCommand::WeighedGain(const std::vector<double>& change,
                                 const std::vector<double>& weights) const {
+    // Most companies' incomes do not change. Their terms are +0 or -0 (the
+    // weights are finite), and adding a zero leaves the sum as it is: the
+    // sum starts at +0 and, rounded to nearest, never becomes -0.
     double gain = 0.0;
-    for (size_t c = 0; c < change.size(); ++c)
+    for (size_t c = 0; c < change.size(); ++c) {
+        if (change[c] == 0.0) continue;
         gain += static_cast<int>(c) == m_companyIndex ? change[c] : -change[c] * weights[c];
+    }
     return gain;
 }
 

@@ -19,7 +19,13 @@ void CSiteLotValues::Reset(int area, CCellPoint site, int radius) {
     m_area = area;
     m_site = site;
     m_radius = std::max(radius, 0);
-    m_cells.assign(static_cast<size_t>((2 * m_radius + 1) * (2 * m_radius + 1)), SCell{});
+    const size_t cells = static_cast<size_t>((2 * m_radius + 1) * (2 * m_radius + 1));
+    ++m_stamp;
+    // A stamp of 0 is no site's; after a wrap every entry is cleared.
+    if (m_cells.size() != cells || m_stamp == 0) {
+        m_cells.assign(cells, SCell{});
+        m_stamp = 1;
+    }
     m_trial = nullptr;
     m_pendingCells = 0;
     m_number = 0;
@@ -58,7 +64,8 @@ CSiteLotValues::SCell* CSiteLotValues::BoxCell(int x, int y) {
     const size_t side = static_cast<size_t>(2 * m_radius + 1);
     SCell& cell =
         m_cells[static_cast<size_t>(dy + m_radius) * side + static_cast<size_t>(dx + m_radius)];
-    if (!cell.known) {
+    if (cell.stamp != m_stamp) {
+        cell = SCell{};
         const CMapData& record = m_map.GetArea(m_area);
         cell.raw = record.GetStructureAt(x, y, 0);
         cell.anchor = record.GetAnchorCell(x, y);
@@ -67,7 +74,7 @@ CSiteLotValues::SCell* CSiteLotValues::BoxCell(int x, int y) {
             cell.type && StructureCode::StadiumKindOfCode(cell.type->GetTypeCode()) >= 0;
         cell.radius = cell.type ? std::max(cell.type->GetEffectRadius(), 0) : 0;
         cell.nearPending = m_trial->Touches(x, y, cell.radius, m_pendingCells);
-        cell.known = true;
+        cell.stamp = m_stamp;
     }
     // A covered cell whose anchor lies off the grid stands for no structure
     // the trials can keep.

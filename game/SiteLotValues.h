@@ -143,7 +143,9 @@ public:
 private:
     static constexpr int32_t kUnknown = -1, kNone = -2;
     struct SCell {
-        bool known = false;  // the fields below are looked up
+        // The fields below are looked up for the site whose stamp this is
+        // (m_stamp), else not known.
+        uint32_t stamp = 0;
         int raw = 0;         // the structure layer
         CCellPoint anchor;   // the anchor of a covered cell
         const CBD* type = nullptr;
@@ -224,6 +226,9 @@ private:
     CCellPoint m_first;
     bool m_reusable = false;
     std::vector<SCell> m_cells;
+    // The stamp of the site's cell entries; each site has its own, so that
+    // the entries of the last site need not be cleared.
+    uint32_t m_stamp = 0;
     // The site's lots with the pending constructions laid, once found.
     std::vector<SLot> m_lots;
     bool m_lotsFound = false;
