@@ -181,7 +181,8 @@ private:
     // for the site.
     struct SSiteTrial {
         // The lots near the site before any trial and the site's lot values,
-        // looked up by the first trial that lays a structure there.
+        // looked up by the first trial that lays a structure there (see
+        // `listed`; the lot values are begun afresh for each site).
         std::vector<CVDoc::SOwnedLot> before;
         std::optional<CSiteLotValues> values;
         // The trial that lays the pending constructions and a type on the
@@ -193,7 +194,7 @@ private:
         int64_t incomeCost = 0, allowance = 0;
         // The divisor of the gain's spread.
         int spread = 1;
-        // The site's gains kept by the construction pass, else null.
+        // The site's gains kept by the construction pass, else empty.
         std::span<CSiteGains::SGain> gains;
         // What the trials at one site share and nothing there changes,
         // looked up by the first that needs it: the owners' consent ranges,

@@ -20,7 +20,6 @@
 #include "model/BD.h"
 #include "model/CellPoint.h"
 
-class CBD;
 class CMapTrial;
 
 class CSiteLotValues final : public CVDoc::ILotSelection {

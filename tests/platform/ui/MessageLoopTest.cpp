@@ -146,15 +146,22 @@ TEST_F(MessageLoopTest, TimerFiresOncePerPeriod) {
     CClock::SetTimeScale(1);
     CRecorderWnd w;
     ASSERT_TRUE(w.CreatePopup());
-    w.SetTimer(1, 40);
+    // The periods count from the setting of the timer: the clock starts
+    // before it, or a tick that comes on time would look early by the
+    // moment between the two.
+    constexpr int64_t kPeriod = 40;
     const auto start = Clock::now();
+    w.SetTimer(1, kPeriod);
     // A loaded machine may oversleep a period: wait for three ticks however
     // long they take, and count that no tick came early.
     EXPECT_TRUE(CMessageLoop::WaitDispatching(5000, [&] { return w.Timers().size() >= 3; }));
     const int64_t elapsed = MsSince(start);
     const auto fired = static_cast<int64_t>(w.Timers().size());
     EXPECT_GE(fired, 3);
-    EXPECT_LE(fired, elapsed / 40);
+    // The loop's clock counts whole milliseconds, so a period may end up
+    // to a millisecond before its time; the measured span is whole
+    // milliseconds too.
+    EXPECT_GE(elapsed + 1, fired * (kPeriod - 1)) << "a tick came more than a millisecond early";
 }
 
 TEST_F(MessageLoopTest, TimerIdsBelongToTheirWindow) {
