@@ -23,7 +23,10 @@ CLotNeighbourhood::CLotNeighbourhood(const CMapData& area, CCellPoint cell, CCel
     const auto structures = area.Cells(CMapData::layerStructure);
     const ptrdiff_t centre =
         area.IsInGrid(cell.x, cell.y) ? static_cast<ptrdiff_t>(area.CellIndex(cell.x, cell.y)) : 0;
-    std::vector<SEntry> entries;
+    // The widest radius' list is made in the same room for every
+    // neighbourhood of the thread: thousands are made a month.
+    thread_local std::vector<SEntry> entries;
+    entries.clear();
     for (const CEnvironmentWeights::SNeighbour& n : m_table->Neighbours(m_reach)) {
         const int x = cell.x + n.dx, y = cell.y + n.dy;
         if (!inside && !area.IsInGrid(x, y)) continue;

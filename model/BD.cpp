@@ -245,6 +245,13 @@ bool CBD::IsDestructible() const {
     return m_typeCode != StructureCode::kRubble && CanBeBuiltOver();
 }
 
+double CBD::EffectOffTable(int structureNumber) const {
+    // The table reaches the last number that has an entry, unless an entry
+    // lies beyond what is indexed.
+    if (structureNumber > 0 && !m_effectsBeyondTable) return 0.0;
+    return SearchEffect(structureNumber);
+}
+
 double CBD::SearchEffect(int structureNumber) const {
     if (structureNumber == 0) return 0.0;
     for (const CEfct& effect : m_effects) {

@@ -115,14 +115,10 @@ public:
     // values ask it for every neighbour of every lot: the usual numbers are
     // answered from a table by number, kept with the effect list.
     double GetEffect(int structureNumber) const {
-        if (structureNumber > 0) {
-            const size_t number = static_cast<size_t>(structureNumber);
-            if (number < m_effectByNumber.size()) return m_effectByNumber[number];
-            // The table reaches the last number that has an entry, unless
-            // an entry lies beyond what is indexed.
-            if (!m_effectsBeyondTable) return 0.0;
-        }
-        return SearchEffect(structureNumber);
+        const size_t number = static_cast<size_t>(structureNumber);
+        if (structureNumber > 0 && number < m_effectByNumber.size())
+            return m_effectByNumber[number];
+        return EffectOffTable(structureNumber);
     }
 
     // The table index the map stores in a type; the network type record
@@ -201,6 +197,8 @@ public:
     static constexpr int kEffectsPerRecord = 15;
 
 private:
+    // GetEffect for a number the table by number does not hold.
+    double EffectOffTable(int structureNumber) const;
     // GetEffect by a walk through the effect list.
     double SearchEffect(int structureNumber) const;
     // Makes m_effectByNumber from m_effects.
