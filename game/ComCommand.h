@@ -381,10 +381,8 @@ private:
         SSiteTerms m_terms;
     };
     // The trials' shared terms of the site being rated, kept from one site
-    // to the next for the room of their lists; in use while a site is
-    // rated.
+    // to the next for the room of their lists.
     SSiteTrial m_siteTrial;
-    bool m_siteTrialInUse = false;
     // TypeBonus by type index, once worked out; kNoBonus while not.
     static constexpr int kNoBonus = INT_MIN;
     std::vector<int> m_typeBonus;

@@ -874,16 +874,8 @@ bool CComCommand::ChooseStructureForSite(int area, CCellPoint site, int office, 
     if (CReuseCheck* check = CReuseCheck::Active(); check && !fresh)
         check->Compare(CReuseCheck::eRATING, terms == MakeSiteTerms(office),
                        "the terms shared by the sites of a loop");
-    // A site is rated within another's rating only if a rule ever asks for
-    // it; such a site has its own terms.
-    std::optional<SSiteTrial> nested;
-    SSiteTrial& shared = m_siteTrialInUse ? nested.emplace() : m_siteTrial;
-    struct SInUse {
-        bool& flag;
-        bool was;
-        ~SInUse() { flag = was; }
-    } inUse{m_siteTrialInUse, m_siteTrialInUse};
-    m_siteTrialInUse = true;
+    // Rating a type never rates another site, so one set of terms serves.
+    SSiteTrial& shared = m_siteTrial;
     shared.Reset();
     shared.weights = terms.weights;
     shared.incomeCost = terms.incomeCost;
