@@ -2,33 +2,51 @@
 
 #include <algorithm>
 
+#include "judge/SunkenFrame.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
 
 namespace judge {
 
 void CMapChildDrag::Begin(CWnd& wnd, CPoint point) {
+    CWnd* parent = wnd.GetParent();
+    if (!parent) return;
     m_dragging = true;
     m_start = point;
     wnd.ClientToScreen(&m_start);
+    wnd.GetWindowRect(&m_startRect);
+    m_frame = m_startRect;
+    parent->ScreenToClient(&m_startRect);
     wnd.SetCapture();
+    DrawSunkenFrame(&m_frame, nullptr);
+}
+
+CRect CMapChildDrag::Target(CWnd& wnd, CPoint point) const {
+    CPoint end = point;
+    wnd.ClientToScreen(&end);
+    CRect rect = m_startRect;
+    rect.OffsetRect(end.x - m_start.x, end.y - m_start.y);
+    CRect client;
+    if (CWnd* parent = wnd.GetParent()) parent->GetClientRect(&client);
+    return KeptInside(rect, client.Size());
+}
+
+void CMapChildDrag::Move(CWnd& wnd, CPoint point) {
+    CWnd* parent = wnd.GetParent();
+    if (!m_dragging || !parent) return;
+    CRect frame = Target(wnd, point);
+    parent->ClientToScreen(&frame);
+    if (frame == m_frame) return;
+    DrawSunkenFrame(&frame, &m_frame);
+    m_frame = frame;
 }
 
 void CMapChildDrag::End(CWnd& wnd, CPoint point) {
     if (!m_dragging) return;
     m_dragging = false;
+    DrawSunkenFrame(nullptr, &m_frame);
     CWnd::ReleaseCapture();
-    CWnd* parent = wnd.GetParent();
-    if (!parent) return;
-    CPoint end = point;
-    wnd.ClientToScreen(&end);
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-    rect.OffsetRect(end.x - m_start.x, end.y - m_start.y);
-    CRect client;
-    parent->GetClientRect(&client);
-    wnd.MoveWindow(KeptInside(rect, client.Size()), TRUE);
+    if (wnd.GetParent()) wnd.MoveWindow(Target(wnd, point), TRUE);
 }
 
 CRect CMapChildDrag::KeptInside(const CRect& rect, CSize parent) {

@@ -179,6 +179,12 @@ void CMapDirectWnd::OnLButtonUp(UINT flags, CPoint point) {
 
 void CMapDirectWnd::OnMouseMove(UINT flags, CPoint point) {
     (void)flags;
+    // While the dial is dragged only its frame moves: a repaint of the dial
+    // would take the frame's pixels on it along.
+    if (m_drag.IsDragging()) {
+        m_drag.Move(*this, point);
+        return;
+    }
     const int hovered = HitTest(point);
     if (hovered == m_hovered) return;
     m_hovered = hovered;

@@ -89,6 +89,11 @@ void CMapNameWnd::OnLButtonUp(UINT flags, CPoint point) {
     m_drag.End(*this, point);
 }
 
+void CMapNameWnd::OnMouseMove(UINT flags, CPoint point) {
+    (void)flags;
+    m_drag.Move(*this, point);
+}
+
 void CMapNameWnd::OnRButtonUp(UINT flags, CPoint point) {
     (void)flags;
     CMapChildDrag::ShowMenu(*this, point);

@@ -1,6 +1,7 @@
 // The judgment's map frame and its two small windows: the dial's targets
-// and turns, the name strip kept inside the map, docking on resize and the
-// background of a frame one pixel high.
+// and turns, the name strip kept inside the map, docking on resize, the
+// background of a frame one pixel high, the area menu of a right click, the
+// drag frame and scrolling by the keys and the bars.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "model/MapBackground.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/SystemMetrics.h"
 
 namespace {
 
@@ -205,6 +208,111 @@ TEST_F(MapFrameTest, AFrameOnePixelHighPaintsTheFirstColour) {
     map.Paint(dc, 50, 1);
     for (int x : {0, 25, 49}) EXPECT_EQ(dc.GetPixel(x, 0), first) << x;
     dc.SelectObject(old);
+}
+
+// ---------------------------------------------------------------- menus, drags and keys
+
+class MapFrameInputTest : public MapFrameTest {
+protected:
+    // A grid larger than the window.
+    SJudgmentFileOptions FileOptions() const override {
+        SJudgmentFileOptions options;
+        options.map.gridWidth = 40;
+        options.map.gridHeight = 30;
+        return options;
+    }
+    // The map in a window small enough for both scroll bars.
+    CMapFrameWnd& ShowScrolledMap() {
+        CMapFrameWnd& map = ShowMap();
+        map.MoveWindow(0, 0, 200, 150, TRUE);
+        CMessageLoop::PumpPending();
+        return map;
+    }
+    static SCROLLINFO Bar(CMapFrameWnd& map, int bar) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        map.GetScrollInfo(bar, &info, SIF_ALL);
+        return info;
+    }
+    // A right click on the map; the keys posted before it choose from the
+    // menu it opens (the choice comes as a posted command).
+    void RightClickChoosing(CMapFrameWnd& map, int downs) {
+        for (int i = 0; i < downs; ++i) frame->PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+        frame->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+        map.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, At(CPoint(100, 80)));
+        map.SendMessage(WM_RBUTTONUP, 0, At(CPoint(100, 80)));
+        CMessageLoop::WaitDispatching(20, [] { return false; });
+    }
+    // What the map shows, children included.
+    std::vector<COLORREF> Shown(CMapFrameWnd& map) {
+        std::vector<COLORREF> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(map.GrabPixels(pixels, w, h));
+        shownWidth = w;
+        return pixels;
+    }
+    int shownWidth = 0;
+};
+
+// Dragging either small window draws the xor frame where it will go, in
+// the halftone pattern over the map and both windows; the release takes
+// the frame away and moves the window there.
+TEST_F(MapFrameInputTest, ADraggedWindowShowsItsFrameWhileTheMouseMoves) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    map.GetNameStrip().ComputeDefaultSize();
+    struct Case {
+        const char* name;
+        CWnd* wnd;
+        CPoint press;  // off the dial's targets
+        CSize travel;
+    };
+    const std::vector<Case> cases = {
+        {"name strip", &map.GetNameStrip(), CPoint(5, 5), CSize(60, -40)},
+        {"dial", &map.GetDial(), CPoint(1, 1), CSize(80, 50)},
+    };
+    const int thickness = GetSystemMetrics(SM_CXFRAME);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessageLoop::PumpPending();
+        const std::vector<COLORREF> before = Shown(map);
+        CRect start;
+        c.wnd->GetWindowRect(&start);
+        CRect mapRect;
+        map.GetWindowRect(&mapRect);
+
+        c.wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(c.press));
+        const CPoint to(c.press.x + c.travel.cx, c.press.y + c.travel.cy);
+        c.wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(to));
+        const std::vector<COLORREF> during = Shown(map);
+        ASSERT_EQ(during.size(), before.size());
+        CRect outer = start;
+        outer.OffsetRect(c.travel.cx, c.travel.cy);
+        CRect inner = outer;
+        inner.DeflateRect(thickness, thickness);
+        int inverted = 0;
+        for (size_t i = 0; i < during.size(); ++i) {
+            const CPoint screen(mapRect.left + static_cast<int>(i) % shownWidth,
+                                mapRect.top + static_cast<int>(i) / shownWidth);
+            const bool band = outer.PtInRect(screen) && !inner.PtInRect(screen);
+            const bool odd = ((screen.x + screen.y) & 1) != 0;
+            const COLORREF b = before[i];
+            const COLORREF expected =
+                band && odd ? RGB(255 - GetRValue(b), 255 - GetGValue(b), 255 - GetBValue(b)) : b;
+            ASSERT_EQ(during[i], expected) << screen.x << "," << screen.y;
+            inverted += band && odd ? 1 : 0;
+        }
+        EXPECT_GT(inverted, thickness * outer.Width());
+
+        c.wnd->SendMessage(WM_LBUTTONUP, 0, At(to));
+        CRect moved;
+        c.wnd->GetWindowRect(&moved);
+        EXPECT_EQ(moved, outer);
+        // Nothing of the frame is left: the map looks as freshly painted.
+        const std::vector<COLORREF> after = Shown(map);
+        map.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        EXPECT_TRUE(after == Shown(map));
+    }
 }
 
 }  // namespace
