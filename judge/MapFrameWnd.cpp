@@ -15,6 +15,7 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
+#include "resources/JudgeIds.h"
 
 namespace judge {
 
@@ -24,11 +25,28 @@ constexpr double kFullTurn = 6.2831852;
 constexpr COLORREF kDefaultTop = RGB(255, 255, 255);
 constexpr COLORREF kDefaultBottom = RGB(63, 63, 63);
 
-const COptionData* Options() {
+CMainFrame* MainFrame() {
     CArboApp* app = CArboApp::Get();
-    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    return app ? app->GetMainFrame() : nullptr;
+}
+
+const COptionData* Options() {
+    CMainFrame* frame = MainFrame();
     return frame ? &frame->GetOptions() : nullptr;
 }
+
+// The keys that move the picture, each as a scroll bar's arrow or page
+// area would.
+struct SKeyScroll {
+    int key;
+    int bar;
+    UINT code;
+};
+constexpr SKeyScroll kScrollKeys[] = {
+    {VK_LEFT, SB_HORZ, SB_LINEUP}, {VK_RIGHT, SB_HORZ, SB_LINEDOWN},
+    {VK_UP, SB_VERT, SB_LINEUP},   {VK_DOWN, SB_VERT, SB_LINEDOWN},
+    {VK_PRIOR, SB_VERT, SB_PAGEUP}, {VK_NEXT, SB_VERT, SB_PAGEDOWN},
+};
 
 // An empty map for a frame without a document.
 const ::CMapDoc& EmptyMap() {
@@ -233,19 +251,27 @@ void CMapFrameWnd::UpdateScrollBars() {
 }
 
 void CMapFrameWnd::Scroll(int bar, UINT code, UINT pos) {
+    // A bar that is not shown keeps the range it last had: the picture
+    // fits that way and stays where it is.
+    if (!(GetStyle() & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL))) return;
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     if (!GetScrollInfo(bar, &info, SIF_ALL)) return;
     const int page = static_cast<int>(info.nPage);
+    // An arrow moves the picture by a twentieth of the window, as in the
+    // game's map: a pixel a click would hardly move it at all.
+    const int step = CMapGeometry::LineStep(page);
     int& current = bar == SB_HORZ ? m_scrollX : m_scrollY;
     int64_t next = current;
     switch (code) {
-        case SB_LINEUP: next -= 1; break;
-        case SB_LINEDOWN: next += 1; break;
+        case SB_LINEUP: next -= step; break;
+        case SB_LINEDOWN: next += step; break;
         case SB_PAGEUP: next -= page; break;
         case SB_PAGEDOWN: next += page; break;
         case SB_THUMBPOSITION:
         case SB_THUMBTRACK: next = static_cast<int>(pos); break;
+        case SB_TOP: next = info.nMin; break;
+        case SB_BOTTOM: next = info.nMax; break;
         case SB_ENDSCROLL: Invalidate(FALSE); return;
         default: return;
     }
@@ -261,6 +287,38 @@ void CMapFrameWnd::OnHScroll(UINT code, UINT pos, CWnd* scrollBar) {
 void CMapFrameWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
     (void)scrollBar;
     Scroll(SB_VERT, code, pos);
+}
+
+// ---------------------------------------------------------------- mouse and keys
+
+// A click on the map takes the keyboard, so that the arrow keys move the
+// picture from then on.
+void CMapFrameWnd::OnLButtonDown(UINT flags, CPoint point) {
+    SetFocus();
+    CWnd::OnLButtonDown(flags, point);
+}
+
+void CMapFrameWnd::OnRButtonDown(UINT flags, CPoint point) {
+    SetFocus();
+    CWnd::OnRButtonDown(flags, point);
+}
+
+// The map itself offers the main window's menu of the areas (once the
+// results are out; the frame's command says when).
+void CMapFrameWnd::OnRButtonUp(UINT flags, CPoint point) {
+    (void)flags;
+    (void)point;
+    if (CMainFrame* frame = MainFrame()) frame->SendMessage(WM_COMMAND, judge_ids::kMapPopup, 0);
+}
+
+void CMapFrameWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    for (const SKeyScroll& k : kScrollKeys) {
+        if (static_cast<UINT>(k.key) != key) continue;
+        Scroll(k.bar, k.code, 0);
+        Scroll(k.bar, SB_ENDSCROLL, 0);
+        return;
+    }
+    CWnd::OnKeyDown(key, repeat, flags);
 }
 
 // ---------------------------------------------------------------- turning
@@ -336,8 +394,7 @@ void CMapFrameWnd::AnimateTurn(int turns, int stepWait) {
     const int oldMode = dc.SetROP2(R2_NOTXORPEN);
     const int drawn = kTurnSteps - kTurnTrail;
     auto outline = [&](int j) { return TurnOutline(from, to, turns, double(j) / drawn); };
-    CArboApp* app = CArboApp::Get();
-    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    CMainFrame* frame = MainFrame();
     for (int j = 0; j < kTurnSteps; ++j) {
         if (j < drawn) DrawOutline(dc, outline(j), at);
         // Drawing an outline again in this mode takes it away.

@@ -3,8 +3,10 @@
 // cells as the game's map window paints them (ground blocks, land, owner
 // outlines, structures), in the document's view direction and at the
 // options' zoom, with scroll bars when the picture is larger than the
-// window. The direction dial and the area name strip float on it; a turn
-// of the view is shown by the grid's outline turning.
+// window; after a click the keys scroll it too, and a right click opens the
+// main window's menu of the areas. The direction dial and the area name
+// strip float on it; a turn of the view is shown by the grid's outline
+// turning.
 
 #include <array>
 #include <memory>
@@ -77,6 +79,11 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    // The arrow keys scroll by a line, Page Up and Page Down by a page.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
 private:
     // The grid's four corners at height 0 in a direction, screen pixels.

@@ -254,6 +254,28 @@ protected:
     int shownWidth = 0;
 };
 
+TEST_F(MapFrameInputTest, ARightClickOnTheMapOpensTheAreaMenuOnceTheResultsAreOut) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    ASSERT_EQ(frame->GetDocument()->GetMap().GetAreaCount(), 2);
+    // During the announcement the click opens nothing (no keys wait: they
+    // would go to the map).
+    map.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, At(CPoint(100, 80)));
+    map.SendMessage(WM_RBUTTONUP, 0, At(CPoint(100, 80)));
+    EXPECT_EQ(view->GetShownArea(), 0);
+    EXPECT_EQ(CWnd::GetFocus(), &map);
+
+    frame->SetResultsShown(true);
+    // The area on show is left out: the first entry is the second area.
+    RightClickChoosing(map, 1);
+    EXPECT_EQ(view->GetDisplayMode(), judge::CArboView::kModeMap);
+    EXPECT_EQ(view->GetShownArea(), 1);
+    // Then the first area, the separator and "Undisplay map".
+    RightClickChoosing(map, 2);
+    EXPECT_EQ(view->GetDisplayMode(), 0);
+    EXPECT_FALSE(map.IsWindowVisible());
+}
+
 // Dragging either small window draws the xor frame where it will go, in
 // the halftone pattern over the map and both windows; the release takes
 // the frame away and moves the window there.
@@ -313,6 +335,67 @@ TEST_F(MapFrameInputTest, ADraggedWindowShowsItsFrameWhileTheMouseMoves) {
         map.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         EXPECT_TRUE(after == Shown(map));
     }
+}
+
+// After a click the arrow keys move the picture as the bars' arrows do: by
+// a twentieth of the window, never past the ends; Page Up and Page Down by
+// the window's height.
+TEST_F(MapFrameInputTest, AfterAClickTheKeysAndTheBarsArrowsScrollTheMap) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowScrolledMap();
+    ASSERT_TRUE(map.GetStyle() & WS_HSCROLL);
+    ASSERT_TRUE(map.GetStyle() & WS_VSCROLL);
+    const SCROLLINFO h = Bar(map, SB_HORZ), v = Bar(map, SB_VERT);
+    const int stepX = static_cast<int>(h.nPage) / 20, stepY = static_cast<int>(v.nPage) / 20;
+    ASSERT_GT(stepX, 1);
+    const int lastY = v.nMax - static_cast<int>(v.nPage) + 1;
+
+    map.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(CPoint(50, 50)));
+    map.SendMessage(WM_LBUTTONUP, 0, At(CPoint(50, 50)));
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_EQ(focus, &map);
+    struct Step {
+        const char* name;
+        UINT message;  // WM_KEYDOWN, WM_HSCROLL or WM_VSCROLL
+        WPARAM what;
+        int x, y;
+    };
+    const std::vector<Step> steps = {
+        {"left at the start", WM_KEYDOWN, VK_LEFT, 0, 0},
+        {"right", WM_KEYDOWN, VK_RIGHT, stepX, 0},
+        {"right again", WM_KEYDOWN, VK_RIGHT, 2 * stepX, 0},
+        {"left", WM_KEYDOWN, VK_LEFT, stepX, 0},
+        {"down", WM_KEYDOWN, VK_DOWN, stepX, stepY},
+        {"up", WM_KEYDOWN, VK_UP, stepX, 0},
+        {"page down", WM_KEYDOWN, VK_NEXT, stepX, std::min<int>(v.nPage, lastY)},
+        {"page up", WM_KEYDOWN, VK_PRIOR, stepX, 0},
+        {"the bar's right arrow", WM_HSCROLL, SB_LINEDOWN, 2 * stepX, 0},
+        {"the bar's down arrow", WM_VSCROLL, SB_LINEDOWN, 2 * stepX, stepY},
+        {"the bar's bottom", WM_VSCROLL, SB_BOTTOM, 2 * stepX, lastY},
+        {"down at the bottom", WM_KEYDOWN, VK_DOWN, 2 * stepX, lastY},
+        {"the bar's top", WM_VSCROLL, SB_TOP, 2 * stepX, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.message == WM_KEYDOWN) {
+            focus->SendMessage(WM_KEYDOWN, s.what, 1);
+        } else {
+            map.SendMessage(s.message, s.what, 0);
+            map.SendMessage(s.message, SB_ENDSCROLL, 0);
+        }
+        EXPECT_EQ(map.GetScrollX(), s.x);
+        EXPECT_EQ(map.GetScrollY(), s.y);
+        EXPECT_EQ(map.GetScrollPos(SB_HORZ), s.x);
+        EXPECT_EQ(map.GetScrollPos(SB_VERT), s.y);
+    }
+
+    // A map that fits its window has no bars, and the keys leave it be.
+    map.MoveWindow(0, 0, 4000, 3000, TRUE);
+    CMessageLoop::PumpPending();
+    ASSERT_FALSE(map.GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+    for (WPARAM key : {VK_RIGHT, VK_DOWN, VK_NEXT}) map.SendMessage(WM_KEYDOWN, key, 1);
+    EXPECT_EQ(map.GetScrollX(), 0);
+    EXPECT_EQ(map.GetScrollY(), 0);
 }
 
 }  // namespace
