@@ -1,14 +1,17 @@
-// The judgment's map, results and ranking table on a game played by the
-// simulator with the authored data, drawn in this process and left as PNG
-// files in the gallery folder for a reviewer.
+// The judgment's map (also with its menu of the areas open), results and
+// ranking table on a game played by the simulator with the authored data,
+// drawn in this process and left as PNG files in the gallery folder for a
+// reviewer.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fakes/SimulatedGame.h"
 #include "fakes/GalleryFolder.h"
@@ -25,13 +28,66 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/DC.h"
 #include "platform/ui/AutoAnswer.h"
+#include "resources/JudgeIds.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/detail/MenuTracker.h"
 
 namespace {
 
 using namespace judge;
 namespace fs = std::filesystem;
+
+// Runs a task from inside the nested loop of a pop-up menu: the task is
+// posted to this hidden window before the menu opens.
+class CInMenuTask : public CWnd {
+public:
+    static constexpr UINT kRun = WM_USER + 1;
+    explicit CInMenuTask(std::function<void()> task) : m_task(std::move(task)) {
+        CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        PostMessage(kRun);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kRun) return CWnd::WindowProc(message, wParam, lParam);
+        m_task();
+        return 0;
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
+// The pixels of windows laid over each other as on the screen, cut to a
+// screen rectangle.
+class CScreenPicture {
+public:
+    explicit CScreenPicture(const CRect& screen) : m_screen(screen) {
+        m_dc.CreateCompatibleDC(nullptr);
+        m_bitmap.CreateBitmap(screen.Width(), screen.Height());
+        m_dc.SelectObject(&m_bitmap);
+    }
+    void Add(CWnd& wnd) {
+        std::vector<COLORREF> pixels;
+        int w = 0, h = 0;
+        if (!wnd.GrabPixels(pixels, w, h)) return;
+        CRect at;
+        wnd.GetWindowRect(&at);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                m_dc.SetPixel(at.left + x - m_screen.left, at.top + y - m_screen.top,
+                              pixels[static_cast<size_t>(y * w + x)]);
+    }
+    bool Save(const std::string& path) const { return m_bitmap.SaveToPng(path); }
+
+private:
+    CRect m_screen;
+    CDC m_dc;
+    CBitmap m_bitmap;
+};
 
 class JudgeMapGalleryTest : public ::testing::Test {
 protected:
@@ -161,6 +217,43 @@ TEST_F(JudgeMapGalleryTest, ScreenOnTheAreaPageAndAtTheResults) {
     frame->SetAnnounceStep(18, doc->GetMap().GetAreaCount() - 1);
     frame->OnAnnounceResults();
     Save(*frame, "judge-results.png");
+}
+
+// At the results a right click on the map opens the menu of the areas (the
+// main window's, at the pointer): the area on show is left out.
+TEST_F(JudgeMapGalleryTest, MapWithItsAreaMenuOpen) {
+    ASSERT_TRUE(Simulate(4));
+    ASSERT_TRUE(Start());
+    CAutoAnswer::Set(false);
+    PlaceOwners();
+    CProgramFolder::Override(folder.Folder());
+    frame->SetAnnounceStep(18, doc->GetMap().GetAreaCount() - 1);
+    frame->OnAnnounceResults();
+    frame->SendMessage(WM_COMMAND, judge_ids::kFirstArea, 0);
+    ASSERT_EQ(view->GetDisplayMode(), CArboView::kModeMap);
+    ScrollToMiddle();
+    CMessageLoop::PumpPending();
+    CMapFrameWnd& map = view->GetMapFrame();
+    CRect mapRect;
+    map.GetWindowRect(&mapRect);
+    bool taken = false;
+    CInMenuTask take([&] {
+        CWnd* popup = CMenuTracker::ActivePopup();
+        if (popup) {
+            CRect popupRect;
+            popup->GetWindowRect(&popupRect);
+            CRect shot;
+            shot.UnionRect(mapRect, popupRect);
+            CScreenPicture picture(shot);
+            picture.Add(*frame);
+            picture.Add(*popup);
+            const fs::path png = GalleryFolder() / "judge-map-menu.png";
+            taken = picture.Save(png.string());
+        }
+        frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    frame->BuildMapMenu(CPoint(mapRect.left + 60, mapRect.top + 40));
+    EXPECT_TRUE(taken);
 }
 
 // As many companies as the authored map allows: more than the rows show.
