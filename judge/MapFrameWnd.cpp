@@ -187,8 +187,16 @@ CRect CMapFrameWnd::DockChild(const CRect& child, CSize oldSize, CSize newSize) 
 
 void CMapFrameWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
+    // A scroll bar that comes or goes changes the client too: the children
+    // keep to its edges then as well, or a strip on the bottom edge would
+    // end up under the bar or above the edge.
+    DockChildren(CSize(cx, cy));
     if (m_inScrollLayout) return;
-    const CSize now(cx, cy);
+    UpdateScrollBars();
+    RebuildBackground();
+}
+
+void CMapFrameWnd::DockChildren(CSize now) {
     for (CWnd* child : {static_cast<CWnd*>(&m_dial), static_cast<CWnd*>(&m_name)}) {
         if (!child->IsWindow()) continue;
         CRect rect;
@@ -197,8 +205,6 @@ void CMapFrameWnd::OnSize(UINT type, int cx, int cy) {
         child->MoveWindow(DockChild(rect, m_oldClient, now), TRUE);
     }
     m_oldClient = now;
-    UpdateScrollBars();
-    RebuildBackground();
 }
 
 void CMapFrameWnd::ViewChanged() {

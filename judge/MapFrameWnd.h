@@ -89,6 +89,8 @@ private:
     // The grid's four corners at height 0 in a direction, screen pixels.
     std::array<POINT, 4> GridCorners(int direction) const;
     void BuildBackground(int width, int height);
+    // The children moved for the client's change from its last size to now.
+    void DockChildren(CSize now);
     void DrawOutline(CDC& dc, const std::array<POINT, 4>& corners, CPoint centre);
     void Scroll(int bar, UINT code, UINT pos);
 

@@ -398,4 +398,24 @@ TEST_F(MapFrameInputTest, AfterAClickTheKeysAndTheBarsArrowsScrollTheMap) {
     EXPECT_EQ(map.GetScrollY(), 0);
 }
 
+// The name strip starts on the map's bottom edge and stays there as the
+// map changes size, also when its scroll bars come or go meanwhile (a bar
+// takes its room from the client, and the strip keeps to that edge too).
+TEST_F(MapFrameInputTest, TheNameStripKeepsToTheBottomAsTheBarsComeAndGo) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowScrolledMap();
+    judge::CMapNameWnd& name = map.GetNameStrip();
+    name.ComputeDefaultSize();
+    for (CSize size : {CSize(500, 400), CSize(4000, 3000), CSize(300, 200), CSize(320, 210)}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        map.MoveWindow(0, 0, size.cx, size.cy, TRUE);
+        CRect client, strip;
+        map.GetClientRect(&client);
+        name.GetWindowRect(&strip);
+        map.ScreenToClient(&strip);
+        EXPECT_EQ(strip.left, 0);
+        EXPECT_EQ(strip.bottom, client.bottom);
+    }
+}
+
 }  // namespace
