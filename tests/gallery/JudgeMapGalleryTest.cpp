@@ -220,7 +220,8 @@ TEST_F(JudgeMapGalleryTest, ScreenOnTheAreaPageAndAtTheResults) {
 }
 
 // At the results a right click on the map opens the menu of the areas (the
-// main window's, at the pointer): the area on show is left out.
+// main window's, at the pointer): the area on show is left out. Then the
+// name strip is dragged.
 TEST_F(JudgeMapGalleryTest, MapWithItsAreaMenuOpen) {
     ASSERT_TRUE(Simulate(4));
     ASSERT_TRUE(Start());
@@ -254,6 +255,14 @@ TEST_F(JudgeMapGalleryTest, MapWithItsAreaMenuOpen) {
     });
     frame->BuildMapMenu(CPoint(mapRect.left + 60, mapRect.top + 40));
     EXPECT_TRUE(taken);
+
+    // The name strip dragged up and to the right: its frame shows where it
+    // will go.
+    CMapNameWnd& name = map.GetNameStrip();
+    name.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    name.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(125, 5 - 160));
+    Save(map, "judge-map-drag.png");
+    name.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(125, 5 - 160));
 }
 
 // As many companies as the authored map allows: more than the rows show.
