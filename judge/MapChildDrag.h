@@ -36,9 +36,9 @@ private:
     CRect Target(CWnd& wnd, CPoint point) const;
 
     bool m_dragging = false;
-    CPoint m_start;      // the press, on the screen
-    CRect m_startRect;   // the window at the press, in the parent
-    CRect m_frame;       // the frame drawn last, on the screen
+    CPoint m_start;     // the press, on the screen
+    CRect m_startRect;  // the window at the press, in the parent
+    CRect m_frame;      // the frame drawn last, on the screen
 };
 
 }  // namespace judge

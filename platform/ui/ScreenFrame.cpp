@@ -23,16 +23,18 @@ std::vector<CRect> FrameBands(const CRect& rect, SIZE thickness) {
             CRect(rect.right - cx, rect.top + cy, rect.right, rect.bottom - cy)};
 }
 
+// The checkerboard with its colours the other way round.
+CBrush* MakeShiftedHalftone() {
+    auto* brush = new CBrush;
+    brush->CreatePatternBrush({0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}, RGB(0, 0, 0),
+                              RGB(255, 255, 255));
+    return brush;
+}
+
 // The checkerboard as it falls on a surface whose first pixel lies at
 // `origin` on the screen.
 CBrush* HalftoneAt(QPoint origin) {
-    static CBrush* const brushes[2] = {
-        CBrush::GetHalftoneBrush(), [] {
-            auto* shifted = new CBrush;
-            shifted->CreatePatternBrush({0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA},
-                                        RGB(0, 0, 0), RGB(255, 255, 255));
-            return shifted;
-        }()};
+    static CBrush* const brushes[2] = {CBrush::GetHalftoneBrush(), MakeShiftedHalftone()};
     return brushes[(origin.x() + origin.y()) & 1];
 }
 

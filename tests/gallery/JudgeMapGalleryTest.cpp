@@ -31,9 +31,9 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
 #include "platform/ui/AutoAnswer.h"
-#include "resources/JudgeIds.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/detail/MenuTracker.h"
+#include "resources/JudgeIds.h"
 
 namespace {
 
