@@ -211,6 +211,21 @@ void CMainFrame::RestorePlacement() {
     CWindowPlacement::Set(this, &placement);
 }
 
+// ---------------------------------------------------------------- size
+
+// The founding window is a plain child, not the frame's view: the frame's
+// layout does not place it, so it follows every resize, maximise and
+// restore here.
+void CMainFrame::OnSize(UINT type, int cx, int cy) {
+    CFrameWnd::OnSize(type, cx, cy);
+    if (!m_foundingPhase || !m_establishWnd || !m_establishWnd->IsWindow() ||
+        !m_establishWnd->IsWindowVisible())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_establishWnd->MoveWindow(client);
+}
+
 // ---------------------------------------------------------------- commands
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {

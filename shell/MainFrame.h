@@ -482,6 +482,9 @@ protected:
     // written as a close writes them, and nothing is asked.
     void OnEndSession(BOOL ending);
     void OnDestroy() override;
+    // The bars and the view, and while the founding phase shows its window,
+    // that window over the whole client area.
+    void OnSize(UINT type, int cx, int cy) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateCommand(CCmdUI* ui) override;
     void OnActivateApp(BOOL active, DWORD threadId) override;

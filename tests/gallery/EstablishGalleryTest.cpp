@@ -41,20 +41,30 @@ protected:
         doc.GetEnterprise(0)->SetPresidentName("Ada Marlow");
         doc.GetEnterprise(0)->SetColor(3);
         ASSERT_EQ(doc.SetupEnterprises(), 1);
+    }
+    // The founding window over the whole of a frame's client area of the
+    // size, as the frame opens it.
+    void Open(int width, int height) {
         ASSERT_TRUE(parent.CreateEx(0, "VELMO_3DFaceWindow", "MERCAVO", WS_POPUP | WS_VISIBLE,
-                                    CRect(0, 0, kWidth, kHeight), nullptr, 0));
+                                    CRect(0, 0, width, height), nullptr, 0));
         window = std::make_unique<CEstablishWnd>(doc);
         ASSERT_EQ(window->BuildCandidateList(), 1);
-        ASSERT_TRUE(window->Open(&parent, CRect(0, 0, kWidth, kHeight)));
+        ASSERT_TRUE(window->Open(&parent, CRect(0, 0, width, height)));
         window->EnableWindow(TRUE);
         window->GetLogo().StartAnimation(CEstablishWnd::kLogoPeriodMs);
+    }
+    // The frame resized, restored or maximised: the founding window takes
+    // its new client area.
+    void Resize(int width, int height) {
+        parent.MoveWindow(0, 0, width, height);
+        window->MoveWindow(0, 0, width, height);
     }
     void TearDown() override {
         window.reset();
         if (parent.IsWindow()) parent.DestroyWindow();
         DialogBench::TearDown();
     }
-    void Save(const char* name) {
+    void Save(const std::string& name) {
         EXPECT_TRUE(window->SaveToPng((GalleryFolder() / name).string())) << name;
     }
     // The reports are shown, saved under their names in turn, and closed.
@@ -80,7 +90,7 @@ protected:
     // Saves the window in each wait of the end (the frame service runs one
     // pending message per pump) while "Results" and a recruit line both
     // show; the last such picture stays.
-    void SaveResultsWhileTheyShow(const char* name) {
+    void SaveResultsWhileTheyShow(const std::string& name) {
         frame.pendingMessages.push_back([this, name] {
             const bool showing = Shows("Results", true) && Shows(" recruited ", false);
             if (showing) {
@@ -90,6 +100,47 @@ protected:
             if (!resultsSaved || showing) SaveResultsWhileTheyShow(name);
         });
     }
+    // The first three weeks court the first candidate, the others raise
+    // funds. The third week a few ticks in (the marks show), or the week
+    // given, when the frame is resized to the new size; the hiring by
+    // relation with "Results" and the recruit lines, its cards in their
+    // employers' colours; and the end, after the pairing, with every hired
+    // card. The pictures' names end in the suffix.
+    struct SResize {
+        int week;
+        CSize size;
+    };
+    void PlayTheWeeks(const std::string& suffix) { PlayTheWeeks(suffix, SResize{-1, CSize()}); }
+    void PlayTheWeeks(const std::string& suffix, SResize resize) {
+        for (int w = 0; w < 7; ++w) window->GetEditor().GetWeekRow(w)->SetSelection(w < 3 ? 2 : 0);
+        SaveReports();
+        window->CompleteSchedule(0);
+        bool third = false, ending = false, resized = false;
+        CMessageLoop::WaitDispatching(60000, [&] {
+            if (!resized && window->GetWeek() == resize.week) {
+                Resize(resize.size.cx, resize.size.cy);
+                resized = true;
+            }
+            if (!third && window->GetWeek() == 2 && window->GetWeekTick() == 3) {
+                Save("establish_third_week" + suffix + ".png");
+                third = true;
+            }
+            // The end is queued: its waits take the pictures of the hiring.
+            MSG msg;
+            if (!ending && CMessageLoop::Peek(msg, window.get(), CEstablishWnd::WM_END_PHASE,
+                                              CEstablishWnd::WM_END_PHASE, PM_NOREMOVE)) {
+                ending = true;
+                SaveResultsWhileTheyShow("establish_results" + suffix + ".png");
+            }
+            return !host.postedMessages.empty();
+        });
+        EXPECT_TRUE(third);
+        EXPECT_TRUE(resultsSaved);
+        ASSERT_EQ(host.postedMessages, std::vector<unsigned>{CEstablishWnd::WM_FOUNDING_ENDED});
+        CMessageLoop::PumpPending();
+        Save("establish_end" + suffix + ".png");
+        EXPECT_EQ(reportsSaved, 2);
+    }
 
     CWnd parent;
     std::unique_ptr<CEstablishWnd> window;
@@ -98,40 +149,47 @@ protected:
 };
 
 TEST_F(EstablishGalleryTest, EditingTheSchedule) {
+    Open(kWidth, kHeight);
     window->GetEditor().GetWeekRow(1)->SetSelection(2);
     window->GetEditor().GetWeekRow(2)->SetSelection(3);
     CMessageLoop::PumpPending();
     Save("establish_editing.png");
 }
 
-// The third week a few ticks in (the marks show); the hiring by relation
-// with "Results" and the recruit lines, its cards in their employers'
-// colours; and the end, after the pairing, with every hired card.
-TEST_F(EstablishGalleryTest, TheWeeksAndTheResults) {
-    for (int w = 0; w < 7; ++w) window->GetEditor().GetWeekRow(w)->SetSelection(w < 3 ? 2 : 0);
-    SaveReports();
-    window->CompleteSchedule(0);
-    bool third = false, ending = false;
-    CMessageLoop::WaitDispatching(60000, [&] {
-        if (!third && window->GetWeek() == 2 && window->GetWeekTick() == 3) {
-            Save("establish_third_week.png");
-            third = true;
-        }
-        // The end is queued: its waits take the pictures of the hiring.
-        MSG msg;
-        if (!ending && CMessageLoop::Peek(msg, window.get(), CEstablishWnd::WM_END_PHASE,
-                                          CEstablishWnd::WM_END_PHASE, PM_NOREMOVE)) {
-            ending = true;
-            SaveResultsWhileTheyShow("establish_results.png");
-        }
-        return !host.postedMessages.empty();
-    });
-    EXPECT_TRUE(third);
-    EXPECT_TRUE(resultsSaved);
-    ASSERT_EQ(host.postedMessages, std::vector<unsigned>{CEstablishWnd::WM_FOUNDING_ENDED});
+// The editing screen in a frame of 800 x 600 and one of 1280 x 1024, and
+// the small one after the frame was maximised to the large size and
+// restored to a middle one.
+TEST_F(EstablishGalleryTest, EditingAtTheFramesSizes) {
+    Open(800, 600);
     CMessageLoop::PumpPending();
-    Save("establish_end.png");
-    EXPECT_EQ(reportsSaved, 2);
+    Save("establish_editing_800x600.png");
+    Resize(1280, 1024);
+    CMessageLoop::PumpPending();
+    Save("establish_editing_resized_1280x1024.png");
+    Resize(1024, 700);
+    CMessageLoop::PumpPending();
+    Save("establish_editing_resized_1024x700.png");
+    window.reset();
+    parent.DestroyWindow();
+    Open(1280, 1024);
+    CMessageLoop::PumpPending();
+    Save("establish_editing_1280x1024.png");
+}
+
+TEST_F(EstablishGalleryTest, TheWeeksAndTheResults) {
+    Open(kWidth, kHeight);
+    PlayTheWeeks("");
+}
+
+TEST_F(EstablishGalleryTest, TheWeeksAndTheResultsAt800x600) {
+    Open(800, 600);
+    PlayTheWeeks("_800x600");
+}
+
+// The frame maximised in the second week: the rest of the phase fills it.
+TEST_F(EstablishGalleryTest, TheWeeksAfterAResize) {
+    Open(800, 600);
+    PlayTheWeeks("_resized_1280x1024", {1, CSize(1280, 1024)});
 }
 
 }  // namespace

@@ -23,8 +23,10 @@
 #include "model/PersonData.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveStream.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/KeyState.h"
 #include "resources/MercavoIds.h"
+#include "shell/VView.h"
 
 namespace {
 
@@ -164,6 +166,27 @@ protected:
         EXPECT_LT(shown.typed, SoundedLines(part));
         EXPECT_EQ(lines, CExplainWnd::PartLines(part));
         EXPECT_FALSE(shownAfter);
+    }
+
+    // The founding window covers the frame's whole client area and its
+    // children are laid out for it: the right column at the right edge,
+    // the candidate panel and the editor down to the bottom.
+    void ExpectFillsTheFrame(CEstablishWnd& founding) {
+        CRect client, window;
+        frame->GetClientRect(&client);
+        frame->ClientToScreen(&client);
+        founding.GetWindowRect(&window);
+        EXPECT_EQ(window, client);
+        CRect logo, panel, editor;
+        founding.GetLogo().GetWindowRect(&logo);
+        founding.GetCandidatePanel().GetWindowRect(&panel);
+        founding.GetEditor().GetWindowRect(&editor);
+        EXPECT_EQ(logo.right, client.right);
+        EXPECT_EQ(panel.bottom, client.bottom);
+        EXPECT_EQ(panel.right, logo.left);
+        EXPECT_EQ(editor.bottom, client.bottom);
+        EXPECT_TRUE(founding.GetEditor().IsWindowVisible());
+        EXPECT_TRUE(founding.GetCandidatePanel().IsWindowVisible());
     }
 
     CKeyboardWnd keyboard;
@@ -308,6 +331,51 @@ TEST_F(FoundingEndToEndTest, ACloseDuringTheFoundingAsksToEndTheGame) {
     Run();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), question), 2);
     EXPECT_FALSE(frame->IsWindow());
+}
+
+// The last run ended maximised and stored so: the next run's frame opens
+// maximised, and the new game's founding window fills it. It follows the
+// frame as the person restores it, maximises it again and drags its edge,
+// and the main view, hidden meanwhile, is not shown by any of it.
+TEST_F(FoundingEndToEndTest, TheFoundingWindowFollowsTheFrame) {
+    CAutoAnswer::Set(false);
+    CProfile(root.Path().string() + "/config/QUELF/MERCAVO-1.0.ini")
+        .WriteProfileString("Window Layout", "MainWindow", "2,3,-1,-1,-1,-1,40,30,680,510");
+    PlayAtThisMachine(1);
+    Start();
+    Run();
+    CEstablishWnd* founding = FoundingWindow();
+    ASSERT_NE(founding, nullptr);
+    ASSERT_TRUE(frame->IsZoomed());
+    ExpectFillsTheFrame(*founding);
+    CRect maximised;
+    frame->GetClientRect(&maximised);
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool zoomed;
+    };
+    const Step steps[] = {
+        {"restored", [&] { frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0); }, false},
+        {"maximised", [&] { frame->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0); }, true},
+        {"restored again", [&] { frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0); }, false},
+        {"resized", [&] { frame->MoveWindow(10, 10, 720, 540); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        Run();
+        EXPECT_EQ(frame->IsZoomed() != FALSE, step.zoomed);
+        ExpectFillsTheFrame(*founding);
+        CRect client;
+        frame->GetClientRect(&client);
+        if (step.zoomed)
+            EXPECT_EQ(client, maximised);
+        else
+            EXPECT_LT(client.Width(), maximised.Width());
+    }
+    EXPECT_FALSE(app->GetMainView()->IsWindowVisible());
 }
 
 }  // namespace
