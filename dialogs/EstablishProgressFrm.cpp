@@ -49,7 +49,10 @@ void CEstablishProgressFrm::PlacePanels(int height) {
     for (int i = 0; i < GetPanelCount(); ++i) {
         CEstablishProgressWnd& panel = *m_panels[static_cast<size_t>(i)];
         const int top = (i - m_first) * pitch + 1;
-        if (i < m_first || top >= height) {
+        // A panel is seen whole or not at all (but for a first one taller
+        // than the column); the scroll bar brings the rest.
+        const bool whole = top + 4 * u.cy <= height;
+        if (i < m_first || (i > m_first && !whole)) {
             panel.ShowWindow(SW_HIDE);
             continue;
         }

@@ -85,6 +85,9 @@ int CScheduleItemWnd::RowPitch() const {
 CRect CScheduleItemWnd::EntryRect(int entry) const {
     const int e = entry - m_firstRow * m_columns;
     if (e < 0 || m_columns < 1) return CRect();
+    // A row that would reach below the panel is left out too: a card is
+    // seen whole or not at all, and the scroll bar brings the rest.
+    if (e / m_columns >= m_rowsPerPage) return CRect();
     const CSize u = OwnerRow::LayoutSize();
     const int x = u.cx + kColumnWidth * u.cx * (e % m_columns);
     const int y = u.cy / 2 + RowPitch() * (e / m_columns);

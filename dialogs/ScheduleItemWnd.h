@@ -1,7 +1,8 @@
 #pragma once
 // The entry panel of the founding window: one card per schedule entry
 // (raising funds, advertisement, then every candidate) in as many columns
-// of 31 layout widths as fit, scrolled by rows. While the weeks run the
+// of 31 layout widths as fit, scrolled by rows; only the rows that fit
+// whole are shown. While the weeks run the
 // cards are two rows taller, for the marks of the companies on them.
 
 #include <memory>
@@ -35,7 +36,7 @@ public:
     int GetColumns() const { return m_columns; }
     int GetRows() const { return m_rows; }
     // The rectangle (client coordinates) entry e takes for the first
-    // visible row; empty above it.
+    // visible row; empty above it and below the page's last whole row.
     CRect EntryRect(int entry) const;
 
 protected:

@@ -137,7 +137,9 @@ void CScheduleWnd::ScrollToWeek(int first) {
     for (int i = 0; i < kWeeks; ++i) {
         CScheduleDataFrm* row = GetWeekRow(i);
         if (!row || !row->IsWindow()) continue;
-        if (i < m_firstWeek) {
+        // Only the weeks that fit whole are shown; the scroll bar brings
+        // the others.
+        if (i < m_firstWeek || i - m_firstWeek >= m_weeksPerPage) {
             row->ShowWindow(SW_HIDE);
             continue;
         }

@@ -43,6 +43,35 @@ int CProgressMesWnd::RowsThatFit() const {
 }
 
 void CProgressMesWnd::AddMessage(const std::string& text) {
+    for (const std::string& row : FitRows(text)) AddRow(row);
+}
+
+std::vector<std::string> CProgressMesWnd::FitRows(const std::string& text) {
+    const int width = ClientOf(*this).Width();
+    if (!IsWindow() || width <= 0) return {text};
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(MessageFont());
+    auto fits = [&dc, width](const std::string& part) {
+        return dc.GetTextExtent(part).cx <= width;
+    };
+    std::vector<std::string> rows;
+    std::string rest = text;
+    while (!fits(rest)) {
+        size_t cut = rest.rfind(' ');
+        while (cut != std::string::npos && cut > 0 && !fits(rest.substr(0, cut)))
+            cut = rest.rfind(' ', cut - 1);
+        // A first word wider than the window has the row to itself.
+        if (cut == std::string::npos || cut == 0) cut = rest.find(' ', 1);
+        if (cut == std::string::npos) break;
+        rows.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut + 1);
+    }
+    rows.push_back(rest);
+    dc.SelectObject(previous);
+    return rows;
+}
+
+void CProgressMesWnd::AddRow(const std::string& text) {
     const int ch = LineHeight();
     if (IsWindow()) {
         CClientDC dc(this);

@@ -389,9 +389,10 @@ TEST_F(EstablishWndTest, OrdinalsOfTheWeeks) {
 
 // ---------------------------------------------------------------- progress
 
-// Panel i at (1, (i - first)(4h + 3) + 1), 41u x 4h; a short column
-// scrolls by whole panels within its range; the bars start at 150 of 1000
-// and 0 of 500.
+// Panel i at (1, (i - first)(4h + 3) + 1), 41u x 4h, shown only when it
+// fits whole; a short column scrolls by whole panels within its range, to
+// the last panel whole at its bottom; the bars start at 150 of 1000 and 0
+// of 500.
 TEST_F(EstablishWndTest, ProgressColumnPlacesAndScrollsPanels) {
     SmallGame(0);
     const CSize u = OwnerRow::LayoutSize();
@@ -421,7 +422,9 @@ TEST_F(EstablishWndTest, ProgressColumnPlacesAndScrollsPanels) {
     EXPECT_EQ(first.Width(), 41 * u.cx);
     EXPECT_EQ(first.Height(), 4 * u.cy);
     EXPECT_EQ(top(1), pitch + 1);
-    EXPECT_TRUE(column.GetPanel(2)->IsWindowVisible());
+    EXPECT_TRUE(column.GetPanel(1)->IsWindowVisible());
+    // Half of the third would show: it waits for the scroll bar.
+    EXPECT_FALSE(column.GetPanel(2)->IsWindowVisible());
     EXPECT_FALSE(column.GetPanel(3)->IsWindowVisible());
     column.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(column.GetFirstVisible(), 1);
@@ -429,6 +432,8 @@ TEST_F(EstablishWndTest, ProgressColumnPlacesAndScrollsPanels) {
     EXPECT_EQ(top(1), 1);
     column.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(column.GetFirstVisible(), high);
+    EXPECT_TRUE(column.GetPanel(5)->IsWindowVisible());
+    EXPECT_LE(top(5) + 4 * u.cy, height);
     column.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
     EXPECT_EQ(column.GetFirstVisible(), high);
     column.SendMessage(WM_VSCROLL, SB_PAGEUP, 0);

@@ -111,9 +111,14 @@ TEST_F(ScheduleWndTest, PanelScrollsByRowsAndRunningCardsAreTaller) {
     Panel().GetScrollRange(SB_VERT, &low, &high);
     EXPECT_EQ(low, 0);
     EXPECT_EQ(high, 5);
+    // The third row would be cut at the panel's bottom: it is left out
+    // until the panel scrolls to it.
+    EXPECT_FALSE(Panel().EntryRect(1).IsRectEmpty());
+    EXPECT_TRUE(Panel().EntryRect(2).IsRectEmpty());
     Panel().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(Panel().GetFirstRow(), 5);
     EXPECT_TRUE(Panel().EntryRect(4).IsRectEmpty());
+    EXPECT_FALSE(Panel().EntryRect(6).IsRectEmpty());
     CRect card;
     Panel().GetEntry(5)->GetWindowRect(&card);
     Panel().ScreenToClient(&card);
@@ -125,15 +130,18 @@ TEST_F(ScheduleWndTest, PanelScrollsByRowsAndRunningCardsAreTaller) {
     Panel().SendMessage(WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(Panel().GetFirstRow(), 0);
 
-    // While the weeks run a card is 9h tall in a row of 10h.
+    // While the weeks run a card is 9h tall in a row of 10h: three rows
+    // in 30h.
     owner->running = 1;
     Panel().Layout(0, 0, 1);
-    Panel().PlaceEntries(1);
     CRect client;
     Panel().GetClientRect(&client);
     EXPECT_EQ(Panel().GetRowsPerPage(), std::max(1, client.Height() / (10 * u.cy)));
+    Panel().Layout(40 * u.cx, 30 * u.cy, 0);
+    EXPECT_EQ(Panel().GetRowsPerPage(), 3);
     EXPECT_EQ(Panel().EntryRect(1),
               CRect(CPoint(u.cx, u.cy / 2 + 10 * u.cy), CSize(30 * u.cx, 9 * u.cy)));
+    EXPECT_TRUE(Panel().EntryRect(3).IsRectEmpty());
 }
 
 TEST_F(ScheduleWndTest, CardsKeepTheCompaniesOfTheWeekAndNoMore) {
@@ -162,6 +170,26 @@ TEST_F(ScheduleWndTest, ShortEditorScrollsByWeeks) {
     EXPECT_EQ(high, (26 * u.cy - cy) / (3 * u.cy) + 1);
     const int perPage = (cy - 5 * u.cy) / (3 * u.cy);
     EXPECT_EQ(Editor().GetWeeksPerPage(), perPage);
+    // The weeks shown are those that fit whole, at the top and at the
+    // bottom of the scroll.
+    auto expectWholeWeeks = [&] {
+        const int first = Editor().GetFirstWeek();
+        for (int week = 0; week < 7; ++week) {
+            SCOPED_TRACE(week);
+            CScheduleDataFrm& row = *Editor().GetWeekRow(week);
+            const bool onPage = week >= first && week < first + perPage;
+            EXPECT_EQ(row.IsWindowVisible() != FALSE, onPage);
+            CRect rect;
+            row.GetWindowRect(&rect);
+            Editor().ScreenToClient(&rect);
+            if (onPage) EXPECT_LE(rect.bottom, cy);
+        }
+    };
+    expectWholeWeeks();
+    Editor().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    expectWholeWeeks();
+    EXPECT_TRUE(Editor().GetWeekRow(6)->IsWindowVisible());
+    Editor().SendMessage(WM_VSCROLL, SB_TOP, 0);
     Editor().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(Editor().GetFirstWeek(), 1);
     EXPECT_FALSE(Editor().GetWeekRow(0)->IsWindowVisible());

@@ -156,10 +156,10 @@ TEST_F(LogoProgressTest, ThePlainLogoLeavesThePatternOutAndKeepsTheMask) {
 
 class ProgressTest : public LogoProgressTest {
 protected:
-    CProgressMesWnd& Make(int rows) {
+    CProgressMesWnd& Make(int rows, int width = 400) {
         const int ch = OwnerRow::LayoutSize().cy;
         EXPECT_TRUE(progress.Create("VELMO_3DFaceWindow", nullptr, WS_CHILD | WS_VISIBLE,
-                                    CRect(0, 0, 400, rows * ch), &parent, 1));
+                                    CRect(0, 0, width, rows * ch), &parent, 1));
         return progress;
     }
     std::vector<std::string> Lines() {
@@ -197,6 +197,47 @@ TEST_F(ProgressTest, AWindowTallerThanSixRowsKeepsToSixLines) {
     for (int m = 1; m <= 12; ++m) progress.AddMessage("m" + std::to_string(m));
     EXPECT_LE(progress.GetCurrentLine(), 5);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m8", "m9", "m10", "m11", "m12", ""}));
+}
+
+// A message wider than the window goes on in the next row, broken at the
+// last space that lets the row fit; every row fits the window, and a word
+// wider than the window stays whole in a row of its own.
+TEST_F(ProgressTest, AWideMessageIsBrokenIntoRowsThatFit) {
+    constexpr int kWidth = 250;
+    Make(6, kWidth);
+    CClientDC dc(&progress);
+    CFont* previous = dc.SelectObject(host.fonts.GetMessageFont());
+    auto width = [&dc](const std::string& text) { return dc.GetTextExtent(text).cx; };
+    const std::string company = "Harbour Lights Trading";
+    const std::string line = company + " recruited Brenna Thornbourne.";
+    const std::string word(60, 'W');
+    ASSERT_GT(width(line + " " + line), 2 * kWidth);
+    struct SCase {
+        std::string text;
+        std::vector<std::string> rows;
+    };
+    const SCase cases[] = {
+        {"Results", {"Results"}},
+        {line + " " + line, {}},
+        {word + " joined.", {word, "joined."}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        progress.ScrollLines(CProgressMesWnd::kLines);
+        progress.AddMessage(c.text);
+        std::vector<std::string> rows;
+        for (const std::string& row : Lines())
+            if (!row.empty()) rows.push_back(row);
+        if (!c.rows.empty()) EXPECT_EQ(rows, c.rows);
+        std::string joined;
+        for (const std::string& row : rows) {
+            if (row != word) EXPECT_LE(width(row), kWidth) << row;
+            joined += (joined.empty() ? "" : " ") + row;
+        }
+        EXPECT_EQ(joined, c.text);
+        if (c.rows.empty()) EXPECT_GE(rows.size(), 3u);
+    }
+    dc.SelectObject(previous);
 }
 
 TEST_F(ProgressTest, ALowWindowScrollsEachMessage) {
