@@ -1,5 +1,6 @@
 #include "dialogs/ScheduleDataFrm.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ CFont* FittingFont(CDC& dc, const std::vector<std::string>& texts, int width) {
     return fits ? fonts->GetMessageFont() : fonts->GetUIFont();
 }
 
+// The list's right edge in layout widths, where the row leaves room.
+constexpr int kListRight = 40;
+
+CRect ListRect(int rightCells) {
+    const CSize u = OwnerRow::LayoutSize();
+    return CRect(10 * u.cx, u.cy / 2, rightCells * u.cx, 33 * u.cy / 2);
+}
+
 std::string Label(int week) {
     return FormatOrdinal(week + 1) + " week:";
 }
@@ -53,9 +62,8 @@ void CScheduleDataFrm::ResetSelection() {
 
 int CScheduleDataFrm::OnCreate(CREATESTRUCT* create) {
     if (CWnd::OnCreate(create) == -1) return -1;
-    const CSize u = OwnerRow::LayoutSize();
     // The list drops down to 16 lines below its box.
-    const CRect rect(10 * u.cx, u.cy / 2, 40 * u.cx, 33 * u.cy / 2);
+    const CRect rect = ListRect(kListRight);
     if (!m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, rect, this,
                        kFirstListId + static_cast<UINT>(m_week)))
         return -1;
@@ -66,6 +74,14 @@ int CScheduleDataFrm::OnCreate(CREATESTRUCT* create) {
     for (const std::string& text : texts) m_list.AddString(text);
     ResetSelection();
     return 0;
+}
+
+void CScheduleDataFrm::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    if (!m_list.IsWindow()) return;
+    CRect rect = ListRect(kListRight);
+    rect.right = std::max(rect.left, std::min(rect.right, cx));
+    m_list.MoveWindow(rect);
 }
 
 void CScheduleDataFrm::OnPaint() {

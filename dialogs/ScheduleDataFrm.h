@@ -25,6 +25,9 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* create) override;
     void OnPaint() override;
+    // The list ends at 40 layout widths, or at the client's edge in a
+    // narrower row.
+    void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
 

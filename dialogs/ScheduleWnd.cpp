@@ -29,9 +29,11 @@ constexpr int kContentRows = 26;
 constexpr int kRowStep = 3;
 constexpr int kFirstRowTop = 5;
 
-CRect RowRect(const CSize& u, int slot) {
+constexpr int kRowCells = 41;
+
+CRect RowRect(const CSize& u, int slot, int width) {
     const int top = (slot * kRowStep + kFirstRowTop) * u.cy;
-    return CRect(u.cx, top, u.cx + 41 * u.cx, top + 11 * u.cy / 4);
+    return CRect(u.cx, top, u.cx + width, top + 11 * u.cy / 4);
 }
 
 }  // namespace
@@ -84,8 +86,8 @@ int CScheduleWnd::OnCreate(CREATESTRUCT* create) {
     const CSize u = OwnerRow::LayoutSize();
     for (int i = 0; i < kWeeks; ++i) {
         auto row = std::make_unique<CScheduleDataFrm>(m_owner, i);
-        if (!row->CreateEx(WS_EX_CLIENTEDGE, kRowClass, "", WS_CHILD | WS_VISIBLE, RowRect(u, i),
-                           this, 0))
+        if (!row->CreateEx(WS_EX_CLIENTEDGE, kRowClass, "", WS_CHILD | WS_VISIBLE,
+                           RowRect(u, i, kRowCells * u.cx), this, 0))
             return -1;
         m_rows[static_cast<size_t>(i)] = std::move(row);
     }
@@ -134,6 +136,11 @@ void CScheduleWnd::ScrollToWeek(int first) {
     if (!IsWindow()) return;
     if (m_scrollShown) SetScrollPos(SB_VERT, m_firstWeek, TRUE);
     const CSize u = OwnerRow::LayoutSize();
+    // A row is 41 layout widths wide, or as wide as the client leaves it
+    // beside the scroll bar: its right edge is never under the bar.
+    CRect client;
+    GetClientRect(&client);
+    const int width = std::clamp(client.Width() - u.cx, 0, kRowCells * u.cx);
     for (int i = 0; i < kWeeks; ++i) {
         CScheduleDataFrm* row = GetWeekRow(i);
         if (!row || !row->IsWindow()) continue;
@@ -143,7 +150,7 @@ void CScheduleWnd::ScrollToWeek(int first) {
             row->ShowWindow(SW_HIDE);
             continue;
         }
-        const CRect rect = RowRect(u, i - m_firstWeek);
+        const CRect rect = RowRect(u, i - m_firstWeek, width);
         row->MoveWindow(rect, TRUE);
         row->ShowWindow(SW_SHOW);
     }

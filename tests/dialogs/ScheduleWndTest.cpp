@@ -171,7 +171,9 @@ TEST_F(ScheduleWndTest, ShortEditorScrollsByWeeks) {
     const int perPage = (cy - 5 * u.cy) / (3 * u.cy);
     EXPECT_EQ(Editor().GetWeeksPerPage(), perPage);
     // The weeks shown are those that fit whole, at the top and at the
-    // bottom of the scroll.
+    // bottom of the scroll, and beside the bar: a row is as wide as the
+    // client leaves it (41 layout widths at most), and its list within it.
+    const int rowWidth = std::min(41 * u.cx, client.Width() - u.cx);
     auto expectWholeWeeks = [&] {
         const int first = Editor().GetFirstWeek();
         for (int week = 0; week < 7; ++week) {
@@ -182,7 +184,15 @@ TEST_F(ScheduleWndTest, ShortEditorScrollsByWeeks) {
             CRect rect;
             row.GetWindowRect(&rect);
             Editor().ScreenToClient(&rect);
-            if (onPage) EXPECT_LE(rect.bottom, cy);
+            if (!onPage) continue;
+            EXPECT_LE(rect.bottom, cy);
+            EXPECT_EQ(rect.Width(), rowWidth);
+            CRect rowClient, list;
+            row.GetClientRect(&rowClient);
+            row.GetList().GetWindowRect(&list);
+            row.ScreenToClient(&list);
+            EXPECT_LE(list.right, rowClient.right);
+            EXPECT_EQ(list.left, 10 * u.cx);
         }
     };
     expectWholeWeeks();
@@ -196,7 +206,7 @@ TEST_F(ScheduleWndTest, ShortEditorScrollsByWeeks) {
     CRect row;
     Editor().GetWeekRow(1)->GetWindowRect(&row);
     Editor().ScreenToClient(&row);
-    EXPECT_EQ(row, CRect(CPoint(u.cx, 5 * u.cy), CSize(41 * u.cx, 11 * u.cy / 4)));
+    EXPECT_EQ(row, CRect(CPoint(u.cx, 5 * u.cy), CSize(rowWidth, 11 * u.cy / 4)));
     Editor().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(Editor().GetFirstWeek(), high);
     Editor().SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
@@ -207,6 +217,9 @@ TEST_F(ScheduleWndTest, ShortEditorScrollsByWeeks) {
     EXPECT_EQ(Editor().GetFirstWeek(), 0);
     EXPECT_EQ(Editor().IsScrollBarShown(), 0);
     EXPECT_TRUE(Editor().GetWeekRow(0)->IsWindowVisible());
+    CRect wide;
+    Editor().GetWeekRow(6)->GetWindowRect(&wide);
+    EXPECT_EQ(wide.Width(), 41 * u.cx);
 }
 
 TEST_F(ScheduleWndTest, DefaultsComeBackForTheNextPlayer) {
