@@ -109,8 +109,17 @@ void CComposerReportService::ShowHeadhuntNotice(int hunter, int target) {
     m_detached.ShowHeadhuntNotice(hunter, target);
 }
 
+// Flag 1: the bank takes the money from an auction of the company's
+// structures, and the company goes on. A plain demand (0) that the funds do
+// not cover is the one before the company fails: that one sounds the alarm
+// and warns of bankruptcy.
 void CComposerReportService::ShowPaymentNotice(int company, int amount, int flag) {
-    CSetDrawMes(m_frame).ShowBankRepaymentDemand(company, amount, AsBool(flag != 0));
+    constexpr int kBankruptcyMusic = 21;
+    CVDoc* doc = m_frame ? m_frame->GetDocument() : nullptr;
+    const CEnterprise* c = doc ? doc->GetEnterprise(company) : nullptr;
+    const bool bankrupt = flag == 0 && c && c->GetFunds() < amount;
+    if (bankrupt) m_frame->PlayMusic(kBankruptcyMusic, 0);
+    CSetDrawMes(m_frame).ShowBankRepaymentDemand(company, amount, AsBool(bankrupt));
 }
 
 void CComposerReportService::ShowForcedSale(int company) {

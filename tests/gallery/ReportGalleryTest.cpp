@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "fakes/GalleryFolder.h"
+#include "fakes/TestDrawing.h"
 #include "model/services/OrderReportService.h"
+#include "model/services/Services.h"
 #include "shell/ReportFixture.h"
 
 namespace {
@@ -28,6 +32,47 @@ void SaveBoxAsItOpens(const char* file, const std::function<void()>& show) {
     show();
     EXPECT_TRUE(saved);
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+// A box's picture as it opened.
+struct SBoxPicture {
+    std::vector<COLORREF> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+SBoxPicture GrabBoxAsItOpens(const std::function<void()>& show) {
+    SBoxPicture picture;
+    CDialog::SetInitHook([&](CDialog& box, int) {
+        box.ShowWindow(SW_SHOW);
+        box.GrabPixels(picture.pixels, picture.width, picture.height);
+        box.PostMessage(WM_COMMAND, IDOK);
+    });
+    show();
+    CDialog::SetInitHook(nullptr);
+    return picture;
+}
+
+// The pictures in a row, a gap between them, as one file of the gallery.
+void SaveSideBySide(const char* file, const std::vector<SBoxPicture>& pictures) {
+    constexpr int kGap = 16;
+    const COLORREF kBackground = RGB(255, 255, 255);
+    int width = kGap, height = 0;
+    for (const SBoxPicture& p : pictures) {
+        width += p.width + kGap;
+        height = std::max(height, p.height + 2 * kGap);
+    }
+    CTestCanvas canvas(width, height, kBackground);
+    int left = kGap;
+    for (const SBoxPicture& p : pictures) {
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                canvas.DC().SetPixel(left + x, kGap + y,
+                                     p.pixels[static_cast<size_t>(y) * p.width + x]);
+        left += p.width + kGap;
+    }
+    const std::filesystem::path png = GalleryFolder() / file;
+    EXPECT_TRUE(canvas.Bitmap().SaveToPng(png.string()));
 }
 
 TEST_F(ReportTest, ReportBoxGallery) {
@@ -51,6 +96,25 @@ TEST_F(ReportTest, ReportBoxGallery) {
             picture.show(mes);
         });
     }
+}
+
+// The bank's two demands as play shows them, side by side: on the left the
+// one that an auction of the company's structures pays (the company goes
+// on), on the right the last one before the company fails, with its
+// warning and picture.
+TEST_F(ReportTest, RepaymentDemandGallery) {
+    CMyMessageDlg::SetModalHook(nullptr);
+    CAutoAnswer::Set(false);
+    // The longest company name of our map data on the panel.
+    doc->GetEnterprise(0)->SetName("Fenwright Development");
+    doc->GetEnterprise(0)->SetFunds(1200);
+    std::vector<SBoxPicture> demands;
+    for (int structuresSold : {1, 0}) {
+        demands.push_back(GrabBoxAsItOpens(
+            [&] { Services::Report().ShowPaymentNotice(0, 34500, structuresSold); }));
+        ASSERT_GT(demands.back().width, 0);
+    }
+    SaveSideBySide("report_repayment_demands.png", demands);
 }
 
 // The boxes of the player's orders as play shows them, through the report

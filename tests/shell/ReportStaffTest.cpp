@@ -1,6 +1,8 @@
 // The staff, sports team, EXPO, bank and company reports.
 
 #include "ReportFixture.h"
+#include "model/services/Services.h"
+#include "shell/FrameSound.h"
 
 namespace {
 
@@ -167,6 +169,49 @@ TEST_F(ReportTest, TheHeadHuntingChanceFollowsTheTargetsAttachment) {
     EXPECT_EQ(CSetDrawMes::ChanceIndex(-50), 0);
     EXPECT_EQ(CSetDrawMes::ChanceIndex(0), 0);
     EXPECT_EQ(CSetDrawMes::ChanceIndex(200), 2);
+}
+
+// The bank's demand as the rules send it: with the flag the company's
+// structures go under the hammer and the company survives; without it, a
+// demand the funds do not cover comes just before the company fails, and
+// only that one warns of bankruptcy, with the picture and its music.
+TEST_F(ReportTest, OnlyTheDemandBeforeBankruptcyWarnsOfIt) {
+    constexpr int kBankruptcyMusicFile = 21;
+    constexpr int kOperationsMusicFile = 15;
+    CFrameSound& sound = *frame->GetSound();
+    auto music = [&] {
+        return sound.GetPlayingFile() != -1 ? sound.GetPlayingFile() : sound.GetPendingFile();
+    };
+    const std::string demand = R"(1: "Bank requested " [3000] " loan repayment.")";
+    const std::vector<std::string> plain = {demand};
+    const std::vector<std::string> warning = {demand, "3: [Finances are too far in the red.]",
+                                              "4: [Bankruptcy is imminent.]"};
+    struct Case {
+        const char* name;
+        int funds;
+        int flag;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"structures auctioned, the company goes on", 1000, 1, false},
+        {"the last demand before bankruptcy", 1000, 0, true},
+        {"a demand the funds cover", 5000, 0, false},
+        {"funds just covering it", 3000, 0, false},
+        {"an auction while the funds would cover it", 5000, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->GetEnterprise(1)->SetFunds(c.funds);
+        frame->PlayMusic(3);
+        ASSERT_EQ(music(), kOperationsMusicFile);
+        shown.clear();
+        Services::Report().ShowPaymentNotice(1, 3000, c.flag);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(Settings(shown[0]), c.warns ? "Report panel 1 bitmap" : "Report panel 1");
+        EXPECT_EQ(shown[0].autoClose, 0) << "it waits for the player";
+        EXPECT_EQ(Lines(shown[0]), c.warns ? warning : plain);
+        EXPECT_EQ(music(), c.warns ? kBankruptcyMusicFile : kOperationsMusicFile);
+    }
 }
 
 TEST_F(ReportTest, TextTablesGiveTheirFallbackOutsideTheTable) {
