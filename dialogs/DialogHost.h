@@ -61,6 +61,11 @@ public:
     virtual int IsBgmOn() { return 0; }
     // The music file of situation 0..21; -1 when it has none.
     virtual int GetSceneMidiIndex(int /*situation*/) { return -1; }
+    // Whether background music is on and the situation has music: a dialog
+    // opened to that music keeps its opening sound to itself.
+    bool IsSceneMusicOn(int situation) {
+        return IsBgmOn() && GetSceneMidiIndex(situation) != -1;
+    }
     // The portfolio's sort key, kept as the option "PropertyType".
     virtual int GetPropertySortKey() { return 0; }
     virtual void SetPropertySortKey(int /*key*/) {}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "dialogs/DialogHost.h"
 #include "dialogs/ElectionDlg.h"
 #include "dialogs/ExpressSalesDlg.h"
 #include "dialogs/GameDialogService.h"
@@ -14,6 +15,9 @@
 #include "views/BlockHost.h"
 
 namespace {
+
+// The music situation of the month's sales.
+constexpr int kSalesScene = 4;
 
 CVDoc* ActiveDocument() {
     IBlockHost* host = IBlockHost::Get();
@@ -52,6 +56,9 @@ void CGameDialogService::ShowSalesExpress(const std::vector<SSalesLine>& lines,
     for (const SSalesLine& l : lines)
         dialog.AddSalesRecord(l.company, l.sales, l.profit, l.salary, l.advertising);
     dialog.AssignRanks();
+    // The month's revenue music announces the ranking.
+    IDialogHost* host = IDialogHost::Get();
+    if (host && host->IsSceneMusicOn(kSalesScene)) dialog.SetFrameNotify(0);
     if (autoCloseMs > 0) {
         dialog.SetAutoClose(autoCloseMs);
         dialog.SetReshowNetworkWindow();

@@ -139,8 +139,7 @@ std::string CLeagueDlg::LeagueButtonText(int league) const {
 BOOL CLeagueDlg::OnInitDialog() {
     SetRestorePosition(0);
     IDialogHost* host = IDialogHost::Get();
-    if (m_mode == kModeProposal && host && host->IsBgmOn() &&
-        host->GetSceneMidiIndex(kLeagueScene) != -1)
+    if (m_mode == kModeProposal && host && host->IsSceneMusicOn(kLeagueScene))
         SetFrameNotify(0);
     CBaseDialog::OnInitDialog();
     BuildOrder();

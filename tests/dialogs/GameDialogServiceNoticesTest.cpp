@@ -108,4 +108,42 @@ TEST_F(GameDialogServiceNoticesTest, TheSalesExpressRanksEveryCompanysLine) {
     EXPECT_TRUE(opened);
 }
 
+// The ranking opens to the revenue music of situation 4: with that music
+// playing it keeps its opening sound to itself, as it does in a network
+// game, where it closes by itself.
+TEST_F(GameDialogServiceNoticesTest, TheSalesExpressIsSilentUnderTheRevenueMusic) {
+    constexpr int kSalesScene = 4;
+    constexpr int kOpeningEffect = 3;
+    const std::vector<SSalesLine> lines = {{0, 300, 20, 50, 7}, {1, 900, -40, 80, 9}};
+    struct Case {
+        const char* name;
+        int music;
+        int salesFile;
+        int autoCloseMs;
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"music on, situation 4 with a file", 1, 16, 0, false},
+        {"music off", 0, 16, 0, true},
+        {"situation 4 without a file, the league's with one", 1, -1, 0, true},
+        {"network game, closing by itself", 0, -1, 6000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.bgmOn = c.music;
+        host.sceneMidi.fill(-1);
+        host.sceneMidi[kSalesScene] = c.salesFile;
+        host.sceneMidi[kSalesScene + 1] = 17;
+        host.effects.clear();
+        int notify = -1;
+        OnOpen([&](CDialog& d) {
+            notify = dynamic_cast<CExpressSalesDlg&>(d).GetFrameNotify();
+            d.PostMessage(WM_COMMAND, IDOK);
+        });
+        service.ShowSalesExpress(lines, c.autoCloseMs);
+        EXPECT_EQ(notify, c.music && c.salesFile != -1 ? 0 : 1);
+        EXPECT_EQ(host.effects, c.sounds ? std::vector<int>{kOpeningEffect} : std::vector<int>{});
+    }
+}
+
 }  // namespace

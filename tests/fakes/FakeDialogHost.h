@@ -1,8 +1,9 @@
 #pragma once
 // The application and frame as the dialogs see them, for tests: it keeps
-// the shared position, the open dialog and the flags the test sets, and
-// records every effect and every call of the network window. Registers
-// itself as the dialogs' host while it lives.
+// the shared position, the open dialog and the flags the test sets (the
+// music switch and the situations' music among them), and records every
+// effect and every call of the network window. Registers itself as the
+// dialogs' host while it lives.
 
 #include <array>
 #include <string>
@@ -37,6 +38,12 @@ public:
     void PostFrameMessage(unsigned message) override { postedMessages.push_back(message); }
     void CloseProgramUnasked() override { ++programClosed; }
     int IsObserving() override { return observing; }
+    int IsBgmOn() override { return bgmOn; }
+    int GetSceneMidiIndex(int situation) override {
+        return situation >= 0 && situation < static_cast<int>(sceneMidi.size())
+                   ? sceneMidi[static_cast<size_t>(situation)]
+                   : -1;
+    }
     int GetAdmittedObservers() override { return admittedObservers; }
 
     CPoint dialogPos{-1, -1};
@@ -52,4 +59,14 @@ public:
     int programClosed = 0;
     int observing = 0;
     int admittedObservers = 0;
+    int bgmOn = 0;
+    // The music file of each situation; none has one at first.
+    std::array<int, 22> sceneMidi = MakeNoSceneMusic();
+
+private:
+    static std::array<int, 22> MakeNoSceneMusic() {
+        std::array<int, 22> none{};
+        none.fill(-1);
+        return none;
+    }
 };
