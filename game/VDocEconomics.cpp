@@ -427,6 +427,9 @@ void CVDoc::ApplyProTeamSale(int company, int league) {
             director->GetTaskParam(0) == league)
             director->AssignTask(CPersonData::eTASK_NONE, 0);
     }
+    CHistory entry;
+    entry.SetTeamTrade(league, team, false);
+    c->GetHistory().push_back(std::move(entry));
     l.GetTeam(team).SetOwner(-1);
     SetModified();
 }

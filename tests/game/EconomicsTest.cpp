@@ -360,8 +360,18 @@ TEST_F(EconomicsTest, TeamSaleEarnsHalfThePriceAndAtLeastOne) {
         const int proceeds = std::max(price / 2, 1);
         const int funds = Company(1).GetFunds(), sales = Company(1).GetMonthlySales(month),
                   profit = Company(1).GetMonthlyProfit(month);
+        const size_t history = Company(1).GetHistory().size();
         doc.ApplyProTeamSale(1, 0);
         EXPECT_EQ(Company(1).GetFunds(), funds + proceeds) << price;
+        // The sale enters the company's history: league, team, sold.
+        ASSERT_EQ(Company(1).GetHistory().size(), history + 1);
+        const CHistory& sold = Company(1).GetHistory().back();
+        EXPECT_EQ(sold.GetKind(), CHistory::kindTeamTrade);
+        ASSERT_EQ(sold.GetParamCount(), 3);
+        EXPECT_EQ(sold.GetParam(0), 0);
+        EXPECT_EQ(sold.GetParam(1), 1);
+        EXPECT_EQ(sold.GetParam(2), 1);
+        EXPECT_EQ(sold.GetMonthIndex(), doc.GetYear() * 12 + month);
         EXPECT_EQ(Company(1).GetMonthlySales(month), sales + proceeds);
         EXPECT_EQ(Company(1).GetMonthlyProfit(month), profit + proceeds);
         EXPECT_EQ(Company(1).GetLeagueTeam(0), -1);
@@ -369,11 +379,13 @@ TEST_F(EconomicsTest, TeamSaleEarnsHalfThePriceAndAtLeastOne) {
         EXPECT_EQ(doc.GetDirector(supporter)->GetTaskKind(), CPersonData::eTASK_NONE);
         EXPECT_EQ(doc.GetDirector(other)->GetTaskKind(), CPersonData::eTASK_TEAM_SUPPORT);
     }
-    // Nothing to sell: nothing changes.
+    // Nothing to sell: nothing changes, and nothing enters the history.
     const int funds = Company(1).GetFunds();
+    const size_t history = Company(1).GetHistory().size();
     doc.ApplyProTeamSale(1, 0);
     doc.ApplyProTeamSale(1, 3);
     EXPECT_EQ(Company(1).GetFunds(), funds);
+    EXPECT_EQ(Company(1).GetHistory().size(), history);
 }
 
 TEST_F(EconomicsTest, TeamPurchaseIsPaidOutsideNetworkPlay) {

@@ -2,12 +2,17 @@
 // records whose parameters lead nowhere, and the file of a company without
 // history.
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include "JudgeFixture.h"
+#include "game/OrderService.h"
 #include "judge/JudgeReport.h"
+#include "model/CellPoint.h"
 #include "model/History.h"
+#include "model/League.h"
+#include "model/ProTeam.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveStream.h"
 
@@ -82,6 +87,50 @@ TEST_F(HistoryFileTest, ACompanyWithoutHistory) {
     EXPECT_EQ(lines[7], doc.GetCompany(2)->GetName() + "(COM)");
     EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
               (std::vector<std::string>{"", "Year / Month", "", "End.", ""}));
+}
+
+// A team that a company bought in one month and sold in another, through
+// the orders of play: both trades are lines of the company's history text
+// that the game writes, and of the history file that the judgment writes
+// from the game's judgment data file.
+TEST_F(HistoryFileTest, ATeamBoughtAndSoldInPlayIsInBothHistoryFiles) {
+    MakeGame();
+    CVDoc& game = this->game->Doc();
+    const std::string team = game.GetMap().GetLeague(0).GetTeam(1).GetName();
+    std::string played;
+    {
+        auto scoped = ScopedDoc(&game);
+        game.SetYear(1);
+        game.SetMonth(4);
+        game.GetOrders().IssueAcquireProTeam(1, 0, 1, 0, CCellPoint(2, 2), -1, 1);
+        ASSERT_EQ(game.GetEnterprise(1)->GetLeagueTeam(0), 1);
+        game.SetMonth(9);
+        game.GetOrders().IssueSellProTeam(1, 0, 1);
+        ASSERT_EQ(game.GetEnterprise(1)->GetLeagueTeam(0), -1);
+        ASSERT_EQ(game.GetEnterprise(1)->WriteHistoryText(), 1);
+        played = ReadWholeFile(folder + "HIST_2.TXT");
+        game.SetYear(game.GetGameYears());
+        game.SetMonth(0);
+    }
+    const std::vector<std::string> lines = SplitLines(played);
+    const std::vector<std::string> trades = {
+        "2nd   year       May  Purchased " + team + " from league 1.",
+        "            October  Sold " + team + " from league 1."};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), trades.begin(), trades.end()), lines.end())
+        << played;
+
+    ASSERT_TRUE(LoadAndPrepare());
+    JudgeAll();
+    ASSERT_TRUE(judge::CJudgeReport::Write(doc, folder, kFixedClock));
+    const std::string judged = ReadWholeFile(folder + "HIST_2.TXT");
+    const std::vector<std::string> judgedLines = SplitLines(judged);
+    const std::vector<std::string> judgedTrades = {
+        "   2 /   5  They purchase " + team + " of the league1.",
+        "        10  They sell " + team + " of the league1."};
+    EXPECT_NE(std::search(judgedLines.begin(), judgedLines.end(), judgedTrades.begin(),
+                          judgedTrades.end()),
+              judgedLines.end())
+        << judged;
 }
 
 }  // namespace
