@@ -32,6 +32,13 @@ constexpr const char* kUnloadableSaveText =
     "The game was not saved: its records do not fit together, and the saved game would not load "
     "again.";
 
+// The area the player looks at when the game is saved is the one it opens
+// on. A run without a view keeps the area the game was opened with.
+int AreaToReselect(int kept) {
+    const int shown = Services::Frame().GetShownArea();
+    return shown >= 0 ? shown : kept;
+}
+
 }  // namespace
 
 void CVDoc::Serialize(CArchive& ar) {
@@ -79,7 +86,7 @@ void CVDoc::Store(CArchive& ar) {
     ar.WriteInt(m_game.viewDirection);
     ar.WriteInt(m_game.waitTime);
     ar.WriteByte(static_cast<uint8_t>(m_game.activityReport));
-    ar.WriteInt(m_game.savedArea);
+    ar.WriteInt(AreaToReselect(m_game.savedArea));
 }
 
 // ---------------------------------------------------------------- loading

@@ -516,6 +516,8 @@ private:
     void RunPreTurn();
     void RunOperations();
     void BeginHumanTurn(int company);
+    // After an open: the view shows the area the game was saved showing.
+    void ShowSavedArea();
     // The frame's end of a turn once the chain has given the next phase.
     void FinishTurn(int next);
     void RunTaskPhase(int phase);

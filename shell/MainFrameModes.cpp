@@ -1,6 +1,7 @@
 // The main frame's title, load errors, status texts and map interaction
 // modes.
 
+#include <algorithm>
 #include <iterator>
 
 #include "game/VDoc.h"
@@ -71,7 +72,16 @@ void CMainFrame::RefreshAfterOpen() {
     m_view->RefreshDirectorLine();
     m_view->GetMapSelectWnd().RepaintMonth();
     m_view->GetMapSelectWnd().ResetButtons();
+    ShowSavedArea();
     EnableInput(0);
+}
+
+// The game opens on the area it was saved showing, the first one when it
+// was saved showing none. The map is rebuilt for the opened game's cells
+// also when that area's number is the one shown already.
+void CMainFrame::ShowSavedArea() {
+    const int area = m_doc ? std::max(m_doc->GetSavedArea(), 0) : 0;
+    if (!m_view->SelectArea(area)) RebuildMap();
 }
 
 void CMainFrame::EnableInput(int enable) {

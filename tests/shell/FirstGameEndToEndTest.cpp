@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "fakes/SavedGameLayout.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/WholeFile.h"
 #include "game/MonthChain.h"
 #include "model/BD.h"
 #include "model/Enterprise.h"
@@ -316,6 +318,46 @@ TEST_F(FirstGameTest, APersonsFirstGameFromTheFirstLotToTheMapAfterALoad) {
     const int beforePage = Map().GetScrollY();
     Map().SendMessage(WM_KEYDOWN, VK_NEXT, 0);
     EXPECT_GT(Map().GetScrollY(), beforePage);
+}
+
+// The area shown when the game is saved is the one it opens on. The player
+// looks at an area that is not the company's home, saves, looks home again
+// and opens the saved game from the recent-file list: the map is back on
+// the saved area, and stays there at the first turn. A game saved after
+// that turn again keeps the area the player looks at then.
+TEST_F(FirstGameTest, AGameSavedShowingAnotherAreaOpensOnThatArea) {
+    StartWithNewGame(3, kYears);
+    CMainFrame::SetChainGate(nullptr);
+    frame->PostMessage(ePHASE_MONTH_START, 0, 0);
+    ASSERT_TRUE(RunToHumanTurn());
+    CVView& view = *app->GetMainView();
+    const int areas = doc->GetMap().GetAreaCount();
+    ASSERT_GE(areas, 3);
+    const int home = std::max(Own().GetHomeArea(), 0);
+    const int other = (home + 1) % areas;
+    ASSERT_EQ(view.SelectArea(other), 1);
+    const std::string saved = config.Folder() + "elsewhere.mqd";
+    auto storedArea = [&saved] {
+        // The area is the file's last word.
+        const std::vector<uint8_t> bytes = WholeFile(saved);
+        return bytes.size() < 4 ? -2 : Get(bytes, bytes.size() - 4);
+    };
+    ASSERT_EQ(doc->DoSave(saved, 1), 1);
+    EXPECT_EQ(storedArea(), other);
+
+    ASSERT_EQ(view.SelectArea(home), 1);
+    app->GetRecentFiles().Add(saved);
+    Command(kRecentFile1);
+    doc = app->GetDocument();
+    EXPECT_EQ(view.GetShownArea(), other);
+    EXPECT_EQ(Map().GetCurrentArea(), other);
+    ASSERT_TRUE(RunToHumanTurn());
+    EXPECT_EQ(view.GetShownArea(), other) << "the first turn keeps it";
+
+    const int third = (home + 2) % areas;
+    ASSERT_EQ(view.SelectArea(third), 1);
+    ASSERT_EQ(doc->DoSave(saved, 1), 1);
+    EXPECT_EQ(storedArea(), third);
 }
 
 // A game opened before any other was shown, as from the command line: the
