@@ -218,8 +218,8 @@ void CVDoc::LoadSettings(CArchive& ar) {
     m_game.waitTime = std::min(ReadChecked(ar, 0, INT_MAX), kMaxWaitTime);
     m_game.activityReport = ar.ReadByte();
     if (m_game.activityReport > 1) throw eMERCAVO_ERROR_CONTENTS;
-    // -1: no area to show; the view is handed nothing below that.
-    m_game.savedArea = ReadChecked(ar, -1, GetMap().GetAreaCount() - 1);
+    // Any negative area is none: the opened game then shows the first area.
+    m_game.savedArea = ReadChecked(ar, INT_MIN, GetMap().GetAreaCount() - 1);
 }
 
 // The indexes that the companies, the persons and the map hold into each

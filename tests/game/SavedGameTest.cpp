@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 
@@ -176,7 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
         SDamage{"FlagByte", [](std::vector<uint8_t>& b, const SLayout& l) { b[l.flag] = 2; },
                 eMERCAVO_ERROR_CONTENTS},
         SDamage{"CurrentAreaIsTheCount", Set(&SLayout::area, 2), eMERCAVO_ERROR_CONTENTS},
-        SDamage{"CurrentAreaBelowNone", Set(&SLayout::area, -2), eMERCAVO_ERROR_CONTENTS},
         SDamage{"CutShort", [](std::vector<uint8_t>& b, const SLayout&) { b.resize(b.size() / 2); },
                 eMERCAVO_ERROR_FAILED},
         SDamage{"LastByteMissing", [](std::vector<uint8_t>& b, const SLayout&) { b.pop_back(); },
@@ -219,18 +219,39 @@ TEST_F(SavedGameTest, PeerCompaniesMustBeCompaniesOfTheGame) {
 }
 
 TEST_F(SavedGameTest, EdgeValuesThatLoad) {
-    std::vector<uint8_t> bytes = doc.SaveBytes();
+    // The current area has no lower bound: a negative one stays as it is.
+    for (int area : {-1, -2, INT_MIN}) {
+        SCOPED_TRACE(area);
+        std::vector<uint8_t> bytes = doc.SaveBytes();
+        SLayout layout(doc);
+        Put(bytes, layout.area, area);
+        Put(bytes, layout.wait, 1000000);
+        Put(bytes, layout.loadCount, 41);
+        CVDoc loaded;
+        auto scoped = ScopedDoc(&loaded);
+        ASSERT_EQ(loaded.LoadBytes(bytes), -1);
+        EXPECT_EQ(loaded.GetSavedArea(), area);
+        // A damaged wait time is held to the Options dialog's range.
+        EXPECT_EQ(loaded.GetWaitTime(), CVDoc::kMaxWaitTime);
+        EXPECT_EQ(loaded.GetLoadCount(), 42);
+    }
+}
+
+// The area that a view shows is saved; without one (a run without a view)
+// the area the game was opened with stays.
+TEST_F(SavedGameTest, TheSavedAreaIsTheOneTheViewShows) {
     SLayout layout(doc);
-    Put(bytes, layout.area, -1);
-    Put(bytes, layout.wait, 1000000);
-    Put(bytes, layout.loadCount, 41);
-    CVDoc loaded;
-    auto scoped = ScopedDoc(&loaded);
-    ASSERT_EQ(loaded.LoadBytes(bytes), -1);
-    EXPECT_EQ(loaded.GetSavedArea(), -1);
-    // A damaged wait time is held to the Options dialog's range.
-    EXPECT_EQ(loaded.GetWaitTime(), CVDoc::kMaxWaitTime);
-    EXPECT_EQ(loaded.GetLoadCount(), 42);
+    struct Case {
+        int shown;
+        int kept;
+        int stored;
+    };
+    for (const Case c : {Case{2, 1, 2}, Case{0, -1, 0}, Case{-1, 1, 1}, Case{-1, -1, -1}}) {
+        SCOPED_TRACE(c.shown);
+        frame.shownArea = c.shown;
+        doc.SetSavedArea(c.kept);
+        EXPECT_EQ(Get(doc.SaveBytes(), layout.area), c.stored) << c.kept;
+    }
 }
 
 // A game saved at its end (the judgment data among them) stands in the first
