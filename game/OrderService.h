@@ -102,7 +102,8 @@ public:
     void IssueChangeHomeField(int company, int league, int area, CCellPoint stadium, int send);
     // Whether a received purchase can go ahead at once: 0 yes; 1 when the
     // team's owner (or the company's own team in the league) stands in the
-    // way; 2 when the site is no stadium of the league's kind. A league,
+    // way; 2 when the site is no stadium of the league's kind or has no room
+    // for the company's team (CMapDoc::IsCellAvailableTo). A league,
     // team or site outside the game gives 0: the check of received orders
     // refuses it when it is applied.
     int CheckProTeamPurchase(int company, int league, int team, int area, CCellPoint site);

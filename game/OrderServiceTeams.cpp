@@ -122,7 +122,10 @@ int COrderService::CheckProTeamPurchase(int company, int league, int team, int a
     const int held = c->GetLeagueTeam(league);
     if ((owner != -1 && owner != company) || (held != -1 && held != team)) return 1;
     const int kind = map.GetLeague(league).GetStadiumKind();
-    if (map.GetCellTypeCode(area, site.x, site.y, 0) != StructureCode::StadiumTypeCode(kind))
+    // The site was free when the order was given; a purchase carried out
+    // before this one in the month may have taken the stadium's last room.
+    if (map.GetCellTypeCode(area, site.x, site.y, 0) != StructureCode::StadiumTypeCode(kind) ||
+        !map.IsCellAvailableTo(company, kind, area, site.x, site.y))
         return 2;
     return 0;
 }

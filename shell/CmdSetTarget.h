@@ -20,7 +20,8 @@ public:
     virtual bool ApplyCmdSet(int company, const CCmdSet& order) = 0;
     // A team purchase (order type 6): 0 when the team can be bought at the
     // site, 1 when its owner or the company's own team in the league stands
-    // in the way, 2 when the site is no stadium of the league's kind.
+    // in the way, 2 when the site is no stadium of the league's kind or has
+    // no room for the company's team.
     virtual int CheckProTeamPurchase(int company, const CCmdSet& order) = 0;
     // A purchase that needs the owner's answer first.
     virtual void ProposeProTeamPurchase(int company, const CCmdSet& order, int result) = 0;

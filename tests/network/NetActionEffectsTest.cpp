@@ -11,7 +11,9 @@
 #include "TurnSeat.h"
 #include "fakes/FakeNetFrame.h"
 #include "fakes/NetActionSamples.h"
+#include "game/OrderService.h"
 #include "model/BD.h"
+#include "model/League.h"
 #include "model/MapData.h"
 #include "model/NetActionCatalogue.h"
 #include "model/NetRecordReader.h"
@@ -168,6 +170,24 @@ TEST_F(NetActionEffectsTest, TheSaleAnswerReachesOnlyThePlotsOwner) {
         CopyHostToClient();
         Seat(clientFrame, 0, kClientPlayer);
     }
+}
+
+// The host refuses a team purchase of the client's player when it carries
+// his orders out: his machine took the price when he gave the order, and
+// pays it back when the refusal arrives.
+TEST_F(NetActionEffectsTest, ARefusedTeamPurchaseIsPaidBackAtTheBuyersMachine) {
+    const int league = 2, team = 1;
+    const int price = host.GetMap().GetLeague(league).GetTeamPrice(team);
+    CEnterprise& buyer = *client.GetEnterprise(kClientCompany);
+    buyer.AddFunds(-price);
+    const int funds = buyer.GetFunds(), hostFunds = host.GetEnterprise(kClientCompany)->GetFunds();
+    host.GetOrders().RefuseProTeamPurchase(kClientCompany, league, team, 2, price);
+    EXPECT_EQ(SentTo(kClientPlayer), std::vector<std::string>{"00/002"});
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_EQ(host.GetEnterprise(kClientCompany)->GetFunds(), hostFunds);
+    ReceiveAtClient();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ShowTeamPurchaseRefused(1,2,1,2)"});
+    EXPECT_EQ(buyer.GetFunds(), funds + price);
 }
 
 TEST_F(NetActionEffectsTest, ABoughtPlotIsLoggedUnderItsBuyerOnEveryMachine) {

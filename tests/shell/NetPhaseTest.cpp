@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/FakeServices.h"
+#include "game/OrderService.h"
+#include "model/League.h"
+#include "platform/core/TextFormat.h"
 #include "shell/NetPhaseFixture.h"
 
 namespace {
@@ -178,6 +182,124 @@ TEST_F(NetPhaseTest, OrdersOfACompanyWithoutItsPlayerOrOfThisSeatAreNotApplied) 
     // Company indexes outside the game change nothing.
     frame->ExecuteCmdSet(-1);
     frame->ExecuteCmdSet(doc->CompanyCount());
+}
+
+// Both players buy a team of league 2 with its home field in the ballpark
+// of Uplands (area 1), which company 2 owns: it has room for one team of
+// another company, and neither purchase was refused when it was given. The
+// host carries the companies' orders out one after the other.
+class StadiumBuyersTest : public NetPhaseTest {
+protected:
+    static constexpr int kLeague = 2;
+    static constexpr int kArea = 1;
+    const CCellPoint kBallpark{5, 4};
+
+    void SetUp() override {
+        NetPhaseTest::SetUp();
+        Seat(true);
+        RecordNotice();
+        // The host's own orders go to its queue while its input is open.
+        frame->SendMessage(CMainFrame::WM_NET_OPERATIONS, 0, 0);
+        ASSERT_EQ(frame->IsHumanTurnOpen(), 1);
+        CMyMessageDlg::SetModalHook([this](CMyMessageDlg& box) {
+            std::vector<std::string> lines;
+            for (int i = 0; i < box.GetTextWnd().GetLineCount(); ++i)
+                lines.push_back(box.GetTextWnd().GetLineText(i));
+            boxes.push_back(lines);
+            return IDOK;
+        });
+        // Company 2 owns the ballpark: a team of another company is the
+        // only one it takes.
+        doc->GetMap().SetStructureOwner(kArea, kBallpark.x, kBallpark.y, 2 + 1);
+        for (int c : {kOwnCompany, kOtherCompany}) {
+            funds[c] = Company(c).GetFunds();
+            profit[c] = Company(c).GetMonthlyProfit(doc->GetMonth());
+        }
+        // The host's player buys team 0 at this seat; the other player's
+        // purchase of team 1 came in with a new advertising cost behind it.
+        doc->GetOrders().IssueAcquireProTeam(kOwnCompany, kLeague, 0, kArea, kBallpark, -1, 1);
+        frame->GetNetPlayers().Entry(otherEntry)->turnOrders = {
+            Order(eORDER_ACQUIRE_TEAM, {}, {kArea}, {kBallpark},
+                  {kLeague, 1, Price(kOtherCompany)}),
+            Order(eORDER_ADVERTISING_COST, {}, {}, {}, {250})};
+        advertisingCost = Company(kOtherCompany).GetAdvertisingCost();
+        boxes.clear();
+    }
+    CProTeam& TeamOf(int company) { return doc->GetMap().GetProTeam(kLeague, company); }
+    int Price(int company) { return doc->GetMap().GetLeague(kLeague).GetTeamPrice(company); }
+    // The host carries out the first company's orders, then the second's;
+    // the records it sends to one player are kept.
+    void Execute(int first, int second) {
+        CScopedService<INetService> scoped = ScopedNet(&net);
+        frame->ExecuteCmdSet(first);
+        frame->ExecuteCmdSet(second);
+        EXPECT_TRUE(frame->GetCurrentOrder().empty());
+    }
+    void ExpectBought(int company) {
+        EXPECT_EQ(TeamOf(company).GetOwnerIndex(), company);
+        EXPECT_EQ(Company(company).GetLeagueTeam(kLeague), company);
+        EXPECT_EQ((std::vector<int>{TeamOf(company).GetHomeArea(), TeamOf(company).GetHomeX(),
+                                    TeamOf(company).GetHomeY()}),
+                  (std::vector<int>{kArea, kBallpark.x, kBallpark.y}));
+    }
+    void ExpectNotBought(int company) {
+        EXPECT_EQ(TeamOf(company).GetOwnerIndex(), -1);
+        EXPECT_EQ(Company(company).GetLeagueTeam(kLeague), -1);
+    }
+    // What the company has paid for a team by now.
+    void ExpectPaid(int company, int price) {
+        EXPECT_EQ(Company(company).GetFunds(), funds[company] - price);
+        EXPECT_EQ(Company(company).GetMonthlyProfit(doc->GetMonth()), profit[company] - price);
+    }
+    std::vector<CFakeNetService::Sent> Refusals() {
+        std::vector<CFakeNetService::Sent> found;
+        for (const CFakeNetService::Sent& sent : net.sent)
+            if (sent.record.compare(8, 8, "40000002") == 0) found.push_back(sent);
+        return found;
+    }
+
+    CFakeNetService net;
+    std::vector<std::vector<std::string>> boxes;
+    int funds[2] = {};
+    int profit[2] = {};
+    int advertisingCost = 0;
+};
+
+TEST_F(StadiumBuyersTest, TheOtherPlayerBuyingSecondIsRefusedAtHisMachineAndHisOrdersStop) {
+    Execute(kOwnCompany, kOtherCompany);
+    ExpectBought(kOwnCompany);
+    ExpectPaid(kOwnCompany, Price(kOwnCompany));
+    ExpectNotBought(kOtherCompany);
+    // His machine took the payment when he gave the order and pays it back
+    // when it reads the refusal: reason 2, the stadium.
+    ASSERT_EQ(Refusals().size(), 1u);
+    EXPECT_EQ(Refusals()[0].player, frame->GetNetPlayerId(otherEntry));
+    EXPECT_EQ(Refusals()[0].record,
+              FormatText("_MERCAVO40000002%04d%04d02%010d", kLeague, 1, Price(kOtherCompany)));
+    ExpectPaid(kOtherCompany, 0);
+    // The rest of his orders this month are not carried out.
+    EXPECT_EQ(Company(kOtherCompany).GetAdvertisingCost(), advertisingCost);
+    for (const auto& box : boxes)
+        for (const std::string& line : box)
+            EXPECT_EQ(line.find("can not purchase"), std::string::npos);
+}
+
+TEST_F(StadiumBuyersTest, TheHostsPlayerBuyingSecondIsRefusedHereAndPaidBack) {
+    // Given here, the purchase was paid at once.
+    ExpectPaid(kOwnCompany, Price(kOwnCompany));
+    Execute(kOtherCompany, kOwnCompany);
+    // The other player's purchase goes through, and the orders behind it.
+    ExpectBought(kOtherCompany);
+    ExpectPaid(kOtherCompany, Price(kOtherCompany));
+    EXPECT_EQ(Company(kOtherCompany).GetAdvertisingCost(), 250);
+    ExpectNotBought(kOwnCompany);
+    EXPECT_TRUE(Refusals().empty());
+    const std::string team = TeamOf(kOwnCompany).GetName();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], (std::vector<std::string>{"We can not purchase the professional ",
+                                                  "Football team, " + team + ",",
+                                                  "because their stadium is not available."}));
+    ExpectPaid(kOwnCompany, 0);
 }
 
 // ---- the player table through the frame
