@@ -329,7 +329,11 @@ void COrderCommands::OnMapHomeField(CCellPoint cell) {
     CCellPoint anchor(x, y), first(x, y);
     map.GetStructureExtent(area, x, y, anchor, first);
     frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, kBlinkMs);
-    if (!map.IsCellAvailableTo(company, kind, area, x, y)) {
+    // The teams based at a stadium are counted at the cell of their home
+    // field: a click on any cell of the stadium stands for its anchor, so
+    // that two teams are never based at one stadium under two cells.
+    cell = anchor;
+    if (!map.IsCellAvailableTo(company, kind, area, cell.x, cell.y)) {
         Services::OrderReport().ShowHomeFieldOccupied(company);
         frame.FlushChangedCells(1);
         return;

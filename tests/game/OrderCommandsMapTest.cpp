@@ -499,6 +499,36 @@ TEST_F(OrderCommandsMapTest, AStadiumClickChecksTheStadiumAndPlacesTheTeam) {
     }
 }
 
+// Teams are counted at the cell of their home field: a click on another
+// cell of the arena is taken for its anchor, for the test of room and for
+// the order, so that a second team cannot be based there under another
+// cell.
+TEST_F(OrderCommandsMapTest, AClickOnAnyCellOfAStadiumStandsForItsAnchor) {
+    const int price = Map().GetLeague(1).GetTeamPrice(0);
+    for (bool occupied : {false, true}) {
+        SCOPED_TRACE(occupied ? "occupied" : "free");
+        Reset();
+        if (occupied) {
+            // Company 1 owns the arena and bases its team there.
+            Map().SetStructureOwner(0, arena.x, arena.y, 2);
+            GiveTeam(1, 1, 1);
+            Map().GetLeague(1).GetTeam(1).SetHomeField(0, arena.x, arena.y);
+        }
+        seat.networkGame = true;
+        frame.mapPickMode = 7;
+        frame.pickParams = {{0, 1}, {1, 0}};
+        frame.inputEnabled = 1;
+        // The arena's top-left cell.
+        Commands().OnMapHomeField(CCellPoint(3, 3));
+        if (occupied) {
+            EXPECT_EQ(Reports(), std::vector<std::string>{"ShowHomeFieldOccupied(0)"});
+            EXPECT_TRUE(Orders().empty());
+        } else {
+            EXPECT_EQ(Orders(), std::vector<std::string>{Rec(6, {}, {0}, {arena}, {1, 0, price})});
+        }
+    }
+}
+
 TEST_F(OrderCommandsMapTest, AHomeFieldMoveOutsideNetworkPlayMovesTheTeam) {
     GiveTeam(0, 1, 0);
     seat.networkGame = false;
