@@ -31,8 +31,6 @@ constexpr int kOutsourceFree = 0;
 constexpr int kOutsourcePending = 1;
 constexpr int kOutsourceOffice = 2;
 constexpr int kOutsourceFunds = 3;
-// A lot for sale without a buyer goes to auction.
-constexpr int kAuctionBuyer = -1;
 // Why a designated purchase is refused.
 constexpr int kUnusablePlot = 0;
 constexpr int kOwnPlot = 1;
@@ -155,7 +153,7 @@ void COrderCommands::OnMapSellRealEstate(CCellPoint cell) {
             if (c == answer.buyer && value) valid = true;
     }
     if (valid) {
-        const int buyer = direct ? answer.buyer : kAuctionBuyer;
+        const int buyer = direct ? answer.buyer : CEnterprise::SLotSale::kAuctionBuyer;
         if (Services::OrderReport().AskSaleContract(own, buyer, answer.price))
             company->PlaceAuctionBid(answer.price, area, x, y, buyer, 1);
     }

@@ -10,6 +10,7 @@
 #include "game/OrderService.h"
 #include "game/VDoc.h"
 #include "model/League.h"
+#include "model/LotSaleOrder.h"
 #include "model/MapData.h"
 #include "model/NetTrace.h"
 #include "model/OrderType.h"
@@ -49,8 +50,6 @@ constexpr std::array<SLayout, eORDER_LAST + 1> kLayouts{{
 }};
 
 constexpr int kInvestmentKinds = 4;
-// A lot sale's minimal bid: -2 sells directly to the buyer, -1 withdraws.
-constexpr int kDirectSale = -2;
 
 bool HasLayout(const CCmdSet& r, const SLayout& l) {
     return r.GetKindCount() == l.kinds && r.GetParamCount() == l.params &&
@@ -116,8 +115,10 @@ bool COrderService::IsValidRecord(int company, const CCmdSet& r) {
         case eORDER_ACQUIRE_LAND:
             return staff() && IsArea(param(0)) && value(0) >= 0 &&
                    (PointOf(r) == CCellPoint(-1, -1) || site());
-        case eORDER_LOT_SALE:
-            return site() && value(0) >= kDirectSale && value(1) >= -1 && value(1) < companies;
+        case eORDER_LOT_SALE: {
+            int buyer = -1, price = -1;
+            return site() && CLotSaleOrder::Read(r, companies, buyer, price);
+        }
         case eORDER_PURCHASE_STOCK:
             return staff() && IsCompany(value(0));
         case eORDER_SELL_STOCK:
@@ -197,9 +198,12 @@ bool COrderService::OnCmdSetRecord(int company, const CCmdSet& r) {
         case eORDER_ACQUIRE_LAND:
             ApplyAcquireLand(kind(0), param(0), value(0), point);
             break;
-        case eORDER_LOT_SALE:
-            c.SetAuctionBid(value(0), param(0), point.x, point.y, value(1));
+        case eORDER_LOT_SALE: {
+            int buyer = -1, price = -1;
+            CLotSaleOrder::Read(r, m_doc.CompanyCount(), buyer, price);
+            c.SetAuctionBid(price, param(0), point.x, point.y, buyer);
             break;
+        }
         case eORDER_PURCHASE_STOCK:
             ApplyPurchaseStock(kind(0), value(0));
             break;

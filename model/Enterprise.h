@@ -66,6 +66,7 @@ public:
     // or the minimal bid of an auction; -1 none pending) and the buyer
     // company (-1 none: an auction).
     struct SLotSale {
+        static constexpr int kAuctionBuyer = -1;
         int minimalBid = -1, area = -1, x = -1, y = -1, buyer = -1;
         bool operator==(const SLotSale&) const = default;
     };
@@ -388,6 +389,8 @@ public:
                           int send);
     void SetAuctionBid(int minimalBid, int area, int x, int y, int buyer);
     int GetAuctionBid(SLotSale& out) const;
+    // buyer -1: an auction. Given here (send) in a network game, the order
+    // goes out in the form of CLotSaleOrder.
     void PlaceAuctionBid(int minimalBid, int area, int x, int y, int buyer, int send);
     // Whether the pending contract's footprint, or the pending lot, lies in
     // the rectangle of the area (bounds included).

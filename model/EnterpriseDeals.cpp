@@ -8,6 +8,7 @@
 #include "model/BD.h"
 #include "model/CmdSet.h"
 #include "model/Enterprise.h"
+#include "model/LotSaleOrder.h"
 #include "model/OrderType.h"
 #include "model/PersonData.h"
 #include "model/Random.h"
@@ -62,13 +63,7 @@ int CEnterprise::GetAuctionBid(SLotSale& out) const {
 void CEnterprise::PlaceAuctionBid(int minimalBid, int area, int x, int y, int buyer, int send) {
     SetAuctionBid(minimalBid, area, x, y, buyer);
     if (!send || !Services::NetPlay().IsNetworkGame()) return;
-    CCmdSet order;
-    order.Init(eORDER_LOT_SALE, -1);
-    order.AddParam(area);
-    order.AddPoint(CCellPoint(x, y));
-    order.AddValue(minimalBid);
-    order.AddValue(buyer);
-    RouteOrder(order, true);
+    RouteOrder(CLotSaleOrder::Build(area, x, y, buyer, minimalBid), true);
 }
 
 bool CEnterprise::IsContractBidTargetIn(int area, int left, int top, int right, int bottom) const {

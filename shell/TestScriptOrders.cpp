@@ -52,8 +52,6 @@ constexpr SName kNames[] = {
 // Amounts when the script names none: what a young company can pay.
 constexpr int kDefaultAmount = 10;
 constexpr int kDefaultLand = 3;
-// The lot sale goes to auction.
-constexpr int kAuctionBuyer = -1;
 // Position 1 of the salary order: the first director.
 constexpr int kFirstDirector = 1;
 constexpr int kInvestInCityProject = 0;
@@ -188,7 +186,7 @@ bool CTestScriptOrders::GiveCompanyOrder(int type, int amount) {
         case eORDER_LOT_SALE: {
             CCellPoint lot = LotOwnedBy(m_company + 1);
             if (lot == kNoCell) lot = CCellPoint(0, 0);
-            own.PlaceAuctionBid(sum, area, lot.x, lot.y, kAuctionBuyer, 1);
+            own.PlaceAuctionBid(sum, area, lot.x, lot.y, CEnterprise::SLotSale::kAuctionBuyer, 1);
             return true;
         }
         case eORDER_SELL_STOCK: {

@@ -178,12 +178,13 @@ TEST_F(OrderCommandsMapTest, ASaleClickOffersTheLotDirectlyOrAtAuction) {
          {}, {}, 0},
         {"an unusable lot", [](OrderCommandsMapTest& t) { t.MakeUnusable(kLot); }, {}, {}, {},
          {}, 1},
+        // The order names its buyer first, -2 for an auction.
         {"direct sale", {}, {true, 0, 1, 800}, {dialog},
          {"AskSaleContract(0,1,800)"},
-         {Rec(3, {}, {0}, {kLot}, {800, 1})}, 0},
+         {Rec(3, {}, {0}, {kLot}, {1, 800})}, 0},
         {"auction", {}, {true, 1, 1, 650}, {dialog},
          {"AskSaleContract(0,-1,650)"},
-         {Rec(3, {}, {0}, {kLot}, {650, -1})}, 0},
+         {Rec(3, {}, {0}, {kLot}, {-2, 650})}, 0},
         {"direct sale to ourselves", {}, {true, 0, 0, 800}, {dialog}, {}, {}, 0},
         {"cancelled", {}, {}, {dialog}, {}, {}, 0},
     };

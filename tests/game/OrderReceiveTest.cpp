@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OrderFixture.h"
 #include "OrderRows.h"
+#include "model/BD.h"
+#include "model/MapData.h"
 #include "model/MercavoError.h"
+#include "model/NetOrderRecord.h"
+#include "model/NetRecordBuilder.h"
 #include "platform/core/RuntimeRandom.h"
+#include "platform/core/TextFormat.h"
 
 namespace {
 
@@ -58,6 +65,104 @@ TEST_F(OrderReceiveTest, EveryReceivedTypeHasTheEffectOfTheOrderGivenHere) {
     }
 }
 
+// A lot put up for sale goes out with its buyer first, -2 at auction, and
+// its price after it, as the record of a client reads on the wire. What a
+// peer writes in that form, what a program of the earlier version wrote
+// (the price first, -1 at auction) and a sale kept in a saved game leave
+// the same sale pending (buyer -1 at auction), which month end carries out.
+TEST_F(OrderReceiveTest, ALotSaleTravelsBuyerFirstAndEarlierFormsStillApply) {
+    // Company 0's meadow at (0, 4) of Harbor, which may be traded.
+    const CCellPoint lot(0, 4);
+    constexpr int kPrice = 500;
+    CMapData& harbor = doc.GetMap().GetArea(0);
+    harbor.SetLandType(lot.x, lot.y, fixtureMeadow);
+    harbor.SetCellOwner(lot.x, lot.y, 1);
+    CBD& meadow = *doc.GetMap().GetLandTypeEntry(fixtureMeadow);
+    meadow.SetFlags(1, meadow.GetSecondFlag(), meadow.GetThirdFlag());
+    const std::vector<uint8_t> owned = doc.SaveBytes();
+    const std::string closed = doc.GetAreaName(0) + " realestate auction closed.";
+    // The pending sale, and at month end an auction or the lot offered to
+    // its buyer.
+    auto expectSale = [&](int buyer, int price) {
+        EXPECT_EQ(Company(0).GetAuctionBid(),
+                  (CEnterprise::SLotSale{price, 0, lot.x, lot.y, buyer}));
+        frame.infoLines.clear();
+        doc.SettleSaleOrder(0);
+        const auto& log = frame.infoLines;
+        EXPECT_EQ(std::count(log.begin(), log.end(), closed), buyer == -1 ? 1 : 0);
+        EXPECT_EQ(Company(0).GetAuctionBid(), CEnterprise::SLotSale());
+    };
+    // The record read from the wire as the host takes it.
+    auto receive = [&](const std::string& text) {
+        NetRecordBytes bytes{};
+        ASSERT_TRUE(CNetRecordBuilder::Frame(text, bytes));
+        int company = -1;
+        CCmdSet record;
+        std::string failed;
+        ASSERT_TRUE(CNetOrderRecord::Read(bytes, false, company, record, failed)) << failed;
+        EXPECT_TRUE(Orders().OnCmdSetRecord(0, record));
+    };
+
+    struct SGiven {
+        const char* name;
+        int buyer;
+        // The client's record behind its header.
+        const char* sent;
+    };
+    for (const SGiven& c :
+         {SGiven{"an auction", -1, "00030000000001000000100000004002-0020500"},
+          SGiven{"a direct sale", 1, "0003000000000100000010000000400200010500"}}) {
+        SCOPED_TRACE(std::string("given at a client: ") + c.name);
+        ASSERT_EQ(doc.LoadBytes(owned), -1);
+        auto give = [&](CVDoc& d, const SOrderGame&, int send) {
+            d.GetEnterprise(0)->PlaceAuctionBid(kPrice, 0, lot.x, lot.y, c.buyer, send);
+        };
+        SOrderRow row{c.name, 3, 0, give};
+        std::string text, error;
+        ASSERT_TRUE(CNetOrderRecord::Build(SentRecord(row), -1, text, error)) << error;
+        EXPECT_EQ(text.substr(kNetPayloadStart), c.sent);
+        receive(text);
+        expectSale(c.buyer, kPrice);
+    }
+
+    struct SReceived {
+        const char* name;
+        // The two values a peer wrote; the buyer and price they stand for.
+        int first, second;
+        int buyer, price;
+    };
+    const SReceived received[] = {
+        {"an auction in today's form", -2, kPrice, -1, kPrice},
+        {"a direct sale in today's form", 1, kPrice, 1, kPrice},
+        {"an earlier version's auction", kPrice, -1, -1, kPrice},
+        {"an earlier version's direct sale", kPrice, 1, 1, kPrice},
+        {"the price first, then the auction's mark", kPrice, -2, -1, kPrice},
+        {"a pair both forms could have written", 2, 1, 2, 1},
+    };
+    for (const SReceived& c : received) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(doc.LoadBytes(owned), -1);
+        // The record of 400 00/100 a client writes, field by field.
+        const char* format =
+            "40000100"
+            "00030000"
+            "000"
+            "001%04d"
+            "001%04d%04d"
+            "002%04d%04d";
+        receive(kNetRecordHeader + FormatText(format, 0, lot.x, lot.y, c.first, c.second));
+        expectSale(c.buyer, c.price);
+    }
+
+    for (int buyer : {-1, 1}) {
+        SCOPED_TRACE("kept in a saved game for buyer " + std::to_string(buyer));
+        ASSERT_EQ(doc.LoadBytes(owned), -1);
+        Company(0).SetAuctionBid(kPrice, 0, lot.x, lot.y, buyer);
+        ASSERT_EQ(doc.LoadBytes(doc.SaveBytes()), -1);
+        expectSale(buyer, kPrice);
+    }
+}
+
 TEST_F(OrderReceiveTest, TypesOutsideTheCatalogueAreIgnored) {
     for (int type : {0, 24, -5, 9999}) {
         SCOPED_TRACE(type);
@@ -108,6 +213,9 @@ TEST_F(OrderReceiveTest, AnInvalidRecordChangesNothingAndIsRefused) {
         {"stock sale of company -1", 1, OrderRecord(5, {}, {}, {}, {-1, 1})},
         {"contractor outside", 0, OrderRecord(9, {}, {0}, {bare}, {3, 0, 100})},
         {"buyer outside", 0, OrderRecord(3, {}, {0}, {CCellPoint(4, 0)}, {100, 3})},
+        {"buyer outside either way", 0, OrderRecord(3, {}, {0}, {CCellPoint(4, 0)}, {5, 100})},
+        {"lot sale without a buyer", 0, OrderRecord(3, {}, {0}, {CCellPoint(4, 0)}, {-1, 100})},
+        {"lot sale at a price below 0", 0, OrderRecord(3, {}, {0}, {CCellPoint(4, 0)}, {-2, -1})},
         {"sending company outside", 3, OrderRecord(12, {d}, {}, {}, {})},
         // lay-off positions and amounts
         {"lay-off beyond the staff", 0, OrderRecord(16, {}, {}, {}, {3, 0})},

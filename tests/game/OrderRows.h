@@ -65,7 +65,8 @@ inline std::vector<SOrderRow> AllOrderRows() {
         {"lot sale", 3, 0,
          [=](CVDoc& d, G, int s) { d.GetEnterprise(0)->PlaceAuctionBid(500, 0, 4, 0, -1, s); },
          [=](CVDoc&, G) {
-             return OrderRecord(3, {}, {0}, {flats}, {500, -1});
+             // The buyer first, -2 for an auction.
+             return OrderRecord(3, {}, {0}, {flats}, {-2, 500});
          }},
         {"purchase stock", 4, 0,
          [=](CVDoc& d, G g, int s) { orders(d).IssuePurchaseStock(g.Director(0), 1, s); },

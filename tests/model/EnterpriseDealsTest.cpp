@@ -97,8 +97,9 @@ TEST_F(DealsTest, DealOrdersGoToTheHostQueueOrOut) {
         const CCmdSet& sale = doc.orders[1];
         EXPECT_EQ(sale.GetOrderType(), 3);
         ASSERT_EQ(sale.GetValueCount(), 2);
-        EXPECT_EQ(sale.GetValue(0), 450);
-        EXPECT_EQ(sale.GetValue(1), -1);
+        // The buyer first, -2 for an auction, then the minimal bid.
+        EXPECT_EQ(sale.GetValue(0), -2);
+        EXPECT_EQ(sale.GetValue(1), 450);
         EXPECT_EQ(sale.GetParam(0), 0);
         EXPECT_EQ(sale.GetPoint(cell, 0), CCellPoint(3, 2));
     }
