@@ -69,8 +69,13 @@ SDialogAnswer CGameDialogService::ShowLeagues(const SLeagueDialog& dialog) {
     CLeagueDlg league(MainWindow());
     league.SetMode(dialog.mode);
     league.SetLeague(dialog.league);
+    league.SetTeam(dialog.team);
     league.SetBudget(dialog.funds);
     league.SetFrameNotify(dialog.frameNotify);
+    if (dialog.autoCloseMs > 0) {
+        league.SetAutoClose(dialog.autoCloseMs);
+        league.SetReshowNetworkWindow();
+    }
     SDialogAnswer answer;
     answer.ok = league.DoModal() == IDOK;
     // The league shown last is remembered also after a cancel.

@@ -33,10 +33,6 @@ void CHeadlessReportService::ShowHeadhuntLoss(int company, int target, int hunte
     Add("person lost to head hunting", {company, target, hunterCompany});
 }
 
-void CHeadlessReportService::ShowHeadhuntNotice(int hunter, int target) {
-    Add("head hunting", {hunter, target});
-}
-
 void CHeadlessReportService::ShowPaymentNotice(int company, int amount, int flag) {
     Add("loan repayment", {company, amount, flag});
 }
@@ -84,6 +80,10 @@ void CHeadlessReportService::ShowBankruptcy(int company) {
 
 void CHeadlessReportService::ShowMerger(int absorber, int absorbed) {
     Add("merger", {absorber, absorbed});
+}
+
+void CHeadlessReportService::ShowCeoDismissed(int absorbed, int absorber, bool closes) {
+    Add("president dismissed", {absorbed, absorber, closes ? 1 : 0});
 }
 
 void CHeadlessReportService::ShowContractorBankrupt(int client, int structureType,

@@ -16,7 +16,6 @@ public:
     void ShowRecruitTargetGone(int company, int hunter) override;
     void ShowHeadhuntSucceeded(int company, int hunter, int target) override;
     void ShowHeadhuntLoss(int company, int target, int hunterCompany) override;
-    void ShowHeadhuntNotice(int hunter, int target) override;
     void ShowPaymentNotice(int company, int amount, int flag) override;
     void ShowForcedSale(int company) override;
     void ShowContractProblem(int company, int area, int x, int y, int offering, int structureType,
@@ -30,6 +29,7 @@ public:
     void ShowTeamPurchaseRefused(int company, int league, int team, int reason) override;
     void ShowBankruptcy(int company) override;
     void ShowMerger(int absorber, int absorbed) override;
+    void ShowCeoDismissed(int absorbed, int absorber, bool closes) override;
     void ShowContractorBankrupt(int client, int structureType, int contractor) override;
 
     // ---- directors' tasks

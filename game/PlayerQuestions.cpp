@@ -11,6 +11,7 @@
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
 #include "model/services/Services.h"
+#include "platform/core/TextFormat.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ using R = CNetQuestionRecords;
 
 // The blink of the site a question points at.
 constexpr int kBlinkMs = 180;
+// The music and the sound effect of the merger and loan recall notices.
+constexpr int kNoticeMusic = 21;
+constexpr int kNoticeEffect = 3;
 
 // Field i of a question; the layouts give every field, so a short list is
 // a caller's slip and reads as 0.
@@ -229,7 +233,16 @@ void CPlayerQuestions::ShowPaymentNotice(int company, int amount, int flag) {
                   {company, amount, flag != 0 ? 1 : 0}, answer);
         return;
     }
-    ShowHere(company, [&] { Services::Report().ShowPaymentNotice(company, amount, flag); });
+    ShowHere(company, [&] { ShowPaymentNoticeHere(company, amount, flag); });
+}
+
+void CPlayerQuestions::ShowPaymentNoticeHere(int company, int amount, int flag) {
+    const CEnterprise* c = m_doc.GetEnterprise(company);
+    if (!c) return;
+    IFrameService& frame = Services::Frame();
+    if (flag == 0 && c->GetFunds() < amount) frame.PlayMusic(kNoticeMusic, 1);
+    frame.PlayEffect(kNoticeEffect);
+    Services::Report().ShowPaymentNotice(company, amount, flag);
 }
 
 void CPlayerQuestions::AnnounceForcedSale(int company) {
@@ -303,4 +316,24 @@ void CPlayerQuestions::BeginMerger(int absorber, int absorbed) {
 void CPlayerQuestions::EndSynchronisedEvent() {
     if (m_waiting) Services::Questions().WaitForGroup();
     m_waiting = false;
+}
+
+void CPlayerQuestions::ShowMergerHere(int absorber, int absorbed) {
+    const CEnterprise* taken = m_doc.GetEnterprise(absorbed);
+    const CEnterprise* taker = m_doc.GetEnterprise(absorber);
+    if (!taken || !taker) return;
+    IReportService& report = Services::Report();
+    if (taken->IsHumanPlayed()) {
+        IFrameService& frame = Services::Frame();
+        frame.PlayMusic(kNoticeMusic, 1);
+        frame.PlayEffect(kNoticeEffect);
+        // The president's own player dismisses it; at the other machines of
+        // a network game it closes by itself.
+        report.ShowCeoDismissed(absorbed, absorber,
+                                m_doc.IsNetworkGame() && !m_doc.IsLocallyPlayed(absorbed));
+        if (m_doc.GetPlayState() == 1) return;
+    }
+    report.ShowMerger(absorber, absorbed);
+    Services::Frame().AddInfoMessage(
+        FormatText("%s merged with %s.", taken->GetName().c_str(), taker->GetName().c_str()));
 }

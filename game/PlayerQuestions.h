@@ -52,6 +52,9 @@ public:
     // player is told and waited for, away or not; a player here sees it.
     void ShowPaymentNotice(int company, int amount, int flag);
     void AnnounceForcedSale(int company);
+    // What a machine shows of the loan recall for its own player, with the
+    // notice's music when the funds fall short of the amount (flag 0).
+    void ShowPaymentNoticeHere(int company, int amount, int flag);
     // A team of the company needs a new home field (02/073).
     int AskHomeField(int company, int league);
 
@@ -61,6 +64,11 @@ public:
     void BeginEarthquake(int area, int intensity);
     void BeginMerger(int absorber, int absorbed);
     void EndSynchronisedEvent();
+    // What every machine shows of a merger (02/057): for a human company
+    // taken over, the dismissal of its president with the notice's music;
+    // then, unless that was the game's only player, the merger and its log
+    // line.
+    void ShowMergerHere(int absorber, int absorbed);
 
 private:
     // The player number of a company played at another machine; -1 for one

@@ -33,13 +33,11 @@ void CQuestionReceiver::ShowWaitingNotice(int code, const std::vector<int>& f) {
     IReportService& report = Services::Report();
     switch (code) {
         case R::kEarthquake:
-            m_doc.SelectArea(f.at(0));
-            m_doc.ShowEarthquake(f.at(0), f.at(1));
-            return;
+            return m_doc.ShowEarthquake(f.at(0), f.at(1));
         case R::kMerger:
-            return report.ShowMerger(f.at(0), f.at(1));
+            return CPlayerQuestions(m_doc).ShowMergerHere(f.at(0), f.at(1));
         case R::kPaymentNotice:
-            return report.ShowPaymentNotice(f.at(0), f.at(1), f.at(2));
+            return CPlayerQuestions(m_doc).ShowPaymentNoticeHere(f.at(0), f.at(1), f.at(2));
         case R::kMustSell:
             return report.ShowForcedSale(f.at(0));
         default:

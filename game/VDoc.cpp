@@ -84,6 +84,11 @@ std::string CVDoc::GetAreaName(int area) {
     return name ? name : "";
 }
 
+std::string CVDoc::GetCompanyName(int company) const {
+    const CEnterprise* c = GetEnterprise(company);
+    return c ? c->GetName() : std::string();
+}
+
 std::string CVDoc::GetAuthorName(int author) const {
     switch (author) {
         case 0:

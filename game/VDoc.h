@@ -134,6 +134,8 @@ public:
     // "All" for -1; nullptr outside -1..count-1.
     const char* GetAreaNameText(int area) const;
     std::string GetAreaName(int area) override;
+    // Empty for no company.
+    std::string GetCompanyName(int company) const;
     // Author 0 of the character data, 1..3 of the map data.
     std::string GetAuthorName(int author) const;
     const CMemBlock* GetAuthorMark(int author) const;
@@ -540,6 +542,9 @@ public:
     void LogEmployeesRecruited(const CPersonData& director, int count);
     // The person the director's search found joined the company.
     void LogRecruited(const CPersonData& director, int person);
+    // The director hunted the person away from his company, which he has
+    // not left yet.
+    void LogHeadhunted(const CPersonData& director, int person);
     // built: the structure type built (-1 a demolition); planned: the one
     // ordered; firstEntry: the first office of any company at level 3 in the
     // area (office: 0 none, 1 an office).
@@ -825,6 +830,15 @@ private:
     // The bankruptcy report, left out on a client for a human company while
     // the play state is 1.
     void ShowBankruptcyOf(int company);
+    // The person left the company: reported to its player here, logged on
+    // every machine.
+    void ShowResignation(int company, int person);
+    // The company entered the market: the report, the log line, and the
+    // company selector and area buttons that list it.
+    void ShowNewCompany(int company);
+    // The area's EXPO opened (held) or was called off: shown on the area's
+    // map with its cells, and on the area's button.
+    void ShowExpoOpening(int area, int held, const std::vector<CCellPoint>& cells);
 
     // ---- directors' tasks
     // Runs the tasks of the company at the turn position (headHunts: only

@@ -1,6 +1,7 @@
-// Local effects of the game actions that log a company's figures or change
-// the seat's own tables: every machine runs them with the values the host
-// sent, so they read and change only what every machine holds alike.
+// Local effects of the game actions that log a company's figures, announce
+// a company's comings and goings or change the seat's own tables: every
+// machine runs them with the values the host sent, so they read and change
+// only what every machine holds alike.
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,35 @@ void CVDoc::ApplyCompanyRemoved(int company) {
             m_frame->SetNetworkRoles(m_frame->IsNetworkGame(), m_frame->IsNetworkHost(), 1);
     }
     Services::Frame().OnCompanyRemoved(company, ownReleased);
+}
+
+// ---------------------------------------------------------------- companies
+
+void CVDoc::ShowResignation(int company, int person) {
+    const CEnterprise* c = GetEnterprise(company);
+    const CPersonData* leaving = GetDirector(person);
+    if (!c || !leaving) return;
+    if (IsLocallyPlayed(company)) Services::Report().ShowResignation(company, person);
+    Services::Frame().AddInfoMessage(
+        FormatText("%s left %s.", leaving->GetName().c_str(), c->GetName().c_str()));
+}
+
+void CVDoc::ShowNewCompany(int company) {
+    const CEnterprise* c = GetEnterprise(company);
+    if (!c) return;
+    Services::Report().ShowNewCompany(company);
+    IFrameService& frame = Services::Frame();
+    frame.AddInfoMessage(FormatText("the %s company established it.", c->GetName().c_str()));
+    frame.OnCompanyAdded();
+    frame.RefreshAreaButton(-1);
+}
+
+// ---------------------------------------------------------------- EXPO
+
+void CVDoc::ShowExpoOpening(int area, int held, const std::vector<CCellPoint>& cells) {
+    SelectArea(area);
+    Services::Report().ShowExpoOpening(area, held, cells);
+    Services::Frame().RefreshAreaButton(area);
 }
 
 // ---------------------------------------------------------------- the sales express

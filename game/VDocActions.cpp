@@ -101,7 +101,7 @@ void CVDoc::RunTaskAction(const SNetAction& a) {
         case 9:
             if (IsLocallyPlayed(c)) Report().ShowHeadhuntLoss(c, dir, a.Value(1));
             break;
-        case 10: Report().ShowHeadhuntNotice(dir, a.Value(1)); break;
+        case 10: LogHeadhunted(*d, a.Value(1)); break;
         case 11: ShowBuiltStructure(*d, a.Value(7)); break;
         case 12: ApplyContractConstructionCompleted(*d, a.Value(5), a.Value(6)); break;
         case 13:
@@ -134,7 +134,7 @@ void CVDoc::RunTaskAction(const SNetAction& a) {
 // Group 02 codes 026..036: events.
 void CVDoc::RunEventAction(const SNetAction& a) {
     switch (a.code) {
-        case 27: Report().ShowNewCompany(a.Value(0)); break;
+        case 27: ShowNewCompany(a.Value(0)); break;
         case 26: Frame().AddInfoMessage(CInfoLogLines::LeaguePopularity(a.Value(0), a.Value(1))); break;
         case 28: LogStockPurchase(a.Value(0), a.Value(1), a.Value(2), a.Value(3), a.Value(4)); break;
         case 29:
@@ -146,14 +146,15 @@ void CVDoc::RunEventAction(const SNetAction& a) {
                 Frame().AddInfoMessage(CInfoLogLines::Strike(c->GetName()));
             break;
         case 32: ApplyQuakeDamage(a.Value(0), a.cells); break;
-        // The host has shown the area with the event's first line.
         case 33:
+            SelectArea(a.Value(0));
             Frame().AddInfoMessage(FormatText("  The seismic intensity was %d.", a.Value(1)));
             break;
         case 34:
             Frame().AddInfoMessage(FormatText("  Average land prices declined by %d.", a.Value(0)));
             break;
         case 35:
+            SelectArea(a.Value(0));
             Frame().AddInfoMessage(FormatText("A fire occurred in %s.", GetAreaName(a.Value(0)).c_str()));
             break;
         case 36:
@@ -168,15 +169,19 @@ void CVDoc::RunDealAction(const SNetAction& a) {
     const int c = a.company;
     switch (a.code) {
         case 37:
-            if (IsLocallyPlayed(c))
-                Report().ShowCannotBid(c, a.Value(0), a.Value(1), a.Value(2), a.Value(3));
+            if (!IsLocallyPlayed(c)) break;
+            // The lot blinks in the area the map shows.
+            SelectArea(a.Value(0));
+            Report().ShowCannotBid(c, a.Value(0), a.Value(1), a.Value(2), a.Value(3));
             break;
         case 38:
             ReportAuctionResult(a.Value(0), a.Value(1), a.Value(2), a.Value(3), a.Value(4),
                                 a.Value(5));
             break;
         case 39:
-            if (IsLocallyPlayed(c)) Report().ShowTenderLacksFunds(c, a.Value(0), a.Value(1));
+            if (!IsLocallyPlayed(c)) break;
+            SelectArea(a.Value(0));
+            Report().ShowTenderLacksFunds(c, a.Value(0), a.Value(1));
             break;
         case 40:
             if (IsLocallyPlayed(c)) Report().ShowPublicWorksBanned(c, a.Value(0), a.Value(1));
@@ -210,8 +215,14 @@ void CVDoc::RunDealAction(const SNetAction& a) {
                 Report().ShowContractAnswer(c, a.Value(0), a.Value(1), a.Value(4), a.Value(5),
                                             a.Value(6), a.Value(7) != 0, a.Value(8) != 0);
             break;
-        case 49: Report().ShowExpoPlanned(a.Value(0)); break;
-        case 51: Report().ShowIllegalDonations(a.Value(0), a.companies); break;
+        case 49:
+            SelectArea(a.Value(0));
+            Report().ShowExpoPlanned(a.Value(0));
+            break;
+        case 51:
+            SelectArea(a.Value(0));
+            Report().ShowIllegalDonations(a.Value(0), a.companies);
+            break;
         case 52:
             if (IsLocallyPlayed(c))
                 Report().ShowSaleAnswer(c, a.Value(3), a.Value(0), a.Value(1), a.Value(2), 0,
@@ -225,9 +236,7 @@ void CVDoc::RunDealAction(const SNetAction& a) {
 void CVDoc::RunCompanyAction(const SNetAction& a) {
     switch (a.code) {
         case 55: LogEmployeesLeft(a.Value(0), a.Value(1)); break;
-        case 56:
-            if (IsLocallyPlayed(a.Value(0))) Report().ShowResignation(a.Value(0), a.Value(1));
-            break;
+        case 56: ShowResignation(a.Value(0), a.Value(1)); break;
         case 58:
             if (CEnterprise* absorbed = GetEnterprise(a.Value(1))) absorbed->MergeInto(a.Value(0));
             break;
@@ -262,7 +271,7 @@ void CVDoc::RunCompanyAction(const SNetAction& a) {
             LogSalePurchase(SaleBuyerAt(a.Value(0), a.Value(1), a.Value(2)), a.Value(0), a.Value(1),
                             a.Value(2), a.Value(3));
             break;
-        case 77: Report().ShowExpoOpening(a.Value(0), a.Value(1), a.cells); break;
+        case 77: ShowExpoOpening(a.Value(0), a.Value(1), a.cells); break;
         default: break;
     }
 }

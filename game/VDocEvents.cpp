@@ -275,6 +275,7 @@ void CVDoc::Earthquake(int base, int spread) {
 }
 
 void CVDoc::ShowEarthquake(int area, int intensity) {
+    SelectArea(area);
     IFrameService& frame = Services::Frame();
     frame.AddInfoMessage(FormatText("An earthquake occurred in %s.", GetAreaName(area).c_str()));
     // The map shakes as hard as the quake.

@@ -69,7 +69,7 @@ int CVDoc::CheckMergers() {
     // The absorbed company's player sees the merger before the host goes on.
     CPlayerQuestions merger(*this);
     merger.BeginMerger(b, a);
-    Services::Report().ShowMerger(b, a);
+    merger.ShowMergerHere(b, a);
     merger.EndSynchronisedEvent();
     SendCompanyNotice(kMergerHoldingsNotice, b, a);
     GetEnterprise(a)->MergeInto(b);

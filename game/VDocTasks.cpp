@@ -385,8 +385,13 @@ void CVDoc::CompleteTeamSupport(CPersonData& director) {
         pro.SetPopularity(old + g);
         change = pro.GetPopularity() - old;
     }
-    if (ReportsActivity(c))
+    if (ReportsActivity(c)) {
+        // The notice names the team's new total, which the player's machine
+        // reads from its copy of the league.
+        if (IsNetworkHost() && IsRemotelyPlayed(c))
+            GetMap().GetLeague(league).SendLeague(company->GetNetworkPlayerId(), league);
         NoticeToPlayer(c, {2, 21, -1, {director.GetIndex(), league, purpose, change}});
+    }
     BroadcastAction({2, 22, -1, {director.GetIndex(), league, purpose, change}});
     FinishTask(director, 1);
 }
@@ -397,6 +402,15 @@ void CVDoc::LogRecruited(const CPersonData& director, int person) {
     const CPersonData* found = GetDirector(person);
     if (!found) return;
     LogLine(director.GetEmployer(), CInfoLogLines::Recruited(found->GetName()));
+    LogProjectLine(director);
+}
+
+void CVDoc::LogHeadhunted(const CPersonData& director, int person) {
+    const CPersonData* hunted = GetDirector(person);
+    if (!hunted) return;
+    Services::Frame().AddInfoMessage(
+        CInfoLogLines::Headhunted(GetCompanyName(director.GetEmployer()), hunted->GetName(),
+                                  GetCompanyName(hunted->GetEmployer())));
     LogProjectLine(director);
 }
 

@@ -6,9 +6,13 @@
 #include "model/Enterprise.h"
 #include "model/League.h"
 #include "model/MapDoc.h"
+#include "model/NetActionCatalogue.h"
 #include "model/PersonData.h"
+#include "model/services/DialogService.h"
+#include "model/services/Services.h"
 #include "shell/MainFrame.h"
 #include "shell/SetDrawMes.h"
+#include "views/LeagueListOwner.h"
 #include "views/MapDrawWnd.h"
 
 namespace {
@@ -105,20 +109,14 @@ void CComposerReportService::ShowHeadhuntLoss(int, int target, int hunterCompany
     CSetDrawMes(m_frame).ShowPersonJoined(Person(target), hunterCompany);
 }
 
-void CComposerReportService::ShowHeadhuntNotice(int hunter, int target) {
-    m_detached.ShowHeadhuntNotice(hunter, target);
-}
-
 // Flag 1: the bank takes the money from an auction of the company's
 // structures, and the company goes on. A plain demand (0) that the funds do
-// not cover is the one before the company fails: that one sounds the alarm
-// and warns of bankruptcy.
+// not cover is the one before the company fails: that one warns of
+// bankruptcy (its music and effect are played by the caller).
 void CComposerReportService::ShowPaymentNotice(int company, int amount, int flag) {
-    constexpr int kBankruptcyMusic = 21;
     CVDoc* doc = m_frame ? m_frame->GetDocument() : nullptr;
     const CEnterprise* c = doc ? doc->GetEnterprise(company) : nullptr;
     const bool bankrupt = flag == 0 && c && c->GetFunds() < amount;
-    if (bankrupt) m_frame->PlayMusic(kBankruptcyMusic, 0);
     CSetDrawMes(m_frame).ShowBankRepaymentDemand(company, amount, AsBool(bankrupt));
 }
 
@@ -154,7 +152,17 @@ int CComposerReportService::AskDirectorChoice(int company, int orderKind) {
 }
 
 void CComposerReportService::ShowChampion(int league, int team) {
-    m_detached.ShowChampion(league, team);
+    CVDoc* doc = m_frame ? m_frame->GetDocument() : nullptr;
+    SLeagueDialog dialog;
+    dialog.mode = ILeagueListOwner::kModeProposal;
+    dialog.league = league;
+    dialog.team = team;
+    // The dialog itself leaves out its opening sound while the league's
+    // music plays.
+    dialog.frameNotify = 1;
+    // Nobody waits for a person at every machine of a network game.
+    if (doc && doc->IsNetworkGame()) dialog.autoCloseMs = CNetActionCatalogue::kLongCloseMs;
+    Services::Dialogs().ShowLeagues(dialog);
 }
 
 void CComposerReportService::ShowTeamLostStadium(int company, int league) {
@@ -176,6 +184,10 @@ void CComposerReportService::ShowBankruptcy(int company) {
 
 void CComposerReportService::ShowMerger(int absorber, int absorbed) {
     CSetDrawMes(m_frame).ShowMerged(absorbed, absorber);
+}
+
+void CComposerReportService::ShowCeoDismissed(int absorbed, int absorber, bool closes) {
+    CSetDrawMes(m_frame).ShowCeoDismissed(absorbed, absorber, AsBool(closes));
 }
 
 void CComposerReportService::ShowContractorBankrupt(int client, int structureType,

@@ -5,9 +5,8 @@
 // composer's box for it. It implements the whole seam itself, so
 // that a method added to the seam cannot fall through to a silent default
 // unnoticed. The director choice of a contract's construction opens the
-// personnel selection for a person's company; the champion keeps the
-// detached answer, and the head
-// hunting notice to everybody belongs to the message log, not to a box.
+// personnel selection for a person's company, and a league's champion the
+// league dialog's announcement.
 
 #include <string>
 #include <vector>
@@ -31,7 +30,6 @@ public:
     void ShowRecruitTargetGone(int company, int hunter) override;
     void ShowHeadhuntSucceeded(int company, int hunter, int target) override;
     void ShowHeadhuntLoss(int company, int target, int hunterCompany) override;
-    void ShowHeadhuntNotice(int hunter, int target) override;
     void ShowPaymentNotice(int company, int amount, int flag) override;
     void ShowForcedSale(int company) override;
     void ShowContractProblem(int company, int area, int x, int y, int offering,
@@ -45,6 +43,7 @@ public:
     void ShowTeamPurchaseRefused(int company, int league, int team, int reason) override;
     void ShowBankruptcy(int company) override;
     void ShowMerger(int absorber, int absorbed) override;
+    void ShowCeoDismissed(int absorbed, int absorber, bool closes) override;
     void ShowContractorBankrupt(int client, int structureType, int contractor) override;
     bool ConfirmOrder(const SOrderReport& report) override;
     void ShowAdvice(int company) override;

@@ -238,6 +238,7 @@ public:
     void RefreshAreaButton(int area) override;
     void ScrollAreaButtonsToFirst() override;
     void OnCompanyRemoved(int company, int ownReleased) override;
+    void OnCompanyAdded() override;
 
     // ---- turn driver, start sequence and frame services
     // Private messages of the start (0x572 is WM_START_GAME); the month's

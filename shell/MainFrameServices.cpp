@@ -122,6 +122,10 @@ void CMainFrame::ScrollAreaButtonsToFirst() {
     if (m_view) m_view->GetMapSelectWnd().GetButtonFrame().SetFirstVisible(0, TRUE);
 }
 
+void CMainFrame::OnCompanyAdded() {
+    if (m_view) m_view->ShowCompanyEntries();
+}
+
 void CMainFrame::OnCompanyRemoved(int company, int ownReleased) {
     if (m_view) {
         m_view->StepBackInfoCompany(company);

@@ -330,6 +330,10 @@ void CVView::SelectInfoCompany(int company) {
     m_info.LayoutPanes(client.Width(), client.Height());
 }
 
+void CVView::ShowCompanyEntries() {
+    m_info.GetPages().GetSelector().Layout();
+}
+
 void CVView::StepBackInfoCompany(int removed) {
     CInfoDrawFrameWnd& pages = m_info.GetPages();
     const int shown = pages.GetShownCompany();

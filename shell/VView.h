@@ -74,6 +74,9 @@ public:
     // The company pages showing the removed company or one after it show
     // the company before it (the first when none is before).
     void StepBackInfoCompany(int removed);
+    // The company selector lays its entries out again for the companies
+    // there are now.
+    void ShowCompanyEntries();
     // Refreshes the director line for a company (-2 keeps the remembered one).
     void ShowDirectorLine(int company);
     // Refreshes the company pages and then the director line.

@@ -63,13 +63,16 @@ struct SBuyMapDialog {
     int director = -1;
     std::string text;
 };
-// The league dialog: mode 0 the score, 2 a team purchase (with the funds);
-// value: league, second: team.
+// The league dialog: mode 0 the score, 1 the announcement of the league's
+// champion team, 2 a team purchase (with the funds); value: league, second:
+// team. autoCloseMs > 0: the dialog confirms itself after that time.
 struct SLeagueDialog {
     int mode = 0;
     int league = 0;
+    int team = -1;
     int funds = 0;
     int frameNotify = 0;
+    int autoCloseMs = 0;
 };
 // The team dialog: mode 0 sell, 1 financial support, 2 change home field;
 // one row (league, team) per owned team. value: the league, second: the

@@ -97,6 +97,8 @@ public:
     // A company left the game: a view showing it or a company after it
     // moves back by one; ownReleased: it was this seat's company.
     virtual void OnCompanyRemoved(int /*company*/, int /*ownReleased*/) {}
+    // A company entered the game: the company selector lists it too.
+    virtual void OnCompanyAdded() {}
 
     // ---- the map window while an order is carried out
     // The view's area buttons select the area and the map window shows it;

@@ -28,14 +28,13 @@ public:
     virtual void ShowPurchaseFailure(int company, int person, int area, int x, int y,
                                      int reason) = 0;
     virtual void ShowResignation(int company, int person) = 0;
-    // Head hunting: failure and success for the hunting company, the loss
-    // for the company that lost target, and the notice to everybody.
+    // Head hunting: failure and success for the hunting company, and the
+    // loss for the company that lost target.
     virtual void ShowHeadhuntFailed(int company, int hunter) = 0;
     // The hunted person had moved to another company before the hunter tried.
     virtual void ShowRecruitTargetGone(int company, int hunter) = 0;
     virtual void ShowHeadhuntSucceeded(int company, int hunter, int target) = 0;
     virtual void ShowHeadhuntLoss(int company, int target, int hunterCompany) = 0;
-    virtual void ShowHeadhuntNotice(int hunter, int target) = 0;
     // The loan repayment notice (flag 1: structures will be sold).
     virtual void ShowPaymentNotice(int company, int amount, int flag) = 0;
     virtual void ShowForcedSale(int company) = 0;
@@ -59,6 +58,9 @@ public:
     virtual void ShowBankruptcy(int company) = 0;
     // absorber took over absorbed, which leaves the game.
     virtual void ShowMerger(int absorber, int absorbed) = 0;
+    // The president of absorbed was dismissed when absorber took it over;
+    // closes: the box closes by itself.
+    virtual void ShowCeoDismissed(int absorbed, int absorber, bool closes) = 0;
     // The contractor building a structure of the type for client went
     // bankrupt; the site is lost.
     virtual void ShowContractorBankrupt(int client, int structureType, int contractor) = 0;
@@ -170,7 +172,6 @@ public:
     void ShowRecruitTargetGone(int, int) override {}
     void ShowHeadhuntSucceeded(int, int, int) override {}
     void ShowHeadhuntLoss(int, int, int) override {}
-    void ShowHeadhuntNotice(int, int) override {}
     void ShowPaymentNotice(int, int, int) override {}
     void ShowForcedSale(int) override {}
     void ShowContractProblem(int, int, int, int, int, int, int) override {}
@@ -182,6 +183,7 @@ public:
     void ShowTeamPurchaseRefused(int, int, int, int) override {}
     void ShowBankruptcy(int) override {}
     void ShowMerger(int, int) override {}
+    void ShowCeoDismissed(int, int, bool) override {}
     void ShowContractorBankrupt(int, int, int) override {}
     bool ConfirmOrder(const SOrderReport&) override { return false; }
     void ShowAdvice(int) override {}

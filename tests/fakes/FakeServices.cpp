@@ -457,10 +457,6 @@ void CFakeReportService::ShowHeadhuntLoss(int company, int target, int hunterCom
     calls.push_back("ShowHeadhuntLoss" + Args({company, target, hunterCompany}));
 }
 
-void CFakeReportService::ShowHeadhuntNotice(int hunter, int target) {
-    calls.push_back("ShowHeadhuntNotice" + Args({hunter, target}));
-}
-
 void CFakeReportService::ShowPaymentNotice(int company, int amount, int flag) {
     calls.push_back("ShowPaymentNotice" + Args({company, amount, flag}));
 }
@@ -509,6 +505,10 @@ void CFakeReportService::ShowBankruptcy(int company) {
 
 void CFakeReportService::ShowMerger(int absorber, int absorbed) {
     calls.push_back("ShowMerger" + Args({absorber, absorbed}));
+}
+
+void CFakeReportService::ShowCeoDismissed(int absorbed, int absorber, bool closes) {
+    calls.push_back("ShowCeoDismissed" + Args({absorbed, absorber, closes ? 1 : 0}));
 }
 
 void CFakeReportService::ShowContractorBankrupt(int client, int structureType, int contractor) {

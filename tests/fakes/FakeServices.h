@@ -71,6 +71,7 @@ public:
         calls.push_back("OnCompanyRemoved(" + std::to_string(company) + "," +
                         std::to_string(ownReleased) + ")");
     }
+    void OnCompanyAdded() override { calls.push_back("OnCompanyAdded"); }
     bool SelectAreaButton(int area) override;
     void MarkCellRect(int x1, int y1, int x2, int y2, int periodMs) override;
     void FlushChangedCells(int redraw) override;
@@ -165,7 +166,6 @@ public:
     void ShowRecruitTargetGone(int company, int hunter) override;
     void ShowHeadhuntSucceeded(int company, int hunter, int target) override;
     void ShowHeadhuntLoss(int company, int target, int hunterCompany) override;
-    void ShowHeadhuntNotice(int hunter, int target) override;
     void ShowPaymentNotice(int company, int amount, int flag) override;
     void ShowForcedSale(int company) override;
     void ShowContractProblem(int company, int area, int x, int y, int offering, int structureType,
@@ -179,6 +179,7 @@ public:
     void ShowTeamPurchaseRefused(int company, int league, int team, int reason) override;
     void ShowBankruptcy(int company) override;
     void ShowMerger(int absorber, int absorbed) override;
+    void ShowCeoDismissed(int absorbed, int absorber, bool closes) override;
     void ShowContractorBankrupt(int client, int structureType, int contractor) override;
 
     // The reports of the player's commands, recorded as

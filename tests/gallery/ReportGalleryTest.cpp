@@ -1,7 +1,8 @@
 // The report box as the composer fills it, drawn with the application's
 // fonts and marks: a report with the company panel and company names after
 // their marks, a confirmation with OK and Cancel, and a director's task
-// question to a lot's owner.
+// question to a lot's owner; and a league's champion as a client's machine
+// announces it.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 
 #include "fakes/GalleryFolder.h"
 #include "fakes/TestDrawing.h"
+#include "model/League.h"
+#include "model/NetActionRecord.h"
+#include "model/NetRecordBuilder.h"
 #include "model/services/OrderReportService.h"
 #include "model/services/Services.h"
+#include "network/NetActions.h"
 #include "shell/ReportFixture.h"
 
 namespace {
@@ -115,6 +120,33 @@ TEST_F(ReportTest, RepaymentDemandGallery) {
         ASSERT_GT(demands.back().width, 0);
     }
     SaveSideBySide("report_repayment_demands.png", demands);
+}
+
+// A league's champion as a client's machine shows it when the host's record
+// reaches its receiver: the league dialog's announcement above the table of
+// the season that ended, the champion named as the longest team name of our
+// map data.
+TEST_F(ReportTest, ChampionAtAClientGallery) {
+    CAutoAnswer::Set(false);
+    SetNetworkGame(true);
+    const int league = 0;
+    CLeague& played = doc->GetMap().GetLeague(league);
+    const int team = played.GetTeamCount() - 1;
+    played.GetTeam(team).SetName("Pinewood Timberjacks");
+    for (int t = 0; t < played.GetTeamCount(); ++t) {
+        CProTeam& pro = played.GetTeam(t);
+        for (int w = 0; w < (t == team ? 9 : 4 + t); ++w) pro.AddWin(3);
+        for (int l = 0; l < (t == team ? 3 : 8 - t); ++l) pro.AddLoss();
+        pro.SetRank(t == team ? 0 : played.GetTeamCount() - 1 - t);
+    }
+    std::string record, error;
+    ASSERT_TRUE(CNetActionRecord::Build({2, 61, -1, {league, team}}, record, error)) << error;
+    NetRecordBytes bytes{};
+    ASSERT_TRUE(CNetRecordBuilder::Frame(record, bytes));
+    SaveBoxAsItOpens("report_champion_at_client.png", [&] {
+        frame->GetNetActions().OnActionRecord({bytes, 400, 2, 61, nullptr, 0, -1, true});
+    });
+    SetNetworkGame(false);
 }
 
 // The boxes of the player's orders as play shows them, through the report

@@ -204,15 +204,18 @@ TEST_F(EventsTest, AnEarthquakeShakesTheMapAsHardAsItsIntensityOnceAnnounced) {
         const std::string reported = "  The seismic intensity was " + std::to_string(intensity) + ".";
         EXPECT_NE(std::find(frame.infoLines.begin(), frame.infoLines.end(), reported),
                   frame.infoLines.end());
-        // The shake follows the announcement, once.
+        // The map shows the area, then the shake follows the announcement,
+        // once.
         const auto shake = std::find(frame.calls.begin(), frame.calls.end(),
                                      "ShakeMap(" + std::to_string(intensity) + ")");
         ASSERT_NE(shake, frame.calls.end());
         EXPECT_EQ(std::count_if(frame.calls.begin(), frame.calls.end(),
                                 [](const std::string& c) { return c.rfind("ShakeMap", 0) == 0; }),
                   1);
-        EXPECT_EQ(frame.calls.front(), "AddInfoMessage");
-        EXPECT_EQ(shake, frame.calls.begin() + 1);
+        ASSERT_GE(frame.calls.size(), 3u);
+        EXPECT_EQ(frame.calls[0], "SelectAreaButton(0)");
+        EXPECT_EQ(frame.calls[1], "AddInfoMessage");
+        EXPECT_EQ(shake, frame.calls.begin() + 2);
         // Damaged cells blink six ticks and are flushed: none is left
         // blinking after the event.
         auto lastMark = std::find_if(frame.calls.rbegin(), frame.calls.rend(), [](const std::string& c) {

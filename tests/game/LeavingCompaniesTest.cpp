@@ -142,8 +142,13 @@ TEST_F(LeavingCompaniesTest, TheRandomOrderPicksOneOfSeveralPairsPerCall) {
         }
         EXPECT_EQ(doc.GetCompanyCount(), 3);
         EXPECT_EQ(Names(), NamesWithout({c.absorbed}));
-        EXPECT_EQ(report.calls, std::vector<std::string>{"ShowMerger(" + std::to_string(c.absorber) +
-                                                         "," + std::to_string(c.absorbed) + ")"});
+        // Company 0 is the game's only player's: the notice ends with the
+        // dismissal of its president.
+        EXPECT_EQ(report.calls,
+                  std::vector<std::string>{c.absorbed == 0
+                                               ? "ShowCeoDismissed(0,1,0)"
+                                               : "ShowMerger(" + std::to_string(c.absorber) + "," +
+                                                     std::to_string(c.absorbed) + ")"});
         ExpectTurnOrderIsAPermutation();
         // The other pair, renumbered, on the next call; then the loop ends.
         EXPECT_EQ(doc.CheckMergers(), 1);

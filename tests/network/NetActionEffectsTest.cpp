@@ -6,17 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "StateGameFixture.h"
 #include "TurnSeat.h"
 #include "fakes/FakeNetFrame.h"
 #include "fakes/NetActionSamples.h"
+#include "fakes/SteeredDraws.h"
 #include "game/OrderService.h"
+#include "game/PlayerQuestions.h"
+#include "game/QuestionReceiver.h"
 #include "model/BD.h"
 #include "model/League.h"
 #include "model/MapData.h"
 #include "model/NetActionCatalogue.h"
+#include "model/NetQuestionRecords.h"
 #include "model/NetRecordReader.h"
+#include "model/ProTeam.h"
+#include "platform/core/TextFormat.h"
 #include "network/ActionFrame.h"
 #include "network/NetActions.h"
 
@@ -111,7 +118,53 @@ protected:
         return lines;
     }
 
-    CFakeReportService report;
+    // The frame's calls that show where and how an announcement shows: the
+    // area selected, the notices' sounds and the lists refreshed.
+    std::vector<std::string> TakeFrameCalls() {
+        std::vector<std::string> calls;
+        for (const std::string& call : frame.calls)
+            for (const char* kind : {"SelectAreaButton", "ShakeMap", "PlayMusic", "PlayEffect",
+                                     "OnCompanyAdded", "RefreshAreaButton"})
+                if (call.rfind(kind, 0) == 0) calls.push_back(call);
+        frame.calls.clear();
+        return calls;
+    }
+    // Every record sent to a player (-1: to all), "class GG/CCC" each.
+    std::vector<std::string> RecordsTo(int player) const {
+        std::vector<std::string> records;
+        for (const CFakeNetService::Sent& sent : net.sent)
+            if (sent.player == player)
+                records.push_back(sent.record.substr(8, 3) + " " + sent.record.substr(11, 2) + "/" +
+                                  sent.record.substr(13, 3));
+        return records;
+    }
+
+    // What a machine showed of an action: its reports, its log lines and
+    // the frame's calls of TakeFrameCalls.
+    struct SShown {
+        std::vector<std::string> reports, log, frame;
+        bool operator==(const SShown&) const = default;
+    };
+    SShown TakeShown() { return {TakeCalls(), TakeLog(), TakeFrameCalls()}; }
+
+    // The report records the team's total on the client at the time its
+    // notice shows.
+    class CTotalsReport : public CFakeReportService {
+    public:
+        void ShowTeamInvestmentResult(int company, int director, int league, int purpose,
+                                      int points) override {
+            CFakeReportService::ShowTeamInvestmentResult(company, director, league, purpose,
+                                                         points);
+            const CEnterprise* owner = doc ? doc->GetEnterprise(company) : nullptr;
+            if (owner && owner->GetLeagueTeam(league) >= 0)
+                strengths.push_back(
+                    doc->GetMap().GetProTeam(league, owner->GetLeagueTeam(league)).GetStrength());
+        }
+        CVDoc* doc = nullptr;
+        std::vector<int> strengths;
+    };
+
+    CTotalsReport report;
     CScopedService<IReportService> scopedReport = ScopedReport(&report);
     CFakeDialogService dialogs;
     CScopedService<IDialogService> scopedDialogs = ScopedDialogs(&dialogs);
@@ -447,6 +500,248 @@ TEST_F(NetActionEffectsTest, StraySalesExpressRowsChangeNothing) {
     client.RunGameAction(rest);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(Difference(), "");
+}
+
+// The announcements of the host's month as the host shows them and then the
+// client, which plays company 1: the reports, the information log's lines
+// and the area each selects first.
+TEST_F(NetActionEffectsTest, TheAnnouncementsShowAndLogOnEveryMachine) {
+    ASSERT_GE(host.GetMap().GetAreaCount(), 2);
+    const int area = 1;
+    const std::string areaName = host.GetAreaName(area);
+    const CCellPoint lot(2, 3);
+    const int hunter = DirectorOf(kHostCompany), hunted = DirectorOf(kClientCompany);
+    const std::string hunterName = host.GetDirector(hunter)->GetName();
+    const std::string huntedName = host.GetDirector(hunted)->GetName();
+    const int months = host.GetDirector(hunter)->GetTaskProgress();
+    const auto co = [&](int company) { return host.GetCompanyName(company); };
+    const auto args = [](std::initializer_list<int> values) {
+        std::string text = "(";
+        for (int v : values) text += (text.size() > 1 ? "," : "") + std::to_string(v);
+        return text + ")";
+    };
+    const std::string select = "SelectAreaButton" + args({area});
+    struct SCase {
+        const char* what;
+        std::function<void()> send;
+        SShown atHost, atClient;
+    };
+    const SCase cases[] = {
+        {"a head hunt",
+         [&] { host.ReportHeadhuntNotice(hunter, hunted); },
+         {{},
+          {co(kHostCompany) + " successfully headhunted " + huntedName + " from " +
+               co(kClientCompany) + ".",
+           FormatText("    %s headed the %d month project.", hunterName.c_str(), months)},
+          {}}},
+        {"a director of the client's company left",
+         [&] { host.ReportResignation(kClientCompany, hunted); },
+         {{}, {huntedName + " left " + co(kClientCompany) + "."}, {}},
+         {{"ShowResignation" + args({kClientCompany, hunted})},
+          {huntedName + " left " + co(kClientCompany) + "."},
+          {}}},
+        {"a director of the host's company left",
+         [&] { host.ReportResignation(kHostCompany, hunter); },
+         {{"ShowResignation" + args({kHostCompany, hunter})},
+          {hunterName + " left " + co(kHostCompany) + "."},
+          {}},
+         {{}, {hunterName + " left " + co(kHostCompany) + "."}, {}}},
+        {"a company established",
+         [&] { host.BroadcastAction({2, 27, -1, {kComputerCompany}}); },
+         {{"ShowNewCompany" + args({kComputerCompany})},
+          {"the " + co(kComputerCompany) + " company established it."},
+          {"OnCompanyAdded", "RefreshAreaButton(-1)"}}},
+        {"an EXPO announced",
+         [&] { host.BroadcastAction({2, 49, -1, {area}}); },
+         {{"ShowExpoPlanned" + args({area})}, {}, {select}}},
+        {"a donation scandal",
+         [&] {
+             SNetAction scandal{2, 51, -1, {area}};
+             scandal.companies = {kHostCompany, kComputerCompany};
+             host.BroadcastAction(scandal);
+         },
+         {{"ShowIllegalDonations(1,0,2)"}, {}, {select}}},
+        {"a fire",
+         [&] { host.BroadcastAction({2, 35, -1, {area}}); },
+         {{}, {"A fire occurred in " + areaName + "."}, {select}}},
+        {"an EXPO called off",
+         [&] {
+             SNetAction opening{2, 77, -1, {area, 0}};
+             opening.cells = {lot};
+             host.BroadcastAction(opening);
+         },
+         {{"ShowExpoOpening(1,0,1)"}, {}, {select, "RefreshAreaButton(1)"}}},
+        {"an earthquake's intensity",
+         [&] { host.BroadcastAction({2, 33, -1, {area, 4}}); },
+         {{}, {"  The seismic intensity was 4."}, {select}}},
+        {"the client's company cannot bid at an auction",
+         [&] { host.NoticeToPlayer(kClientCompany, {2, 37, -1, {area, lot.x, lot.y, 0}}); },
+         {},
+         {{"ShowCannotBid" + args({kClientCompany, area, lot.x, lot.y, 0})}, {}, {select}}},
+        {"the client's company lacks the funds for a tender",
+         [&] { host.NoticeToPlayer(kClientCompany, {2, 39, -1, {area, 0}}); },
+         {},
+         {{"ShowTenderLacksFunds" + args({kClientCompany, area, 0})}, {}, {select}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeShown();
+        c.send();
+        EXPECT_EQ(TakeShown(), c.atHost);
+        ReceiveAtClient();
+        // Where the case names nothing for the client, it shows what the
+        // host showed.
+        EXPECT_EQ(TakeShown(), c.atClient == SShown{} ? c.atHost : c.atClient);
+    }
+}
+
+// The earthquake that every participant waits for (02/031) shows its area
+// before it logs and shakes it, at the host and at the client's receiver.
+TEST_F(NetActionEffectsTest, AnEarthquakeShowsItsAreaOnEveryMachine) {
+    const int area = 1;
+    const SShown shown{{},
+                       {"An earthquake occurred in " + host.GetAreaName(area) + "."},
+                       {"SelectAreaButton(1)", "ShakeMap(3)"}};
+    TakeShown();
+    host.ShowEarthquake(area, 3);
+    EXPECT_EQ(TakeShown(), shown);
+    CScopedService<IDocService> scoped = ScopedDoc(&client);
+    CQuestionReceiver(client).ShowWaitingNotice(CNetQuestionRecords::kEarthquake, {area, 3});
+    EXPECT_EQ(TakeShown(), shown);
+}
+
+// Team investment: the client's machine reads the team's new total from
+// its copy of the league, which the host sends it before the notice.
+TEST_F(NetActionEffectsTest, TheTeamInvestmentNoticeNamesTheNewTotalAtTheRemoteMachine) {
+    const int league = 0, team = 0;
+    host.GetEnterprise(kClientCompany)->SetLeagueTeam(league, team);
+    CProTeam& pro = host.GetMap().GetProTeam(league, team);
+    pro.SetOwner(kClientCompany);
+    pro.SetWinPower(20);
+    pro.SetStrength(20);
+    CopyHostToClient();
+    Seat(clientFrame, 0, kClientPlayer);
+    host.SetActivityReport(1);
+    CPersonData& director = *host.GetDirector(DirectorOf(kClientCompany));
+    director.AssignTask(CPersonData::eTASK_TEAM_SUPPORT, 3);
+    director.SetTaskParam(0, league);
+    // Purpose 0: the winning power and the strength.
+    director.SetTaskParam(1, 0);
+    const int aptitude = director.GetTaskAptitude(CPersonData::eTASK_TEAM_SUPPORT, true);
+    ASSERT_GT(aptitude, 6000);
+    {
+        CSteeredDraws gain([&](int range) { return range == aptitude ? 6000 : -1; });
+        host.CompleteTeamSupport(director);
+    }
+    ASSERT_EQ(pro.GetStrength(), 22);
+    std::vector<std::string> toClient = RecordsTo(kClientPlayer);
+    ASSERT_FALSE(toClient.empty());
+    EXPECT_EQ(toClient.back(), "400 02/021");
+    toClient.pop_back();
+    EXPECT_EQ(std::count(toClient.begin(), toClient.end(), "300 03/020"), 1);
+    EXPECT_EQ(std::count(toClient.begin(), toClient.end(), "300 03/022"), 1);
+    EXPECT_EQ(SentTo(-1), std::vector<std::string>{"02/022"});
+    EXPECT_TRUE(report.strengths.empty());
+    report.doc = &client;
+    ReceiveAtClient();
+    ASSERT_EQ(TakeCalls().size(), 1u);
+    EXPECT_EQ(report.strengths, std::vector<int>{22});
+    // A player at the host reads the host's own league: nothing is sent.
+    host.GetEnterprise(kHostCompany)->SetLeagueTeam(1, 0);
+    host.GetMap().GetProTeam(1, 0).SetOwner(kHostCompany);
+    CPersonData& own = *host.GetDirector(DirectorOf(kHostCompany));
+    own.AssignTask(CPersonData::eTASK_TEAM_SUPPORT, 3);
+    own.SetTaskParam(0, 1);
+    own.SetTaskParam(1, 1);
+    report.doc = &host;
+    net.sent.clear();
+    host.CompleteTeamSupport(own);
+    EXPECT_EQ(RecordsTo(kHostPlayer), std::vector<std::string>{});
+    EXPECT_EQ(SentTo(-1), std::vector<std::string>{"02/022"});
+    EXPECT_EQ(report.strengths.size(), 2u);
+}
+
+// The merger notice as the host shows it and as the client's receiver of
+// 02/057 does: a human company taken over dismisses its president with the
+// notice's music and effect, in a box that only its own player closes;
+// then every machine shows the merger and logs it, unless the game has one
+// player only.
+TEST_F(NetActionEffectsTest, TheMergerNoticeSoundsShowsAndLogsOnEveryMachine) {
+    using R = CNetQuestionRecords;
+    const auto merged = [&](int absorbed, int absorber) {
+        return host.GetCompanyName(absorbed) + " merged with " + host.GetCompanyName(absorber) +
+               ".";
+    };
+    using Machine = std::function<SShown(int absorber, int absorbed)>;
+    const Machine atHost = [&](int absorber, int absorbed) {
+        CPlayerQuestions(host).ShowMergerHere(absorber, absorbed);
+        return TakeShown();
+    };
+    const Machine atClient = [&](int absorber, int absorbed) {
+        CScopedService<IDocService> scoped = ScopedDoc(&client);
+        CQuestionReceiver(client).ShowWaitingNotice(R::kMerger, {absorber, absorbed});
+        return TakeShown();
+    };
+    const std::vector<std::string> sound = {"PlayMusic(21,1)", "PlayEffect(3)"};
+    TakeShown();
+    // The client's company taken over by the computer's.
+    EXPECT_EQ(atHost(kComputerCompany, kClientCompany),
+              (SShown{{"ShowCeoDismissed(1,2,1)", "ShowMerger(2,1)"},
+                      {merged(kClientCompany, kComputerCompany)},
+                      sound}));
+    EXPECT_EQ(atClient(kComputerCompany, kClientCompany),
+              (SShown{{"ShowCeoDismissed(1,2,0)", "ShowMerger(2,1)"},
+                      {merged(kClientCompany, kComputerCompany)},
+                      sound}));
+    // A computer's company taken over: no president of a player to dismiss.
+    for (const Machine& machine : {atHost, atClient})
+        EXPECT_EQ(machine(kHostCompany, kComputerCompany),
+                  (SShown{{"ShowMerger(0,2)"}, {merged(kComputerCompany, kHostCompany)}, {}}));
+    // A game of one player whose company is taken over ends the notice with
+    // the dismissal.
+    ASSERT_EQ(host.SetPlayerCount(1, 1), 1);
+    ASSERT_EQ(host.GetPlayState(), 1);
+    EXPECT_EQ(atHost(kComputerCompany, kHostCompany),
+              (SShown{{"ShowCeoDismissed(0,2,0)"}, {}, sound}));
+}
+
+// The loan recall's notice sounds its effect, and its music too when the
+// funds fall short of the amount and no property is to be sold; the same at
+// the host for its own player and at the client's receiver of 02/066.
+TEST_F(NetActionEffectsTest, ThePaymentNoticeSoundsAtThePlayersMachine) {
+    using R = CNetQuestionRecords;
+    struct SCase {
+        const char* what;
+        int funds, amount, flag;
+        bool music;
+    };
+    const SCase cases[] = {
+        {"funds short", 100, 500, 0, true},
+        {"funds enough", 500, 500, 0, false},
+        {"funds short, property sold", 100, 500, 1, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string notice =
+            FormatText("ShowPaymentNotice(%d,%d,%d)", kHostCompany, c.amount, c.flag);
+        std::vector<std::string> sound = {"PlayEffect(3)"};
+        if (c.music) sound.insert(sound.begin(), "PlayMusic(21,1)");
+        TakeShown();
+        host.GetEnterprise(kHostCompany)->SetFunds(c.funds);
+        CPlayerQuestions(host).ShowPaymentNotice(kHostCompany, c.amount, c.flag);
+        EXPECT_EQ(TakeShown(), (SShown{{notice}, {}, sound}));
+        client.GetEnterprise(kClientCompany)->SetFunds(c.funds);
+        {
+            CScopedService<IDocService> scoped = ScopedDoc(&client);
+            CQuestionReceiver(client).ShowWaitingNotice(R::kPaymentNotice,
+                                                        {kClientCompany, c.amount, c.flag});
+        }
+        EXPECT_EQ(TakeShown(),
+                  (SShown{{FormatText("ShowPaymentNotice(%d,%d,%d)", kClientCompany, c.amount,
+                                      c.flag)},
+                          {},
+                          sound}));
+    }
 }
 
 }  // namespace

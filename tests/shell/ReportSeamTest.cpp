@@ -1,12 +1,18 @@
 // The report seam of the game program: each of its methods opens the
-// composer's box for it; the box's own modal run (its automatic close, its
-// Cancel and close box) and the unattended run that answers it at once.
+// composer's box for it (a league's champion the league dialog); the box's
+// own modal run (its automatic close, its Cancel and close box) and the
+// unattended run that answers it at once.
 
 #include <algorithm>
 
 #include "ReportFixture.h"
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogHost.h"
+#include "dialogs/LeagueDlg.h"
+#include "model/NetActionCatalogue.h"
+#include "model/NetActionRecord.h"
+#include "model/NetRecordBuilder.h"
+#include "network/NetActions.h"
 #include "model/services/OrderReportService.h"
 #include "model/services/Services.h"
 
@@ -71,6 +77,9 @@ TEST_F(ReportTest, EachSeamMethodOpensItsBuilder) {
          "Report", R"(1: "Failure to repay bank loans rendered " {C2} " bankrupt.")"},
         {"ShowMerger", [](ReportTest&, IReportService& s) { s.ShowMerger(1, 2); },
          "Report", R"(1: {C1} " acquired at least 51% of " {C2} " stock merging our companies.")"},
+        {"ShowCeoDismissed", [](ReportTest&, IReportService& s) { s.ShowCeoDismissed(0, 1, true); },
+         "Report", R"(1: "CEO " [Player 0] " was dismissed")",
+         R"(2: "after " {C1} " bought at least 51% of our stocks.")"},
         {"ShowContractorBankrupt", [office](ReportTest&, IReportService& s) { s.ShowContractorBankrupt(0, office, 3); },
          "Report", R"(0: {C3} ", the company we outsourced")"},
         {"ConfirmOrder", [](ReportTest& t, IReportService& s) {
@@ -232,9 +241,60 @@ TEST_F(ReportTest, EachSeamMethodOpensItsBuilder) {
     // The questions a dialog answers keep their detached answers.
     shown.clear();
     EXPECT_EQ(seam.AskDirectorChoice(0, 0), -1);
-    seam.ShowChampion(0, 1);
-    seam.ShowHeadhuntNotice(roles[0], roles[2]);
     EXPECT_TRUE(shown.empty());
+}
+
+// A league's champion is announced in the league dialog, which closes
+// itself after 6000 ms on every machine of a network game, the host's and
+// a client's that the record reaches, and waits for the player in a game
+// at one machine.
+TEST_F(ReportTest, TheChampionIsAnnouncedInTheLeagueDialog) {
+    CAutoAnswer::Set(false);
+    struct SOpened {
+        int mode = -1, league = -1, team = -1, autoClose = -1, armed = -2;
+        std::string text;
+    };
+    std::vector<SOpened> opened;
+    CDialog::SetInitHook([&](CDialog& dialog, int) {
+        const auto* league = dynamic_cast<const CLeagueDlg*>(&dialog);
+        if (!league) return;
+        SOpened o{league->GetMode(), league->GetLeague(), league->GetTeam(),
+                  league->GetAutoClose(), league->GetArmedTimeout(), ""};
+        for (const CDrawTextWnd::SRun& run : league->GetTextWnd().GetRuns()) o.text += run.text;
+        opened.push_back(o);
+        dialog.PostMessage(WM_COMMAND, IDOK);
+    });
+    const int league = 1, team = 1;
+    const std::string text =
+        "League 2 champion " + doc->GetMap().GetProTeam(league, team).GetName() + ".";
+    const auto expect = [&](int autoClose, int armed) {
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].mode, ILeagueListOwner::kModeProposal);
+        EXPECT_EQ(opened[0].league, league);
+        EXPECT_EQ(opened[0].team, team);
+        EXPECT_EQ(opened[0].text, text);
+        EXPECT_EQ(opened[0].autoClose, autoClose);
+        EXPECT_EQ(opened[0].armed, armed);
+        opened.clear();
+    };
+    // At one machine, with its player there, it waits for him.
+    SetNetworkGame(false);
+    Services::Report().ShowChampion(league, team);
+    expect(0, -1);
+    // The host of a network game, whose broadcast of the record runs it
+    // there too.
+    frame->GetFrameState().SetNetworkRoles(1, 1, 0);
+    Services::Report().ShowChampion(league, team);
+    expect(CNetActionCatalogue::kLongCloseMs, CNetActionCatalogue::kLongCloseMs);
+    // A client, as the host's record reaches its receiver.
+    SetNetworkGame(true);
+    std::string record, error;
+    ASSERT_TRUE(CNetActionRecord::Build({2, 61, -1, {league, team}}, record, error)) << error;
+    NetRecordBytes bytes{};
+    ASSERT_TRUE(CNetRecordBuilder::Frame(record, bytes));
+    frame->GetNetActions().OnActionRecord({bytes, 400, 2, 61, nullptr, 0, -1, true});
+    expect(CNetActionCatalogue::kLongCloseMs, CNetActionCatalogue::kLongCloseMs);
+    SetNetworkGame(false);
 }
 
 // The seam's reports about cells let them blink while the box is open and

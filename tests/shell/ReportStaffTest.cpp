@@ -1,6 +1,7 @@
 // The staff, sports team, EXPO, bank and company reports.
 
 #include "ReportFixture.h"
+#include "game/PlayerQuestions.h"
 #include "model/services/Services.h"
 #include "shell/FrameSound.h"
 
@@ -205,7 +206,7 @@ TEST_F(ReportTest, OnlyTheDemandBeforeBankruptcyWarnsOfIt) {
         frame->PlayMusic(3);
         ASSERT_EQ(music(), kOperationsMusicFile);
         shown.clear();
-        Services::Report().ShowPaymentNotice(1, 3000, c.flag);
+        CPlayerQuestions(*doc).ShowPaymentNoticeHere(1, 3000, c.flag);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(Settings(shown[0]), c.warns ? "Report panel 1 bitmap" : "Report panel 1");
         EXPECT_EQ(shown[0].autoClose, 0) << "it waits for the player";

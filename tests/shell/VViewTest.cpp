@@ -2,6 +2,10 @@
 #include <vector>
 
 #include "ViewFixture.h"
+#include "fakes/FakeBlockHost.h"
+#include "views/InfoBtn.h"
+#include "views/InfoDrawFrameWnd.h"
+#include "views/SelectInfoWnd.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -334,6 +338,27 @@ TEST_F(DirectorLineTest, TheCompanyPagesStepBackWhenTheirCompanyOrOneBeforeItLea
         EXPECT_EQ(pages.GetShownCompany(), c.after);
         if (c.removed <= c.shown) EXPECT_EQ(pages.GetCompany(), c.after);
     }
+}
+
+// A company that entered the game gets its entry in the company selector.
+TEST_F(DirectorLineTest, ACompanyThatEnteredGetsItsEntryInTheSelector) {
+    // The selector counts the companies of the host's document.
+    CFakeBlockHost host;
+    host.doc = &doc;
+    CVView& v = MakeViewWithPanes();
+    CSelectInfoWnd& selector = v.GetInfoWnd().GetPages().GetSelector();
+    // Room for ten rows: "Company list" and three companies show.
+    selector.SetWindowPos(nullptr, 0, 0, 200, selector.GetRowHeight() * 10, SWP_NOZORDER);
+    ASSERT_EQ(selector.GetVisibleRows(), 4);
+    ASSERT_GT(selector.GetButtonCount(), 4);
+    ASSERT_FALSE(selector.GetButton(4)->IsWindowVisible());
+    bool entered = false;
+    for (int i = 0; i < 50 && !entered; ++i) entered = doc.NewCompanyEvent() == 1;
+    ASSERT_TRUE(entered);
+    EXPECT_FALSE(selector.GetButton(4)->IsWindowVisible());
+    v.ShowCompanyEntries();
+    EXPECT_EQ(selector.GetVisibleRows(), 5);
+    EXPECT_TRUE(selector.GetButton(4)->IsWindowVisible());
 }
 
 }  // namespace
