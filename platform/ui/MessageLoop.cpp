@@ -154,12 +154,15 @@ int64_t MsUntilNextTimer() {
     return next;
 }
 
-void SendSetCursor(const MSG& msg) {
+// Asks the window what part of it the mouse is over and lets it set the
+// cursor; returns the part.
+LRESULT SendSetCursor(const MSG& msg) {
     CPoint screen(msg.pt);
     LRESULT hit = msg.hwnd->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
-    if (!CWindowList::IsAlive(msg.hwnd)) return;
+    if (!CWindowList::IsAlive(msg.hwnd)) return hit;
     msg.hwnd->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd),
                           MAKELPARAM(static_cast<int>(hit), static_cast<int>(msg.message)));
+    return hit;
 }
 
 }  // namespace
@@ -201,6 +204,13 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
         CCloseSignals::EndProcess(0);
     }
     if (!CWindowList::IsAlive(msg.hwnd)) return 0;
+    if (CInputRouter::IsFromInput(msg) && CInputRouter::IsNonClientMouse(msg.message)) {
+        // The window's own hit test says which part of its frame the mouse
+        // is on.
+        const LRESULT hit = SendSetCursor(msg);
+        if (!CWindowList::IsAlive(msg.hwnd)) return 0;
+        return msg.hwnd->WindowProc(msg.message, static_cast<WPARAM>(hit), msg.lParam);
+    }
     if (CInputRouter::IsFromInput(msg) && msg.message >= WM_MOUSEFIRST &&
         msg.message <= WM_MOUSELAST && msg.message != WM_MOUSEWHEEL) {
         SendSetCursor(msg);

@@ -16,6 +16,7 @@
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/NonClientPainter.h"
 #include "platform/ui/detail/ScrollBars.h"
+#include "platform/ui/detail/SizeTracker.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
@@ -215,11 +216,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     SendMessage(WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
     if (!IsWindow()) return FALSE;
     if (!impl.parent) {
-        MINMAXINFO info;
-        info.ptMaxTrackSize = {GetSystemMetrics(SM_CXSCREEN) * 4,
-                               GetSystemMetrics(SM_CYSCREEN) * 4};
-        info.ptMinTrackSize = {0, 0};
-        SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        const MINMAXINFO info = CSizeTracker::TrackLimits(this);
         if (info.ptMinTrackSize.x > 0 || info.ptMinTrackSize.y > 0) {
             impl.widget->setMinimumSize(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
         }
@@ -421,6 +418,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 case SC_RESTORE:
                     ShowWindow(SW_RESTORE);
                     break;
+                case SC_SIZE:
+                    CSizeTracker::Track(this, HTLEFT - 1 + static_cast<int>(wParam & 0xF),
+                                        CPoint(lParam));
+                    break;
                 default:
                     break;
             }
@@ -445,11 +446,21 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetCursor(impl.classCursor);
                 return TRUE;
             }
+            if (const int sizing = CSizeTracker::CursorFor(LOWORD(lParam))) {
+                SetCursor(CCursor::LoadStandard(sizing));
+                return TRUE;
+            }
             SetCursor(CCursor::LoadStandard(IDC_ARROW));
             return FALSE;
         }
         case WM_NCHITTEST:
             return CNonClientPainter::HitTest(this, CPoint(lParam));
+        case WM_NCLBUTTONDOWN:
+            // A press on a sizing edge or corner sizes the window.
+            if (CSizeTracker::IsSizingHit(static_cast<int>(wParam))) {
+                SendMessage(WM_SYSCOMMAND, SC_SIZE + (wParam - HTLEFT + 1), lParam);
+            }
+            return 0;
         case WM_SETTEXT:
             impl.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
             if (impl.widget && !impl.parent) {

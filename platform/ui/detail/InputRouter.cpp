@@ -31,9 +31,9 @@ void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint glo
     // Like the system's queue, only the latest of a run of mouse moves is
     // kept.
     MSG last;
-    if (message == WM_MOUSEMOVE &&
-        CMessageLoop::Peek(last, wnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE)) {
-        CMessageLoop::RemoveMessages(wnd, WM_MOUSEMOVE, WM_MOUSEMOVE);
+    if ((message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) &&
+        CMessageLoop::Peek(last, wnd, message, message, PM_NOREMOVE)) {
+        CMessageLoop::RemoveMessages(wnd, message, message);
     }
     CMessageLoop::PostPrepared(msg);
 }
@@ -89,6 +89,15 @@ UINT MouseMessage(Qt::MouseButton button, CInputRouter::MouseKind kind, bool dou
     }
 }
 
+// The left button and moves over a window's frame, in screen coordinates;
+// the loop asks the window which part of the frame it is. 0 for the other
+// buttons, which the frame ignores.
+UINT NonClientMessage(Qt::MouseButton button, CInputRouter::MouseKind kind) {
+    if (kind == CInputRouter::MouseKind::Move) return WM_NCMOUSEMOVE;
+    if (button != Qt::LeftButton) return 0;
+    return kind == CInputRouter::MouseKind::Release ? WM_NCLBUTTONUP : WM_NCLBUTTONDOWN;
+}
+
 }  // namespace
 
 void CInputRouter::Install() {
@@ -126,7 +135,12 @@ void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind ki
     if (!CWnd::GetCapture()) {
         CRect rect;
         target->GetClientRect(&rect);
-        if (!rect.PtInRect(client)) return;
+        if (!rect.PtInRect(client)) {
+            if (const UINT message = NonClientMessage(event->button(), kind)) {
+                PostInput(target, message, 0, MAKELPARAM(global.x(), global.y()), global);
+            }
+            return;
+        }
     }
     const bool doubleClicks = (target->PlatformImpl().classStyle & CS_DBLCLKS) != 0;
     const UINT message = MouseMessage(event->button(), kind, doubleClicks);

@@ -21,6 +21,11 @@ public:
 
     static void Install();
     static bool IsFromInput(const MSG& msg) { return (msg.lPrivate & 1u) != 0; }
+    // The mouse over a window's frame (screen coordinates, the part of the
+    // frame in wParam).
+    static bool IsNonClientMouse(UINT message) {
+        return message >= WM_NCMOUSEMOVE && message <= WM_NCLBUTTONUP;
+    }
     static void Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind kind);
     static void Wheel(CWindowWidget* widget, QWheelEvent* event);
     static void Key(CWindowWidget* widget, QKeyEvent* event, bool press);

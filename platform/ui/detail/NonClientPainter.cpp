@@ -1,6 +1,7 @@
 #include "platform/ui/detail/NonClientPainter.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/detail/UiSystem.h"
@@ -54,6 +55,34 @@ void PaintCaption(QPainter& p, const CWnd::Impl& impl, QRect r) {
                QString::fromStdString(impl.text));
 }
 
+// How far from a corner a press on a sizing frame takes both edges: the
+// frame and a scroll bar's width (a size grip's square), but at most a third
+// of the side, so that a small window keeps some of every edge.
+int CornerReach(int frame, int side) {
+    return std::max(frame, std::min(frame + GetSystemMetrics(SM_CXVSCROLL), side / 3));
+}
+
+// The edge or corner of a sizing frame under a point of the window, or
+// HTNOWHERE when the point is not on the frame.
+LRESULT SizingFrameHit(const CWnd::Impl& impl, QPoint p) {
+    const int frame = FrameWidth(impl);
+    const QSize size = impl.widget->size();
+    const bool onLeft = p.x() < frame, onRight = p.x() >= size.width() - frame;
+    const bool onTop = p.y() < frame, onBottom = p.y() >= size.height() - frame;
+    if (!onLeft && !onRight && !onTop && !onBottom) return HTNOWHERE;
+    const int reachX = CornerReach(frame, size.width());
+    const int reachY = CornerReach(frame, size.height());
+    const bool acrossX = onTop || onBottom, acrossY = onLeft || onRight;
+    // A window narrower than its two frames takes its left (top) edge.
+    const bool west = onLeft || (acrossX && p.x() < reachX);
+    const bool east = !west && (onRight || (acrossX && p.x() >= size.width() - reachX));
+    const bool north = onTop || (acrossY && p.y() < reachY);
+    const bool south = !north && (onBottom || (acrossY && p.y() >= size.height() - reachY));
+    if (north) return west ? HTTOPLEFT : east ? HTTOPRIGHT : HTTOP;
+    if (south) return west ? HTBOTTOMLEFT : east ? HTBOTTOMRIGHT : HTBOTTOM;
+    return west ? HTLEFT : HTRIGHT;
+}
+
 }  // namespace
 
 void CNonClientPainter::Paint(CWnd* wnd) {
@@ -89,7 +118,8 @@ void CNonClientPainter::Paint(CWnd* wnd) {
 LRESULT CNonClientPainter::HitTest(const CWnd* wnd, CPoint screenPoint) {
     const CWnd::Impl& impl = wnd->PlatformImpl();
     if (!impl.widget) return HTNOWHERE;
-    const QPoint local = CUiSystem::ScreenToWidget(impl.widget, QPoint(screenPoint.x, screenPoint.y));
+    const QPoint local =
+        CUiSystem::ScreenToWidget(impl.widget, QPoint(screenPoint.x, screenPoint.y));
     if (!impl.widget->rect().contains(local)) return HTNOWHERE;
     const QRect client = impl.ClientInWidget();
     if (client.contains(local)) return HTCLIENT;
@@ -100,6 +130,10 @@ LRESULT CNonClientPainter::HitTest(const CWnd* wnd, CPoint screenPoint) {
     if (impl.bars[SB_HORZ].bar && impl.bars[SB_HORZ].shown &&
         impl.bars[SB_HORZ].bar->geometry().contains(local)) {
         return HTHSCROLL;
+    }
+    if ((impl.style & WS_THICKFRAME) && !impl.NativeFrame()) {
+        const LRESULT edge = SizingFrameHit(impl, local);
+        if (edge != HTNOWHERE) return edge;
     }
     const int frame = FrameWidth(impl);
     const int caption = impl.CaptionHeight();
