@@ -191,10 +191,12 @@ void CMapDirectWnd::OnMouseMove(UINT flags, CPoint point) {
     Invalidate(FALSE);
 }
 
-// Over a target the pointer becomes the application's own.
+// Over a target the pointer becomes the application's own. The sizing
+// frame keeps its own cursors: the target hovered last is still marked
+// when the mouse leaves it for the frame.
 BOOL CMapDirectWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
     CArboApp* app = CArboApp::Get();
-    if (m_hovered >= 0 && app && app->GetCursor()) {
+    if (hitTest == HTCLIENT && m_hovered >= 0 && app && app->GetCursor()) {
         SetCursor(app->GetCursor());
         return TRUE;
     }

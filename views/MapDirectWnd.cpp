@@ -248,10 +248,13 @@ void CMapDirectWnd::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 LRESULT CMapDirectWnd::OnNcHitTest(CPoint screenPoint) {
+    const LRESULT part = CWnd::OnNcHitTest(screenPoint);
+    // Only the client area has regions: a press on the sizing frame sizes
+    // the dial, so the frame keeps its own cursor.
     CPoint client = screenPoint;
     ScreenToClient(&client);
-    m_cursorRegion = HitTest(client);
-    return CWnd::OnNcHitTest(screenPoint);
+    m_cursorRegion = part == HTCLIENT ? HitTest(client) : -1;
+    return part;
 }
 
 BOOL CMapDirectWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {

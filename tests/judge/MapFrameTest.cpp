@@ -1,5 +1,6 @@
 // The judgment's map frame and its two small windows: the dial's targets
-// and turns, the name strip kept inside the map, docking on resize, the
+// and turns, the name strip kept inside the map, both sized by their frame
+// and given back their default size, docking on resize, the
 // background of a frame one pixel high, the area menu of a right click, the
 // drag frame and scrolling by the keys and the bars.
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "JudgeWindowFixture.h"
+#include "fakes/FrameSizing.h"
 #include "judge/ArboDoc.h"
 #include "judge/MapChildDrag.h"
 #include "judge/MapFrameWnd.h"
@@ -187,6 +189,89 @@ TEST_F(MapFrameTest, ANameStripDraggedPartlyOutsideStaysInside) {
     map.ScreenToClient(&rect);
     EXPECT_EQ(rect.left, 0);
     EXPECT_EQ(rect.bottom, client.bottom);
+}
+
+// The player drags the dial's bottom-right corner (it starts in the map's
+// top left) and the name strip's top-right corner (bottom left).
+TEST_F(MapFrameTest, TheDialAndTheNameStripAreSizedByTheirFrameInsideTheMap) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    CMapDirectWnd& dial = map.GetDial();
+    judge::CMapNameWnd& name = map.GetNameStrip();
+    name.ComputeDefaultSize();
+    CMessageLoop::PumpPending();
+    CRect client;
+    map.GetClientRect(&client);
+    using frame_sizing::InParent;
+
+    const CRect dialStart = InParent(dial);
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(50, 30));
+    EXPECT_EQ(InParent(dial), CRect(dialStart.TopLeft(), dialStart.Size() + CSize(50, 30)));
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(-1000, -1000));
+    EXPECT_EQ(InParent(dial), CRect(dialStart.TopLeft(), CSize(10, 10))) << "the dial's minimum";
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(3000, 3000));
+    EXPECT_EQ(InParent(dial), CRect(dialStart.TopLeft(), client.BottomRight()))
+        << "no further than the map's edges";
+
+    const CRect nameStart = InParent(name);
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(60, -40));
+    EXPECT_EQ(InParent(name),
+              CRect(nameStart.left, nameStart.top - 40, nameStart.right + 60, nameStart.bottom));
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(-1000, 1000));
+    EXPECT_EQ(InParent(name), CRect(0, client.bottom - 5, 20, client.bottom))
+        << "the name strip's minimum";
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(MapFrameTest, SizedWindowsRepaintAndTheirMenuGivesBackTheDefaultSize) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    CMapDirectWnd& dial = map.GetDial();
+    judge::CMapNameWnd& name = map.GetNameStrip();
+    name.ComputeDefaultSize();
+    CMessageLoop::PumpPending();
+    CRect client;
+    map.GetClientRect(&client);
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(60, 30));
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(150, -50));
+    CMessageLoop::PumpPending();
+
+    // The dial is drawn for its new client: the red arrow at its new place.
+    CRect inside;
+    dial.GetClientRect(&inside);
+    const judge::CArboDoc* doc = app->GetDocument();
+    const ::CMapDoc& m = doc->GetMap().Map();
+    const int direction = doc->GetViewDirection();
+    const CPoint red = Centroid(CMapDirectWnd::Target(direction, direction, m.GetViewAngle1(),
+                                                      m.GetViewAngle2(), inside.Size()));
+    std::vector<COLORREF> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(dial.GrabPixels(pixels, width, height));
+    const int frameWidth = (width - inside.Width()) / 2;
+    EXPECT_EQ(pixels[static_cast<size_t>((red.y + frameWidth) * width + red.x + frameWidth)],
+              RGB(255, 0, 0));
+    // The name stays centred in the larger strip.
+    name.GetClientRect(&inside);
+    const CRect drawn = frame_sizing::DrawnOnClient(name, GetSysColor(COLOR_BTNFACE));
+    ASSERT_FALSE(drawn.IsRectEmpty());
+    EXPECT_NEAR(drawn.CenterPoint().x, inside.CenterPoint().x, 2);
+    EXPECT_NEAR(drawn.CenterPoint().y, inside.CenterPoint().y, 2);
+
+    // "It makes the default size.", chosen from each one's menu with the
+    // keys: the dial keeps its place, the strip goes back to the bottom-left
+    // corner.
+    const CRect dialAt = frame_sizing::InParent(dial);
+    for (CWnd* wnd : {static_cast<CWnd*>(&dial), static_cast<CWnd*>(&name)}) {
+        wnd->PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+        wnd->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+        wnd->SendMessage(WM_RBUTTONUP, 0, At(CPoint(3, 3)));
+        CMessageLoop::PumpPending();
+    }
+    EXPECT_EQ(
+        frame_sizing::InParent(dial),
+        CRect(dialAt.TopLeft(), CSize(CMapDirectWnd::kDefaultSize, CMapDirectWnd::kDefaultSize)));
+    EXPECT_EQ(frame_sizing::InParent(name),
+              CRect(CPoint(0, client.bottom - name.GetDefaultSize().cy), name.GetDefaultSize()));
 }
 
 TEST_F(MapFrameTest, AFrameOnePixelHighPaintsTheFirstColour) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/FakeBlockHost.h"
+#include "fakes/FrameSizing.h"
 #include "model/AppFonts.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ClientDC.h"
@@ -40,10 +41,7 @@ private:
 };
 
 CRect WindowInParent(CWnd& wnd) {
-    CRect r;
-    wnd.GetWindowRect(&r);
-    wnd.GetParent()->ScreenToClient(&r);
-    return r;
+    return frame_sizing::InParent(wnd);
 }
 
 // Mouse messages as the loop delivers them: in the window's client
@@ -216,6 +214,85 @@ TEST_F(MapFloatWndTest, FloatingWindowsHaveTheirMinimumTrackingSizes) {
     }
 }
 
+// ---------------------------------------------------------------- sizing
+
+// The player drags the name window's top-right corner (it starts in the
+// map's bottom-left corner) and the dial's bottom-right corner (top left).
+TEST_F(MapFloatWndTest, TheFloatingWindowsAreSizedByTheirFrameWithinTheMap) {
+    Open(900, 600);
+    CMapNameWnd& name = map.GetNameWnd();
+    name.FitToNames();
+    CMapDirectWnd& dial = map.GetDirectWnd();
+    CRect client;
+    map.GetClientRect(&client);
+
+    const CRect nameStart = WindowInParent(name);
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(60, -40));
+    EXPECT_EQ(WindowInParent(name),
+              CRect(nameStart.left, nameStart.top - 40, nameStart.right + 60, nameStart.bottom));
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(-2000, 2000));
+    EXPECT_EQ(WindowInParent(name), CRect(0, client.bottom - CMapNameWnd::kMinHeight,
+                                          CMapNameWnd::kMinWidth, client.bottom))
+        << "no smaller than 20 x 5";
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(5000, -5000));
+    EXPECT_EQ(WindowInParent(name), CRect(0, 0, client.right, client.bottom))
+        << "no further than the map's edges";
+
+    const CRect dialStart = WindowInParent(dial);
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(60, 40));
+    EXPECT_EQ(WindowInParent(dial), CRect(dialStart.TopLeft(), dialStart.Size() + CSize(60, 40)));
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(-2000, -2000));
+    EXPECT_EQ(WindowInParent(dial),
+              CRect(dialStart.TopLeft(), CSize(CMapDirectWnd::kMinSize, CMapDirectWnd::kMinSize)));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(MapFloatWndTest, ResizedWindowsRepaintToTheirNewSize) {
+    Open(900, 600);
+    CMapNameWnd& name = map.GetNameWnd();
+    name.FitToNames();
+    CMapDirectWnd& dial = map.GetDirectWnd();
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(60, 30));
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(200, -60));
+    CMessageLoop::PumpPending();
+
+    // The dial is drawn for its new client: the red arrow at its new place.
+    CRect client;
+    dial.GetClientRect(&client);
+    ASSERT_EQ(client.Size(), CSize(130 - 8, 100 - 8));
+    const CMapDirectWnd::SLook look = dial.CurrentLook();
+    CClientDC dc(&dial);
+    EXPECT_EQ(
+        dc.GetPixel(Centroid(CMapDirectWnd::RegionTriangle(look.direction, look, client.Size()))),
+        RGB(255, 0, 0));
+    // The name stays centred in the larger window.
+    name.GetClientRect(&client);
+    const CRect drawn = frame_sizing::DrawnOnClient(name, GetSysColor(COLOR_3DFACE));
+    ASSERT_FALSE(drawn.IsRectEmpty());
+    EXPECT_NEAR(drawn.CenterPoint().x, client.CenterPoint().x, 2);
+    EXPECT_NEAR(drawn.CenterPoint().y, client.CenterPoint().y, 2);
+}
+
+TEST_F(MapFloatWndTest, InitialSizeRestoresTheSizeAfterTheFrameWasDragged) {
+    Open(900, 600);
+    CMapNameWnd& name = map.GetNameWnd();
+    name.FitToNames();
+    CMapDirectWnd& dial = map.GetDirectWnd();
+    for (CMapFloatWnd* wnd :
+         {static_cast<CMapFloatWnd*>(&name), static_cast<CMapFloatWnd*>(&dial)}) {
+        frame_sizing::Drag(*wnd, frame_sizing::TopRight(*wnd), CSize(80, 0));
+        const CRect sized = WindowInParent(*wnd);
+        ASSERT_NE(sized.Width(), wnd->GetDefaultWidth());
+        // The context menu's one item, chosen with the keys.
+        wnd->PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+        wnd->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+        wnd->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+        CMessageLoop::PumpPending();
+        EXPECT_EQ(WindowInParent(*wnd),
+                  CRect(sized.TopLeft(), CSize(wnd->GetDefaultWidth(), wnd->GetDefaultHeight())));
+    }
+}
+
 // ---------------------------------------------------------------- dial
 
 TEST_F(MapFloatWndTest, DialRegionsInEveryDirection) {
@@ -361,6 +438,14 @@ TEST_F(MapFloatWndTest, TheHandCursorShowsOverTheDialsRegionsOnly) {
                          MAKELPARAM(hit, WM_MOUSEMOVE));
         EXPECT_EQ(GetCursor() == CCursor::LoadStandard(IDC_SIZEWE), hand) << at.x << "," << at.y;
     }
+    // On its frame the dial's own hit test names the corner, whose cursor
+    // shows.
+    const CPoint corner = frame_sizing::BottomRight(dial);
+    const LRESULT hit = dial.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y));
+    EXPECT_EQ(hit, HTBOTTOMRIGHT);
+    SetCursor(nullptr);
+    dial.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(&dial), MAKELPARAM(hit, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), CCursor::LoadStandard(IDC_SIZENWSE));
 }
 
 }  // namespace
