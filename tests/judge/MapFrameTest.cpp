@@ -19,6 +19,7 @@
 #include "model/MapBackground.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -221,6 +222,28 @@ TEST_F(MapFrameTest, TheDialAndTheNameStripAreSizedByTheirFrameInsideTheMap) {
     EXPECT_EQ(InParent(name), CRect(0, client.bottom - 5, 20, client.bottom))
         << "the name strip's minimum";
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+// Over a target the dial shows the application's cursor; when the mouse
+// goes on from there to the frame, the frame's cursor shows.
+TEST_F(MapFrameTest, TheDialsFrameKeepsItsCursorsAfterATarget) {
+    ASSERT_TRUE(Start());
+    CMapDirectWnd& dial = ShowMap().GetDial();
+    ASSERT_NE(app->GetCursor(), nullptr);
+    CRect inside;
+    dial.GetClientRect(&inside);
+    const CPoint centre = inside.CenterPoint();
+    ASSERT_EQ(dial.HitTest(centre), CMapDirectWnd::kCentre);
+    dial.SendMessage(WM_MOUSEMOVE, 0, At(centre));
+    const CPoint corner = frame_sizing::BottomRight(dial);
+    for (auto [part, cursor] : {std::pair{LRESULT{HTCLIENT}, app->GetCursor()},
+                                {LRESULT{HTBOTTOMRIGHT}, CCursor::LoadStandard(IDC_SIZENWSE)}}) {
+        SetCursor(nullptr);
+        dial.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(&dial),
+                         MAKELPARAM(static_cast<int>(part), WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), cursor) << part;
+    }
+    EXPECT_EQ(dial.SendMessage(WM_NCHITTEST, 0, At(corner)), HTBOTTOMRIGHT);
 }
 
 TEST_F(MapFrameTest, SizedWindowsRepaintAndTheirMenuGivesBackTheDefaultSize) {
