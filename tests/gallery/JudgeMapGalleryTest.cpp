@@ -1,4 +1,5 @@
-// The judgment's map (also with its menu of the areas open), results and
+// The judgment's map (also with its menu of the areas open, and with its
+// dial and name strip made larger by their frames), results and
 // ranking table on a game played by the simulator with the authored data,
 // drawn in this process and left as PNG files in the gallery folder for a
 // reviewer.
@@ -13,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "fakes/SimulatedGame.h"
+#include "fakes/FrameSizing.h"
 #include "fakes/GalleryFolder.h"
+#include "fakes/SimulatedGame.h"
 #include "fakes/TempFolder.h"
 #include "gallery/RankingTableShot.h"
 #include "judge/ArboApp.h"
@@ -263,6 +265,26 @@ TEST_F(JudgeMapGalleryTest, MapWithItsAreaMenuOpen) {
     name.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(125, 5 - 160));
     Save(map, "judge-map-drag.png");
     name.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(125, 5 - 160));
+}
+
+// The player made the dial larger by its bottom-right corner and the name
+// strip by its top-right corner.
+TEST_F(JudgeMapGalleryTest, MapWithItsDialAndNameStripMadeLarger) {
+    ASSERT_TRUE(Simulate(4));
+    ASSERT_TRUE(Start());
+    PlaceOwners();
+    ShowArea(0, 2);
+    ScrollToMiddle();
+    CMessageLoop::PumpPending();
+    CMapFrameWnd& map = view->GetMapFrame();
+    CMapDirectWnd& dial = map.GetDial();
+    CMapNameWnd& name = map.GetNameStrip();
+    frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(60, 60));
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(160, -40));
+    EXPECT_EQ(frame_sizing::InParent(dial).Size(),
+              CSize(CMapDirectWnd::kDefaultSize + 60, CMapDirectWnd::kDefaultSize + 60));
+    EXPECT_EQ(frame_sizing::InParent(name).Width(), name.GetDefaultSize().cx + 160);
+    Save(map, "judge-map-larger.png");
 }
 
 // As many companies as the authored map allows: more than the rows show.

@@ -3,7 +3,7 @@
 // an owned building, a stadium with two home teams and an expo-site cell;
 // the direction dial in the four directions with one direction lacking
 // pictures and one arrow pressed; and the map with its name window and dial
-// in place.
+// in place, also after the player made both larger by their frames.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/FrameSizing.h"
 #include "fakes/GalleryFolder.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -74,6 +75,30 @@ TEST_F(MapFloatGalleryTest, MapWithNameWindowAndDial) {
     map.GetDirectWnd().SetWindowPos(nullptr, client.right - CMapDrawWnd::kDirectWndSize - 8, 8, 0,
                                     0, SWP_NOSIZE | SWP_NOZORDER);
     const std::filesystem::path png = GalleryFolder() / "map-floating-windows.png";
+    ASSERT_TRUE(map.SaveToPng(png.string()));
+    EXPECT_GT(std::filesystem::file_size(png), 10000u);
+}
+
+TEST_F(MapFloatGalleryTest, MapWithNameWindowAndDialMadeLarger) {
+    OpenWindow(1280, 800, area);
+    CMapNameWnd& name = map.GetNameWnd();
+    name.FitToNames();
+    CMapDirectWnd& dial = map.GetDirectWnd();
+    CRect client;
+    map.GetClientRect(&client);
+    dial.SetWindowPos(nullptr, client.right - CMapDrawWnd::kDirectWndSize - 8, 8, 0, 0,
+                      SWP_NOSIZE | SWP_NOZORDER);
+    // The name window by its top-right corner, the dial by its bottom-left.
+    frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(220, -50));
+    CRect dialRect;
+    dial.GetWindowRect(&dialRect);
+    frame_sizing::Drag(dial, CPoint(dialRect.left, dialRect.bottom - 1), CSize(-80, 80));
+    const CRect named = frame_sizing::InParent(name);
+    const CRect dialed = frame_sizing::InParent(dial);
+    EXPECT_GT(named.Height(), name.GetDefaultHeight());
+    EXPECT_EQ(dialed.Size(),
+              CSize(CMapDrawWnd::kDirectWndSize + 80, CMapDrawWnd::kDirectWndSize + 80));
+    const std::filesystem::path png = GalleryFolder() / "map-floating-windows-larger.png";
     ASSERT_TRUE(map.SaveToPng(png.string()));
     EXPECT_GT(std::filesystem::file_size(png), 10000u);
 }
