@@ -133,7 +133,17 @@ protected:
         map.MoveWindow(0, 0, 400, 300, TRUE);
         return map;
     }
+    // The map with the dial where it starts and the name strip at its
+    // default size, both painted; mapClient is the map's client area.
+    CMapFrameWnd& ShowMapWithBoth() {
+        CMapFrameWnd& map = ShowMap();
+        map.GetNameStrip().ComputeDefaultSize();
+        CMessageLoop::PumpPending();
+        map.GetClientRect(&mapClient);
+        return map;
+    }
     static LPARAM At(CPoint p) { return MAKELPARAM(p.x, p.y); }
+    CRect mapClient;
 };
 
 TEST_F(MapFrameTest, PressingTheCentreFourTimesTurnsOnceRound) {
@@ -196,13 +206,10 @@ TEST_F(MapFrameTest, ANameStripDraggedPartlyOutsideStaysInside) {
 // top left) and the name strip's top-right corner (bottom left).
 TEST_F(MapFrameTest, TheDialAndTheNameStripAreSizedByTheirFrameInsideTheMap) {
     ASSERT_TRUE(Start());
-    CMapFrameWnd& map = ShowMap();
+    CMapFrameWnd& map = ShowMapWithBoth();
     CMapDirectWnd& dial = map.GetDial();
     judge::CMapNameWnd& name = map.GetNameStrip();
-    name.ComputeDefaultSize();
-    CMessageLoop::PumpPending();
-    CRect client;
-    map.GetClientRect(&client);
+    const CRect client = mapClient;
     using frame_sizing::InParent;
 
     const CRect dialStart = InParent(dial);
@@ -248,13 +255,10 @@ TEST_F(MapFrameTest, TheDialsFrameKeepsItsCursorsAfterATarget) {
 
 TEST_F(MapFrameTest, SizedWindowsRepaintAndTheirMenuGivesBackTheDefaultSize) {
     ASSERT_TRUE(Start());
-    CMapFrameWnd& map = ShowMap();
+    CMapFrameWnd& map = ShowMapWithBoth();
     CMapDirectWnd& dial = map.GetDial();
     judge::CMapNameWnd& name = map.GetNameStrip();
-    name.ComputeDefaultSize();
-    CMessageLoop::PumpPending();
-    CRect client;
-    map.GetClientRect(&client);
+    const CRect client = mapClient;
     frame_sizing::Drag(dial, frame_sizing::BottomRight(dial), CSize(60, 30));
     frame_sizing::Drag(name, frame_sizing::TopRight(name), CSize(150, -50));
     CMessageLoop::PumpPending();
