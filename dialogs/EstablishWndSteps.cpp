@@ -86,12 +86,9 @@ void CEstablishWnd::CompleteUnattended() {
 void CEstablishWnd::OnStartActivities() {
     // Posted once; a second post (the frame and the last schedule) is idle.
     if (m_running || IsClient()) return;
-    m_phase.ResizeTable();
-    const int first = std::max(m_doc.GetPlayState(), 0);
-    for (int c = first; c < m_doc.CompanyCount(); ++c) {
-        m_phase.PlanComputerSchedule(c);
-        if (IsHost() && Net()) Net()->SendFoundingSchedule(c, m_phase.GetRow(c));
-    }
+    const std::vector<int> planned = m_phase.PlanComputerSchedules();
+    if (IsHost() && Net())
+        for (int c : planned) Net()->SendFoundingSchedule(c, m_phase.GetRow(c));
     if (IsHost() && Net()) Net()->SendFoundingStart();
     StartActivities();
 }

@@ -287,10 +287,15 @@ void CFoundingPhase::PlanComputerSchedule(int company) {
     SetRow(company, planner.Plan());
 }
 
-void CFoundingPhase::PlanComputerSchedules() {
+std::vector<int> CFoundingPhase::PlanComputerSchedules() {
     ResizeTable();
-    for (int c = std::max(m_doc.GetPlayState(), 0); c < m_doc.CompanyCount(); ++c)
+    std::vector<int> planned;
+    for (int c = 0; c < m_doc.CompanyCount(); ++c) {
+        if (m_doc.IsHumanPlayed(c)) continue;
         PlanComputerSchedule(c);
+        planned.push_back(c);
+    }
+    return planned;
 }
 
 // ---------------------------------------------------------------- weeks

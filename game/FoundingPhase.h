@@ -65,8 +65,10 @@ public:
     // The computer planner for the company's row, from its president's
     // grade, sociability and base abilities.
     void PlanComputerSchedule(int company);
-    // Every company from the first computer company on.
-    void PlanComputerSchedules();
+    // Every company the computer plays (one whose player left may stand
+    // among the persons'): the table is sized first. The companies planned,
+    // in order.
+    std::vector<int> PlanComputerSchedules();
 
     // ---- the weeks
     // One of the 30 ticks of the week for every company.

@@ -234,6 +234,10 @@ public:
     int SetupNewGame();
     int SetupEnterprises();
     int SetupEnterprise(int c, int keepName);
+    // A person's company that lost its player goes to the computer: set up
+    // again (keepName 0 also draws a start area), no player, and one company
+    // of a person less. 0 when it cannot be set up.
+    int GiveCompanyToComputer(int c, int keepName);
     void ChooseStartArea(int c) override;
     int ChooseBestArea(int c, int tries);
     int RateAreaForCompany(const CEnterprise& company, int area, int withOwn) const;

@@ -37,10 +37,13 @@ void CVDoc::RenumberPersons(int removed) {
 }
 
 void CVDoc::ReplaceCompanies(int removed, std::vector<CEnterprise>& companies) {
+    // A company that the computer took over from a person may stand among
+    // the persons' companies: the count follows who plays the one that goes.
+    const bool persons = IsHumanPlayed(removed);
     for (int c = 0; c < CompanyCount(); ++c)
         if (c != removed) companies.push_back(std::move(m_game.companies[static_cast<size_t>(c)]));
     m_game.companies.swap(companies);
-    if (removed < m_game.humanPlayers) --m_game.humanPlayers;
+    if (persons) --m_game.humanPlayers;
     // The turn order keeps naming every company once.
     std::vector<int>& order = m_game.turnOrder;
     order.erase(std::remove(order.begin(), order.end(), removed), order.end());

@@ -278,8 +278,9 @@ int CVDoc::SetupEnterprise(int c, int keepName) {
         if (!AssignCompanyName(c, name)) return 0;
         ChooseCompanyColour(c);
     }
-    // A human company's president is its player.
-    if (company->GetPresidentNumber() == 0 && c >= m_game.humanPlayers) {
+    // A company without a president gets one: a computer company of a new
+    // game, and a person's company that the computer takes over.
+    if (company->GetPresidentNumber() == 0) {
         int president = ChoosePresident(c);
         if (president < 0) {
             ShowWarning(Insufficient("\"Directors\""));
@@ -287,6 +288,20 @@ int CVDoc::SetupEnterprise(int c, int keepName) {
         }
         AppointPresident(c, president);
     }
+    return 1;
+}
+
+// The company's player is gone: the computer plays it from now on, with a
+// president of its own (and, unless keepName, a new name, colour and start
+// area). The document counts one company of a person less.
+int CVDoc::GiveCompanyToComputer(int c, int keepName) {
+    CEnterprise* company = GetEnterprise(c);
+    if (!company) return 0;
+    const bool wasPersons = IsHumanPlayed(c);
+    if (!SetupEnterprise(c, keepName)) return 0;
+    if (!keepName) ChooseStartArea(c);
+    company->SetNetworkPlayerId(-1);
+    if (wasPersons && !IsHumanPlayed(c)) --m_game.humanPlayers;
     return 1;
 }
 

@@ -236,7 +236,11 @@ void CNetFounding::OnScheduleFromParticipant(const SNetIncoming& in, const NetSc
     m_frame.StoreSchedule(company, schedule);
     Send(-1, R::BuildSchedule(company, schedule));
     m_control.SetPlayerReady(in.player);
-    if (m_control.AreAllPlayersReady()) m_frame.OnSchedulesComplete();
+    CheckSchedulesComplete();
+}
+
+void CNetFounding::CheckSchedulesComplete() {
+    if (m_session.IsHost() && m_control.AreAllPlayersReady()) m_frame.OnSchedulesComplete();
 }
 
 void CNetFounding::OnActivityEnd(const SNetIncoming& in) {

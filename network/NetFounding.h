@@ -41,6 +41,10 @@ public:
     void SendReturnStart(int player);
     // -1: everyone.
     void SendStartGame(int player);
+    // Host, while the schedules are awaited: when every participant left is
+    // ready (the last schedule came, or the last one missing left the
+    // game), the founding goes on.
+    void CheckSchedulesComplete();
 
     // The receiver of class 200 groups 03 and above.
     void OnRecord(const SNetIncoming& in);

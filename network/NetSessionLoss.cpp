@@ -79,6 +79,10 @@ void CNetSession::LosePeer(CVClientSocket* socket, int channel) {
     const bool channelZero = channel == 0;
     switch (sessionState) {
         case 1:
+        case 2:
+            // A new game before its first input phase (the founding and
+            // the first month's steps up to it): nobody can come back to
+            // the company, so the computer takes it over.
             if (company >= 0) m_frame.ReleaseCompany(company);
             break;
         case 3:

@@ -147,17 +147,17 @@ void CFrameLobbyLink::ConfirmDeletePlayer(int playerNumber) {
         FormatText("Delete %s's list?", m_session.Peers()[index].name.c_str());
     if (m_frame.ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     RemoveParticipant(playerNumber);
+    // The seats left and who fills them.
+    if (m_lobby) m_lobby->ShowParticipantCounts();
 }
 
 void CFrameLobbyLink::RemoveParticipant(int playerNumber) {
     const int index = m_session.FindPeer(playerNumber);
     if (index < 0) return;
     const int company = m_session.Peers()[index].company;
-    CVDoc* doc = m_frame.GetDocument();
-    if (doc && company >= 0 && doc->GetEnterprise(company)) {
-        doc->SetupEnterprise(company, 1);
-        doc->GetEnterprise(company)->SetNetworkPlayerId(-1);
-    }
+    // His company stays as it is, played by the computer from now on.
+    if (CVDoc* doc = m_frame.GetDocument(); doc && company >= 0)
+        doc->GiveCompanyToComputer(company, 1);
     m_session.RemoveNetPlayer(playerNumber, true);
     if (m_lobby) m_lobby->SendParticipantRemoved(playerNumber);
     OnLobbyChanged();
@@ -217,8 +217,10 @@ void CFrameLobbyLink::DropUnconnectedPlayers() {
         if (player < 0) break;
         RemoveParticipant(player);
     }
-    if (CVDoc* doc = m_frame.GetDocument(); doc && m_lobby)
-        doc->SetPlayerCount(m_lobby->CountByState(CNetworkData::kPlayer), 1);
+    if (!m_lobby) return;
+    const int players = m_lobby->CountByState(CNetworkData::kPlayer);
+    if (CVDoc* doc = m_frame.GetDocument()) doc->SetPlayerCount(players, 1);
+    m_frame.SetCountsAtStart(players, m_lobby->CountByState(CNetworkData::kObserver));
 }
 
 void CFrameLobbyLink::SendParticipantEntry(int entry, int target) {

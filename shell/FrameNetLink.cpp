@@ -1,10 +1,10 @@
 #include "shell/FrameNetLink.h"
 
 #include "game/VDoc.h"
-#include "model/Enterprise.h"
-#include "platform/ui/ControlStyles.h"
-#include "platform/ui/Messages.h"
+#include "network/NetFounding.h"
 #include "network/NetLobby.h"
+#include "network/NetSession.h"
+#include "platform/ui/ControlStyles.h"
 #include "shell/MainFrame.h"
 
 void CFrameNetLink::AddLogLine(const std::string& line) {
@@ -61,16 +61,21 @@ void CFrameNetLink::PostNetworkFailure() {
 void CFrameNetLink::CloseProgram(bool clearModified) {
     CVDoc* doc = m_frame.GetDocument();
     if (clearModified && doc) doc->SetModifiedFlag(false);
-    m_frame.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    // The session is gone: the program ends without a question.
+    m_frame.CloseProgram();
 }
 
 void CFrameNetLink::ReleaseCompany(int company) {
     CVDoc* doc = m_frame.GetDocument();
     if (!doc || !doc->GetEnterprise(company)) return;
     // The computer takes the company over from its start again.
-    doc->SetupEnterprise(company, 0);
-    doc->ChooseStartArea(company);
-    if (CEnterprise* enterprise = doc->GetEnterprise(company)) enterprise->SetNetworkPlayerId(-1);
+    doc->GiveCompanyToComputer(company, 0);
+    // The founding waits for no schedule of his: once he has left the
+    // table, the others' may be all it needs.
+    CMainFrame& frame = m_frame;
+    frame.GetNetSession().Defer([&frame] {
+        if (frame.GetSessionState() == 1) frame.GetNetFounding().CheckSchedulesComplete();
+    });
 }
 
 void CFrameNetLink::OnJoinerLost(int) {

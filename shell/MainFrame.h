@@ -400,6 +400,12 @@ public:
     CDlgInputEnterprise& GetEnterpriseDlg() { return m_enterpriseDlg; }
     // The observers the host admitted at the set-up.
     int GetAdmittedObservers() const { return m_role2AtStart; }
+    // The players and observers a network game starts with: the monthly
+    // backup is made while the same take part.
+    void SetCountsAtStart(int players, int observers) {
+        m_playCountAtStart = players;
+        m_role2AtStart = observers;
+    }
     void UpdateNetworkWindowTitle();
     // "MERCAVO-NETWORK", a client's password when it has one, the host.
     static std::string NetworkWindowTitle(bool host, const std::string& password,

@@ -181,7 +181,11 @@ void CMainFrame::OpenGameWindow() {
         // the set-up follows once the founding window has drawn the
         // candidates.
         if (m_frameState.IsNetworkGame()) {
-            GetNetFounding().StartNetworkGame();
+            // A player lost since "Start" leaves a seat nobody takes: the
+            // computer plays its company.
+            const int seated = GetNetFounding().StartNetworkGame();
+            for (int c = seated; c < m_doc->CompanyCount(); ++c)
+                if (m_doc->IsHumanPlayed(c)) m_doc->GiveCompanyToComputer(c, 0);
             SendAllGameData(-1);
         }
     }

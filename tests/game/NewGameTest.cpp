@@ -10,6 +10,8 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "game/FoundingPhase.h"
+#include "model/Enterprise.h"
 #include "model/MapData.h"
 
 namespace {
@@ -184,6 +186,72 @@ TEST_F(GameTest, ComputerCompaniesGetNamesColoursPresidentsAndStartAreas) {
     // The human company keeps its player as president and takes no area yet.
     EXPECT_EQ(doc.GetEnterprise(0)->GetPresidentNumber(), 0);
     EXPECT_TRUE(doc.GetEnterprise(0)->IsHumanPlayed());
+}
+
+// A player's company that the computer takes over: with keepName 0 it is
+// set up like a computer company of a new game (name, colour, president,
+// start area), with keepName 1 only its president comes; either way it has
+// no player any more and the document counts one company of a person less.
+// The count then follows who plays each company that leaves the game, and
+// the founding plans the company as the computer's.
+TEST_F(GameTest, TheComputerTakesOverAPlayersCompanyAndTheCountsFollow) {
+    for (int keepName : {1, 0}) {
+        SCOPED_TRACE(keepName);
+        CVDoc game;
+        auto scoped = ScopedDoc(&game);
+        WriteFiles(*MakeGameFixtureMap());
+        game.SetEnterpriseCount(5);
+        ASSERT_EQ(Prepare(game), 1);
+        ASSERT_EQ(game.SetPlayerCount(3, 1), 1);
+        for (int c = 0; c < 3; ++c) {
+            game.GetEnterprise(c)->SetName("Player Company " + std::to_string(c));
+            game.GetEnterprise(c)->SetColor(20 + c);
+            game.GetEnterprise(c)->SetNetworkPlayerId(c + 1);
+        }
+        ASSERT_EQ(game.SetupEnterprises(), 1);
+        CEnterprise& taken = *game.GetEnterprise(1);
+
+        ASSERT_EQ(game.GiveCompanyToComputer(1, keepName), 1);
+        const CPersonData* president = game.GetDirector(taken.GetPresidentNumber() - 1);
+        ASSERT_NE(president, nullptr);
+        EXPECT_EQ(president->GetEmployerNo(), 2);
+        EXPECT_EQ(president->GetPresidentFlag(), 1);
+        EXPECT_EQ(taken.GetPresidentName(), president->GetName());
+        EXPECT_EQ(taken.GetNetworkPlayerId(), -1);
+        int started = 0;
+        for (int a = 0; a < game.GetMap().GetAreaCount(); ++a) started += taken.GetAreaLevel(a);
+        if (keepName) {
+            EXPECT_EQ(taken.GetName(), "Player Company 1");
+            EXPECT_EQ(taken.GetColor(), 21);
+            EXPECT_EQ(started, 0);
+        } else {
+            EXPECT_EQ(game.GetMap().GetCompanyNameUser(taken.GetNameSlot()), 1);
+            EXPECT_EQ(taken.GetName(), game.GetMap().GetCompanyNameEntry(taken.GetNameSlot()));
+            EXPECT_EQ(started, 1);
+        }
+        EXPECT_EQ(game.GetPlayState(), 2);
+        EXPECT_EQ(game.GetStartingPlayerCount(), 3);
+        EXPECT_EQ(game.IsHumanPlayed(1), false);
+        EXPECT_EQ(game.IsHumanPlayed(0), true);
+        EXPECT_EQ(game.IsHumanPlayed(2), true);
+        EXPECT_EQ(game.GetEnterprise(0)->GetNetworkPlayerId(), 1);
+        // A company the computer plays already keeps the count.
+        ASSERT_EQ(game.GiveCompanyToComputer(3, 1), 1);
+        EXPECT_EQ(game.GetPlayState(), 2);
+
+        // The founding plans every company of the computer, the taken one
+        // among them, and no player's.
+        CFoundingPhase phase(game);
+        EXPECT_EQ(phase.PlanComputerSchedules(), (std::vector<int>{1, 3, 4}));
+
+        // The taken company leaves: both players still play. Then a
+        // player's company that stood behind it leaves.
+        ASSERT_TRUE(game.RemoveEnterprise(1));
+        EXPECT_EQ(game.GetPlayState(), 2);
+        ASSERT_TRUE(game.MergeEnterprise(1, 0));
+        EXPECT_EQ(game.GetPlayState(), 1);
+        EXPECT_EQ(game.GetStartingPlayerCount(), 3);
+    }
 }
 
 TEST_F(GameTest, EveryAreaGetsAGovernorOfItsOwn) {
