@@ -78,6 +78,9 @@ void CStartNetworkBtnWnd::OnStart() {
     CVDoc* doc = host ? host->GetActiveDocument() : nullptr;
     if (!doc || !Services::HasNet()) return;
     INetService& net = Services::Net();
+    // Only the host's lobby starts a game: once it runs (or while a
+    // joiner's data go out) a start would set it up a second time.
+    if (!net.IsHost() || !net.IsGathering()) return;
     const bool everybody = doc->GetPlayState() == net.CountNetPlayersByRole(kPlayerRole) &&
                            net.CountNetPlayersByRole(kObserverRole) == host->GetAdmittedObservers();
     if (!Asked(everybody ? kStartQuestion : kStartWithoutAllQuestion)) return;

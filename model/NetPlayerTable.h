@@ -87,6 +87,8 @@ public:
     // ---- players waiting for the game data (ids)
     std::vector<int>& AwaitingGameData() { return m_awaiting; }
     int IsAwaitingGameData(int id) const;
+    // Some game data are being sent (the list is not empty).
+    bool IsTransferPending() const { return !m_awaiting.empty(); }
 
     // ---- answers the receive handlers collect; -1 outside the list
     std::vector<int>& Answers() { return m_answers; }

@@ -33,15 +33,16 @@ CSize Unit() {
 }  // namespace
 
 CNetworkWnd::SLayout CNetworkWnd::ComputeLayout(int width, int height, double ratio, CSize u,
-                                                int caption, int thickness, bool start) {
+                                                int caption, int thickness, int startButtons) {
     SLayout l;
     const int b = kButtonUnits * u.cx;
     const int e = u.cy + 6;
     l.split = static_cast<int>(height * ratio);
     const int r = std::min(caption, l.split);
-    const int headerRight = std::max(0, width - b - (start ? b : 0));
+    const int strip = std::clamp(startButtons, 0, 2) * b;
+    const int headerRight = std::max(0, width - b - strip);
     l.header = CRect(0, 0, headerRight, r);
-    l.start = CRect(headerRight, 0, start ? headerRight + b : headerRight, r);
+    l.start = CRect(headerRight, 0, std::min(headerRight + strip, std::max(0, width - b)), r);
     l.selectAll = CRect(width - b, 0, width, r);
     l.list = CRect(0, r, width, std::max(r, l.split));
     const int y0 = l.split + thickness;
@@ -90,12 +91,19 @@ int CNetworkWnd::OnCreate(CREATESTRUCT* create) {
 void CNetworkWnd::ResetWindow(int showStart) {
     m_startShown = showStart;
     m_start.SetStartShown(showStart);
+    m_stripShown = false;
     Layout();
     m_header.Clear();
     m_header.AddText(CPoint(0, 0), kHeaderText, GetSysColor(COLOR_BTNTEXT), MessageFont(),
                      CDrawTextWnd::kNoMark, 0);
     m_header.Layout();
     RefreshList();
+}
+
+void CNetworkWnd::ShowStartStrip(bool show) {
+    if (show == m_stripShown) return;
+    m_stripShown = show;
+    Layout();
 }
 
 void CNetworkWnd::RefreshList() {
@@ -129,15 +137,17 @@ void CNetworkWnd::Layout() {
     if (!m_header.IsWindow()) return;
     CRect client;
     GetClientRect(&client);
+    // "Cancel" alone on a client, "Start" beside it on the host.
+    const int buttons = m_stripShown ? (m_startShown ? 2 : 1) : 0;
     const SLayout l = ComputeLayout(client.Width(), client.Height(), m_ratio, Unit(),
-                                    GetSystemMetrics(SM_CYCAPTION), Thickness(), m_startShown != 0);
+                                    GetSystemMetrics(SM_CYCAPTION), Thickness(), buttons);
     auto place = [](CWnd& wnd, const CRect& rect) {
         wnd.MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
     };
     place(m_header, l.header);
     place(m_start, l.start);
-    m_start.ShowWindow(m_startShown ? SW_SHOW : SW_HIDE);
-    if (m_startShown) m_start.Layout(l.start.Width(), l.start.Height());
+    m_start.ShowWindow(m_stripShown ? SW_SHOW : SW_HIDE);
+    if (m_stripShown) m_start.Layout(l.start.Width(), l.start.Height());
     place(m_selectAll, l.selectAll);
     place(m_list, l.list);
     place(m_lamp, l.lamp);

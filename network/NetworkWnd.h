@@ -36,15 +36,21 @@ public:
         int split = 0;
     };
     // u: the layout unit; caption: the system caption height; thickness:
-    // the bar's; start: the start buttons are shown (in the header row,
-    // left of "Select All").
+    // the bar's; startButtons: how many buttons the start strip shows (in
+    // the header row, left of "Select All", a button's width each; 0 when
+    // the strip is hidden).
     static SLayout ComputeLayout(int width, int height, double ratio, CSize u, int caption,
-                                 int thickness, bool start);
+                                 int thickness, int startButtons);
 
     void SetOwner(INetworkWndOwner* owner);
-    // showStart: the start buttons are shown (the host before the start).
-    // The children are laid out, the header written and the list refilled.
+    // showStart: the strip holds "Start" besides "Cancel" (the host). The
+    // strip is hidden, the children are laid out, the header written and
+    // the list refilled.
     void ResetWindow(int showStart);
+    // The start strip shows or hides (the frame shows it while the
+    // participants gather); the children are laid out again on a change.
+    void ShowStartStrip(bool show);
+    bool IsStartStripShown() const { return m_stripShown; }
     // The participants or their flags changed.
     void RefreshList();
     // Selects or deselects a participant's row; 0 when the number has none.
@@ -91,6 +97,7 @@ private:
     INetworkWndOwner* m_owner = nullptr;
     double m_ratio = 0.5;
     int m_startShown = 0;
+    bool m_stripShown = false;
     bool m_dragging = false;
     int m_dragStartY = 0;
     int m_dragSplit = 0;

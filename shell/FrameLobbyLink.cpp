@@ -1,5 +1,8 @@
 #include "shell/FrameLobbyLink.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/NetDocState.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
@@ -110,8 +113,17 @@ void CFrameLobbyLink::OnLobbyChanged() {
     m_frame.UpdateNetworkWindowTitle();
 }
 
+// While the joiner's data go out the start strip is hidden: a start now
+// would set the game up under the transfer.
 void CFrameLobbyLink::SendJoinerRefresh(int player) {
-    if (CVDoc* doc = m_frame.GetDocument()) CNetDocState(*doc).SendJoinerRefresh(player);
+    CVDoc* doc = m_frame.GetDocument();
+    if (!doc) return;
+    std::vector<int>& transfer = m_frame.GetNetPlayers().AwaitingGameData();
+    transfer.push_back(player);
+    SessionDisplayOn();
+    if (m_session.WaitPlayerChannelFree(player)) CNetDocState(*doc).SendJoinerRefresh(player);
+    transfer.erase(std::remove(transfer.begin(), transfer.end(), player), transfer.end());
+    SessionDisplayOn();
 }
 
 void CFrameLobbyLink::OnParticipantReturned(int player) {
@@ -200,6 +212,10 @@ void CFrameLobbyLink::SetSessionState(int state) {
 
 int CFrameLobbyLink::IsSessionStarted() {
     return m_frame.GetSessionState() != 0 ? 1 : 0;
+}
+
+int CFrameLobbyLink::IsGathering() {
+    return m_frame.IsGathering();
 }
 
 int CFrameLobbyLink::CountNetPlayersByRole(int role) {

@@ -62,6 +62,7 @@ public:
     void CloseNetwork() override;
     void SetSessionState(int state) override;
     int IsSessionStarted() override;
+    int IsGathering() override;
     int CountNetPlayersByRole(int role) override;
     void DropUnconnectedPlayers() override;
     void SendParticipantEntry(int entry, int target) override;

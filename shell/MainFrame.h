@@ -440,6 +440,12 @@ public:
     int IsNetworkClient() const;
     // Session state 0 or 3.
     int IsSessionIdle() const { return m_sessionState == 0 || m_sessionState == 3; }
+    // The participants gather: a network game's lobby (session state 0 or
+    // 3) while no game data are being sent. Only then does the start strip
+    // show and does "Start" start.
+    int IsGathering() const {
+        return m_frameState.IsNetworkGame() && IsSessionIdle() && !m_netPlayers.IsTransferPending();
+    }
     // Advances the send (0) or receive (1) indicator modulo 8; its new value.
     int StepIndicator(int which);
 

@@ -184,6 +184,8 @@ void CMainFrame::ShowNetworkWindow(int toggle, int show, int refresh) {
     UpdateNetworkWindowTitle();
     if (m_networkWnd.IsWindow()) {
         m_networkWnd.ShowWindow(m_networkWndShown ? SW_SHOWNOACTIVATE : SW_HIDE);
+        // The start strip belongs to the gathering only.
+        m_networkWnd.ShowStartStrip(m_networkWndShown && IsGathering());
         if (refresh) m_networkWnd.Invalidate();
     }
 }

@@ -193,7 +193,9 @@ void CTarvoApp::PostFrameMessage(unsigned message) {
 
 void CTarvoApp::CloseProgramUnasked() {
     if (CVDoc* doc = GetDocument()) doc->SetModifiedFlag(false);
-    if (CMainFrame* frame = GetMainFrame()) frame->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    // The frame's own close sets its close-without-asking flag: the
+    // document asks nothing more.
+    if (CMainFrame* frame = GetMainFrame()) frame->CloseProgram();
 }
 
 int CTarvoApp::IsObserving() {

@@ -48,6 +48,9 @@ public:
     virtual void SetSessionState(int /*state*/) {}
     // 1 while the session state is not 0.
     virtual int IsSessionStarted() { return 0; }
+    // 1 while the participants gather: the lobby of a new or a resumed game
+    // (session state 0 or 3), no game data being sent.
+    virtual int IsGathering() { return 0; }
     // Connected participants of a role (1 players, 2 observers).
     virtual int CountNetPlayersByRole(int /*role*/) { return 0; }
     // The host drops the participants that have not completed their entry.

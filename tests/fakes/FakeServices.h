@@ -291,6 +291,7 @@ public:
         calls.push_back("SetSessionState(" + std::to_string(state) + ")");
     }
     int IsSessionStarted() override { return sessionStarted; }
+    int IsGathering() override { return gathering; }
     int CountNetPlayersByRole(int role) override {
         return role == 1 ? connectedPlayers : role == 2 ? connectedObservers : 0;
     }
@@ -334,6 +335,8 @@ public:
     std::vector<std::string> sendErrors;
     std::vector<std::string> calls;
     int sessionStarted = 0;
+    // The lobby, unless a test says otherwise.
+    int gathering = 1;
     int connectedPlayers = 0;
     int connectedObservers = 0;
 };

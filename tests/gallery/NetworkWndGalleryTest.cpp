@@ -29,3 +29,19 @@ TEST_F(NetworkWndTest, GalleryHostWindow) {
     const std::filesystem::path png = GalleryFolder() / "network_window_host.png";
     ASSERT_TRUE(wnd.SaveToPng(png.string())) << png;
 }
+
+// A client's network window in the gathering: its entry sent, it waits for
+// the host's start with "Cancel" alone in the strip.
+TEST_F(NetworkWndTest, GalleryClientWindowInTheGathering) {
+    owner.host = false;
+    owner.Add(0, "Hana", 5);
+    owner.Add(1, "Alice", 7, 1, 1);
+    owner.Add(2, "Bruno", 9).readyFlag = 0;
+    Open(560, 400);
+    wnd.AddMessage("]Your password is 420002.", -1);
+    wnd.AddMessage("]Please wait to get started.", -1);
+    wnd.AddMessage("Hana:Welcome to the city", 5);
+    CMessageLoop::PumpPending();
+    const std::filesystem::path png = GalleryFolder() / "network_window_client.png";
+    ASSERT_TRUE(wnd.SaveToPng(png.string())) << png;
+}

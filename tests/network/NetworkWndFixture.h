@@ -47,11 +47,13 @@ public:
 
 class NetworkWndTest : public BlocksTest {
 protected:
+    // As in the gathering: the start strip shows ("Start" on the host).
     void Open(int width = 640, int height = 420) {
         wnd.SetOwner(&owner);
         ASSERT_TRUE(wnd.CreateEx(0, "VELMO_3DFaceWindow", "MERCAVO-NETWORK",
                                  WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &parent, 1));
         wnd.ResetWindow(owner.host ? 1 : 0);
+        wnd.ShowStartStrip(true);
     }
 
     CRecordingNetworkOwner owner;

@@ -8,7 +8,7 @@
 
 TEST(NetworkWndLayout, ChildrenShareTheClientArea) {
     const CSize u(8, 16);
-    const CNetworkWnd::SLayout l = CNetworkWnd::ComputeLayout(600, 400, 0.5, u, 20, 4, false);
+    const CNetworkWnd::SLayout l = CNetworkWnd::ComputeLayout(600, 400, 0.5, u, 20, 4, 0);
     const int b = 14 * u.cx;
     const int e = u.cy + 6;
     EXPECT_EQ(l.split, 200);
@@ -19,16 +19,25 @@ TEST(NetworkWndLayout, ChildrenShareTheClientArea) {
     EXPECT_EQ(l.edit, CRect(24, 204, 600 - b, 204 + e));
     EXPECT_EQ(l.send, CRect(600 - b, 204, 600, 204 + e));
     EXPECT_EQ(l.messages, CRect(0, 204 + e, 600, 400));
-    // The start buttons take a button's width left of "Select All".
-    const CNetworkWnd::SLayout s = CNetworkWnd::ComputeLayout(600, 400, 0.5, u, 20, 4, true);
-    EXPECT_EQ(s.start, CRect(600 - 2 * b, 0, 600 - b, 20));
-    EXPECT_EQ(s.header.right, 600 - 2 * b);
+    // The start strip takes a button's width for each of its buttons, left
+    // of "Select All": "Cancel" alone (a client), "Start" and "Cancel" (the
+    // host).
+    for (int buttons : {1, 2}) {
+        const CNetworkWnd::SLayout s = CNetworkWnd::ComputeLayout(600, 400, 0.5, u, 20, 4, buttons);
+        EXPECT_EQ(s.start, CRect(600 - (buttons + 1) * b, 0, 600 - b, 20)) << buttons;
+        EXPECT_EQ(s.header.right, 600 - (buttons + 1) * b) << buttons;
+    }
+    // Too narrow a window for the strip: it keeps within the window, left of
+    // "Select All".
+    const CNetworkWnd::SLayout tight = CNetworkWnd::ComputeLayout(2 * b, 400, 0.5, u, 20, 4, 2);
+    EXPECT_EQ(tight.start, CRect(0, 0, b, 20));
+    EXPECT_EQ(tight.header.Width(), 0);
     // A list squeezed below the caption height takes the header row's.
-    const CNetworkWnd::SLayout low = CNetworkWnd::ComputeLayout(600, 400, 0.03, u, 20, 4, false);
+    const CNetworkWnd::SLayout low = CNetworkWnd::ComputeLayout(600, 400, 0.03, u, 20, 4, 0);
     EXPECT_EQ(low.header.Height(), 12);
     EXPECT_EQ(low.list.Height(), 0);
     // A narrow window keeps the lamp inside it.
-    const CNetworkWnd::SLayout narrow = CNetworkWnd::ComputeLayout(b + 10, 400, 0.5, u, 20, 4, false);
+    const CNetworkWnd::SLayout narrow = CNetworkWnd::ComputeLayout(b + 10, 400, 0.5, u, 20, 4, 0);
     EXPECT_EQ(narrow.lamp.Width(), 10);
 }
 
@@ -138,4 +147,33 @@ TEST_F(NetworkWndTest, F2TogglesTheWindow) {
     wnd.SendMessage(WM_KEYDOWN, CNetworkWnd::kToggleKey, 0);
     wnd.GetEdit().SendMessage(WM_KEYDOWN, CNetworkWnd::kToggleKey, 0);
     EXPECT_EQ(owner.toggles, 2);
+}
+
+// The start strip: hidden by every reset; shown, it holds "Cancel" alone on
+// a client and "Start" beside "Cancel" on the host, each a button's width
+// left of "Select All"; hidden again, the header takes the row back.
+TEST_F(NetworkWndTest, TheStartStripHoldsCancelAloneOnAClient) {
+    owner.Add(0, "Hana", 5, 1, 1);
+    for (bool host : {false, true}) {
+        SCOPED_TRACE(host);
+        owner.host = host;
+        if (!wnd.IsWindow()) Open(600, 400);
+        wnd.ResetWindow(host ? 1 : 0);
+        EXPECT_FALSE(wnd.IsStartStripShown());
+        EXPECT_FALSE(wnd.GetStart().IsWindowVisible());
+        wnd.ShowStartStrip(true);
+        CStartNetworkBtnWnd& strip = wnd.GetStart();
+        ASSERT_TRUE(strip.IsWindowVisible());
+        EXPECT_EQ(strip.GetStartButton().IsWindowVisible() != FALSE, host);
+        EXPECT_TRUE(strip.GetCancelButton().IsWindowVisible());
+        CRect stripRect, cancel;
+        strip.GetWindowRect(&stripRect);
+        strip.GetCancelButton().GetWindowRect(&cancel);
+        const int b = 14 * CNetworkListBox::Unit();
+        EXPECT_EQ(stripRect.Width(), host ? 2 * b : b);
+        EXPECT_EQ(cancel.Width(), b);
+        EXPECT_EQ(cancel.right, stripRect.right);
+        wnd.ShowStartStrip(false);
+        EXPECT_FALSE(strip.IsWindowVisible());
+    }
 }

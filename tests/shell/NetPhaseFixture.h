@@ -63,6 +63,7 @@ protected:
     }
     void TearDown() override {
         CMyMessageDlg::SetModalHook(nullptr);
+        CAutoAnswer::SetScript(nullptr);
         CAutoAnswer::Reset();
         app.reset();
         CMessageLoop::Reset();

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/StartNetworkBtnWnd.h"
 #include "fakes/FakeServices.h"
 #include "game/OrderService.h"
 #include "model/League.h"
+#include "network/NetSession.h"
+#include "network/NetworkWnd.h"
 #include "platform/core/TextFormat.h"
+#include "platform/ui/ControlMessages.h"
 #include "shell/NetPhaseFixture.h"
 
 namespace {
@@ -357,6 +361,131 @@ TEST_F(NetPhaseTest, TheNetworkWindowSwitchesOnlyInANetworkGame) {
     EXPECT_EQ(frame->IsNetworkWindowShown(), 1);
     frame->ShowNetworkWindow(0, 0, 0);
     EXPECT_EQ(frame->IsNetworkWindowShown(), 0);
+}
+
+// The start strip follows the gathering: shown with the network window
+// only in session state 0 or 3 while no game data go out, on the host with
+// "Start" beside "Cancel", on a client with "Cancel" alone.
+TEST_F(NetPhaseTest, TheStartStripShowsOnlyWhileTheParticipantsGather) {
+    struct SCase {
+        bool host;
+        int state;
+        bool transfer;
+        int show;
+        bool strip;
+    };
+    const SCase cases[] = {
+        {true, 0, false, 1, true},   {true, 3, false, 1, true},  {true, 1, false, 1, false},
+        {true, 2, false, 1, false},  {true, 4, false, 1, false}, {true, 5, false, 1, false},
+        {true, 0, true, 1, false},   {true, 3, false, 0, false}, {false, 3, false, 1, true},
+        {false, 0, false, 1, true},  {false, 4, false, 1, false},
+    };
+    Seat(true);
+    CNetworkWnd& window = frame->GetNetworkWnd();
+    CStartNetworkBtnWnd& strip = window.GetStart();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "host " << c.host << " state " << c.state
+                                          << " transfer " << c.transfer << " show " << c.show);
+        frame->GetFrameState().SetNetworkRoles(1, c.host ? 1 : 0, 0);
+        window.ResetWindow(c.host ? 1 : 0);
+        frame->SetSessionState(c.state);
+        frame->GetNetPlayers().AwaitingGameData().assign(c.transfer ? 1 : 0, kOtherId);
+        frame->ShowNetworkWindow(0, c.show, 0);
+        EXPECT_EQ(window.IsStartStripShown(), c.strip);
+        EXPECT_EQ(strip.IsWindowVisible() != FALSE, c.strip && c.show);
+        if (!c.strip) continue;
+        EXPECT_EQ(strip.GetStartButton().IsWindowVisible() != FALSE, c.host);
+        EXPECT_NE(strip.GetCancelButton().IsWindowVisible(), FALSE);
+        CRect stripRect, cancel;
+        strip.GetClientRect(&stripRect);
+        strip.GetCancelButton().GetWindowRect(&cancel);
+        EXPECT_EQ(cancel.Width(), c.host ? stripRect.Width() - stripRect.Width() / 2
+                                         : stripRect.Width());
+    }
+    // Outside a network game nothing changes.
+    frame->GetFrameState().SetNetworkRoles(0, 0, 0);
+    frame->SetSessionState(0);
+    frame->GetNetPlayers().AwaitingGameData().clear();
+    frame->ShowNetworkWindow(0, 1, 0);
+    EXPECT_FALSE(window.IsStartStripShown());
+}
+
+// "Start" starts only the host's gathering: pressed in a game that runs (or
+// while a joiner's data go out, or at a client) it asks nothing and sets
+// nothing up again. In the lobby of a resumed game it sends the game and
+// opens the month's input.
+TEST_F(NetPhaseTest, StartOutsideTheHostsGatheringChangesNothing) {
+    struct SCase {
+        bool host;
+        int state;
+        bool transfer;
+        bool starts;
+    };
+    const SCase cases[] = {
+        {true, 1, false, false}, {true, 2, false, false}, {true, 4, false, false},
+        {true, 5, false, false}, {true, 3, true, false},  {false, 3, false, false},
+        {true, 3, false, true},
+    };
+    Seat(true);
+    doc->SetLoadedGame(true);
+    std::vector<std::string> asked;
+    CAutoAnswer::Set(true);
+    CAutoAnswer::SetScript([&asked](const std::string& text, int) {
+        asked.push_back(text);
+        return IDYES;
+    });
+    CStartNetworkBtnWnd& strip = frame->GetNetworkWnd().GetStart();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "host " << c.host << " state " << c.state
+                                          << " transfer " << c.transfer);
+        asked.clear();
+        frame->GetFrameState().SetNetworkRoles(1, c.host ? 1 : 0, 0);
+        frame->GetNetSession().SetHost(c.host);
+        frame->SetSessionState(c.state);
+        frame->GetNetPlayers().AwaitingGameData().assign(c.transfer ? 1 : 0, kOtherId);
+        const int peers = frame->GetNetPlayers().Count();
+        const int players = doc->GetPlayState();
+        CMessageLoop::RemoveMessages(frame, CMainFrame::WM_GAME_WINDOW, CMainFrame::WM_NET_OPERATIONS);
+
+        strip.SendMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kStartId, BN_CLICKED), 0);
+
+        EXPECT_EQ(asked.size(), c.starts ? 1u : 0u);
+        EXPECT_EQ(Queued(CMainFrame::WM_NET_OPERATIONS, 0), c.starts);
+        EXPECT_FALSE(Queued(CMainFrame::WM_GAME_WINDOW, 0));
+        EXPECT_EQ(frame->GetSessionState(), c.starts ? 4 : c.state);
+        EXPECT_EQ(frame->GetNetPlayers().Count(), peers);
+        if (!c.starts) {
+            EXPECT_EQ(doc->GetPlayState(), players);
+        }
+    }
+    CMessageLoop::RemoveMessages(frame, CMainFrame::WM_GAME_WINDOW, CMainFrame::WM_NET_OPERATIONS);
+}
+
+// "Cancel" in a gathering that has begun: "End Game" answered Yes closes the
+// program as the frame's own close does, without a question of the
+// document's, and ends the session.
+TEST_F(NetPhaseTest, CancelThenEndGameClosesTheProgramUnasked) {
+    Seat(false);
+    frame->SetSessionState(3);
+    frame->GetNetSession().SetHostAddress("127.0.0.1");
+    std::vector<std::string> asked;
+    CAutoAnswer::Set(true);
+    CAutoAnswer::SetScript([&asked](const std::string& text, int) {
+        asked.push_back(text);
+        return IDYES;
+    });
+    CMessageLoop::RemoveMessages(frame, WM_SYSCOMMAND, WM_SYSCOMMAND);
+    frame->GetNetworkWnd().GetStart().SendMessage(
+        WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kCancelId, BN_CLICKED), 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"End Game"}));
+    EXPECT_EQ(frame->IsClosing(), 1);
+    EXPECT_TRUE(Queued(WM_SYSCOMMAND, SC_CLOSE));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(frame->GetNetSession().GetHostAddress().empty());
+    // The document lets the frame go without asking anything more.
+    EXPECT_TRUE(doc->CanCloseFrame());
+    EXPECT_EQ(asked.size(), 1u);
+    CMessageLoop::RemoveMessages(frame, WM_SYSCOMMAND, WM_SYSCOMMAND);
 }
 
 // ---- timers
