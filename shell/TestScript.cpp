@@ -17,8 +17,11 @@
 #include "model/NetworkData.h"
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
+#include "network/NetworkListBox.h"
+#include "network/NetworkWnd.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlMessages.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
@@ -207,7 +210,10 @@ int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
     m_refused = m_refused || IsLoginRefusal(text);
     const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
                                text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
-    return startQuestion && !Answer("start").empty() ? IDYES : defaultAnswer;
+    if (startQuestion && !Answer("start").empty()) return IDYES;
+    if (text == CStartNetworkBtnWnd::kEndQuestion && Answer("cancel") == "end") return IDYES;
+    if (!m_deleteName.empty() && text == "Delete " + m_deleteName + "'s list?") return IDYES;
+    return defaultAnswer;
 }
 
 // A host that is asked whether to go on without its lost players waits
@@ -237,7 +243,9 @@ void CTestScript::OnTimer(UINT_PTR id) {
     NotePeers();
     AnswerEntry();
     SendChatLine();
+    DeleteAbsentPlayer();
     PressStart();
+    PressCancel();
     CompleteSchedule();
     EndWhenAlone();
     PlayTurn();
@@ -336,26 +344,70 @@ void CTestScript::SendChatLine() {
     Note("chat: " + text);
 }
 
-// The host's "Start", once the players are there and have everything.
+// The host's "Start", once the players are there and have everything (an
+// absent player to delete is deleted first).
 void CTestScript::PressStart() {
     const int players = Number("start", 0);
     if (m_startPressed || players <= 0 || !m_frame.GetFrameState().IsNetworkHost()) return;
+    if (!Answer("delete").empty() && !m_deleted) return;
     // The lobby of a new game or of a resumed one.
     if (!m_frame.IsSessionIdle()) return;
     if (m_frame.GetNetLobby().CountByState(CNetworkData::kPlayer) < players) return;
-    if (!m_frame.WaitChannelsFree()) return;
+    // The wait lets a joiner's data go out: the strip is back afterwards.
+    if (!m_frame.WaitChannelsFree() || !m_frame.IsGathering()) return;
     m_startPressed = true;
     Note("Start");
     CStartNetworkBtnWnd& buttons = m_frame.GetNetworkWnd().GetStart();
     buttons.PostMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kStartId, BN_CLICKED), 0);
 }
 
-// This seat's founding schedule, as the editor proposes it.
+// A client's "Cancel" in the gathering, as its strip shows it alone.
+void CTestScript::PressCancel() {
+    if (m_cancelPressed || Answer("cancel") != "end" || m_frame.GetFrameState().IsNetworkHost())
+        return;
+    CNetworkWnd& window = m_frame.GetNetworkWnd();
+    CStartNetworkBtnWnd& strip = window.GetStart();
+    if (!m_frame.IsGathering() || !m_frame.GetNetSession().IsOpen() ||
+        m_frame.GetSessionState() == 0 || !window.IsStartStripShown())
+        return;
+    m_cancelPressed = true;
+    Note(std::string("strip: ") + (strip.GetStartButton().IsWindowVisible() ? "Start " : "") +
+         (strip.GetCancelButton().IsWindowVisible() ? "Cancel" : ""));
+    strip.PostMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kCancelId, BN_CLICKED), 0);
+}
+
+// The host deletes an absent player's list in the lobby of a resumed game:
+// a click on the mark of his row, and Yes to the question.
+void CTestScript::DeleteAbsentPlayer() {
+    const std::string name = Answer("delete");
+    if (m_deleted || name.empty() || !m_frame.GetFrameState().IsNetworkHost()) return;
+    if (!m_frame.IsGathering()) return;
+    CNetworkListBox& list = m_frame.GetNetworkWnd().GetList();
+    list.Refill();
+    for (int row = 0; row < list.GetRowCount(); ++row) {
+        const CNetworkData* peer = list.ParticipantOfRow(row);
+        if (!peer || peer->name != name || peer->state != CNetworkData::kPlayerAbsent) continue;
+        CRect rect;
+        if (list.GetItemRect(row, &rect) == LB_ERR) return;
+        m_deleted = true;
+        m_deleteName = name;
+        Note("delete " + name);
+        list.ClickAt(CPoint(CNetworkListBox::Unit() * 9 / 2, rect.top + rect.Height() / 2));
+        return;
+    }
+}
+
+// This seat's founding schedule, as the editor proposes it; an open one is
+// noted once the window takes it.
 void CTestScript::CompleteSchedule() {
     CEstablishWnd* window = m_frame.GetEstablishWnd();
-    if (m_scheduleDone || Answer("schedule") != "complete" || !window) return;
+    if (m_scheduleDone || !window) return;
     if (window->IsRunning() || !window->IsWindowEnabled()) return;
     m_scheduleDone = true;
+    if (Answer("schedule") != "complete") {
+        if (Answer("schedule") == "open") Note("schedule open");
+        return;
+    }
     Note("schedule complete");
     window->CompleteSchedule(0);
 }

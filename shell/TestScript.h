@@ -49,9 +49,18 @@
 //   continue wait            host: asked whether to go on without players
 //                            lost in the game, wait (a minute at most) until
 //                            they are back
+//   delete NAME              host: in the lobby, once NAME is listed as an
+//                            absent player, click the mark of his row and
+//                            answer "Delete NAME's list?" with Yes (before
+//                            "start" presses Start)
+//   cancel end               client: once its entry is sent and the start
+//                            strip shows, press "Cancel" (noted as
+//                            "strip: " and the buttons shown) and answer
+//                            "End Game" with Yes
 //
 // Notes go to standard error as "[test-script] ..." lines; "[test-script]
-// listening" tells that a host's session is open, "[test-script] start
+// listening" tells that a host's session is open, "[test-script] schedule
+// open" that the founding window takes a schedule left open, "[test-script] start
 // COMMAND" the program the game would have started (the judgment), which is
 // not started, and a host notes each change of its table as "[test-script]
 // peers N sockets M". Without the variable
@@ -99,6 +108,8 @@ private:
     void AnswerEntry();
     void SendChatLine();
     void PressStart();
+    void PressCancel();
+    void DeleteAbsentPlayer();
     void CompleteSchedule();
     void EndWhenAlone();
     // This seat's orders of a network month and its end of input.
@@ -114,6 +125,10 @@ private:
     std::string m_peersNoted;
     bool m_entryAnswered = false;
     bool m_startPressed = false;
+    bool m_cancelPressed = false;
+    bool m_deleted = false;
+    // The player whose list is being deleted: his question is answered Yes.
+    std::string m_deleteName;
     bool m_scheduleDone = false;
     bool m_ending = false;
     bool m_busy = false;

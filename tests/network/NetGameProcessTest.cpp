@@ -175,4 +175,35 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
     }
 }
 
+// A client in the gathering, its entry sent, sees "Cancel" alone in the
+// strip. "Cancel", then "End Game" answered Yes, ends its program with
+// status 0 and no further question; the host sees it leave.
+TEST_F(NetGameProcessTest, AClientCancelsTheGatheringAndEndsWithoutAnotherQuestion) {
+    SSeat host, client;
+    Prepare(host, "host",
+            "mode host\nplayers 2\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
+            "colour 2\n");
+    Prepare(client, "client",
+            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n"
+            "cancel end\n");
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kRunLimitMs))
+        << host.program.Log();
+    ASSERT_TRUE(Start(client));
+    int code = -1;
+    const bool ended = client.program.Wait(kRunLimitMs, &code);
+    const bool left = ended && host.program.WaitForLog("]Lost connection with Abel.", kRunLimitMs);
+    host.program.Kill();
+    ASSERT_TRUE(ended) << client.program.Log();
+    const std::string log = client.program.Log();
+    EXPECT_EQ(code, 0) << log;
+    EXPECT_NE(log.find("[test-script] strip: Cancel\n"), std::string::npos) << log;
+    const size_t ending = log.find(": End Game -> Yes");
+    ASSERT_NE(ending, std::string::npos) << log;
+    // Nothing more is asked: neither whether to end the game nor whether
+    // to close without saving.
+    EXPECT_EQ(log.find("[auto-answer]", ending), std::string::npos) << log;
+    EXPECT_TRUE(left) << host.program.Log();
+}
+
 }  // namespace
