@@ -10,12 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -113,17 +111,6 @@ fs::path InputSave(const SSeat& seat, int month) {
     char name[32];
     std::snprintf(name, sizeof name, "input-%04d.mqd", month);
     return seat.saves / name;
-}
-
-// Waits until `holds` is true, at most limitMs real milliseconds.
-template <typename Check>
-bool Await(Check holds, int limitMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
 }
 
 // The orders that took effect on a machine for a company ("order given" at

@@ -16,7 +16,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "network/ProgramSeatTest.h"
@@ -74,17 +73,6 @@ std::string LastPeersNote(const SSeat& host) {
     const std::string mark = "[test-script] peers ";
     const size_t at = log.rfind(mark);
     return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
-}
-
-// Waits until `holds` is true, at most limitMs real milliseconds.
-template <typename Check>
-bool Await(Check holds, int limitMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
 }
 
 bool AwaitPeersNote(const SSeat& host, const std::string& note, int limitMs) {

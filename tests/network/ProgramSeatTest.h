@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fakes/FreePorts.h"
@@ -19,6 +21,18 @@
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
 #include "fakes/WholeFile.h"
+
+// Waits until `holds` is true, at most limitMs real milliseconds, looking
+// ten times a second.
+template <typename Check>
+bool Await(Check holds, int limitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
 
 struct SProgramSeat {
     std::string name;
