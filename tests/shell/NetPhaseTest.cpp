@@ -418,16 +418,19 @@ TEST_F(NetPhaseTest, StartOutsideTheHostsGatheringChangesNothing) {
     struct SCase {
         bool host;
         int state;
+        bool loaded;
         bool transfer;
         bool starts;
     };
+    // A new game runs in states 1 and 2 (a start would post 0x573 again), a
+    // resumed one in 4 (it would be sent again).
     const SCase cases[] = {
-        {true, 1, false, false}, {true, 2, false, false}, {true, 4, false, false},
-        {true, 5, false, false}, {true, 3, true, false},  {false, 3, false, false},
-        {true, 3, false, true},
+        {true, 1, false, false, false}, {true, 2, false, false, false},
+        {true, 4, true, false, false},  {true, 5, true, false, false},
+        {true, 3, true, true, false},   {false, 3, true, false, false},
+        {true, 3, true, false, true},
     };
     Seat(true);
-    doc->SetLoadedGame(true);
     std::vector<std::string> asked;
     CAutoAnswer::Set(true);
     CAutoAnswer::SetScript([&asked](const std::string& text, int) {
@@ -439,6 +442,7 @@ TEST_F(NetPhaseTest, StartOutsideTheHostsGatheringChangesNothing) {
         SCOPED_TRACE(::testing::Message() << "host " << c.host << " state " << c.state
                                           << " transfer " << c.transfer);
         asked.clear();
+        doc->SetLoadedGame(c.loaded);
         frame->GetFrameState().SetNetworkRoles(1, c.host ? 1 : 0, 0);
         frame->GetNetSession().SetHost(c.host);
         frame->SetSessionState(c.state);
