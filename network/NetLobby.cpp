@@ -109,9 +109,7 @@ void CNetLobby::SendChat(const std::vector<int>& recipients, const std::string& 
 }
 
 void CNetLobby::SendHostMessage(const std::string& text) {
-    NetRecordBytes record;
-    if (CNetSessionRecords::BuildChatShow(-1, text, record))
-        m_session.BroadcastRecord(CNetLobbyRecords::Text(record), true, false);
+    m_session.BroadcastHostLine(text);
     m_lobbyFrame.AddChatLine(text, -1);
 }
 

@@ -132,15 +132,24 @@ bool CNetSession::OpenNetwork() {
                                    SetOptions(*listener, kListenBufferSize) &&
                                    listener->Listen(kListenBacklog);
             if (!listening) {
-                m_listeners.clear();
-                m_frame.ShowMessageBox("Connection error");
-                m_frame.CloseProgram(false);
+                FailOpening();
                 return false;
             }
             m_listeners.push_back(std::move(listener));
         }
     }
-    return ConnectChannels();
+    if (ConnectChannels()) return true;
+    FailOpening();
+    return false;
+}
+
+void CNetSession::FailOpening() {
+    m_listeners.clear();
+    m_frame.ShowMessageBox("Connection error");
+    if (m_host)
+        m_frame.CloseProgram(false);
+    else
+        m_frame.PostNetworkFailure();
 }
 
 std::unique_ptr<CVClientSocket> CNetSession::MakeSocket(int channel) {

@@ -111,6 +111,9 @@ public:
     static int64_t AckTimeout();
 
     // ---- opening and closing
+    // Opens the session (a host listens first); a failure is shown as
+    // "Connection error", after which a host closes the program and a
+    // client reports the network failure.
     bool OpenNetwork();
     bool ConnectChannels();
     void CloseNetwork();
@@ -155,6 +158,8 @@ public:
     bool SendToPlayer(int playerNumber, const std::string& record, bool markBusy);
     bool SendDirectToPlayer(int playerNumber, const std::string& record);
     void BroadcastRecord(const std::string& record, bool markBusy, bool includeLocal);
+    // Host: a line of the host's own (colour -1) to every other participant.
+    void BroadcastHostLine(const std::string& text);
     // Logs a refused or held field as a "]Send error:" line.
     void ReportSendError(const std::string& what) override;
     // Logs a received record that was refused as a "]Receive error:" line.
@@ -250,6 +255,7 @@ private:
     std::unique_ptr<CVClientSocket> MakeSocket(int channel);
     ISocketEvents& Events() { return *this; }
     bool SetOptions(CAsyncSocket& socket, int bufferSize);
+    void FailOpening();
     void StartTimer(unsigned id, int64_t realMs);
     void Trace(const char* direction, int player, int channel, const NetRecordBytes& record);
     int64_t NowMs() const;

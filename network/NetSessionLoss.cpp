@@ -74,7 +74,13 @@ void CNetSession::LosePeer(CVClientSocket* socket, int channel) {
     const int player = m_peers[index].playerNumber;
     const int company = m_peers[index].company;
     if (!m_peers[index].name.empty()) {
-        Log(FormatText("]Lost connection with %s.", m_peers[index].name.c_str()));
+        const std::string line =
+            FormatText("]Lost connection with %s.", m_peers[index].name.c_str());
+        Log(line);
+        // Everyone else is told once the loss is handled: the lost
+        // participant is then no recipient, and the sends' waits do not run
+        // inside its socket's notification.
+        Defer([this, line] { BroadcastHostLine(line); });
     }
     const bool channelZero = channel == 0;
     switch (sessionState) {

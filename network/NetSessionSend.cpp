@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "model/NetAckRecord.h"
+#include "model/NetLobbyRecords.h"
 #include "model/NetRecordBuilder.h"
+#include "model/NetSessionRecords.h"
 #include "network/NetFrameService.h"
 #include "network/NetSession.h"
 #include "network/VClientSocket.h"
@@ -124,6 +126,12 @@ void CNetSession::BroadcastRecord(const std::string& text, bool markBusy, bool i
         if (m_peers[index].localFlag && !includeLocal) continue;
         SendToPlayer(player, text, markBusy);
     }
+}
+
+void CNetSession::BroadcastHostLine(const std::string& text) {
+    NetRecordBytes record;
+    if (!m_host || !CNetSessionRecords::BuildChatShow(-1, text, record)) return;
+    BroadcastRecord(CNetLobbyRecords::Text(record), true, false);
 }
 
 void CNetSession::SendRecord(int player, const std::string& record) {

@@ -69,11 +69,9 @@ void CMainFrame::OnStartGame() {
     }
     if (m_frameState.IsNetworkGame() && !m_doc->IsLoadedGame()) {
         // The handshake goes on from here: the host listens and joins its
-        // own game, a client joins its host.
-        if (!OpenNetwork() && !m_frameState.IsNetworkHost()) {
-            ShowMessageBox("Connection refused.", MB_OK);
-            PostMessage(WM_START_GAME, 0, 0);
-        }
+        // own game, a client joins its host. A session that cannot open
+        // says so and goes on itself.
+        OpenNetwork();
         return;
     }
     PostMessage(WM_GAME_WINDOW, 0, 0);

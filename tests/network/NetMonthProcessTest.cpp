@@ -564,10 +564,16 @@ TEST_F(NetMonthProcessTest, AClientLostDuringItsInputDoesNotHoldUpTheMonth) {
     second.program.Kill();
     const bool nextMonth =
         inInput && host.program.WaitForLog("[test-script] orders of month 1", kRunLimitMs);
+    const bool told = first.program.WaitForLog("]Lost connection with Bea.", 30000);
     host.program.Kill();
     first.program.Kill();
     ASSERT_TRUE(inInput) << second.program.Log();
     ASSERT_TRUE(nextMonth) << host.program.Log();
+    EXPECT_TRUE(told) << first.program.Log();
+    // The host's line (100 01/000) went to the client that stayed.
+    EXPECT_GE(
+        CRecordTrace::Find(CRecordTrace::Read(host.trace), "send", PlayerOf(first), "100 01 000"),
+        0);
     const std::vector<STraced> atHost = FirstMonth(host.trace, 2);
     EXPECT_EQ(Count(atHost, "recv", b, "500 00 001"), 0);
     EXPECT_EQ(Count(atHost, "send", PlayerOf(first), "000 30 000"), 1);

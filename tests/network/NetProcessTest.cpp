@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -107,9 +108,13 @@ TEST_F(NetProcess, TenThousandQueuedRecordsEachWayInOrder) {
     EXPECT_FALSE(hostFrame.HasLine("]Send error:"));
 }
 
+// The loss is the host's line in its own log and, in the host's colour
+// (-1), in every other participant's.
 TEST_F(NetProcess, KilledClientIsLostAndRemoved) {
     OpenHost();
     hostFrame.sessionState = 0;
+    ConnectWirePeer();
+    wire.autoAck = true;
     CChild child({"stay"});
     ASSERT_TRUE(child.Started());
     ASSERT_TRUE(WaitFor([&] { return HostHasAllSockets(kFirstStranger); }, 20000));
@@ -118,6 +123,13 @@ TEST_F(NetProcess, KilledClientIsLostAndRemoved) {
     EXPECT_TRUE(hostFrame.HasLine("]Lost connection with Stranger 100."));
     EXPECT_TRUE(hostFrame.HasCall("Removed(100)") || hostFrame.HasCall("Removed(100,lists)"));
     EXPECT_EQ(host.FindPeer(kHostPlayer), 0) << "the host's own participant stays";
+    const std::string told = "_MERCAVO10001000-001]Lost connection with Stranger 100.";
+    auto heard = [&] {
+        return std::any_of(wire.records.begin(), wire.records.end(), [&](const auto& r) {
+            return std::string(r.record.data() + 1) == told.substr(1);
+        });
+    };
+    EXPECT_TRUE(WaitFor(heard));
 }
 
 TEST_F(NetProcess, HostilePeerIsDroppedWhileAnHonestExchangeCompletes) {

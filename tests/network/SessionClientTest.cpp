@@ -216,3 +216,25 @@ TEST_F(SessionClient, ConnectionTimeOutRefusesAfterItsFloor) {
     EXPECT_FALSE(client.IsOpen());
     EXPECT_EQ(clientFrame.connected, 0);
 }
+
+// A session whose channels cannot open (here: no address to connect to)
+// says "Connection error"; a client then reports the network failure and
+// goes on with the start, a host closes the program.
+TEST_F(SessionClient, ChannelsThatCannotOpenAreAConnectionError) {
+    setenv("MERCAVO_PORT_BASE", std::to_string(FindFreePortBase()).c_str(), 1);
+    struct SCase {
+        bool host;
+        const char* then;
+    };
+    for (const SCase& c : {SCase{false, "NetworkFailure"}, SCase{true, "CloseProgram"}}) {
+        SCOPED_TRACE(c.host ? "host" : "client");
+        CFakeNetFrame frame;
+        CNetSession session(frame);
+        session.SetHost(c.host);
+        session.SetHostAddress("");
+        EXPECT_FALSE(session.OpenNetwork());
+        EXPECT_EQ(frame.calls, (std::vector<std::string>{"Box:Connection error", c.then}));
+        EXPECT_TRUE(session.ClientChannels().sockets[0] == nullptr);
+        EXPECT_EQ(frame.connected, 0);
+    }
+}
