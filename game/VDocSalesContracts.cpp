@@ -13,6 +13,8 @@
 #include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
+#include "model/NetCompanyRecords.h"
+#include "model/NetStateOut.h"
 #include "model/Random.h"
 #include "model/Saturate.h"
 #include "model/services/Services.h"
@@ -116,6 +118,8 @@ void CVDoc::SettleContractOrder(int company) {
     if (!given && !client->IsHumanPlayed())
         client->IsPlannedCommandAt(kPlannedConstruction, bid.area, bid.x, bid.y);
     client->ClearContractBid();
+    // The players' copies kept the order since they applied it.
+    if (IsNetworkHost()) CNetStateOut::Send(-1, CNetCompanyRecords::BuildBids(*client));
 }
 
 int CVDoc::OfferContract(int area, int x, int y, int structureType, int price, int contractor,

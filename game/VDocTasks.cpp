@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/NetDocState.h"
 #include "game/OrderService.h"
 #include "game/PlayerQuestions.h"
 #include "game/VDoc.h"
 #include "model/InfoLogLines.h"
 #include "model/MapData.h"
+#include "model/NetStateOut.h"
 #include "model/ProTeam.h"
 #include "model/Random.h"
 #include "model/Saturate.h"
@@ -259,7 +261,10 @@ void CVDoc::CompleteStockPurchase(CPersonData& director) {
             company->AddFunds(ClampToInt(-cost));
             company->AddMonthlyProfit(GetMonth(), ClampToInt(-cost));
             BroadcastAction({2, 28, -1, {c, issuer, count, director.GetIndex(), 0}});
-            if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_FUNDS_AND_DEBT);
+            if (IsNetworkHost()) {
+                CNetStateOut::Send(-1, CNetDocState(*this).BuildStockRows(issuer));
+                SendCompanyState(c, eCOMPANY_FUNDS_AND_DEBT);
+            }
         }
     } else if (IsHumanPlayed(c)) {
         NoticeToPlayer(c, {2, 19, -1, {director.GetIndex(), issuer}});
@@ -305,6 +310,7 @@ void CVDoc::CompleteInvestment(CPersonData& director) {
         CMapData& record = *GetArea(area);
         int fall = TruncToInt(std::pow(static_cast<double>(Random(e)), 0.7));
         record.SetFire(std::max(ClampToInt(int64_t{record.GetFire()} - fall), 0));
+        if (IsNetworkHost()) record.SendAreaState(-1, area);
     } else if (kind == 3) {
         if (CPersonData* governor = GetAreaGovernor(area)) {
             int64_t relation = int64_t{governor->GetRelation(c)} + e;
@@ -357,6 +363,7 @@ void CVDoc::CompleteReinforcement(CPersonData& director, int finished) {
         int64_t durability =
             int64_t{GetMap().GetStructureLayer7(area, x, y)} + Random(b / 2) + int64_t{b} * 3 / 4;
         GetMap().SetStructureLayer7(area, x, y, ClampToInt(durability));
+        if (IsNetworkHost()) record->SendLayer(-1, area, CMapData::layerDurability);
     }
     FinishTask(director, 1);
 }

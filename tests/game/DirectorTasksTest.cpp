@@ -2,6 +2,7 @@
 // to the company, the map and the log, and how the month's run goes over the
 // companies.
 
+#include <algorithm>
 #include <functional>
 
 #include "TaskFixture.h"
@@ -230,6 +231,65 @@ TEST_F(DirectorTasksTest, EachKindOfTaskCarriesOutItsEffect) {
          }},
     };
     RunRows(rows);
+}
+
+// As network host each task's end sends to every player what it changed
+// beyond the company's own records: a fire-prevention investment the
+// area's state (03/070), a stock purchase the issuer's row of the stock
+// matrix (00/000), a reinforcement the area's durability layer (03/087);
+// a contract order settled at month end the company's order fields
+// (01/019).
+TEST_F(DirectorTasksTest, AHostSendsWhatTheResultsChange) {
+    CFakeNetService net;
+    CScopedService<INetService> scopedNet = ScopedNet(&net);
+    doc.GetFrameState().SetNetworkRoles(1, 1, 0);
+    const int flats = TypeOfCode(55);
+    const int kiosk = TypeOfCode(30);
+    Build(1, 0, 3, 1, flats);
+    Own(2, 1, 2, 2);
+    struct SCase {
+        const char* name;
+        std::function<void()> run;
+        // class, group, code and the first field (area, issuer, company).
+        std::string sent;
+    };
+    const std::vector<SCase> cases = {
+        {"fire prevention",
+         [&] {
+             Orders().ApplyInvestment(game.Director(2), 1, 1, 300);
+             ASSERT_GT(RunUntilDone(game.Director(2)), 0);
+         },
+         "300030700001"},
+        {"stock purchase",
+         [&] {
+             Company(1).SetFunds(1000000);
+             Orders().ApplyPurchaseStock(game.Director(1), 2);
+             ASSERT_GT(RunUntilDone(game.Director(1)), 0);
+             ASSERT_GT(doc.GetStockHolding(2, 1), 0) << "no shares were bought";
+         },
+         "300000000002"},
+        {"reinforcement",
+         [&] {
+             Orders().ApplyReinforceBuilding(game.Director(1), 0, {3, 1});
+             ASSERT_GT(RunUntilDone(game.Director(1)), 0);
+         },
+         "300030870000"},
+        {"contract order",
+         [&] {
+             Company(2).SetContractBid(1, 1, 2, 2, kiosk, 400);
+             doc.SettleContractOrder(2);
+         },
+         "300010190002"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        net.sent.clear();
+        c.run();
+        const bool sent = std::any_of(net.sent.begin(), net.sent.end(), [&](const auto& record) {
+            return record.player == -1 && record.record.compare(8, c.sent.size(), c.sent) == 0;
+        });
+        EXPECT_TRUE(sent);
+    }
 }
 
 TEST_F(DirectorTasksTest, DemolitionGivesTheSiteBackAsLand) {
