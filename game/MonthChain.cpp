@@ -8,6 +8,8 @@
 #include "model/Enterprise.h"
 #include "model/League.h"
 #include "model/MapDoc.h"
+#include "model/NetCompanyRecords.h"
+#include "model/NetMapRecords.h"
 #include "model/NetStateOut.h"
 
 namespace {
@@ -224,14 +226,24 @@ int CMonthChain::RemoveBankruptCompanies() {
     return ePHASE_CALENDAR;
 }
 
+// The host sends each change as it makes it: the year-end prices, the new
+// month's cleared figures, the leagues of a new year, the calendar.
 int CMonthChain::AdvanceCalendar() {
     const int count = m_doc.CompanyCount();
+    const bool host = m_doc.IsNetworkHost();
     if (m_doc.GetMonth() == kDecember)
-        for (int c = 0; c < count; ++c)
-            m_doc.GetEnterprise(c)->SetYearEndStockPrice(m_doc.GetStockPrice(c));
+        for (int c = 0; c < count; ++c) {
+            CEnterprise& company = *m_doc.GetEnterprise(c);
+            company.SetYearEndStockPrice(m_doc.GetStockPrice(c));
+            if (host) CNetStateOut::Send(-1, CNetCompanyRecords::BuildYearEndPrice(company));
+        }
     const int month = (m_doc.GetMonth() + 1) % 12;
     m_doc.SetMonth(month);
-    for (int c = 0; c < count; ++c) m_doc.GetEnterprise(c)->ClearMonth(month);
+    for (int c = 0; c < count; ++c) {
+        CEnterprise& company = *m_doc.GetEnterprise(c);
+        company.ClearMonth(month);
+        if (host) CNetStateOut::Send(-1, CNetCompanyRecords::BuildMonthlySeries(company));
+    }
     if (month == 0) {
         m_doc.SetYear(m_doc.GetYear() + 1);
         CMapDoc& map = m_doc.GetMap();
@@ -239,8 +251,9 @@ int CMonthChain::AdvanceCalendar() {
             CLeague& league = map.GetLeague(l);
             for (int t = 0; t < league.GetTeamCount(); ++t) league.GetTeam(t).ClearSeasonFigures();
         }
+        if (host) CNetStateOut::SendTexts(-1, CNetMapRecords::BuildLeagues(map, -1));
     }
-    if (m_doc.IsNetworkHost()) CNetStateOut::Send(-1, CNetDocState(m_doc).BuildCalendar());
+    if (host) CNetStateOut::Send(-1, CNetDocState(m_doc).BuildCalendar());
     return m_doc.GetYear() >= m_doc.GetGameYears() ? ePHASE_GAME_END : ePHASE_MONTH_START;
 }
 

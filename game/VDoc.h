@@ -375,6 +375,9 @@ public:
                      int withSalary) override;
     void SendCompanyState(int company, eCOMPANY_STATE what) override;
     void SendAreaOwners(int area) override;
+    // Host: every company's staff figures and its record for the area (with
+    // its totals), as a fire in the area leaves them.
+    void SendAreaFigures(int area);
     void ReportBuildingBroke(int area, const std::vector<CCellPoint>& cells) override;
     void RouteContractorBankrupt(int area, int x, int y, int param, int contractor) override;
     int AskNewHomeField(int company, int league) override;
@@ -572,6 +575,9 @@ public:
     // The same with the director's employer as the new owner (0 for a
     // person without one).
     int TransferLotToDirectorCompany(int area, int x, int y, int director, int price);
+    // The cells a lot's owner stands in: the structure's at (x, y), or the
+    // cell alone.
+    std::vector<CCellPoint> OwnedCellsAt(int area, int x, int y);
     // The month-end settlement of the company's pending lot sale and of
     // the construction it ordered from another company; both are cleared.
     void SettleSaleOrder(int company);
@@ -875,7 +881,13 @@ private:
     // An office of the company in the area: its level (and, withHistory, the
     // market entry in its history).
     void SetOfficeLevel(CEnterprise& company, int area, int code, bool withHistory);
+    // Every machine's map shows the site's new cells: the host sends them
+    // and has the players redraw the rectangle; this machine rebuilds its
+    // map and redraws the site when it shows the area.
     void RedrawSite(int area, int x0, int y0, int x1, int y1);
+    // Host: the site's cells (the area's state, the cells' structure
+    // layers, the pair lists) to every player.
+    void SendSiteCells(int area, int x0, int y0, int x1, int y1);
 
     // ---- land sales, auctions and construction contracts
     // The lot's structure (or the lot alone) blinks on the map.

@@ -56,6 +56,7 @@ void CVDoc::ApplyCompanyRemoved(int company) {
             m_frame->SetNetworkRoles(m_frame->IsNetworkGame(), m_frame->IsNetworkHost(), 1);
     }
     Services::Frame().OnCompanyRemoved(company, ownReleased);
+    Services::Frame().ScrollAreaButtonsToFirst();
 }
 
 // ---------------------------------------------------------------- companies

@@ -118,6 +118,8 @@ int CVDoc::SpreadFire(int area, int x, int y) {
     if (IsNetworkHost()) {
         record->SendLayer(-1, area, CMapData::layerConstructionState);
         record->SendLayer(-1, area, CMapData::layerConstructionType);
+        // The players' maps show the fire from its first cell on.
+        frame.SendShowArea(area);
     }
     int passes = 0;
     do {
@@ -127,7 +129,7 @@ int CVDoc::SpreadFire(int area, int x, int y) {
     BroadcastAction({2, 36, -1, {fire.spread ? 1 : 0}});
     frame.RefreshAreaButton(area);
     if (IsNetworkHost()) {
-        frame.SendAllCompanyFigures();
+        SendAreaFigures(area);
         record->SendProjectLists(-1, area);
         record->SendPairLists(-1, area);
         record->SendAreaState(-1, area);
@@ -168,7 +170,7 @@ int CVDoc::RunFirePass(SFire& fire) {
     }
     fire.resistance = ClampToInt(int64_t{fire.resistance} + kResistanceStep);
     if (IsNetworkHost()) {
-        record.SendCellValues(-1, fire.area, "0101111100", fire.touched);
+        record.SendCellValues(-1, fire.area, CMapData::kStructureLayersMask, fire.touched);
         // The players' maps show the pass as the host's does.
         Services::Frame().SendShowArea(fire.area);
     }

@@ -81,11 +81,10 @@ int CVDoc::CheckMergers() {
 }
 
 void CVDoc::AnnounceCompanyLeft(int company) {
+    // Every machine's area buttons scroll back to the first area with it.
     SendCompanyRemoved(company);
     ShuffleTurnOrder();
-    IFrameService& frame = Services::Frame();
-    frame.ScrollAreaButtonsToFirst();
-    if (IsNetworkHost()) frame.SendRedrawListItem(-1);
+    if (IsNetworkHost()) Services::Frame().SendRedrawListItem(-1);
 }
 
 void CVDoc::RouteContractorBankrupt(int area, int x, int y, int param, int contractor) {

@@ -93,12 +93,24 @@ int CVDoc::TransferLot(int area, int x, int y, int newOwner, int price) {
     frame.RefreshInfoPanels();
     if (frame.GetShownArea() == area) frame.DrawMapCell(x, y);
     if (host) {
-        SendAreaOwners(area);
+        record->SendCellValues(-1, area, CMapData::kOwnerLayerMask, OwnedCellsAt(area, x, y));
         SendRefreshInfo();
         frame.SendRedrawListItem(area);
+        frame.SendMapRectRedraw(area, x, y, x, y, 0, 1);
     }
     SetModifiedFlag(true);
     return 1;
+}
+
+std::vector<CCellPoint> CVDoc::OwnedCellsAt(int area, int x, int y) {
+    const CMapData* record = GetArea(area);
+    CCellPoint anchor, first;
+    if (!record || !GetMap().GetStructureExtent(area, x, y, anchor, first)) return {{x, y}};
+    std::vector<CCellPoint> cells;
+    for (int cy = first.y; cy <= anchor.y; ++cy)
+        for (int cx = first.x; cx <= anchor.x; ++cx)
+            if (record->IsInGrid(cx, cy)) cells.push_back({cx, cy});
+    return cells;
 }
 
 int CVDoc::TransferLotToDirectorCompany(int area, int x, int y, int director, int price) {

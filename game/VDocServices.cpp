@@ -357,6 +357,14 @@ void CVDoc::SendCompanyState(int company, eCOMPANY_STATE what) {
     }
 }
 
+void CVDoc::SendAreaFigures(int area) {
+    if (!IsNetworkHost() || !GetArea(area)) return;
+    for (const CEnterprise& c : m_game.companies) {
+        CNetStateOut::Send(-1, CNetCompanyRecords::BuildStaffFigures(c));
+        CNetStateOut::Send(-1, CNetCompanyRecords::BuildAreaRecords(c, area));
+    }
+}
+
 void CVDoc::SendAreaOwners(int area) {
     const CMapData* record = GetArea(area);
     if (!record || !IsNetworkHost()) return;

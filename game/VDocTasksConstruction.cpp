@@ -95,13 +95,24 @@ void CVDoc::SetOfficeLevel(CEnterprise& company, int area, int code, bool withHi
 void CVDoc::RedrawSite(int area, int x0, int y0, int x1, int y1) {
     IFrameService& frame = Services::Frame();
     if (IsNetworkHost()) {
-        SendAreaOwners(area);
-        return;
+        SendSiteCells(area, x0, y0, x1, y1);
+        frame.SendMapRectRedraw(area, x0, y0, x1, y1, 1, 1);
     }
     frame.RebuildMap();
     if (frame.GetShownArea() != area) return;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) frame.DrawMapCell(x, y);
+}
+
+void CVDoc::SendSiteCells(int area, int x0, int y0, int x1, int y1) {
+    const CMapData* record = GetArea(area);
+    if (!record || !IsNetworkHost()) return;
+    std::vector<CCellPoint> cells;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) cells.push_back({x, y});
+    record->SendAreaState(-1, area);
+    record->SendCellValues(-1, area, CMapData::kStructureLayersMask, cells);
+    record->SendPairLists(-1, area);
 }
 
 // ---------------------------------------------------------------- the company's own construction
@@ -359,7 +370,7 @@ void CVDoc::CompletePendingConstructions() {
                     SetOfficeLevel(*holder, area, type->GetTypeCode(), false);
             }
             if (IsNetworkHost()) {
-                SendAreaOwners(area);
+                SendSiteCells(area, site.x0, site.y0, site.x1, site.y1);
                 SendCompanyState(company.GetNumber(), eCOMPANY_AREA_RECORDS);
             }
             if (kind == CPersonData::eTASK_CONSTRUCTION) {

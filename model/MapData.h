@@ -249,6 +249,10 @@ public:
     std::string BuildAreaState(int area) const;
     std::string BuildTexts(int area) const;
     std::vector<std::string> BuildLayer(int area, int layer) const;
+    // Cell value masks: the layers a structure changes (structure, anchor,
+    // construction state and type, durability), and the owner layer alone.
+    static constexpr std::string_view kStructureLayersMask = "0101111100";
+    static constexpr std::string_view kOwnerLayerMask = "0000000010";
     // mask: ten characters, "1" selects a layer.
     std::vector<std::string> BuildCellValues(int area, std::string_view mask,
                                              const std::vector<CCellPoint>& cells) const;

@@ -326,7 +326,7 @@ bool CMapDoc::WearByDisaster(int area, int strength, std::map<int, CCellPoint>& 
     if (lost && Services::HasDoc() && Services::NetPlay().IsNetworkHost()) {
         std::vector<CCellPoint> cells;
         for (const auto& entry : lostCells) cells.push_back(entry.second);
-        a.SendCellValues(-1, area, "0101111100", cells);
+        a.SendCellValues(-1, area, CMapData::kStructureLayersMask, cells);
         Services::Frame().SendAllCompanyFigures();
     }
     return lost;

@@ -334,6 +334,8 @@ public:
     void SendAllCompanyFigures() override;
     void SendPlayEffect(int effect) override;
     void SendShowArea(int area) override;
+    void SendMapRectRedraw(int area, int x1, int y1, int x2, int y2, int rebuild,
+                           int cellFlag) override;
     int GetShownLeague() override { return m_shownLeague; }
     void SetShownLeague(int league) override { m_shownLeague = league; }
     // Network calls of the chain and the start; each acts only in a network

@@ -393,6 +393,11 @@ void CMainFrame::AdvanceCalendar() {
         m_view->Invalidate();
         m_view->GetMapSelectWnd().RepaintMonth();
     }
+    // The area buttons start the new month at the first area, with the new
+    // month's figures here and on every player's machine.
+    ScrollAreaButtonsToFirst();
+    RefreshAreaButton(-1);
+    SendRedrawListItem(-1);
     RefreshInfoPanels();
     SendRefreshInfo();
     if (next == ePHASE_MONTH_START) {

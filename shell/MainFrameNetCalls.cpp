@@ -26,6 +26,12 @@ void CMainFrame::SendShowArea(int area) {
     if (m_frameState.IsNetworkHost()) GetNetControl().SendShowArea(area);
 }
 
+void CMainFrame::SendMapRectRedraw(int area, int x1, int y1, int x2, int y2, int rebuild,
+                                   int cellFlag) {
+    if (m_frameState.IsNetworkHost())
+        GetNetControl().SendMapRectRedraw(area, x1, y1, x2, y2, rebuild, cellFlag);
+}
+
 void CMainFrame::MarkPlayerBusy(int player) {
     if (m_frameState.IsNetworkHost()) GetNetControl().MarkPlayerBusy(player);
 }

@@ -84,6 +84,11 @@ public:
     // As host has every player's map show the area (or repaint it when it
     // shows it already), as the host's own shows it.
     virtual void SendShowArea(int /*area*/) {}
+    // As host has every player's map redraw the cells of the rectangle
+    // (x1, y1)..(x2, y2) of the area it shows, first rebuilding its tables
+    // when rebuild is set; cellFlag is the redraw's wide flag.
+    virtual void SendMapRectRedraw(int /*area*/, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/,
+                                   int /*rebuild*/, int /*cellFlag*/) {}
     // The area the map window shows; -1 when none.
     virtual int GetShownArea() = 0;
     // The map window recomputes its cell tables and redraws every cell.

@@ -225,6 +225,11 @@ void CFakeFrameService::SendRedrawListItem(int area) {
     calls.push_back("SendRedrawListItem" + Args({area}));
 }
 
+void CFakeFrameService::SendMapRectRedraw(int area, int x1, int y1, int x2, int y2, int rebuild,
+                                          int cellFlag) {
+    calls.push_back("SendMapRectRedraw" + Args({area, x1, y1, x2, y2, rebuild, cellFlag}));
+}
+
 void CFakeFrameService::DrawMapCell(int x, int y) {
     drawnCells.push_back({x, y});
 }

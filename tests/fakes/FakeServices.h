@@ -62,6 +62,8 @@ public:
     void SendShowArea(int area) override {
         calls.push_back("SendShowArea(" + std::to_string(area) + ")");
     }
+    void SendMapRectRedraw(int area, int x1, int y1, int x2, int y2, int rebuild,
+                           int cellFlag) override;
     int GetShownArea() override { return shownArea; }
     void RebuildMap() override { calls.push_back("RebuildMap"); }
     void DrawMapCell(int x, int y) override;

@@ -7,6 +7,7 @@
 #include "fakes/SteeredDraws.h"
 #include "game/EventsFixture.h"
 #include "model/Random.h"
+#include "platform/core/TextFormat.h"
 
 namespace {
 
@@ -178,8 +179,9 @@ TEST_F(FireTest, HigherFireSafetyBurnsFewerCells) {
     EXPECT_LT(safe, unsafe);
 }
 
-// The host has every machine play each pass's sound and show the area
-// after it; a client leaves that to the host.
+// The host has every machine show the fire's area from its start on, play
+// each pass's sound and show the area after the pass; a client leaves that
+// to the host.
 TEST_F(FireTest, AHostSendsEachPassesSoundAndTheAreaToEveryMachine) {
     CFakeNetService net;
     CScopedService<INetService> scopedNet = ScopedNet(&net);
@@ -195,12 +197,53 @@ TEST_F(FireTest, AHostSendsEachPassesSoundAndTheAreaToEveryMachine) {
         int effects = 0, shows = 0;
         for (const std::string& call : frame.calls) {
             effects += call.rfind("SendPlayEffect(", 0) == 0;
-            // Each pass's effect goes out before the area is shown.
-            if (call == "SendShowArea(0)") EXPECT_EQ(effects, ++shows);
+            // The start is shown before the first pass; each pass's effect
+            // goes out before the area is shown again.
+            if (call == "SendShowArea(0)") EXPECT_EQ(effects, shows++);
         }
         EXPECT_EQ(effects, host ? passes : 0);
-        EXPECT_EQ(shows, host ? passes : 0);
+        EXPECT_EQ(shows, host ? passes + 1 : 0);
     }
+}
+
+// Once the fire is out the host sends every company's staff figures and its
+// record for the burnt area (with its totals, element 0), no other area's,
+// then the area's lists and state, and has the area's button repainted.
+TEST_F(FireTest, AHostSendsTheAreasFiguresWhenTheFireIsOut) {
+    CFakeNetService net;
+    CScopedService<INetService> scopedNet = ScopedNet(&net);
+    SetFireSafety(0);
+    doc.GetFrameState().SetNetworkRoles(1, 1, 0);
+    CRuntimeRandom::Seed(3);
+    doc.SpreadFire(0, 6, 6);
+    std::vector<std::string> kinds;
+    bool out = false;
+    for (const CFakeNetService::Sent& sent : net.sent) {
+        // class group code, and for a company record its company number
+        // and, for an area record, the element.
+        const std::string kind = sent.record.substr(8, 8);
+        out = out || kind == "40002036";
+        if (!out) continue;
+        EXPECT_EQ(sent.player, -1);
+        const std::string what =
+            kind.substr(0, 5) == "30001" ? kind + " " + sent.record.substr(16, 4) : kind;
+        kinds.push_back(what + (kind == "30001021" ? " " + sent.record.substr(20, 4) : ""));
+    }
+    std::vector<std::string> expected = {"40002036"};
+    for (int c = 0; c < doc.CompanyCount(); ++c) {
+        const std::string company = FormatText("%04d", c);
+        expected.push_back("30001006 " + company);
+        expected.push_back("30001021 " + company + " 0000");
+        expected.push_back("30001021 " + company + " 0001");
+    }
+    ASSERT_GT(kinds.size(), expected.size());
+    EXPECT_EQ(
+        std::vector<std::string>(kinds.begin(), kinds.begin() + static_cast<long>(expected.size())),
+        expected);
+    // Then the map's records of the area: its lists and its state.
+    for (size_t i = expected.size(); i < kinds.size(); ++i)
+        EXPECT_EQ(kinds[i].substr(0, 5), "30003") << i;
+    EXPECT_EQ(frame.calls.back(), "SendRedrawListItem(0)");
 }
 
 TEST_F(FireTest, EveryFireEndsOnTheWorstArea) {

@@ -23,9 +23,10 @@
 #include "model/NetQuestionRecords.h"
 #include "model/NetRecordReader.h"
 #include "model/ProTeam.h"
-#include "platform/core/TextFormat.h"
+#include "model/StructureCodes.h"
 #include "network/ActionFrame.h"
 #include "network/NetActions.h"
+#include "platform/core/TextFormat.h"
 
 namespace {
 
@@ -307,6 +308,97 @@ TEST_F(NetActionEffectsTest, AnEarthquakeOf150DamagedCellsDemolishesEachOnEveryM
     EXPECT_EQ(Difference(), "");
 }
 
+// A building finished on the host stands on the client's map in the same
+// step: the site's cells travel with the finished task, and the host
+// rebuilds its own map, redraws the site and has every player redraw it.
+TEST_F(NetActionEffectsTest, ABuildingFinishedOnTheHostStandsOnTheClientsMapAtOnce) {
+    CMapDoc& map = host.GetMap();
+    int small = -1;
+    for (int i = 0; i < map.GetStructureTypeCount() && small < 0; ++i) {
+        int width = 0, height = 0;
+        map.GetStructureType(i)->GetSize(width, height);
+        if (width == 1 && height == 1 &&
+            !StructureCode::IsOfficeCode(map.GetStructureType(i)->GetTypeCode()))
+            small = i;
+    }
+    ASSERT_GE(small, 0);
+    const int area = 0, x = 4, y = 3;
+    map.SetStructureAt(area, x, y, 0);
+    map.SetStructureOwner(area, x, y, kClientCompany + 1);
+    const int d = DirectorOf(kClientCompany);
+    host.GetOrders().ApplyConstruction(d, area, {x, y}, small);
+    CopyHostToClient();
+    Seat(clientFrame, 0, kClientPlayer);
+    frame.shownArea = area;
+    frame.calls.clear();
+    frame.drawnCells.clear();
+    host.CompleteConstruction(*host.GetDirector(d));
+    EXPECT_EQ(host.GetCellStructure(area, x, y), small + 1);
+    EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "RebuildMap"), frame.calls.end());
+    EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "SendMapRectRedraw(0,4,3,4,3,1,1)"),
+              frame.calls.end());
+    EXPECT_NE(std::find(frame.drawnCells.begin(), frame.drawnCells.end(), CCellPoint(x, y)),
+              frame.drawnCells.end());
+    EXPECT_NE(client.GetCellStructure(area, x, y), small + 1);
+    ReceiveAtClient();
+    const CMapData& atHost = host.GetMap().GetArea(area);
+    const CMapData& atClient = client.GetMap().GetArea(area);
+    // The layers a structure changes; the land values around it follow
+    // with the month's changes.
+    for (int layer = 0; layer < CMapData::kLayerCount; ++layer)
+        if (CMapData::kStructureLayersMask[static_cast<size_t>(layer)] == '1')
+            EXPECT_EQ(atClient.GetLayer(layer, x, y), atHost.GetLayer(layer, x, y)) << layer;
+    EXPECT_EQ(client.GetCellStructure(area, x, y), small + 1);
+}
+
+// A lot that changes hands has its new owner on every cell of the building
+// at the client at once, and every player redraws the lot.
+TEST_F(NetActionEffectsTest, ALotsNewOwnerReachesTheClientOnEveryCellOfItsBuilding) {
+    CMapDoc& map = host.GetMap();
+    int wide = -1;
+    for (int i = 0; i < map.GetStructureTypeCount() && wide < 0; ++i) {
+        int width = 0, height = 0;
+        map.GetStructureType(i)->GetSize(width, height);
+        if (width * height > 1) wide = i;
+    }
+    ASSERT_GE(wide, 0);
+    const int area = 0, x = 5, y = 4;
+    map.SetStructureAt(area, x, y, wide + 1);
+    map.SetStructureOwner(area, x, y, kHostCompany + 1);
+    CopyHostToClient();
+    Seat(clientFrame, 0, kClientPlayer);
+    frame.calls.clear();
+    ASSERT_EQ(host.TransferLot(area, x, y, kClientCompany, 100), 1);
+    EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "SendMapRectRedraw(0,5,4,5,4,0,1)"),
+              frame.calls.end());
+    ReceiveAtClient();
+    CCellPoint anchor, first;
+    ASSERT_TRUE(client.GetMap().GetStructureExtent(area, x, y, anchor, first));
+    ASSERT_NE(first, anchor);
+    for (int cy = first.y; cy <= anchor.y; ++cy)
+        for (int cx = first.x; cx <= anchor.x; ++cx)
+            EXPECT_EQ(client.GetMap().GetArea(area).GetCellOwner(cx, cy), kClientCompany + 1)
+                << cx << "," << cy;
+}
+
+// The team investment report of a player at another machine shows the team
+// as it is now: the host sends that player the league before the report.
+TEST_F(NetActionEffectsTest, ATeamInvestmentReportFollowsItsLeague) {
+    const int d = DirectorOf(kClientCompany);
+    host.GetEnterprise(kClientCompany)->SetLeagueTeam(0, 0);
+    host.GetMap().GetProTeam(0, 0).SetOwner(kClientCompany);
+    host.SetActivityReport(1);
+    host.GetOrders().ApplyFinancialSupport(d, 0, 0);
+    net.sent.clear();
+    host.CompleteTeamSupport(*host.GetDirector(d));
+    std::vector<std::string> toClient;
+    for (const CFakeNetService::Sent& sent : net.sent)
+        if (sent.player == kClientPlayer) toClient.push_back(sent.record.substr(8, 10));
+    ASSERT_FALSE(toClient.empty());
+    EXPECT_EQ(toClient.front(), "3000302000");
+    EXPECT_EQ(toClient.back().substr(0, 8), "40002021");
+}
+
 // What the host's action shows and logs at the host, then at the client;
 // and what each game holds afterwards.
 TEST_F(NetActionEffectsTest, EveryMachineRunsTheSameLocalEffectForTheHostsAction) {
@@ -407,6 +499,8 @@ TEST_F(NetActionEffectsTest, ACompanyLeavingInTheMiddleLowersTheCompaniesBehindI
               frame.calls.end());
     EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "OnCompanyRemoved(1,1)"),
               frame.calls.end());
+    // Both machines' area buttons go back to the first area.
+    EXPECT_EQ(std::count(frame.calls.begin(), frame.calls.end(), "ScrollAreaButtonsToFirst()"), 2);
     // The same notice again, or one for no removal, changes nothing.
     const std::vector<CNetworkData> peers = clientFrame.GetPeers();
     frame.calls.clear();

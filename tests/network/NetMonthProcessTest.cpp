@@ -79,6 +79,41 @@ int Find(const std::vector<STraced>& trace, const std::string& direction, int pl
                 : CRecordTrace::Find(trace, direction, player, kind);
 }
 
+// Every construction finished on the host reaches a client in its month:
+// the finished task (02/011), the site's cells (the area's state, the
+// cells' structure layers) and the redraw of the site's rectangle with the
+// map rebuilt (600 00/002); every lot that changes hands (03/001) its
+// owner's cells and the redraw of the lot. The count of constructions.
+int ExpectSitesShownInTheirMonth(const CRecordTrace::Lines& atClient) {
+    auto find = [&](const std::string& kind, int from) {
+        return CRecordTrace::Find(atClient, "recv", -1, kind, from);
+    };
+    auto inItsMonth = [&](int at, int redraw) {
+        const int nextMonth = find("500 00 000", at);
+        EXPECT_GT(redraw, at);
+        if (nextMonth >= 0) {
+            EXPECT_LT(redraw, nextMonth);
+        }
+    };
+    int built = 0;
+    for (int at = find("400 02 011", 0); at >= 0; at = find("400 02 011", at + 1)) {
+        SCOPED_TRACE(at);
+        ++built;
+        const int state = find("300 03 070", at);
+        const int cells = find("300 03 110", state);
+        EXPECT_GT(state, at);
+        EXPECT_GT(cells, state);
+        inItsMonth(at, find("600 00 002", cells));
+    }
+    for (int at = find("400 03 001", 0); at >= 0; at = find("400 03 001", at + 1)) {
+        SCOPED_TRACE(at);
+        const int owners = find("300 03 110", at);
+        EXPECT_GT(owners, at);
+        inItsMonth(at, find("600 00 002", owners));
+    }
+    return built;
+}
+
 class NetMonthProcessTest : public ProgramSeatTest {
 protected:
     // A client's player number: the last four digits of its password.
@@ -401,16 +436,23 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     EXPECT_GE(transfers, kMonths);
 }
 
-// A fire breaks out at the host as the first input phase opens. Each of
-// its passes reaches every machine as the fire's sound before the pass's
-// cells, and as the request to show the area after them; the clients take
-// every record, and the next input phase finds every game the host's.
+// A fire breaks out at the host as the first input phase opens. Its first
+// cell reaches every machine with the request to show the area; each of
+// its passes as the fire's sound before the pass's cells, and as the
+// request to show the area after them; its end with every company's staff
+// figures and records of the area before the area's button is repainted.
+// The clients take every record, and the next input phase finds every game
+// the host's. At the month's change the host has every player repaint all
+// area buttons after the new calendar. The host's director builds in the
+// same input phase, which takes two months: what is built and sold shows
+// on every machine in its month.
 TEST_F(NetMonthProcessTest, AFireThatSpreadsIsHeardAndShownOnEveryMachine) {
     timeoutFloorMs = kTurnLimitMs;
     SSeat host, first, second;
     Prepare(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
-            "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\nfire 1\n");
+            "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\nfire 1\n"
+            "orders1 construction\n");
     Prepare(first, "first",
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
             "colour 5\nschedule complete\nturn end\n");
@@ -420,11 +462,13 @@ TEST_F(NetMonthProcessTest, AFireThatSpreadsIsHeardAndShownOnEveryMachine) {
     ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "set-up"));
     bool played = true;
     for (SSeat* seat : {&host, &first, &second})
-        played = played && seat->program.WaitForLog("[test-script] orders of month 1",
+        played = played && seat->program.WaitForLog("[test-script] orders of month 2",
                                                     kRunLimitMs + kTurnLimitMs);
     for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
     ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
     ASSERT_NE(host.program.Log().find("[test-script] fire spread"), std::string::npos)
+        << host.program.Log();
+    ASSERT_NE(host.program.Log().find("[test-script] order construction"), std::string::npos)
         << host.program.Log();
 
     const CRecordTrace::Lines atHost = CRecordTrace::Read(host.trace);
@@ -437,12 +481,24 @@ TEST_F(NetMonthProcessTest, AFireThatSpreadsIsHeardAndShownOnEveryMachine) {
         const int passes = Count(atHost, "send", player, "000 20 001");
         const int shown = Count(atHost, "send", player, "600 00 005");
         EXPECT_GE(passes, 2);
-        EXPECT_GE(shown, passes);
+        EXPECT_GE(shown, passes + 1);
         EXPECT_EQ(Count(atClient, "recv", -1, "000 20 001"), passes);
         EXPECT_EQ(Count(atClient, "recv", -1, "600 00 005"), shown);
+        // The first fire's first cell (the area's layers 5 and 6), shown
+        // before the first pass's sound.
+        const int firstPass = CRecordTrace::Find(atClient, "recv", -1, "000 20 001");
+        ASSERT_GE(firstPass, 0);
+        int layer6 = -1;
+        for (int at = 0; at < firstPass; ++at)
+            if (CRecordTrace::Matches(atClient[static_cast<size_t>(at)], "recv", -1, "300 03 086"))
+                layer6 = at;
+        ASSERT_GE(layer6, 0);
+        const int firstShown = CRecordTrace::Find(atClient, "recv", -1, "600 00 005", layer6);
+        EXPECT_GT(firstShown, layer6);
+        EXPECT_LT(firstShown, firstPass);
         // Each pass: the sound, the pass's cells, the showing, before the
         // next pass's sound.
-        for (int at = CRecordTrace::Find(atClient, "recv", -1, "000 20 001"); at >= 0;) {
+        for (int at = firstPass; at >= 0;) {
             const int cells = CRecordTrace::Find(atClient, "recv", -1, "300 03 110", at);
             const int shown = CRecordTrace::Find(atClient, "recv", -1, "600 00 005", at);
             const int next = CRecordTrace::Find(atClient, "recv", -1, "000 20 001", at + 1);
@@ -453,11 +509,41 @@ TEST_F(NetMonthProcessTest, AFireThatSpreadsIsHeardAndShownOnEveryMachine) {
             }
             at = next;
         }
+        // The end: every company's staff figures (01/006) and its records
+        // of the area (01/021, the totals and the area), then the area's
+        // button.
+        const int out = CRecordTrace::Find(atClient, "recv", -1, "400 02 036");
+        ASSERT_GT(out, firstPass);
+        const int button = CRecordTrace::Find(atClient, "recv", -1, "600 00 003", out);
+        ASSERT_GT(button, out);
+        const int staff = CRecordTrace::Count(atClient, "recv", -1, "300 01 006", out, button);
+        EXPECT_GE(staff, 3);
+        EXPECT_EQ(CRecordTrace::Count(atClient, "recv", -1, "300 01 021", out, button), 2 * staff);
+        // The new month's calendar comes after every company's cleared
+        // figures of the month (01/014) and before the repaint of every area
+        // button (the calendar also travels with the game's state).
+        int repainted = 0;
+        for (int at = CRecordTrace::Find(atHost, "send", player, "300 00 003"); at >= 0;
+             at = CRecordTrace::Find(atHost, "send", player, "300 00 003", at + 1)) {
+            const int next = CRecordTrace::Find(atHost, "send", player, "", at + 1);
+            if (next < 0 || atHost[static_cast<size_t>(next)].kind != "600 00 003") continue;
+            ++repainted;
+            int phase = at;
+            while (phase > 0 && !CRecordTrace::Matches(atHost[static_cast<size_t>(phase)], "send",
+                                                       player, "000 30 002"))
+                --phase;
+            EXPECT_GE(CRecordTrace::Count(atHost, "send", player, "300 01 014", phase, at), 3);
+        }
+        EXPECT_GE(repainted, 1);
+        EXPECT_GE(ExpectSitesShownInTheirMonth(atClient), 1);
         const std::string log = seat->program.Log();
         EXPECT_EQ(log.find("]Receive error:"), std::string::npos) << log;
-        EXPECT_EQ(CSeatNeutralSave::Difference(SavedBytes(host.saves / "input-0001.mqd"),
-                                               SavedBytes(seat->saves / "input-0001.mqd")),
-                  "");
+        for (const std::string name : {"input-0001.mqd", "input-0002.mqd"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(CSeatNeutralSave::Difference(SavedBytes(host.saves / name),
+                                                   SavedBytes(seat->saves / name)),
+                      "");
+        }
     }
 }
 
@@ -545,8 +631,9 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
     }
 }
 
-// A client killed during its input: the host takes it as lost, and the
-// month completes without its report.
+// A client killed during its input: the host takes it as lost, tells the
+// other client so in its own colour, and the month completes without the
+// lost one's report.
 TEST_F(NetMonthProcessTest, AClientLostDuringItsInputDoesNotHoldUpTheMonth) {
     SSeat host, first, second;
     Prepare(host, "host",

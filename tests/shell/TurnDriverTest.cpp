@@ -9,6 +9,7 @@
 #include "shell/FrameSound.h"
 #include "shell/VView.h"
 #include "views/InfoWnd.h"
+#include "views/MapBtnFrame.h"
 
 namespace {
 
@@ -322,6 +323,27 @@ TEST_F(TurnDriverTest, ACancelledCloseInAPersonsTurnPostsNothing) {
     EXPECT_EQ(trace.size(), before);
     EXPECT_TRUE(frame->IsWindow());
     EXPECT_TRUE(frame->IsHumanTurnOpen());
+}
+
+// The calendar starts the new month with the area buttons back at the first
+// area.
+TEST_F(TurnDriverTest, TheNewMonthScrollsTheAreaButtonsToTheFirstArea) {
+    int starts = 0;
+    CMainFrame::SetChainGate(
+        [&starts](UINT message) { return message != ePHASE_MONTH_START || ++starts == 2; });
+    Start();
+    Run();
+    ASSERT_EQ(starts, 1);
+    CMapBtnFrame& buttons = app->GetMainView()->GetMapSelectWnd().GetButtonFrame();
+    ASSERT_GE(doc->GetMap().GetAreaCount(), 2);
+    buttons.SetFirstVisible(1, TRUE);
+    ASSERT_EQ(buttons.GetFirstVisible(), 1);
+    frame->PostMessage(ePHASE_MONTH_START, 0, 0);
+    Run();
+    CMainFrame::SetChainGate(nullptr);
+    ASSERT_EQ(starts, 3);
+    EXPECT_EQ(Count(ePHASE_CALENDAR), 1);
+    EXPECT_EQ(buttons.GetFirstVisible(), 0);
 }
 
 // The ends of a game that the month does not reach the usual way.

@@ -1,0 +1,51 @@
+// The month's phases as the chain runs them.
+
+#include <string>
+#include <vector>
+
+#include "game/GameFixture.h"
+#include "game/MonthChain.h"
+
+namespace {
+
+// The calendar as a host runs it sends each change to every player as it
+// makes it: in December the year-end prices, then every company's figures
+// of the new month, in January the leagues of the new year, and last the
+// calendar. One entry per run of records of a kind (class, group, code).
+TEST_F(GameTest, AHostSendsWhatTheCalendarChanges) {
+    NewGame(3);
+    CFakeNetService net;
+    CScopedService<INetService> scopedNet = ScopedNet(&net);
+    doc.GetFrameState().SetNetworkRoles(1, 1, 0);
+    // A league's header and teams; which pairs have played stays with the
+    // host.
+    const std::vector<std::string> leagues = {"30003020", "30003022"};
+    std::vector<std::string> newYear = {"30001018", "30001014"};
+    for (int l = 0; l < CMapDoc::kLeagueCount; ++l)
+        newYear.insert(newYear.end(), leagues.begin(), leagues.end());
+    newYear.push_back("30000003");
+    struct SCase {
+        int month;
+        std::vector<std::string> kinds;
+    };
+    for (const SCase& c : {SCase{11, newYear}, SCase{4, {"30001014", "30000003"}}}) {
+        SCOPED_TRACE(c.month);
+        doc.SetMonth(c.month);
+        net.sent.clear();
+        CMonthChain chain(doc);
+        chain.Run(ePHASE_CALENDAR);
+        std::vector<std::string> kinds;
+        int series = 0;
+        for (const CFakeNetService::Sent& sent : net.sent) {
+            EXPECT_EQ(sent.player, -1);
+            const std::string kind = sent.record.substr(8, 8);
+            series += kind == "30001014";
+            if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(series, doc.CompanyCount());
+        EXPECT_EQ(doc.GetMonth(), (c.month + 1) % 12);
+    }
+}
+
+}  // namespace
