@@ -108,6 +108,18 @@ protected:
     }
     // A person of the first table working for the company.
     int DirectorOf(int company) { return host.GetDirectorTableSize() - 1 - company; }
+    // The host map's first structure type that fits (its type, width and
+    // height); -1 when none does.
+    int FindStructureType(const std::function<bool(const CBD&, int, int)>& fits) {
+        const CMapDoc& map = host.GetMap();
+        for (int i = 0; i < map.GetStructureTypeCount(); ++i) {
+            const CBD& type = *map.GetStructureType(i);
+            int width = 0, height = 0;
+            type.GetSize(width, height);
+            if (fits(type, width, height)) return i;
+        }
+        return -1;
+    }
     std::vector<std::string> TakeCalls() {
         std::vector<std::string> calls;
         calls.swap(report.calls);
@@ -275,12 +287,9 @@ TEST_F(NetActionEffectsTest, ABoughtPlotIsLoggedUnderItsBuyerOnEveryMachine) {
 
 TEST_F(NetActionEffectsTest, AnEarthquakeOf150DamagedCellsDemolishesEachOnEveryMachine) {
     CMapDoc& map = host.GetMap();
-    int small = -1;
-    for (int i = 0; i < map.GetStructureTypeCount() && small < 0; ++i) {
-        int width = 0, height = 0;
-        map.GetStructureType(i)->GetSize(width, height);
-        if (width == 1 && height == 1 && map.GetStructureType(i)->IsDestructible()) small = i;
-    }
+    const int small = FindStructureType([](const CBD& type, int width, int height) {
+        return width == 1 && height == 1 && type.IsDestructible();
+    });
     ASSERT_GE(small, 0);
     const int area = 0;
     const CMapData& record = map.GetArea(area);
@@ -313,14 +322,9 @@ TEST_F(NetActionEffectsTest, AnEarthquakeOf150DamagedCellsDemolishesEachOnEveryM
 // rebuilds its own map, redraws the site and has every player redraw it.
 TEST_F(NetActionEffectsTest, ABuildingFinishedOnTheHostStandsOnTheClientsMapAtOnce) {
     CMapDoc& map = host.GetMap();
-    int small = -1;
-    for (int i = 0; i < map.GetStructureTypeCount() && small < 0; ++i) {
-        int width = 0, height = 0;
-        map.GetStructureType(i)->GetSize(width, height);
-        if (width == 1 && height == 1 &&
-            !StructureCode::IsOfficeCode(map.GetStructureType(i)->GetTypeCode()))
-            small = i;
-    }
+    const int small = FindStructureType([](const CBD& type, int width, int height) {
+        return width == 1 && height == 1 && !StructureCode::IsOfficeCode(type.GetTypeCode());
+    });
     ASSERT_GE(small, 0);
     const int area = 0, x = 4, y = 3;
     map.SetStructureAt(area, x, y, 0);
@@ -355,12 +359,8 @@ TEST_F(NetActionEffectsTest, ABuildingFinishedOnTheHostStandsOnTheClientsMapAtOn
 // at the client at once, and every player redraws the lot.
 TEST_F(NetActionEffectsTest, ALotsNewOwnerReachesTheClientOnEveryCellOfItsBuilding) {
     CMapDoc& map = host.GetMap();
-    int wide = -1;
-    for (int i = 0; i < map.GetStructureTypeCount() && wide < 0; ++i) {
-        int width = 0, height = 0;
-        map.GetStructureType(i)->GetSize(width, height);
-        if (width * height > 1) wide = i;
-    }
+    const int wide =
+        FindStructureType([](const CBD&, int width, int height) { return width * height > 1; });
     ASSERT_GE(wide, 0);
     const int area = 0, x = 5, y = 4;
     map.SetStructureAt(area, x, y, wide + 1);
