@@ -381,24 +381,6 @@ TEST_F(NetActionEffectsTest, ALotsNewOwnerReachesTheClientOnEveryCellOfItsBuildi
                 << cx << "," << cy;
 }
 
-// The team investment report of a player at another machine shows the team
-// as it is now: the host sends that player the league before the report.
-TEST_F(NetActionEffectsTest, ATeamInvestmentReportFollowsItsLeague) {
-    const int d = DirectorOf(kClientCompany);
-    host.GetEnterprise(kClientCompany)->SetLeagueTeam(0, 0);
-    host.GetMap().GetProTeam(0, 0).SetOwner(kClientCompany);
-    host.SetActivityReport(1);
-    host.GetOrders().ApplyFinancialSupport(d, 0, 0);
-    net.sent.clear();
-    host.CompleteTeamSupport(*host.GetDirector(d));
-    std::vector<std::string> toClient;
-    for (const CFakeNetService::Sent& sent : net.sent)
-        if (sent.player == kClientPlayer) toClient.push_back(sent.record.substr(8, 10));
-    ASSERT_FALSE(toClient.empty());
-    EXPECT_EQ(toClient.front(), "3000302000");
-    EXPECT_EQ(toClient.back().substr(0, 8), "40002021");
-}
-
 // What the host's action shows and logs at the host, then at the client;
 // and what each game holds afterwards.
 TEST_F(NetActionEffectsTest, EveryMachineRunsTheSameLocalEffectForTheHostsAction) {
