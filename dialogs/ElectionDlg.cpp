@@ -45,8 +45,7 @@ int CElectionDlg::BarMaximum(int population, int candidates) {
 }
 
 std::string CElectionDlg::AgeText(int age, int sex) {
-    const char* letter = sex == 1 ? "M" : sex == 2 ? "F" : "?";
-    return "Age:" + std::to_string(age) + " " + letter;
+    return "Age:" + std::to_string(age) + " " + CPersonData::SexLetter(sex);
 }
 
 int CElectionDlg::GetShownCount() const {
@@ -118,7 +117,7 @@ void CElectionDlg::FillSlot(int slot) {
     face.SetPersonTable(1);
     face.SetPerson(person ? candidate.person + 1 : 0);
     SetDlgItemText(kName + slot, person ? person->GetName() : "");
-    SetDlgItemText(kAge + slot, person ? AgeText(person->GetAge(false), 0) : "");
+    SetDlgItemText(kAge + slot, person ? AgeText(person->GetAge(false), person->GetKind()) : "");
     const CMapData* area = doc ? doc->GetArea(m_vote.area) : nullptr;
     CGraphBarWnd& bar = m_bars[slot];
     bar.SubclassDlgItem(kBar + slot, this);
@@ -144,16 +143,18 @@ void CElectionDlg::MoveItem(int id, int dx, int shrink) {
     if (CWnd* item = GetDlgItem(id)) item->MoveWindow(rect, TRUE);
 }
 
-// Without faces each slot loses its face's width: the first column's texts
-// and bars move left by it, the second column's by twice it, and the
-// dialog becomes two face widths narrower.
+// Without faces each slot loses its face's width w: the first column's
+// frame shrinks by it, its bars and labels move left by it, and its name
+// and age fields shrink by it where they stand; the second column's frame,
+// name and age fields move left by w and shrink by it, its bars and labels
+// move left by 2w. The dialog and its message window become 2w narrower.
 void CElectionDlg::RemoveFaceColumn() {
     const int w = ItemRect(kFace).Width();
     MoveItem(kText, 0, 2 * w);
     for (int slot = 0; slot < kSlots; ++slot) {
         const int column = slot % 2;
-        MoveItem(kSlotFrame + slot, -column * w, w);
-        for (int id : {kName, kAge, kVotesLabel, kBar}) MoveItem(id + slot, -(column + 1) * w, 0);
+        for (int id : {kSlotFrame, kName, kAge}) MoveItem(id + slot, -column * w, w);
+        for (int id : {kVotesLabel, kBar}) MoveItem(id + slot, -(column + 1) * w, 0);
         if (CWnd* face = GetDlgItem(kFace + slot)) face->ShowWindow(SW_HIDE);
     }
     CRect window;

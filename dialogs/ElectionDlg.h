@@ -1,11 +1,12 @@
 #pragma once
 // "Election": a governor election of one area as it is counted. Two to four
-// candidates of the governors' table, each with face, name, age and a vote
-// bar; the title, the incumbent's refusal when he does not stand, five
-// steps of growing bars and the winner follow each other on timer 0, and
-// the dialog closes itself after the winner. The count is decided before
-// it opens (by the election, or received from the host); the dialog only
-// shows the record it is given.
+// candidates of the governors' table, each with face, name, age and sex and
+// a vote bar (without governor faces the face column goes); the title, the
+// incumbent's refusal when he does not stand, five steps of growing bars
+// and the winner follow each other on timer 0, and the dialog closes
+// itself after the winner. The count is decided before it opens (by the
+// election, or received from the host); the dialog only shows the record
+// it is given.
 //
 // Enter (OK) makes the remaining steps follow at once; Escape, Cancel and
 // the close box do nothing before the end.
@@ -59,7 +60,8 @@ public:
     // the candidates, computed wide and kept within int (0 without
     // candidates).
     static int BarMaximum(int population, int candidates);
-    // "Age:%d %s"; the records carry no sex, which shows as "?".
+    // "Age:%d %s" with the sex letter of the person's kind field ("M",
+    // "F", "?" for 0).
     static std::string AgeText(int age, int sex);
 
     int DoModal() override;

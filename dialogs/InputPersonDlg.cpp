@@ -238,10 +238,8 @@ void CInputPersonDlg::ShowPerson(const SPersonEntry& entry) {
         SetDlgItemInt(kAbilityValue0 + i, person->GetAbility(i, false) / 10);
     SetDlgItemInt(kSalary, person->GetSalary());
     SetDlgItemText(kName, person->GetName());
-    const int sex = person->GetKind();
-    const char* letter = sex == 1 ? "M" : sex == 2 ? "F" : "?";
     char text[32];
-    std::snprintf(text, sizeof text, "Age%2d %s", person->GetAge(false), letter);
+    std::snprintf(text, sizeof text, "Age%2d %s", person->GetAge(false), person->GetSexLetter());
     SetDlgItemText(kAgeSex, text);
     m_face.SetPerson(entry.person + 1);
 }

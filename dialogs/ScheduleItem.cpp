@@ -28,12 +28,6 @@ constexpr int kContentRows = 7;
 // The marks of the companies blink: hidden on every fifth tick.
 constexpr int kBlinkTicks = 5;
 
-const char* SexLetter(int sex) {
-    if (sex == 1) return "M";
-    if (sex == 2) return "F";
-    return "?";
-}
-
 // Text in the rectangle, vertically centred, clipped to it.
 void TextIn(CDC& dc, const std::string& text, const CRect& rect, bool right = false) {
     const CSize extent = dc.GetTextExtent(text);
@@ -136,7 +130,7 @@ void CScheduleItem::DrawCandidate(CDC& dc, int offset) const {
         return rect;
     };
     TextIn(dc, person->GetName(), at(Band(4 * u.cx, 29 * u.cx, h, h)));
-    TextIn(dc, FormatText("Age%2d %s", person->GetAge(false), SexLetter(person->GetKind())),
+    TextIn(dc, FormatText("Age%2d %s", person->GetAge(false), person->GetSexLetter()),
            at(Band(u.cx, 11 * u.cx, 2 * h, h)));
     for (int i = 0; i < 5; ++i) {
         const int y = (i + 2) * h;

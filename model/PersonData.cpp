@@ -71,6 +71,12 @@ const char* CPersonData::GetAbilityName(int ability) {
     return ability >= 0 && ability < kAbilityCount ? kAbilityNames[ability] : kUnknownName;
 }
 
+const char* CPersonData::SexLetter(int kind) {
+    if (kind == 1) return "M";
+    if (kind == 2) return "F";
+    return "?";
+}
+
 const char* CPersonData::GetTaskName(int kind) {
     return IsKnownTask(kind) ? kTaskKinds[kind].name : kUnknownName;
 }

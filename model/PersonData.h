@@ -61,6 +61,10 @@ public:
     int GetIndex() const { return m_index; }
     void SetIndex(int index) { m_index = index; }
     int GetKind() const { return m_kind; }
+    // The kind field carries the sex the dialogs show: 1 "M", 2 "F", any
+    // other value "?".
+    static const char* SexLetter(int kind);
+    const char* GetSexLetter() const { return SexLetter(m_kind); }
     int GetTableFlag() const { return m_tableFlag; }
     int GetGrade() const { return m_grade; }
     int GetSociability() const { return m_sociability; }

@@ -34,29 +34,37 @@ DIALOGTEMPLATE Frame(UINT id, const char* caption, int cx, int cy) {
 // ---------------------------------------------------------------- election
 
 // Slot i's column and row: slots 0 and 1 in the first row, 0 and 2 in the
-// first column.
+// first column. The name and age fields are wide enough for a long name
+// also when the dialog is shown without faces and they lose a face's width.
+constexpr int kSlotWidth = 166;
+constexpr int kSlotHeight = 52;
+constexpr int kFaceWidth = 44;
+constexpr int kFieldLeft = 52;
+constexpr int kFieldWidth = kSlotWidth - kFieldLeft - 4;
+
 void AddCandidateSlot(DIALOGTEMPLATE& d, int i) {
-    const int x = 3 + (i % 2) * 152;
-    const int y = 28 + (i / 2) * 54;
-    const int right = x + 52;
+    const int x = 3 + (i % 2) * (kSlotWidth + 2);
+    const int y = 28 + (i / 2) * (kSlotHeight + 2);
+    const int right = x + kFieldLeft;
     d.items.push_back({kSlotFrame + i, DialogItemKind::Static, nullptr, "", kShown | SS_ETCHEDFRAME,
-                       x, y, 150, 52});
+                       x, y, kSlotWidth, kSlotHeight});
     d.items.push_back(
-        {kFace + i, DialogItemKind::Custom, kFaceClass, "", kShown, x + 4, y + 5, 44, 42});
+        {kFace + i, DialogItemKind::Custom, kFaceClass, "", kShown, x + 4, y + 5, kFaceWidth, 42});
     d.items.push_back({kName + i, DialogItemKind::Static, nullptr, "Name",
-                       kShown | SS_LEFTNOWORDWRAP, right, y + 5, 94, 9});
-    d.items.push_back(
-        {kAge + i, DialogItemKind::Static, nullptr, "Sex Age", kShown, right, y + 14, 94, 9});
+                       kShown | SS_LEFTNOWORDWRAP, right, y + 5, kFieldWidth, 9});
+    d.items.push_back({kAge + i, DialogItemKind::Static, nullptr, "Sex Age", kShown, right, y + 14,
+                       kFieldWidth, 9});
     d.items.push_back({kVotesLabel + i, DialogItemKind::Static, nullptr, "Votes Obtained", kShown,
-                       right, y + 25, 94, 8});
+                       right, y + 25, kFieldWidth, 8});
     d.items.push_back(
-        {kBar + i, DialogItemKind::Custom, kFaceClass, "", kShown, right, y + 35, 94, 12});
+        {kBar + i, DialogItemKind::Custom, kFaceClass, "", kShown, right, y + 35, kFieldWidth, 12});
 }
 
 DIALOGTEMPLATE BuildElection() {
-    DIALOGTEMPLATE d = Frame(kElectionDialog, "Election", 308, 138);
-    d.items.push_back(
-        {kText, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 3, 302, 22, WS_EX_CLIENTEDGE});
+    const int width = 2 * kSlotWidth + 8;
+    DIALOGTEMPLATE d = Frame(kElectionDialog, "Election", width, 30 + 2 * (kSlotHeight + 2));
+    d.items.push_back({kText, DialogItemKind::Custom, kFaceClass, "", kShown, 3, 3, width - 6, 22,
+                       WS_EX_CLIENTEDGE});
     for (int i = 0; i < kCandidateSlots; ++i) AddCandidateSlot(d, i);
     return d;
 }

@@ -15,6 +15,8 @@
 #include "dialogs/ElectionDlg.h"
 #include "game/Election.h"
 #include "model/MapData.h"
+#include "platform/ui/ClientDC.h"
+#include "platform/ui/DialogTemplateRegistry.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 
@@ -59,7 +61,10 @@ class ElectionDlgTest : public DialogBench {
 protected:
     void SetUp() override {
         DialogBench::SetUp();
-        SmallGame(1);
+        // The first governors are a man, a woman and one of no known sex.
+        SPersonFixtureOptions persons;
+        persons.governorKinds = {1, 2, 0, 1};
+        NewGame(4, 1, {}, persons);
         area = doc.GetArea(0);
         ASSERT_NE(area, nullptr);
         ASSERT_GE(doc.GetGovernorTableSize(), 5);
@@ -190,18 +195,36 @@ bool Shown(CDialog& d, int id) {
     return (d.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0;
 }
 
-// The template's client area is 308 x 138 units, a slot row 52 units high.
+// An item's rectangle in the template, in the dialog's pixels.
+CRect Designed(CDialog& d, int id) {
+    const DIALOGTEMPLATE* dialog = CDialogTemplateRegistry::Find(kElectionDialog);
+    CRect rect;
+    for (const DIALOGITEM& item : dialog->items)
+        if (item.id == id) rect = CRect(item.x, item.y, item.x + item.cx, item.y + item.cy);
+    d.MapDialogRect(&rect);
+    return rect;
+}
+
+// The width of a text in the dialog's font.
+int TextWidth(CDialog& d, const std::string& text) {
+    CClientDC dc(&d);
+    CFont* old = dc.SelectObject(d.GetDialogFont());
+    const int width = dc.GetTextExtent(text).cx;
+    dc.SelectObject(old);
+    return width;
+}
+
 void CheckSlots(CDialog& d, int candidates, bool faces) {
-    CRect designed(0, 0, 308, 138);
+    const DIALOGTEMPLATE* dialog = CDialogTemplateRegistry::Find(kElectionDialog);
+    CRect designed(0, 0, dialog->cx, dialog->cy);
     d.MapDialogRect(&designed);
-    CRect row(0, 0, 0, 52);
-    d.MapDialogRect(&row);
+    const int rowHeight = Designed(d, kSlotFrame + 2).Height();
     CRect face;
     d.GetDlgItem(kFace)->GetWindowRect(&face);
     CRect client;
     d.GetClientRect(&client);
     EXPECT_EQ(client.Width(), designed.Width() - (faces ? 0 : 2 * face.Width()));
-    EXPECT_EQ(client.Height(), designed.Height() - (candidates <= 2 ? row.Height() : 0));
+    EXPECT_EQ(client.Height(), designed.Height() - (candidates <= 2 ? rowHeight : 0));
     for (int slot = 0; slot < kCandidateSlots; ++slot) {
         const bool used = slot < candidates;
         EXPECT_EQ(Shown(d, kBar + slot), used) << slot;
@@ -217,7 +240,26 @@ void CheckSlots(CDialog& d, int candidates, bool faces) {
         if (!faces) {
             EXPECT_LT(bar.left - frame.left, face.Width()) << slot;
         }
+        // Names and ages keep their place in the slot; without faces they
+        // are a face narrower, and still hold their texts.
+        const CRect designedFrame = Designed(d, kSlotFrame + slot);
+        for (int id : {kName, kAge}) {
+            const CRect designedField = Designed(d, id + slot);
+            CRect rect;
+            d.GetDlgItem(id + slot)->GetWindowRect(&rect);
+            EXPECT_EQ(rect.left - frame.left, designedField.left - designedFrame.left) << slot;
+            EXPECT_EQ(rect.Width(), designedField.Width() - (faces ? 0 : face.Width())) << slot;
+            EXPECT_LE(rect.right, frame.right) << slot;
+            EXPECT_LE(TextWidth(d, d.GetDlgItemText(id + slot)), rect.Width()) << slot;
+        }
     }
+    // The message window spans the dialog whatever its width.
+    CRect text;
+    d.GetDlgItem(kText)->GetWindowRect(&text);
+    d.ScreenToClient(&text);
+    const CRect designedText = Designed(d, kText);
+    EXPECT_EQ(text.left, designedText.left);
+    EXPECT_EQ(client.right - text.right, designed.right - designedText.right);
     EXPECT_FALSE(d.IsSystemCloseEnabled());
 }
 
@@ -230,8 +272,13 @@ TEST_F(ElectionDlgTest, TheSlotsFollowTheCandidates) {
             opened = true;
             CheckSlots(d, candidates, true);
             EXPECT_EQ(d.GetDlgItemText(kName + 1), Name(1));
-            EXPECT_EQ(d.GetDlgItemText(kAge),
-                      CElectionDlg::AgeText(doc.GetGovernor(0)->GetAge(false), 0));
+            // Each candidate's age with the sex of his record.
+            const char* letters[] = {" M", " F", " ?", " M"};
+            for (int slot = 0; slot < candidates; ++slot) {
+                const std::string age =
+                    "Age:" + std::to_string(doc.GetGovernor(slot)->GetAge(false));
+                EXPECT_EQ(d.GetDlgItemText(kAge + slot), age + letters[slot]) << slot;
+            }
         });
         EXPECT_TRUE(opened);
         EXPECT_EQ(dialog.GetFace(0).GetPerson(), 1);
@@ -259,6 +306,11 @@ TEST_F(ElectionDlgFacelessTest, WithoutFacesTheDialogIsTwoFaceWidthsNarrower) {
         Run(dialog, Vote(std::vector<int>(static_cast<size_t>(candidates), 100)), [&](CDialog& d) {
             opened = true;
             CheckSlots(d, candidates, false);
+            // The longest governor's name of the game's own data fits the
+            // narrowed name field.
+            CRect name;
+            d.GetDlgItem(kName)->GetWindowRect(&name);
+            EXPECT_LE(TextWidth(d, "Ingram Hartridge"), name.Width());
         });
         EXPECT_TRUE(opened);
     }

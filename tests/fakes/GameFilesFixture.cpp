@@ -47,6 +47,8 @@ CPersonDataFile MakeFixturePersonFile(const SPersonFixtureOptions& options) {
         bool governor = g < options.governors && (d >= options.directors || seed % 3 == 0);
         CBasePerson person = MakePerson(seed++, governor, options.faces);
         if (governor && options.governorAge > 0) person.SetBaseAge(options.governorAge);
+        if (governor && g < static_cast<int>(options.governorKinds.size()))
+            person.SetKind(options.governorKinds[static_cast<size_t>(g)]);
         file.AddPerson(person);
         ++(governor ? g : d);
     }

@@ -18,6 +18,9 @@ struct SPersonFixtureOptions {
     bool faces = true;
     // Above 0: every governor's base age, in place of the mixed ones.
     int governorAge = 0;
+    // Governor g's kind (the sex the dialogs show) for the g listed; the
+    // others are of kind 2.
+    std::vector<int> governorKinds;
 };
 
 CPersonDataFile MakeFixturePersonFile(const SPersonFixtureOptions& options = {});

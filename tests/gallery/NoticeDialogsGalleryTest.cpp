@@ -2,8 +2,8 @@
 // with the music file names, the partial map and the map explanation as a
 // person sees them, filled from the game in progress: the election of four
 // candidates at its title, in the middle of the count and at its winner,
-// and one of two candidates without faces (from a game whose governors
-// have none).
+// and one of four and one of two candidates without faces (from a game
+// whose governors have none).
 
 #include <gtest/gtest.h>
 
@@ -193,20 +193,27 @@ TEST_F(NoticeDialogsGalleryTest, MapExplanation) {
     Render(dialog, "notice_map_explanation.png");
 }
 
+// Governors without faces: the face column goes. The fixture game's
+// governors are a man, a woman and one of no known sex.
 class FacelessElectionGalleryTest : public DialogBench {};
 
-TEST_F(FacelessElectionGalleryTest, TwoCandidatesWithoutFaces) {
+TEST_F(FacelessElectionGalleryTest, FourAndTwoCandidatesWithoutFaces) {
     SPersonFixtureOptions persons;
     persons.faces = false;
+    persons.governorKinds = {1, 2, 0, 2};
     NewGame(4, 1, {}, persons);
-    CShotElectionDlg dialog;
-    dialog.SetDocument(&doc);
     doc.GetArea(0)->SetPopulation(120);
-    dialog.SetElection(FourCandidates(doc, 0, 2));
-    dialog.shots = {{7, "notice_election_two_faceless.png"}};
-    OnOpen([](CDialog& d) { d.ShowWindow(SW_SHOW); });
-    dialog.DoModal();
-    EXPECT_EQ(dialog.saved, 1);
+    const std::pair<int, const char*> cases[] = {{4, "notice_election_four_faceless.png"},
+                                                 {2, "notice_election_two_faceless.png"}};
+    for (const auto& [candidates, name] : cases) {
+        CShotElectionDlg dialog;
+        dialog.SetDocument(&doc);
+        dialog.SetElection(FourCandidates(doc, 0, candidates));
+        dialog.shots = {{7, name}};
+        OnOpen([](CDialog& d) { d.ShowWindow(SW_SHOW); });
+        dialog.DoModal();
+        EXPECT_EQ(dialog.saved, 1) << name;
+    }
 }
 
 }  // namespace
