@@ -28,6 +28,8 @@ public:
 
     // The texts of a part's lines (none for an unknown part).
     static std::vector<std::string> PartLines(int part);
+    // The application font of a line's font number (EIntroFont).
+    static CFont* LineFont(int font);
     // Types the part's lines; returns when the last line is shown and the
     // closing pause is over.
     void ShowPart(int part);
@@ -43,8 +45,6 @@ protected:
     void OnClose() override;
 
 private:
-    static CFont* LineFont(int font);
-
     CDrawExTextWnd m_text;
     std::vector<std::string> m_lines;
 };

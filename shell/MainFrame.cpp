@@ -125,7 +125,8 @@ bool CMainFrame::CreateBars() {
 }
 
 bool CMainFrame::CreatePopups() {
-    if (!m_openingText.CreateEx(0, kPopupClass, "", kPopupStyle, CRect(0, 0, 0, 0), this, 0)) {
+    m_openingText = std::make_unique<CExplainWnd>();
+    if (!m_openingText->CreateEx(0, kPopupClass, "", kPopupStyle, CRect(0, 0, 0, 0), this, 0)) {
         return false;
     }
     if (!m_networkWnd.CreateEx(0, kPopupClass, "", kPopupStyle,

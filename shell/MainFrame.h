@@ -280,7 +280,8 @@ public:
     // A game opened from the File menu goes on where it was saved: the turn
     // of the company at this seat ends unplayed.
     void ResumeOpenedGame();
-    // The explanation window; nullptr before its first text.
+    // The pop-up of the opening and introduction texts; nullptr until the
+    // frame's window exists.
     CExplainWnd* GetExplainWnd();
     // Appends the names of the program folder's "*.mqm" files in name
     // order; 1 when the list holds a name afterwards.
@@ -566,10 +567,11 @@ private:
     void OnGameOpened();
     void EnterHostAddress();
     void SetUpFounding();
+    // Where the opening text's pop-up goes, in screen coordinates.
+    CRect OpeningTextRect();
     std::unique_ptr<CMonthChain> m_chain;
     std::unique_ptr<CEstablishWnd> m_establishWnd;
     std::unique_ptr<CShowEPWnd> m_companyListWnd;
-    std::unique_ptr<CExplainWnd> m_explainWnd;
     std::function<void(UINT)> m_chainTrace;
     std::function<void(const std::string&, int)> m_callTrace;
     void TraceCall(const char* call, int value);
@@ -670,9 +672,9 @@ private:
     std::unique_ptr<CFrameSound> m_sound;
     CMainBar m_toolBar;
     CMyStatusBar m_statusBar;
-    // Stand-ins until their windows exist: the opening text, the network
-    // window and the company-detail dialog.
-    CWnd m_openingText;
+    // The captioned pop-up of the opening and introduction texts, hidden
+    // but while a text runs.
+    std::unique_ptr<CExplainWnd> m_openingText;
     CNetworkWnd m_networkWnd;
     CDlgInputEnterprise m_enterpriseDlg;
     CVDoc* m_doc = nullptr;

@@ -35,11 +35,9 @@ constexpr int kComputerGameWait = 3;
 constexpr const char* kNoMapFileText = "Unexisting map data file.";
 // The game lengths a new game offers; the data files carry none.
 constexpr std::array<int, 3> kYearChoices = {10, 20, 30};
-// "Set-up error of the area display window", as the game has always said it.
-constexpr const char* kLayoutErrorText =
-    "\xE5\x9C\xB0\xE5\x8C\xBA\xE8\xA1\xA8\xE7\xA4\xBA\xEF\xBD\xB3\xEF\xBD\xA8\xEF\xBE\x9D\xEF"
-    "\xBE\x84\xEF\xBE\x9E\xEF\xBD\xB3\xE3\x81\xAE\xE8\xA8\xAD\xE5\xAE\x9A\xE3\x82\xA8\xE3\x83"
-    "\xA9\xE3\x83\xBC";
+// "Set-up error of the area display window", as the game has always said
+// it (half-width katakana).
+constexpr const char* kLayoutErrorText = "地区表示ｳｨﾝﾄﾞｳの設定ｴﾗｰ";
 
 // Tests shorten a game: MERCAVO_SETUP_YEARS (1..100) is the only length
 // offered.

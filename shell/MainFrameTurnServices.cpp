@@ -47,31 +47,23 @@ void CMainFrame::EnableInputAndView(int enable) {
 int CMainFrame::ShowOpeningText(int kind) {
     const int outerPumping = m_pumping;
     SetPumping(1);
-    const CSize cell = CTarvoApp::Get() ? CTarvoApp::Get()->GetCharSize() : CSize(8, 16);
-    CRect client;
-    GetClientRect(&client);
-    const int width = std::min(kTextColumns * cell.cx, client.Width());
-    const int height = std::min(kTextLines * cell.cy, client.Height());
-    const int left = (client.Width() - width) / 2;
-    const int top = (client.Height() - height) / 2;
-    if (!m_explainWnd) {
-        m_explainWnd = std::make_unique<CExplainWnd>();
-        m_explainWnd->CreateEx(0, kPopupClass, "", WS_CHILD, CRect(left, top, left + width, top + height),
-                               this, 0);
+    CExplainWnd* text = GetExplainWnd();
+    if (text) {
+        text->Clear();
+        if (kind >= 0 && kind < CExplainWnd::kParts)
+            text->SetWindowText(CExplainWnd::kTitles[kind]);
     }
-    m_explainWnd->Clear();
-    if (kind >= 0 && kind < CExplainWnd::kParts)
-        m_explainWnd->SetWindowText(CExplainWnd::kTitles[kind]);
     EnableSystemClose(FALSE);
     // A close asked for during the text stops the phase that showed it.
     const int outerPhase = m_inPhase;
     m_inPhase = 1;
     m_chainStopped = 0;
-    if (m_explainWnd->IsWindow()) {
-        m_explainWnd->SetWindowPos(nullptr, left, top, width, height,
-                                   SWP_NOZORDER | SWP_SHOWWINDOW);
-        m_explainWnd->ShowPart(kind);
-        m_explainWnd->ShowWindow(SW_HIDE);
+    if (text && text->IsWindow()) {
+        const CRect place = OpeningTextRect();
+        text->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
+                           SWP_NOZORDER | SWP_SHOWWINDOW);
+        text->ShowPart(kind);
+        text->ShowWindow(SW_HIDE);
     }
     EnableSystemClose(TRUE);
     SetPumping(outerPumping);
@@ -86,8 +78,21 @@ int CMainFrame::ShowOpeningText(int kind) {
     return closed;
 }
 
+// 80 average characters by 15 lines of the first font, at most the frame's
+// client area and centred in it, on the screen (the text is a pop-up).
+CRect CMainFrame::OpeningTextRect() {
+    const CSize cell = CTarvoApp::Get() ? CTarvoApp::Get()->GetLayoutSize() : CSize(8, 16);
+    CRect client;
+    GetClientRect(&client);
+    const int width = std::min(kTextColumns * cell.cx, client.Width());
+    const int height = std::min(kTextLines * cell.cy, client.Height());
+    CPoint origin((client.Width() - width) / 2, (client.Height() - height) / 2);
+    ClientToScreen(&origin);
+    return CRect(origin.x, origin.y, origin.x + width, origin.y + height);
+}
+
 CExplainWnd* CMainFrame::GetExplainWnd() {
-    return m_explainWnd.get();
+    return m_openingText.get();
 }
 
 int CMainFrame::ListMapFiles(std::vector<std::string>& list) {

@@ -1,15 +1,16 @@
 // The windows that open a new game, from the game in progress: the
-// "Company list" with every company and its footer, the introduction with
-// part 0 typed, the founding schedule editor beside the candidate panel, a
-// card held down, the confirmation of a schedule, and the candidate panel
-// while the weeks run (company marks on the courted cards, a hired card in
-// its employer's colour).
+// "Company list" with every company and its footer, the introduction and
+// the opening text under their captions, the founding schedule editor
+// beside the candidate panel, a card held down, the confirmation of a
+// schedule, and the candidate panel while the weeks run (company marks on
+// the courted cards, a hired card in its employer's colour).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "CaptionShot.h"
 #include "dialogs/ConfirmScheduleDlg.h"
 #include "dialogs/DialogBench.h"
 #include "dialogs/ExplainWnd.h"
@@ -20,6 +21,8 @@
 #include "dialogs/ShowEPWnd.h"
 #include "fakes/GalleryFolder.h"
 #include "model/PersonData.h"
+#include "platform/ui/ClientDC.h"
+#include "resources/IntroductionText.h"
 
 namespace {
 
@@ -52,15 +55,29 @@ TEST_F(FoundingWindowsGalleryTest, CompanyList) {
     EXPECT_TRUE(list.SaveToPng(Png("company_list.png")));
 }
 
-TEST_F(FoundingWindowsGalleryTest, Introduction) {
+// Both texts typed in the captioned pop-up as the frame places it: 80
+// average characters by 15 lines of the first font. Every line fits the
+// width, in its own font.
+TEST_F(FoundingWindowsGalleryTest, IntroductionAndOpeningText) {
     doc.SetWaitTime(0);
-    CExplainWnd text;
-    const CSize cell = blocks.fonts.GetCharSize();
-    ASSERT_TRUE(text.CreateEx(0, "VELMO_3DFaceWindow", CExplainWnd::kTitles[0],
-                              WS_POPUP | WS_VISIBLE, CRect(0, 0, 80 * cell.cx, 15 * cell.cy),
-                              nullptr, 0));
-    text.ShowPart(0);
-    EXPECT_TRUE(text.SaveToPng(Png("introduction.png")));
+    const char* names[CExplainWnd::kParts] = {"introduction.png", "opening_text.png"};
+    for (int part = 0; part < CExplainWnd::kParts; ++part) {
+        SCOPED_TRACE(part);
+        CExplainWnd text;
+        ASSERT_TRUE(text.CreateEx(0, "VELMO_3DFaceWindow", CExplainWnd::kTitles[part],
+                                  WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE,
+                                  CRect(0, 0, 80 * u.cx, 15 * u.cy), nullptr, 0));
+        text.ShowPart(part);
+        EXPECT_TRUE(SaveUnderCaption(text, blocks.fonts.GetMessageFont2(), Png(names[part])));
+        CRect client;
+        text.GetTextWnd().GetClientRect(&client);
+        CClientDC dc(&text);
+        for (const mercavo_resources::SIntroLine& line : mercavo_resources::IntroductionLines()) {
+            CFont* old = dc.SelectObject(CExplainWnd::LineFont(static_cast<int>(line.font)));
+            EXPECT_LE(dc.GetTextExtent(line.text).cx, client.Width()) << line.text;
+            dc.SelectObject(old);
+        }
+    }
 }
 
 TEST_F(FoundingWindowsGalleryTest, ScheduleEditorAndHeldCard) {

@@ -87,18 +87,22 @@ TEST_F(StartSequenceTest, TheCompanyListComesBeforeTheFounding) {
     EXPECT_EQ(trace, (std::vector<UINT>{0x572, 0x573}));
     ASSERT_NE(dialog_script::FindTopWindow("Company list"), nullptr);
     EXPECT_TRUE(frame->IsFoundingPhase());
-    EXPECT_EQ(frame->GetExplainWnd(), nullptr);
+    // No text has run yet.
+    ASSERT_NE(frame->GetExplainWnd(), nullptr);
+    EXPECT_TRUE(frame->GetExplainWnd()->GetLines().empty());
     Run();
     EXPECT_EQ(dialog_script::FindTopWindow("Company list"), nullptr);
     EXPECT_EQ(trace, (std::vector<UINT>{0x572, 0x573, 0x504, 0x564}));
-    ASSERT_NE(frame->GetExplainWnd(), nullptr);
+    EXPECT_EQ(frame->GetExplainWnd()->GetLines(), IntroPart(1));
 }
 
 TEST_F(StartSequenceTest, ANewUnattendedGameFoundsItselfAndBegins) {
     std::vector<std::string> shownBeforeOpening;
+    std::string titleBeforeOpening;
     onMessage = [&](UINT message) {
         if (message == CMainFrame::WM_GAME_OPENED && frame->GetExplainWnd()) {
             shownBeforeOpening = frame->GetExplainWnd()->GetLines();
+            titleBeforeOpening = frame->GetExplainWnd()->GetWindowText();
         }
     };
     HoldAt(ePHASE_ELECTIONS);
@@ -116,10 +120,14 @@ TEST_F(StartSequenceTest, ANewUnattendedGameFoundsItselfAndBegins) {
                   "[auto-answer] MERCAVO - Game setting: Normal play -> 0 players, 1 years",
                   "[auto-answer] MERCAVO: Commence company establishment activities. -> OK",
                   "[auto-answer] MERCAVO: Let's start a company. -> OK"}));
-    // The introduction during the founding, the opening text after it.
+    // The introduction during the founding, the opening text after it,
+    // each under its caption.
     EXPECT_EQ(shownBeforeOpening, IntroPart(0));
+    EXPECT_EQ(titleBeforeOpening, "MERCAVO introduction (\"Enter\" to skip)");
     ASSERT_NE(frame->GetExplainWnd(), nullptr);
     EXPECT_EQ(frame->GetExplainWnd()->GetLines(), IntroPart(1));
+    EXPECT_EQ(frame->GetExplainWnd()->GetWindowText(),
+              "Successful Company Tactics (\"Enter\" to skip)");
     EXPECT_FALSE(frame->GetExplainWnd()->IsWindowVisible());
     EXPECT_EQ(doc->GetPlayState(), 0);
     EXPECT_EQ(doc->GetGameYears(), 1);
@@ -143,10 +151,8 @@ struct SFailedStart {
 // A start that cannot go on closes the program without a further question
 // and never reaches the founding.
 TEST_F(StartSequenceTest, FailedStarts) {
-    const std::string layoutError =
-        "\xE5\x9C\xB0\xE5\x8C\xBA\xE8\xA1\xA8\xE7\xA4\xBA\xEF\xBD\xB3\xEF\xBD\xA8\xEF\xBE\x9D\xEF"
-        "\xBE\x84\xEF\xBE\x9E\xEF\xBD\xB3\xE3\x81\xAE\xE8\xA8\xAD\xE5\xAE\x9A\xE3\x82\xA8\xE3\x83"
-        "\xA9\xE3\x83\xBC";
+    // Half-width katakana, the last three letters too.
+    const std::string layoutError = "地区表示ｳｨﾝﾄﾞｳの設定ｴﾗｰ";
     const std::vector<SFailedStart> cases = {
         {"no map data file", [](auto& home, auto&) { fs::remove(home / "ORIGINAL.MQM"); },
          {"Unexisting map data file."}},
@@ -294,7 +300,13 @@ protected:
 };
 
 TEST_F(FrameServicesTest, TheExplanationIsCentredAndClippedToTheClientArea) {
-    const CSize cell = app->GetCharSize();
+    // A pop-up of its own with a caption and a sizing frame, owned by the
+    // frame, sized from the first font.
+    CExplainWnd& explain = *frame->GetExplainWnd();
+    const DWORD style = explain.GetStyle();
+    EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_CHILD),
+              static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_THICKFRAME));
+    const CSize cell = app->GetLayoutSize();
     const CSize text(80 * cell.cx, 15 * cell.cy);
     const CSize sizes[] = {{text.cx + 300, text.cy + 200}, {text.cx / 2, text.cy / 3}};
     for (const CSize& size : sizes) {
