@@ -67,6 +67,15 @@ int CVDoc::PrepareNewGame(const std::string& mapName) {
 }
 
 int CVDoc::PrepareNewGameFrom(const std::string& mapPath, const std::string& personPath) {
+    // The player waits while the files are read and the game is set up;
+    // a message of a failure shows above the box, which goes whatever way
+    // the set-up ends.
+    struct SWaitBox {
+        SWaitBox() { Services::Frame().ShowWaitBox(1); }
+        ~SWaitBox() { Services::Frame().ShowWaitBox(0); }
+        SWaitBox(const SWaitBox&) = delete;
+        SWaitBox& operator=(const SWaitBox&) = delete;
+    } waitBox;
     if (!LoadDataFilesFrom(mapPath, personPath)) return 0;
     std::string failure = CheckGameData();
     if (!failure.empty()) {

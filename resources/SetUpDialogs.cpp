@@ -1,8 +1,9 @@
 // The dialogs that start a game: the start choice (357), the map data file
 // choice (387), the set-up wizard (392), the company detail entry of a
-// network game (379) and the network address prompt (381). The wizard's
-// game page and player pages share one template: the dialog shows the
-// controls of the page it is on.
+// network game (379), the network address prompt (381) and the box shown
+// while a new game reads its data files (370). The wizard's game page and
+// player pages share one template: the dialog shows the controls of the
+// page it is on.
 
 #include "resources/MercavoResources.h"
 #include "resources/SetUpIds.h"
@@ -160,12 +161,29 @@ const DIALOGTEMPLATE& NetworkIPDialog() {
     return dialog;
 }
 
+// Modeless and without a close box: it goes when the data files are read.
+const DIALOGTEMPLATE& WaitDialog() {
+    static const DIALOGTEMPLATE dialog = {
+        static_cast<int>(kWaitDialog),
+        "Please wait for a while.",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER,
+        0,
+        0,
+        160,
+        28,
+        {{-1, DialogItemKind::Static, nullptr, "Please wait for a while.", kShown | SS_CENTER, 4,
+          10, 152, 8}}};
+    return dialog;
+}
+
 }  // namespace
 
 const std::vector<const DIALOGTEMPLATE*>& SetUpDialogs() {
     static const std::vector<const DIALOGTEMPLATE*> dialogs = {
-        &StartDialog(), &MapFileDialog(), &SettingDialog(), &EnterpriseDialog(),
-        &NetworkIPDialog()};
+        &StartDialog(),      &MapFileDialog(),   &SettingDialog(),
+        &EnterpriseDialog(), &NetworkIPDialog(), &WaitDialog()};
     return dialogs;
 }
 

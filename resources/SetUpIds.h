@@ -1,7 +1,8 @@
 #pragma once
 // The templates and control ids of the dialogs that start a game: the start
 // choice, the map data file choice, the set-up wizard, the company detail
-// entry of a network game and the network address prompt.
+// entry of a network game, the network address prompt and the box shown
+// while a new game reads its data files.
 
 #include "platform/ui/WinDefs.h"
 
@@ -12,6 +13,8 @@ constexpr UINT kMapFileDialog = 387;
 constexpr UINT kSettingDialog = 392;
 constexpr UINT kEnterpriseDialog = 379;
 constexpr UINT kNetworkIPDialog = 381;
+// The modeless box while a new game reads its data files.
+constexpr UINT kWaitDialog = 370;
 
 // Shared by several of them.
 constexpr int kLogo = 600;

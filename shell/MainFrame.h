@@ -33,6 +33,7 @@
 #include "shell/ViewFrame.h"
 
 class CBaseDialog;
+class CDialog;
 class CDlgInputSetting;
 class CCmdSet;
 class CEnterprise;
@@ -225,6 +226,9 @@ public:
     void DrainPendingMessages() override;
     bool WasKeyPressed(int key) override;
     int ShowMessageBox(const std::string& text, unsigned style) override;
+    void ShowWaitBox(int show) override;
+    // The wait box while it is shown; nullptr otherwise.
+    CDialog* GetWaitBox() const { return m_waitBox.get(); }
     void Beep() override;
     void RefreshInfoPanels() override;
     void AddInfoMessage(const std::string& text) override;
@@ -675,6 +679,7 @@ private:
     // The captioned pop-up of the opening and introduction texts, hidden
     // but while a text runs.
     std::unique_ptr<CExplainWnd> m_openingText;
+    std::unique_ptr<CDialog> m_waitBox;
     CNetworkWnd m_networkWnd;
     CDlgInputEnterprise m_enterpriseDlg;
     CVDoc* m_doc = nullptr;

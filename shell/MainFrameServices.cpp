@@ -1,12 +1,23 @@
 // The main frame as the records' frame service, and its music and effects.
 
 #include "game/VDoc.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/PresentWindowNow.h"
+#include "resources/SetUpIds.h"
 #include "shell/FrameSound.h"
 #include "shell/MainFrame.h"
 #include "shell/VView.h"
+
+namespace {
+
+// The longest the window system is given to put the wait box on the
+// screen (real milliseconds).
+constexpr int kWaitBoxShowMs = 500;
+
+}  // namespace
 
 void CMainFrame::TraceCall(const char* call, int value) {
     if (m_callTrace) m_callTrace(call, value);
@@ -66,6 +77,22 @@ bool CMainFrame::WasKeyPressed(int key) {
 
 int CMainFrame::ShowMessageBox(const std::string& text, unsigned style) {
     return AfxMessageBox(text, style);
+}
+
+void CMainFrame::ShowWaitBox(int show) {
+    if (!show) {
+        m_waitBox.reset();
+    } else if (!m_waitBox) {
+        auto box = std::make_unique<CDialog>();
+        if (box->Create(setup_ids::kWaitDialog, this)) {
+            box->ShowWindow(SW_SHOW);
+            // The files are read without a look at the messages: the box
+            // must be on the screen before that.
+            PresentWindowNow(*box, kWaitBoxShowMs);
+            m_waitBox = std::move(box);
+        }
+    }
+    TraceCall("wait box", show);
 }
 
 void CMainFrame::Beep() {

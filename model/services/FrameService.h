@@ -2,7 +2,7 @@
 // What the records and the rules need of the main frame: the message pump
 // behind the timed waits, the pumping flag that holds back a close request
 // while a wait dispatches messages, the keys that skip a wait, and the
-// message boxes and beeps of the loaders.
+// message boxes, the wait box and the beeps of the loaders.
 
 #include <string>
 #include <vector>
@@ -50,6 +50,9 @@ public:
     // Shows a modal message box; returns the button chosen, 0 when the box
     // could not be shown.
     virtual int ShowMessageBox(const std::string& text, unsigned style) = 0;
+    // The modeless "Please wait for a while." box while a new game reads its
+    // data files: shown (1) before, taken away (0) on every way out.
+    virtual void ShowWaitBox(int show) = 0;
     // The warning beep.
     virtual void Beep() = 0;
     // Repaints the company pages of the information window and the line that
@@ -198,6 +201,7 @@ public:
     bool WasKeyPressed(int) override { return false; }
     // Nobody to show it to: the box cannot be shown.
     int ShowMessageBox(const std::string&, unsigned) override { return 0; }
+    void ShowWaitBox(int) override {}
     void Beep() override {}
     void RefreshInfoPanels() override {}
     void AddInfoMessage(const std::string&) override {}

@@ -44,6 +44,9 @@ public:
     bool PumpOneMessage(int maxWaitMs) override;
     bool WasKeyPressed(int key) override;
     int ShowMessageBox(const std::string& text, unsigned style) override;
+    void ShowWaitBox(int show) override {
+        calls.push_back("ShowWaitBox(" + std::to_string(show) + ")");
+    }
     void Beep() override;
     void RefreshInfoPanels() override { calls.push_back("RefreshInfoPanels"); }
     void AddInfoMessage(const std::string& text) override;

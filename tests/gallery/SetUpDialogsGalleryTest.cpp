@@ -2,8 +2,8 @@
 // with one button held down, the map file choice previewing the authored
 // map, the set-up wizard's game page in each play mode and a player page
 // with its colour list open, the company detail entry of a player and of
-// an observer, the address prompt, and the host's and the client's start
-// buttons.
+// an observer, the address prompt, the host's and the client's start
+// buttons, and the box shown while a new game reads its data files.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "CaptionShot.h"
 #include "dialogs/DialogBench.h"
 #include "dialogs/DlgInputEnterprise.h"
 #include "dialogs/DlgInputNetworkIP.h"
@@ -62,6 +63,17 @@ TEST_F(SetUpDialogsGalleryTest, MapFileChoice) {
     Render(select, "setup_map_file.png", [](CDialog& d) {
         dialog_script::PickListItem(*static_cast<CListBox*>(d.GetDlgItem(kFileList)), 0);
     });
+}
+
+// The modeless box while a new game reads its data files, under its
+// caption.
+TEST_F(SetUpDialogsGalleryTest, WaitBox) {
+    CDialog box;
+    ASSERT_TRUE(box.Create(kWaitDialog));
+    box.ShowWindow(SW_SHOW);
+    EXPECT_EQ(box.GetWindowText(), "Please wait for a while.");
+    EXPECT_TRUE(SaveUnderCaption(box, blocks.fonts.GetMessageFont2(),
+                                 (GalleryFolder() / "setup_wait_box.png").string()));
 }
 
 TEST_F(SetUpDialogsGalleryTest, GamePageOfEachMode) {

@@ -91,6 +91,8 @@ TEST_F(DocCloseTest, CloseTable) {
 
 TEST_F(DocCloseTest, TheEndQuestionDefaultsToNo) {
     Game(0);
+    // What the new game's set-up asked of the frame is no concern here.
+    frame.calls.clear();
     frame.messageBoxAnswer = kAnswerNo;
     EXPECT_FALSE(doc.CanCloseFrame());
     ASSERT_FALSE(frame.calls.empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -44,7 +45,11 @@ TEST_P(DataCheckTest, FirstFailingCheckShowsItsMessageAndSetsNothingUp) {
     if (auto at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, folder);
     ASSERT_EQ(frame.messages.size(), 1u);
     EXPECT_EQ(frame.messages[0], expected);
-    EXPECT_EQ(frame.calls.back(), "ShowMessageBox(48)");
+    // The message shows over the wait box, which goes after it.
+    ASSERT_GE(frame.calls.size(), 3u);
+    EXPECT_EQ(frame.calls.front(), "ShowWaitBox(1)");
+    EXPECT_EQ(frame.calls[frame.calls.size() - 2], "ShowMessageBox(48)");
+    EXPECT_EQ(frame.calls.back(), "ShowWaitBox(0)");
     EXPECT_EQ(doc.GetCompanyCount(), 0);
 }
 
@@ -145,6 +150,11 @@ TEST_F(GameTest, MapFileAreaCountThatASavedGameRefusesStartsNoGame) {
 TEST_F(GameTest, NewGameFromTheFixtureFilesPassesEveryCheck) {
     NewGame(6, 1);
     EXPECT_TRUE(frame.messages.empty());
+    // The wait box stood while the files were read and the game set up.
+    const auto shown = std::find(frame.calls.begin(), frame.calls.end(), "ShowWaitBox(1)");
+    ASSERT_NE(shown, frame.calls.end());
+    EXPECT_EQ(std::count(frame.calls.begin(), frame.calls.end(), "ShowWaitBox(1)"), 1);
+    EXPECT_EQ(std::count(shown, frame.calls.end(), "ShowWaitBox(0)"), 1);
     ASSERT_EQ(doc.GetCompanyCount(), 6);
     EXPECT_EQ(doc.GetPlayState(), 1);
     EXPECT_EQ(doc.GetTurnEnterprise(0), 0);

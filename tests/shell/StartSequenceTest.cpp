@@ -250,6 +250,30 @@ TEST_F(StartSequenceTest, TheMapFileOfTheNewGame) {
     }
 }
 
+// A new game reads its data files behind the modeless wait box, which is
+// gone once they are read.
+TEST_F(StartSequenceTest, ANewGameReadsItsDataFilesBehindTheWaitBox) {
+    HoldAt(CMainFrame::WM_GAME_WINDOW);
+    Start();
+    std::vector<std::string> seen;
+    frame->SetCallTrace([&](const std::string& call, int value) {
+        if (call != "wait box") return;
+        const CDialog* box = frame->GetWaitBox();
+        std::string shown = std::to_string(value);
+        if (box && box->IsWindowVisible()) {
+            shown += " " + box->GetWindowText();
+            // Nothing ends it but the end of the reading.
+            if (box->GetStyle() & WS_SYSMENU) shown += " with a close box";
+            if (box->IsModal()) shown += " modal";
+        }
+        seen.push_back(shown);
+    });
+    Run();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 Please wait for a while.", "0"}));
+    EXPECT_EQ(frame->GetWaitBox(), nullptr);
+    EXPECT_GT(doc->CompanyCount(), 0);
+}
+
 // A client follows its host's records: the game opened, it posts nothing.
 TEST_F(StartSequenceTest, ANetworkClientWaitsForItsHost) {
     const fs::path saved = SavedGame();

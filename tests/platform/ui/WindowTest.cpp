@@ -7,6 +7,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/PresentWindowNow.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/WndImpl.h"
@@ -217,6 +218,28 @@ TEST_F(WindowTest, PaintErasesWithTheClassBackgroundAndReportsTheInvalidPart) {
     CClientDC dc(&w);
     EXPECT_EQ(dc.GetPixel(6, 6), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(dc.GetPixel(20, 20), RGB(1, 2, 3)) << "outside the invalid part nothing changed";
+}
+
+// A window shown while the program works without reading its messages
+// gets its pending paint at once, and is reported on the screen; nothing
+// of our queue is dispatched meanwhile. A hidden one is not reported, once
+// the time given has passed.
+TEST_F(WindowTest, PresentWindowNowPaintsAShownWindowAtOnce) {
+    CRecorderWnd shown;
+    ASSERT_TRUE(shown.CreatePopup());
+    bool dispatched = false;
+    shown.hooks[WM_USER] = [&](WPARAM, LPARAM) {
+        dispatched = true;
+        return 0;
+    };
+    shown.PostMessage(WM_USER);
+    EXPECT_TRUE(PresentWindowNow(shown, 2000));
+    EXPECT_EQ(shown.Count(WM_PAINT), 1);
+    EXPECT_FALSE(dispatched);
+
+    CRecorderWnd hidden;
+    ASSERT_TRUE(hidden.CreatePopup(CRect(0, 0, 120, 80), nullptr, WS_POPUP));
+    EXPECT_FALSE(PresentWindowNow(hidden, 20));
 }
 
 TEST_F(WindowTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
