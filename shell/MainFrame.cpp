@@ -21,6 +21,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/SystemMetrics.h"
@@ -286,7 +287,7 @@ void CMainFrame::OpenFile() {
     if (!IsChainIdle()) return;
     EndMapPick(1);
     std::string path;
-    if (!CTarvoApp::Get()->DoPromptFileName(path, kFileOpen, 0, true)) return;
+    if (!CTarvoApp::Get()->DoPromptFileName(path, kFileOpen, OFN_FILEMUSTEXIST, true)) return;
     if (IsChainIdle() && CTarvoApp::Get()->OpenDocumentFile(path)) ResumeOpenedGame();
 }
 

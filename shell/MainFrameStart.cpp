@@ -18,6 +18,7 @@
 #include "model/Enterprise.h"
 #include "network/NetSession.h"
 #include "platform/net/LocalHost.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMetrics.h"
 #include "resources/MercavoIds.h"
@@ -79,7 +80,10 @@ bool CMainFrame::RunStartChoice() {
     CInputStartDlg start([this] {
         std::string path;
         CTarvoApp* app = CTarvoApp::Get();
-        return app && app->DoPromptFileName(path, mercavo_ids::kFileOpen, 0, true) &&
+        // Only a saved game that exists is taken: the file dialog refuses
+        // any other name and stays open.
+        return app &&
+               app->DoPromptFileName(path, mercavo_ids::kFileOpen, OFN_FILEMUSTEXIST, true) &&
                app->OpenDocumentFile(path);
     });
     start.DoModal();

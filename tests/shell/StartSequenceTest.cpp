@@ -10,6 +10,7 @@
 #include "dialogs/ExplainWnd.h"
 #include "model/Enterprise.h"
 #include "network/NetSession.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "resources/IntroductionText.h"
 #include "shell/FrameSound.h"
@@ -271,6 +272,45 @@ TEST_F(StartSequenceTest, ANewGameReadsItsDataFilesBehindTheWaitBox) {
     Run();
     EXPECT_EQ(seen, (std::vector<std::string>{"1 Please wait for a while.", "0"}));
     EXPECT_EQ(frame->GetWaitBox(), nullptr);
+    EXPECT_GT(doc->CompanyCount(), 0);
+}
+
+// "&Load Data" takes only a saved game that exists: its file dialog
+// refuses another name and stays open.
+TEST_F(StartSequenceTest, LoadDataRefusesANameThatDoesNotExist) {
+    constexpr int kFileNameEdit = 1152;
+    const std::string missing = (home / "missing.mqd").string();
+    bool stayedOpen = false;
+    CDialog::SetInitHook([&](CDialog& d, int id) {
+        if (id == static_cast<int>(kStartDialog)) {
+            // A file dialog of an unattended run cancels itself.
+            CAutoAnswer::Set(false);
+            d.PostMessage(WM_COMMAND, MAKEWPARAM(kLoadData, BN_CLICKED), 0);
+            return;
+        }
+        if (id == static_cast<int>(kSettingDialog)) {
+            d.SetDlgItemText(kPlayers, "0");
+            d.PostMessage(WM_COMMAND, IDOK, 0);
+            return;
+        }
+        if (!dynamic_cast<CFileDialog*>(&d)) return;
+        // Its complaint answers itself.
+        CAutoAnswer::Set(true);
+        d.SetDlgItemText(kFileNameEdit, missing);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        stayedOpen = d.IsWindow() && !d.IsEnding();
+        d.PostMessage(WM_COMMAND, IDCANCEL, 0);
+        dialog_script::FindTopWindow("MERCAVO-START")
+            ->PostMessage(WM_COMMAND, MAKEWPARAM(kNewGame, BN_CLICKED), 0);
+    });
+    HoldAt(CMainFrame::WM_GAME_WINDOW);
+    Start();
+    Run();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0], "missing.mqd\nFile not found.\nCheck the file name and try again.");
+    // Nothing was loaded: the person went on to a new game.
+    EXPECT_FALSE(doc->IsLoadedGame());
     EXPECT_GT(doc->CompanyCount(), 0);
 }
 
