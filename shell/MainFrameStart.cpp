@@ -309,6 +309,9 @@ void CMainFrame::OnGameOpened() {
     if (m_view) {
         m_view->GetMapSelectWnd().GetLogo().StartAnimation(kOpenedLogoPeriodMs);
         m_view->EnableWindow(TRUE);
+        // The frame's view takes the keyboard, so that Tab leads from it
+        // into its panes.
+        m_view->SetFocus();
     }
     const bool newNetworkGame = m_frameState.IsNetworkGame() && !m_doc->IsLoadedGame();
     if (newNetworkGame && m_frameState.IsNetworkHost()) EndNetworkFounding();

@@ -84,7 +84,8 @@ public:
     void AnimateTurn(int step, int mode);
 
     // The window that takes the keyboard focus on Tab.
-    void SetTabTarget(CWnd* target) { m_tabTarget = target; }
+    void SetTabTarget(CWnd* target) override { m_tabTarget = target; }
+    CWnd* GetTabTarget() const { return m_tabTarget; }
 
     int GetInfoRatio() const { return m_infoRatio; }
     int GetSelectRatio() const { return m_selectRatio; }

@@ -50,6 +50,9 @@ int CMapSelectWnd::OnCreate(CREATESTRUCT* create) {
                             kButtonFrameId))
         return -1;
     if (m_buttons.CreateButtons() != 1) return -1;
+    // Tab on the view itself enters the keyboard walk of the panes at the
+    // area buttons' tab strip.
+    if (m_view) m_view->SetTabTarget(&m_buttons.GetTabs());
     return 0;
 }
 

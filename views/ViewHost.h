@@ -13,6 +13,7 @@
 class CCompanyPens;
 class CFont;
 class CPalette;
+class CWnd;
 
 class IViewHost {
 public:
@@ -28,6 +29,9 @@ public:
     // button (the Tab order from the information window).
     virtual void FocusAreaTabs() {}
     virtual void FocusFirstAreaButton() {}
+    // The window that takes the keyboard focus when Tab reaches the view
+    // itself (the area selection window names its tab strip).
+    virtual void SetTabTarget(CWnd* target) = 0;
     // The information window's title bar was dragged to view coordinate y.
     virtual void DragInfoWindow(int y) = 0;
     // The area selection window's splitter was dragged by dx (right > 0).

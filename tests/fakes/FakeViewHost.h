@@ -20,6 +20,7 @@ public:
         area = a;
         return 1;
     }
+    void SetTabTarget(CWnd* target) override { tabTarget = target; }
     void DragInfoWindow(int) override {}
     void SetSelectPaneWidth(int) override {}
     int SetDirection(int) override { return 0; }
@@ -52,6 +53,7 @@ public:
     CCompanyPens pens;
     int pickFlag = 0;
     int inputEnabled = 1;
+    CWnd* tabTarget = nullptr;
     std::vector<CCellPoint> picks;
     std::vector<int> endPicks;
     std::vector<std::string> frameCalls;

@@ -314,6 +314,19 @@ TEST_F(StartSequenceTest, LoadDataRefusesANameThatDoesNotExist) {
     EXPECT_GT(doc->CompanyCount(), 0);
 }
 
+// The opened game's view has the keyboard: Tab there enters the panes'
+// keyboard walk at the area buttons' tab strip.
+TEST_F(StartSequenceTest, TabInTheOpenedGameEntersThePanesAtTheAreaTabs) {
+    HoldAt(ePHASE_MONTH_START);
+    Start();
+    Run();
+    CVView* view = app->GetMainView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(CWnd::GetFocus(), view);
+    view->SendMessage(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(CWnd::GetFocus(), &view->GetMapSelectWnd().GetButtonFrame().GetTabs());
+}
+
 // A client follows its host's records: the game opened, it posts nothing.
 TEST_F(StartSequenceTest, ANetworkClientWaitsForItsHost) {
     const fs::path saved = SavedGame();

@@ -223,9 +223,13 @@ TEST_F(ViewTest, Keys) {
     v.SendMessage(WM_KEYDOWN, VK_F1 + 1, 0);
     EXPECT_EQ(viewFrame->networkWindowCalls, 1);
 
-    v.SetTabTarget(&v.GetMapSelectWnd().GetButtonFrame());
+    // Tab on the view enters the panes' keyboard walk at the area buttons'
+    // tab strip, which the area selection window names when it is made.
+    CWnd* tabs = &v.GetMapSelectWnd().GetButtonFrame().GetTabs();
+    EXPECT_EQ(v.GetTabTarget(), tabs);
+    v.SetFocus();
     v.SendMessage(WM_KEYDOWN, VK_TAB, 0);
-    EXPECT_EQ(CWnd::GetFocus(), &v.GetMapSelectWnd().GetButtonFrame());
+    EXPECT_EQ(CWnd::GetFocus(), tabs);
 }
 
 class DirectorLineTest : public ViewTest {
