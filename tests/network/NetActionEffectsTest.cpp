@@ -703,10 +703,12 @@ TEST_F(NetActionEffectsTest, TheTeamInvestmentNoticeNamesTheNewTotalAtTheRemoteM
     director.SetTaskParam(0, league);
     // Purpose 0: the winning power and the strength.
     director.SetTaskParam(1, 0);
-    const int aptitude = director.GetTaskAptitude(CPersonData::eTASK_TEAM_SUPPORT, true);
+    // Every variation of the aptitude draws 0, so the gain's draw is over the
+    // director's plain aptitude whatever the generator did before.
+    const int aptitude = director.GetTaskAptitude(CPersonData::eTASK_TEAM_SUPPORT, false);
     ASSERT_GT(aptitude, 6000);
     {
-        CSteeredDraws gain([&](int range) { return range == aptitude ? 6000 : -1; });
+        CSteeredDraws gain([&](int range) { return range == aptitude ? 6000 : 0; });
         host.CompleteTeamSupport(director);
     }
     ASSERT_EQ(pro.GetStrength(), 22);
