@@ -272,8 +272,10 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     const auto atHost = Months(host.trace, 2);
     const auto atFirst = Months(first.trace, 1);
     const auto atSecond = Months(second.trace, 1);
-    ASSERT_GE(atHost.size(), static_cast<size_t>(kMonths));
-    ASSERT_GE(atSecond.size(), static_cast<size_t>(kMonths));
+    // Months missing from a trace: the logs tell which seat fell out and why.
+    const std::string seatLogs = hostLog + first.program.Log() + second.program.Log();
+    ASSERT_GE(atHost.size(), static_cast<size_t>(kMonths)) << seatLogs;
+    ASSERT_GE(atSecond.size(), static_cast<size_t>(kMonths)) << seatLogs;
     for (int m = 0; m < kMonths; ++m) {
         SCOPED_TRACE("month " + std::to_string(m));
         const std::vector<STraced>& month = atHost[static_cast<size_t>(m)];
