@@ -322,6 +322,21 @@ void CNetDocState::SendNewCompany(int company) const {
     CNetStateOut::Send(-1, BuildNewCompany(company));
 }
 
+std::vector<CNetRecordBuilder> CNetDocState::BuildTakenOverCompany(int company) const {
+    std::vector<CNetRecordBuilder> records;
+    const CEnterprise* c = m_doc.GetEnterprise(company);
+    if (!c) return records;
+    records.push_back(BuildHeader(0));
+    Append(records, CNetCompanyRecords::BuildFullWithStaff(*c));
+    if (const CPersonData* president = c->GetPresident())
+        records.push_back(CNetPersonRecords::Build(*president, CNetPersonRecords::eSTATE));
+    return records;
+}
+
+void CNetDocState::SendTakenOverCompany(int company) const {
+    CNetStateOut::Send(-1, BuildTakenOverCompany(company));
+}
+
 void CNetDocState::SendAllGameData(int target) const {
     CNetStateOut::Send(target, BuildAllGameData());
 }

@@ -112,6 +112,13 @@ public:
     // relations toward it (drawn on the host).
     std::vector<CNetRecordBuilder> BuildNewCompany(int company) const;
     void SendNewCompany(int company) const;
+    // A person's company that the computer took over during the game (its
+    // player's list deleted): the players' copies learn at once that no
+    // player has it, who its president is (his record and the person's
+    // employer), and the document's count of companies played by persons,
+    // so that the steps of the month treat it as the host does.
+    std::vector<CNetRecordBuilder> BuildTakenOverCompany(int company) const;
+    void SendTakenOverCompany(int company) const;
     void SendJoinerRefresh(int target) const;
     // The whole game state in its pieces, in sending order; the header
     // keeps the companies (the whole transfer sends one that re-creates

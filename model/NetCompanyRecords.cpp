@@ -264,6 +264,14 @@ CNetRecordBuilder CNetCompanyRecords::BuildProcessed(const CEnterprise& c, int f
     return b;
 }
 
+std::vector<CNetRecordBuilder> CNetCompanyRecords::BuildFullWithStaff(const CEnterprise& c) {
+    const bool staffFits = FullFitsStaff(c);
+    // A staff list too long for the full record follows it at once.
+    std::vector<CNetRecordBuilder> full{BuildFull(c, staffFits)};
+    if (!staffFits) full.push_back(BuildDirectors(c));
+    return full;
+}
+
 std::vector<CNetRecordBuilder> CNetCompanyRecords::BuildAll(const CEnterprise& c) {
     return FlattenUnits(BuildUnits(c, ""));
 }
@@ -273,11 +281,7 @@ NetRecordUnits CNetCompanyRecords::BuildUnits(const CEnterprise& c, const std::s
     auto add = [&](const char* name, std::vector<CNetRecordBuilder> records, bool independent) {
         units.push_back({prefix + name, std::move(records), independent});
     };
-    const bool staffFits = FullFitsStaff(c);
-    // A staff list too long for the full record follows it at once.
-    std::vector<CNetRecordBuilder> full{BuildFull(c, staffFits)};
-    if (!staffFits) full.push_back(BuildDirectors(c));
-    add("full", std::move(full), false);
+    add("full", BuildFullWithStaff(c), false);
     add("advice", {BuildAdvice(c)}, false);
     add("past", BuildPastYears(c), false);
     add("series", {BuildMonthlySeries(c)}, false);

@@ -72,6 +72,9 @@ public:
     // the month's changes compare, never sent.
     static CNetRecordBuilder BuildFull(const CEnterprise& c, bool withStaff, bool withFunds = true);
     static bool FullFitsStaff(const CEnterprise& c);
+    // The full record, and the staff list (007) behind it when the list
+    // does not fit into it.
+    static std::vector<CNetRecordBuilder> BuildFullWithStaff(const CEnterprise& c);
     static CNetRecordBuilder BuildAreaGrades(const CEnterprise& c);
     static CNetRecordBuilder BuildStrike(const CEnterprise& c);
     static CNetRecordBuilder BuildFunds(const CEnterprise& c);

@@ -167,9 +167,12 @@ void CFrameLobbyLink::RemoveParticipant(int playerNumber) {
     const int index = m_session.FindPeer(playerNumber);
     if (index < 0) return;
     const int company = m_session.Peers()[index].company;
-    // His company stays as it is, played by the computer from now on.
-    if (CVDoc* doc = m_frame.GetDocument(); doc && company >= 0)
-        doc->GiveCompanyToComputer(company, 1);
+    CVDoc* doc = m_frame.GetDocument();
+    // His company stays as it is, played by the computer from now on. Out
+    // of the lobby the players hold the game already: their copies change
+    // with the host's at once, before the month goes on.
+    if (doc && company >= 0 && doc->GiveCompanyToComputer(company, 1) && !m_frame.IsSessionIdle())
+        CNetDocState(*doc).SendTakenOverCompany(company);
     m_session.RemoveNetPlayer(playerNumber, true);
     if (m_lobby) m_lobby->SendParticipantRemoved(playerNumber);
     OnLobbyChanged();

@@ -314,6 +314,45 @@ TEST_F(StateRecordsTest, TheReportStartedFlagAndANewCompanyReachTheClient) {
     EXPECT_EQ(client.GetDirector(0)->GetRelationCount(), 4);
 }
 
+// A player's company that the computer takes over during the game (the
+// host deleted his list) reaches the players' copies at once, before the
+// month goes on: no player any more, the computer's president employed by
+// it, one company of a person less. Until the month's transfer a copy would
+// otherwise count it the lost player's.
+TEST_F(StateRecordsTest, ACompanyTheComputerTakesOverReachesTheClientAtOnce) {
+    NewGame(3);
+    // The first two companies are the players'.
+    for (int c : {0, 1}) {
+        CPersonData& appointed = Director(Company(c).GetPresidentNumber() - 1);
+        appointed.SetEmployer(0);
+        appointed.SetPresidentFlag(0);
+        Company(c).SetPresident(0);
+        Company(c).SetNetworkPlayerId(c + 1);
+    }
+    ASSERT_EQ(host.SetPlayerCount(2, 1), 1);
+    CopyHostToClient();
+    ASSERT_EQ(host.GiveCompanyToComputer(1, 1), 1);
+    Send(CNetDocState(host).BuildTakenOverCompany(1));
+    EXPECT_EQ(ApplyToClient(), 0) << (log.empty() ? "" : log.back());
+
+    auto scoped = ScopedDoc(&client);
+    const CEnterprise& copy = *client.GetEnterprise(1);
+    EXPECT_EQ(copy.GetNetworkPlayerId(), -1);
+    ASSERT_GT(copy.GetPresidentNumber(), 0);
+    EXPECT_EQ(copy.GetPresidentNumber(), Company(1).GetPresidentNumber());
+    EXPECT_EQ(copy.GetPresidentName(), Company(1).GetPresidentName());
+    const CPersonData& president = *client.GetDirector(copy.GetPresidentNumber() - 1);
+    EXPECT_EQ(president.GetEmployerNo(), 2);
+    EXPECT_EQ(president.GetPresidentFlag(), 1);
+    EXPECT_EQ(client.GetPlayState(), 1);
+    EXPECT_FALSE(client.IsHumanPlayed(1));
+    EXPECT_TRUE(client.IsHumanPlayed(0));
+    EXPECT_EQ(client.GetEnterprise(0)->GetNetworkPlayerId(), 1);
+    EXPECT_EQ(Difference(), "");
+    // A company the game does not have sends nothing.
+    for (int none : {-1, 3}) EXPECT_TRUE(CNetDocState(host).BuildTakenOverCompany(none).empty());
+}
+
 // What the month changes without a record of its own reaches the players
 // at the month's transfer: the history records that grew, but not the plans
 // of the computer companies; nothing when nothing changed.
