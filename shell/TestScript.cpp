@@ -13,6 +13,7 @@
 #include "dialogs/StartNetworkBtnWnd.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
+#include "model/FrameState.h"
 #include "model/NetLoginRecord.h"
 #include "model/NetworkData.h"
 #include "network/NetLobby.h"
@@ -349,9 +350,11 @@ void CTestScript::SendChatLine() {
 void CTestScript::PressStart() {
     const int players = Number("start", 0);
     if (m_startPressed || players <= 0 || !m_frame.GetFrameState().IsNetworkHost()) return;
-    if (!Answer("delete").empty() && !m_deleted) return;
-    // The lobby of a new game or of a resumed one.
+    // The lobby of a new game or of a resumed one. In a resumed game's the
+    // absent player to delete goes first (nobody is absent in a new game's).
     if (!m_frame.IsSessionIdle()) return;
+    const bool resumedLobby = m_frame.GetSessionState() == CFrameState::kLoadedSessionState;
+    if (resumedLobby && !Answer("delete").empty() && !m_deleted) return;
     if (m_frame.GetNetLobby().CountByState(CNetworkData::kPlayer) < players) return;
     // The wait lets a joiner's data go out: the strip is back afterwards.
     if (!m_frame.WaitChannelsFree() || !m_frame.IsGathering()) return;
@@ -376,12 +379,14 @@ void CTestScript::PressCancel() {
     strip.PostMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kCancelId, BN_CLICKED), 0);
 }
 
-// The host deletes an absent player's list in the lobby of a resumed game:
-// a click on the mark of his row, and Yes to the question.
+// The host deletes an absent player's list, in the lobby of a resumed game
+// or at its own input phase of a running one: a click on the mark of his
+// row, and Yes to the question.
 void CTestScript::DeleteAbsentPlayer() {
     const std::string name = Answer("delete");
     if (m_deleted || name.empty() || !m_frame.GetFrameState().IsNetworkHost()) return;
-    if (!m_frame.IsGathering()) return;
+    const bool ownInput = m_frame.IsHumanTurnOpen() && m_frame.IsInputEnabled();
+    if (!m_frame.IsGathering() && !ownInput) return;
     CNetworkListBox& list = m_frame.GetNetworkWnd().GetList();
     list.Refill();
     for (int row = 0; row < list.GetRowCount(); ++row) {

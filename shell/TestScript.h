@@ -49,10 +49,12 @@
 //   continue wait            host: asked whether to go on without players
 //                            lost in the game, wait (a minute at most) until
 //                            they are back
-//   delete NAME              host: in the lobby, once NAME is listed as an
-//                            absent player, click the mark of his row and
-//                            answer "Delete NAME's list?" with Yes (before
-//                            "start" presses Start)
+//   delete NAME              host: once NAME is listed as an absent
+//                            player, in the lobby (before "start" presses
+//                            Start) or at the host's own input phase of a
+//                            running game (before its orders), click the
+//                            mark of his row and answer "Delete NAME's
+//                            list?" with Yes
 //   cancel end               client: once its entry is sent and the start
 //                            strip shows, press "Cancel" (noted as
 //                            "strip: " and the buttons shown) and answer

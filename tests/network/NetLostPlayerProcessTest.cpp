@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -122,6 +123,20 @@ int OrdersNoted(const SSeat& seat, const std::string& how, int company) {
     return count;
 }
 
+const std::string kHostSeats =
+    "mode host\nobservers 0\ncompany Harbour Works\nplayer Hana\ncolour 2\n"
+    "schedule complete\n";
+// The game's year, and a second one for a company the computer takes over
+// later.
+const std::string kOneYear = "years 1\n";
+const std::string kTwoYears = "years 2\n";
+const std::string kFirstEntry =
+    "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n";
+const std::string kSecondEntry =
+    "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n";
+const std::string kThirdEntry =
+    "mode client\naddress 127.0.0.1\ncompany Cedar Holdings\nplayer Cy\ncolour 13\n";
+
 class NetLostPlayerProcessTest : public ProgramSeatTest {
 protected:
     // A saved game is read once: each read of a game this size takes
@@ -133,14 +148,20 @@ protected:
     }
 
     // Month after month from `first`, the host's game at each input phase:
-    // the month in which every one of the companies owns land, -1 when the
-    // game's year passes (or a month does not come) before that.
+    // the month in which every one of the companies owns more land than at
+    // `first`, -1 when the game's year passes (or a month does not come)
+    // before that.
     int AwaitLandOf(const SSeat& host, const std::vector<int>& companies, int first) {
+        std::map<int, int> before;
         for (int month = first; month < first + kMonthsToAct; ++month) {
             const fs::path save = InputSave(host, month);
             if (!Await([&] { return fs::exists(save); }, kStepMs)) return -1;
             bool all = true;
-            for (int c : companies) all = all && Game(save).Company(c).lots > 0;
+            for (int c : companies) {
+                const int lots = Game(save).Company(c).lots;
+                if (month == first) before[c] = lots;
+                all = all && lots > before[c];
+            }
             if (all) return month;
         }
         return -1;
@@ -182,31 +203,28 @@ protected:
         EXPECT_TRUE(planned);
     }
 
+    // A new game of three players: the host and the first client end each
+    // month's input at once, the second plays as its script says.
+    void StartThreePlayers(SSeat& host, SSeat& first, SSeat& second,
+                           const std::string& hostScript, const std::string& secondScript) {
+        timeoutFloorMs = kTurnLimitMs;
+        Prepare(host, "host", kHostSeats + hostScript + "players 3\nstart 3\nturn end\n");
+        Prepare(first, "first", kFirstEntry + "schedule complete\nturn end\n");
+        Prepare(second, "second", kSecondEntry + secondScript);
+        ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "listening"));
+    }
+
 private:
     std::map<std::string, SGameState> m_games;
 };
-
-const std::string kHostSeats =
-    "mode host\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\ncolour 2\n"
-    "schedule complete\n";
-const std::string kFirstEntry =
-    "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n";
-const std::string kSecondEntry =
-    "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n";
-const std::string kThirdEntry =
-    "mode client\naddress 127.0.0.1\ncompany Cedar Holdings\nplayer Cy\ncolour 13\n";
 
 // The second client leaves its founding schedule open and is killed: the
 // host hands its company to the computer, the founding goes on without
 // waiting for the schedule, and the game plays its months with the company
 // run by the computer on every machine.
 TEST_F(NetLostPlayerProcessTest, AClientLostInTheFoundingLeavesItsCompanyToTheComputer) {
-    timeoutFloorMs = kTurnLimitMs;
     SSeat host, first, second;
-    Prepare(host, "host", kHostSeats + "players 3\nstart 3\nturn end\n");
-    Prepare(first, "first", kFirstEntry + "schedule complete\nturn end\n");
-    Prepare(second, "second", kSecondEntry + "schedule open\n");
-    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "listening"));
+    ASSERT_NO_FATAL_FAILURE(StartThreePlayers(host, first, second, kOneYear, "schedule open\n"));
     const bool founding = second.program.WaitForLog("[test-script] schedule open", kStepMs);
     second.program.Kill();
     ASSERT_TRUE(founding) << second.program.Log() << host.program.Log();
@@ -244,6 +262,80 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheFoundingLeavesItsCompanyToTheCo
     EXPECT_EQ(OrdersNoted(first, "given", taken), 0);
 }
 
+// A client killed in the game's first month stays listed, absent, and his
+// company waits for him. The host deletes his list at its next input phase:
+// from then on the computer plays the company on every machine, and it buys
+// land within the months that follow; the seat that stays holds the host's
+// game at every input phase.
+TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHostDeletesHisList) {
+    SSeat host, first, second;
+    ASSERT_NO_FATAL_FAILURE(StartThreePlayers(host, first, second, kTwoYears + "delete Bea\n",
+                                              "schedule complete\nturn end\n"));
+    const bool playing = Await([&] { return fs::exists(InputSave(second, 0)); }, 3 * kStepMs);
+    second.program.Kill();
+    ASSERT_TRUE(playing) << second.program.Log() << host.program.Log();
+    EXPECT_TRUE(host.program.WaitForLog("]Lost connection with Bea.", kStepMs))
+        << host.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] delete Bea", 3 * kStepMs))
+        << host.program.Log();
+
+    // The input phase at which the host deleted the list: its game still
+    // has the company the lost player's, the next one the computer's. The
+    // loss alone hands nothing over: not before the second input phase.
+    int company = -1;
+    for (int c = 0; c < 3; ++c)
+        if (Game(InputSave(host, 0)).Company(c).name == "Birch Estates") company = c;
+    ASSERT_GE(company, 0);
+    int deletedAt = -1;
+    for (int month = 0; deletedAt < 0 && month < kMonthsToAct; ++month) {
+        const fs::path next = InputSave(host, month + 1);
+        ASSERT_TRUE(Await([&] { return fs::exists(next); }, kStepMs)) << host.program.Log();
+        if (Game(next).Company(company).president > 0) deletedAt = month;
+    }
+    ASSERT_GE(deletedAt, 1) << "taken over before the loss or never";
+    const int month = AwaitLandOf(host, {company}, deletedAt);
+    // The plans are looked for from the second month the computer plays
+    // the company on: at least one such month is played.
+    const int last = std::max(month, deletedAt + 2);
+    const bool kept = month >= 0 && Await([&] {
+        return fs::exists(InputSave(host, last)) && fs::exists(InputSave(first, last));
+    }, 2 * kStepMs);
+    for (SSeat* seat : {&host, &first}) seat->program.Kill();
+    const std::string hostLog = host.program.Log();
+    ASSERT_GE(month, 0) << "no land bought in " << kMonthsToAct << " months\n" << hostLog;
+    ASSERT_TRUE(kept) << hostLog << first.program.Log();
+    std::printf("company %d taken over at month %d bought land by month %d\n", company,
+                deletedAt, month);
+
+    EXPECT_NE(hostLog.find("Delete Bea's list? -> Yes"), std::string::npos) << hostLog;
+    ASSERT_NO_FATAL_FAILURE(ExpectTakenOver({&host, &first}, company, 2, deletedAt + 1, last));
+    for (const SSeat* seat : {&host, &first}) {
+        const SGameState& game = Game(InputSave(*seat, deletedAt + 1));
+        EXPECT_EQ(game.Company(company).name, "Birch Estates") << seat->name;
+        EXPECT_EQ(game.participants, (std::vector<std::string>{"Hana", "Abel"})) << seat->name;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSeatsEqual(host, first, 0, last));
+    EXPECT_GT(OrdersNoted(host, "given", company), 0);
+    EXPECT_GT(OrdersNoted(first, "applied", company), 0);
+    EXPECT_EQ(OrdersNoted(first, "given", company), 0);
+    // The client that stays learns of it at once, in the input phase of
+    // the deletion: the document's header, the company's record and its
+    // president's come before the list's removal, and so before the
+    // computer's first order for the company.
+    const CRecordTrace::Lines trace = CRecordTrace::Read(first.trace);
+    const int removed = CRecordTrace::Find(trace, "recv", -2, "200 02 000");
+    ASSERT_GE(removed, 0);
+    int phase = removed;
+    while (phase >= 0 && !CRecordTrace::Matches(trace[static_cast<size_t>(phase)], "recv", -2,
+                                                "500 00 000"))
+        --phase;
+    ASSERT_GE(phase, 0);
+    for (const char* kind : {"300 00 100", "300 01 100", "300 02 101"})
+        EXPECT_GT(CRecordTrace::Count(trace, "recv", -2, kind, phase, removed), 0) << kind;
+    for (size_t i = 0; i < static_cast<size_t>(removed); ++i)
+        EXPECT_FALSE(trace[i].direction == "order" && trace[i].player == company) << i;
+}
+
 // A game of four seats is founded and saved. The host opens it again, the
 // first client comes back with its code, the host deletes the absent second
 // player's list and starts without the third: both companies go to the
@@ -252,7 +344,8 @@ TEST_F(NetLostPlayerProcessTest, APlayerDeletedInTheLobbyAndOneLeftOutAtTheStart
     timeoutFloorMs = kTurnLimitMs;
     SSeat host, first, second, third;
     const fs::path saved = root.Path() / "founded.mqd";
-    Prepare(host, "host", kHostSeats + "players 4\nstart 4\nsave " + saved.string() + "\n");
+    Prepare(host, "host",
+            kHostSeats + kOneYear + "players 4\nstart 4\nsave " + saved.string() + "\n");
     for (auto [seat, name, entry] : {std::tuple{&first, "first", kFirstEntry},
                                      std::tuple{&second, "second", kSecondEntry},
                                      std::tuple{&third, "third", kThirdEntry}}) {
