@@ -5,7 +5,6 @@
 #include "model/Enterprise.h"
 #include "resources/MercavoIds.h"
 #include "shell/MainFrame.h"
-#include "shell/TarvoApp.h"
 
 using namespace mercavo_ids;
 
@@ -31,8 +30,9 @@ bool CMainFrame::RunFileCommand(UINT id) {
 void CMainFrame::SaveGame(bool askForName) {
     if (!m_doc) return;
     // The document refuses (with a beep) whenever the game may not be saved
-    // now; an empty path asks for one.
-    const std::string path = askForName ? "" : CTarvoApp::Get()->GetTemplate().GetPathName();
+    // now; an empty path asks for one. Save goes to the file the game was
+    // last opened from or saved as, which only the document keeps.
+    const std::string path = askForName ? "" : m_doc->GetPathName();
     m_doc->DoSave(path, 1);
 }
 

@@ -206,6 +206,20 @@ TEST_F(MenuCommandsTest, SaveIsTheHostsWhileSavingIsAllowed) {
     }
 }
 
+// After "Save As" the game goes on under its new name: "Save" writes that
+// file without asking for a name, and the file it was opened from is left
+// alone.
+TEST_F(MenuCommandsTest, SaveWritesTheFileTheGameWasLastSavedAs) {
+    StartWithGame();
+    const std::string savedAs = config.Folder() + "saved-as.mqd";
+    ASSERT_EQ(doc->DoSave(savedAs, 1), 1);
+    std::filesystem::remove(savedAs);
+    std::filesystem::remove(gamePath);
+    Command(kFileSave);
+    EXPECT_TRUE(std::filesystem::exists(savedAs));
+    EXPECT_FALSE(std::filesystem::exists(gamePath));
+}
+
 TEST_F(MenuCommandsTest, WithoutInputTheMenusButHelpAreGreyed) {
     StartWithGame();
     CMenu& menu = *frame->GetMenu();
