@@ -288,7 +288,7 @@ void CMainFrame::OpenFile() {
     EndMapPick(1);
     std::string path;
     if (!CTarvoApp::Get()->DoPromptFileName(path, kFileOpen, OFN_FILEMUSTEXIST, true)) return;
-    if (IsChainIdle() && CTarvoApp::Get()->OpenDocumentFile(path)) ResumeOpenedGame();
+    OpenGameFile(path);
 }
 
 void CMainFrame::OpenRecentFile(int index) {
@@ -297,7 +297,14 @@ void CMainFrame::OpenRecentFile(int index) {
     const std::string path = recent[index];
     if (path.empty()) return;
     EndMapPick(1);
-    if (CTarvoApp::Get()->OpenDocumentFile(path)) ResumeOpenedGame();
+    OpenGameFile(path);
+}
+
+void CMainFrame::OpenGameFile(const std::string& path) {
+    // The played game is replaced: its changes are saved first, or given up,
+    // or the open is cancelled, as the player answers.
+    if (m_doc && !m_doc->SaveModified()) return;
+    if (IsChainIdle() && CTarvoApp::Get()->OpenDocumentFile(path)) ResumeOpenedGame();
 }
 
 // ---------------------------------------------------------------- messages

@@ -12,6 +12,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/RecentFileList.h"
 #include "resources/MercavoIds.h"
 #include "shell/CommandRules.h"
 #include "shell/MenuCommandsFixture.h"
@@ -218,6 +219,24 @@ TEST_F(MenuCommandsTest, SaveWritesTheFileTheGameWasLastSavedAs) {
     Command(kFileSave);
     EXPECT_TRUE(std::filesystem::exists(savedAs));
     EXPECT_FALSE(std::filesystem::exists(gamePath));
+}
+
+// Another game opened over a played one with changes asks first; the
+// box's default answer, Yes, saves those changes before the other game
+// comes in.
+TEST_F(MenuCommandsTest, OpeningAnotherGameOffersToSaveTheChangesFirst) {
+    StartWithGame();
+    const std::string other = config.Folder() + "other.mqd";
+    std::filesystem::copy_file(gamePath, other);
+    std::filesystem::remove(gamePath);
+    app->GetRecentFiles().Add(other);
+    doc->SetModifiedFlag(true);
+    testing::internal::CaptureStderr();
+    Command(kRecentFile1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Save changes to game.mqd?"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(gamePath));
+    EXPECT_EQ(doc->GetPathName(), other);
 }
 
 TEST_F(MenuCommandsTest, WithoutInputTheMenusButHelpAreGreyed) {
