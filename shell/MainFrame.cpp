@@ -192,6 +192,10 @@ void CMainFrame::OnDestroy() {
 void CMainFrame::SavePlacement() {
     WINDOWPLACEMENT placement;
     if (!CWindowPlacement::Get(this, &placement)) return;
+    // A frame never shown (the start cancelled before the game window
+    // opened) has no placement of the player's: the one stored stays, or
+    // with none the next start maximises the frame.
+    if (placement.showCmd == SW_HIDE) return;
     if (placement.showCmd == SW_SHOWMAXIMIZED) placement.flags |= WPF_RESTORETOMAXIMIZED;
     CTarvoApp::Get()->WriteWindowLayout(placement, kPlacementKey);
 }

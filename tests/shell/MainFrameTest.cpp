@@ -239,6 +239,23 @@ TEST_F(MainFrameTest, ACloseInTheFoundingPhaseWritesOptionsButNotTheBars) {
     EXPECT_NE(profile.GetProfileString("Window Layout", "MainWindow", "absent"), "absent");
 }
 
+// The start cancelled before the game window opened: the frame was never
+// shown, and the next start still finds the placement the player left.
+TEST_F(MainFrameTest, AFrameNeverShownLeavesTheStoredPlacement) {
+    for (const char* stored : {static_cast<const char*>(nullptr), "0,1,-1,-1,-1,-1,40,30,840,630"}) {
+        SCOPED_TRACE(stored ? stored : "none");
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(config.Path() / "QUELF");
+        if (stored) Profile().WriteProfileString("Window Layout", "MainWindow", stored);
+        Start(false);
+        ASSERT_FALSE(frame->IsWindowVisible());
+        frame->SendMessage(WM_CLOSE, 0, 0);
+        EXPECT_EQ(Profile().GetProfileString("Window Layout", "MainWindow", "none"),
+                  stored ? stored : "none");
+    }
+}
+
 TEST_F(MainFrameTest, AfterTheFoundingPhaseACloseWritesTheBars) {
     Start();
     frame->SetFoundingPhase(0);
