@@ -61,6 +61,9 @@ constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+// Posted to a window when the mouse leaves it; every window gets it, without
+// asking for it first.
+constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
 constexpr UINT WM_MOUSEFIRST = WM_MOUSEMOVE;
 constexpr UINT WM_MOUSELAST = WM_MOUSEWHEEL;

@@ -214,6 +214,13 @@ void CToolBar::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSELEAVE) {
+        // The mouse left the bar without a move over its empty part: no
+        // button is pointed at any more, its tip and prompt go.
+        Relay(message, wParam, lParam);
+        SetHot(-1);
+        return 0;
+    }
     if (message == WM_ENABLE) {
         const LRESULT r = CControlBar::WindowProc(message, wParam, lParam);
         Invalidate();

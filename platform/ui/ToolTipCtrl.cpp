@@ -68,7 +68,9 @@ int CToolTipCtrl::ToolAt(CWnd* wnd, CPoint client) const {
 void CToolTipCtrl::RelayEvent(MSG* msg) {
     if (!msg || !IsWindow() || !CWindowList::IsAlive(msg->hwnd)) return;
     if (msg->message != WM_MOUSEMOVE) {
-        if (msg->message >= WM_LBUTTONDOWN && msg->message <= WM_MOUSELAST) {
+        // A press, or the mouse gone from the tool's window, ends the tip.
+        if ((msg->message >= WM_LBUTTONDOWN && msg->message <= WM_MOUSELAST) ||
+            msg->message == WM_MOUSELEAVE) {
             m_pending = -1;
             KillTimer(kShowTimer);
             Pop();

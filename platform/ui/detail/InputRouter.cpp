@@ -161,6 +161,11 @@ void CInputRouter::Wheel(CWindowWidget* widget, QWheelEvent* event) {
     PostInput(target, WM_MOUSEWHEEL, wParam, MAKELPARAM(global.x(), global.y()), global);
 }
 
+void CInputRouter::Leave(CWindowWidget* widget) {
+    if (!widget->Wnd()) return;
+    PostInput(widget->Wnd(), WM_MOUSELEAVE, 0, 0, QCursor::pos());
+}
+
 void CInputRouter::Key(CWindowWidget* widget, QKeyEvent* event, bool press) {
     FollowModifiers(event->modifiers());
     const int vk = VirtualKey(event->key());

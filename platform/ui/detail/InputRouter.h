@@ -28,6 +28,8 @@ public:
     }
     static void Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind kind);
     static void Wheel(CWindowWidget* widget, QWheelEvent* event);
+    // The mouse has left the widget: its window is told with WM_MOUSELEAVE.
+    static void Leave(CWindowWidget* widget);
     static void Key(CWindowWidget* widget, QKeyEvent* event, bool press);
     static void Close(CWindowWidget* widget);
     // Qt key code to virtual key (0 = none).

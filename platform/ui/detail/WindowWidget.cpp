@@ -105,6 +105,10 @@ void CWindowWidget::wheelEvent(QWheelEvent* event) {
     CInputRouter::Wheel(this, event);
 }
 
+void CWindowWidget::leaveEvent(QEvent*) {
+    CInputRouter::Leave(this);
+}
+
 void CWindowWidget::keyPressEvent(QKeyEvent* event) {
     CInputRouter::Key(this, event, true);
 }

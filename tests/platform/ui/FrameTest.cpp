@@ -270,6 +270,30 @@ TEST_F(FrameTest, ToolTipsAndFlyByTextOfAButton) {
     EXPECT_EQ(status.GetPaneText(0), "For Help, press F1");
 }
 
+// The mouse may leave the bar straight from a button, with no move over its
+// empty part: the tip and the prompt go all the same.
+TEST_F(FrameTest, TheTipAndPromptGoWhenTheMouseLeavesTheBar) {
+    CClock::SetTimeScale(1);
+    toolbar.GetToolTips()->SetDelayTime(10);
+    CRect r;
+    toolbar.GetItemRect(toolbar.CommandToIndex(kAcquire), &r);
+    toolbar.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 3, r.top + 3));
+    CMessageLoop::WaitDispatching(2000,
+                                  [&] { return !toolbar.GetToolTips()->GetShownText().empty(); });
+    ASSERT_EQ(toolbar.GetToolTips()->GetShownText(), "Acquire Land");
+    ASSERT_EQ(status.GetPaneText(0), "Buy land");
+    toolbar.PostMessage(WM_MOUSELEAVE, 0, 0);
+    PumpPendingMessages();
+    EXPECT_EQ(toolbar.GetToolTips()->GetShownText(), "");
+    EXPECT_EQ(status.GetPaneText(0), "For Help, press F1");
+    // A tip still waiting for its delay does not come either.
+    toolbar.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 3, r.top + 3));
+    toolbar.PostMessage(WM_MOUSELEAVE, 0, 0);
+    PumpPendingMessages();
+    CMessageLoop::WaitDispatching(100, [] { return false; });
+    EXPECT_EQ(toolbar.GetToolTips()->GetShownText(), "");
+}
+
 // The game's status bar keeps its own idle text.
 class CKeptStatusBar : public CStatusBar {
 public:

@@ -306,6 +306,20 @@ TEST_F(WindowTest, MouseMovesAreMergedAndCaptureRedirects) {
     CWnd::ReleaseCapture();
 }
 
+TEST_F(WindowTest, TheMouseLeavingAWindowIsQueuedForIt) {
+    CRecorderWnd parent, child;
+    ASSERT_TRUE(parent.CreatePopup(CRect(0, 0, 100, 100)));
+    ASSERT_TRUE(
+        child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &parent, 1));
+    PumpPendingMessages();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(WidgetOf(child), &leave);
+    EXPECT_EQ(child.Count(WM_MOUSELEAVE), 0) << "nothing runs inside Qt's delivery";
+    PumpPendingMessages();
+    EXPECT_EQ(child.Count(WM_MOUSELEAVE), 1);
+    EXPECT_EQ(parent.Count(WM_MOUSELEAVE), 0);
+}
+
 TEST_F(WindowTest, WheelGoesUpToTheParentWithASignedDelta) {
     CRecorderWnd parent, child;
     ASSERT_TRUE(parent.CreatePopup(CRect(0, 0, 100, 100)));
