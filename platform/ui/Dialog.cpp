@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -476,7 +477,40 @@ bool CDialog::HandleKey(MSG* msg) {
             return true;
         }
         default:
-            return false;
+            return GetKeyState(VK_MENU) < 0 && PressMnemonic(static_cast<UINT>(msg->wParam));
+    }
+}
+
+bool CDialog::PressMnemonic(UINT key) {
+    if (key > 0x7F || !std::isalnum(static_cast<int>(key))) return false;
+    const char wanted = static_cast<char>(std::tolower(static_cast<int>(key)));
+    const std::vector<CWnd*>& children = PlatformImpl().children;
+    const int n = static_cast<int>(children.size());
+    const auto focus = std::find(children.begin(), children.end(), GetFocus());
+    const int at = focus == children.end() ? -1 : static_cast<int>(focus - children.begin());
+    // From the control after the focus on, so that a key two labels share
+    // goes from one to the other.
+    for (int k = 1; k <= n; ++k) {
+        CWnd* w = children[static_cast<size_t>((at + k) % n)];
+        // Only labels and buttons name a mnemonic; an edit's text is typed.
+        const bool label = dynamic_cast<CStatic*>(w) && !(w->GetStyle() & SS_NOPREFIX);
+        if ((!label && !dynamic_cast<CButton*>(w)) || !CanTakeFocus(w)) continue;
+        if (CControlSupport::MnemonicKey(w->GetWindowText()) != wanted) continue;
+        ActivateMnemonic(w);
+        return true;
+    }
+    return false;
+}
+
+void CDialog::ActivateMnemonic(CWnd* control) {
+    if (IsPushButton(control)) {
+        ClickButton(static_cast<int>(control->GetDlgCtrlID()), true);
+    } else if (dynamic_cast<CButton*>(control) && !IsButtonOfKind(control, BS_GROUPBOX)) {
+        GotoDlgCtrl(control);
+        control->SendMessage(BM_CLICK);
+    } else {
+        // A label or a group box names the control that follows it.
+        GotoDlgCtrl(GetNextDlgTabItem(control));
     }
 }
 
@@ -484,6 +518,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
     if (!msg || !IsWindow()) return FALSE;
     if (!CWindowList::IsAlive(msg->hwnd) || msg->hwnd->GetTopLevelParent() != this) return FALSE;
     if (msg->message == WM_KEYDOWN) return HandleKey(msg) ? TRUE : FALSE;
+    // A character typed with Alt held is a mnemonic, never text.
+    if (msg->message == WM_CHAR && GetKeyState(VK_MENU) < 0) return TRUE;
     // The characters of the keys handled above are not typed anywhere.
     if (msg->message == WM_CHAR && (msg->wParam == 27 || msg->wParam == 9)) return TRUE;
     if (msg->message == WM_CHAR && msg->wParam == 13) {

@@ -108,6 +108,10 @@ private:
     CRect PlaceDialog(const DIALOGTEMPLATE& dialog, CWnd* owner, const CSize& client) const;
     bool HandleKey(MSG* msg);
     bool ClickButton(int id, bool onlyUsable);
+    // Alt and a letter or digit: the control whose label has that
+    // mnemonic acts; false when none has it.
+    bool PressMnemonic(UINT key);
+    void ActivateMnemonic(CWnd* control);
 
     UINT m_templateId = 0;
     const DIALOGTEMPLATE* m_template = nullptr;

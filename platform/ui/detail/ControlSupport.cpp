@@ -1,6 +1,7 @@
 #include "platform/ui/detail/ControlSupport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/ui/Bitmap.h"
@@ -262,6 +263,17 @@ std::string CControlSupport::StripMnemonic(const std::string& text) {
         }
     }
     return out;
+}
+
+char CControlSupport::MnemonicKey(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        }
+        ++i;
+    }
+    return 0;
 }
 
 std::string CControlSupport::EscapeMnemonic(const std::string& text) {

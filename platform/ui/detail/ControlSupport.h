@@ -112,4 +112,7 @@ public:
     static std::string StripMnemonic(const std::string& text);
     // Doubles every '&', so that Text shows the text as it is.
     static std::string EscapeMnemonic(const std::string& text);
+    // The key of a text's mnemonic (the character after a single '&'),
+    // lower-cased; 0 when it has none.
+    static char MnemonicKey(const std::string& text);
 };

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <cctype>
 #include <functional>
 
 #include "UiTestSupport.h"
@@ -402,6 +403,77 @@ TEST_F(DialogTest, TabMovesBetweenTabStopsAndIntoTheCheckedRadio) {
     };
     EXPECT_EQ(dlg.DoModal(), kEnded);
     EXPECT_EQ(order, (std::vector<UINT>{2, 1000, 1001, 1003, 1}));
+}
+
+// Alt with a label's underlined letter: a label gives the focus to the
+// control after it, a check box or radio button is focused and clicked, a
+// push button pressed; a letter no shown label has does nothing, and no key
+// typed with Alt lands in an edit.
+TEST_F(DialogTest, AltAndAMnemonicReachTheControlItNames) {
+    const DIALOGTEMPLATE mnemonics = {
+        0,
+        "Mnemonics",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+        0,
+        0,
+        200,
+        100,
+        {
+            {1, DialogItemKind::Button, nullptr, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+             140, 6, 50, 14},
+            {1004, DialogItemKind::Static, nullptr, "&Number:", WS_VISIBLE, 7, 9, 40, 8},
+            {1000, DialogItemKind::Edit, nullptr, "", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 50, 7,
+             60, 12},
+            {1001, DialogItemKind::Button, nullptr, "&Check", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+             7, 24, 60, 10},
+            {1006, DialogItemKind::Static, nullptr, "&Hidden:", 0, 7, 40, 40, 8},
+            {kEnded, DialogItemKind::Button, nullptr, "&Go", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+             140, 24, 50, 14},
+        },
+    };
+    CScriptDialog dlg(&mnemonics);
+    std::vector<std::string> steps;
+    const auto alt = [&](int vk) {
+        CKeyState::SetDown(VK_MENU, true);
+        MSG key{};
+        key.hwnd = CWnd::GetFocus();
+        key.message = WM_KEYDOWN;
+        key.wParam = static_cast<WPARAM>(vk);
+        const bool taken = dlg.PreTranslateMessage(&key) != FALSE;
+        MSG typed = key;
+        typed.hwnd = CWnd::GetFocus();
+        typed.message = WM_CHAR;
+        typed.wParam = static_cast<WPARAM>(std::tolower(vk));
+        const bool swallowed = dlg.PreTranslateMessage(&typed) != FALSE;
+        CKeyState::SetDown(VK_MENU, false);
+        CWnd* focus = CWnd::GetFocus();
+        steps.push_back(std::string(taken ? "taken " : "left ") + (swallowed ? "swallowed " : "typed ") +
+                        std::to_string(focus ? focus->GetDlgCtrlID() : 0));
+    };
+    // The keys come once the dialog is on the screen, as a person's do.
+    CRecorderWnd helper;
+    ASSERT_TRUE(helper.CreatePopup());
+    helper.hooks[kScript] = [&](WPARAM, LPARAM) {
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        alt('N');
+        EXPECT_EQ(dlg.IsDlgButtonChecked(1001), 0u);
+        alt('C');
+        EXPECT_EQ(dlg.IsDlgButtonChecked(1001), BST_CHECKED);
+        alt('H');
+        alt('Q');
+        alt('G');
+        steps.pop_back();  // the dialog has ended
+        return 0;
+    };
+    dlg.onInit = [&](CScriptDialog& d) {
+        d.GotoDlgCtrl(d.GetDlgItem(1));
+        helper.PostMessage(kScript);
+    };
+    EXPECT_EQ(dlg.DoModal(), kEnded) << "\"&Go\" pressed";
+    EXPECT_EQ(steps, (std::vector<std::string>{"taken swallowed 1000", "taken swallowed 1001",
+                                               "left swallowed 1001", "left swallowed 1001"}));
 }
 
 TEST_F(DialogTest, TemplatesAreFoundById) {
