@@ -234,18 +234,35 @@ void CJudgeTextFrameWnd::DrawItemList(CDC& dc, int width, int height) {
     }
 }
 
+int CJudgeTextFrameWnd::DirectorNameWidth(int w2, int indent, int widestName) {
+    // A gap of one average width before the next column.
+    return std::max(13 * w2, indent + widestName + w2);
+}
+
 void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width, int height) {
     CArboApp* app = CArboApp::Get();
     const CSize ch = app->GetCharSize();
     const int w2 = app->GetFonts().GetSize(2).cx;
     const int lineHeight = std::max(ch.cy, app->GetMarkSize().cy) + 2;
+    const std::vector<int>& top = m_doc->GetTopDirectors();
+    const int rows = std::min(m_directors, static_cast<int>(top.size()));
+    int widestName = 0;
+    {
+        CFont* old = dc.SelectObject(app->GetFont(2));
+        for (int k = 0; k < rows; ++k) {
+            const std::string& name = m_doc->GetPerson(top[static_cast<size_t>(k)])->Record().GetName();
+            widestName = std::max(widestName, static_cast<int>(dc.GetTextExtent(name).cx));
+        }
+        dc.SelectObject(old);
+    }
     struct SColumn {
         const char* title;
         int width;
         bool bold;
     };
     const SColumn columns[] = {
-        {"Rank", 6 * ch.cx, false},        {"Name", 13 * w2, true},
+        {"Rank", 6 * ch.cx, false},
+        {"Name", DirectorNameWidth(w2, ch.cx, widestName), true},
         {"Directing", 10 * ch.cx, false},  {"Analysis", 9 * ch.cx, false},
         {"Negotiation", 12 * ch.cx, false}, {"Advertising", 12 * ch.cx, false},
         {"Construction", 13 * ch.cx, false}, {"Average", 9 * w2, true},
@@ -260,8 +277,6 @@ void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width, int height) {
                  1);
         x += c.width;
     }
-    const std::vector<int>& top = m_doc->GetTopDirectors();
-    const int rows = std::min(m_directors, static_cast<int>(top.size()));
     std::vector<int> scores;
     for (int person : top) scores.push_back(m_doc->GetPerson(person)->GetJudgeAbility(-1, false));
     const std::vector<int> places = CArboDoc::SharedPlaces(scores);

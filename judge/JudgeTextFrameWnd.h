@@ -34,6 +34,10 @@ public:
         int top;
     };
     static SListLayout ListLayout(int width, int height, int w2, int h2, int markHeight);
+    // The width of the director table's name column: 13 of font 2's
+    // average widths w2, more when the widest name (drawn indent pixels in)
+    // needs it, so that no name is cut.
+    static int DirectorNameWidth(int w2, int indent, int widestName);
 
     explicit CJudgeTextFrameWnd(CArboDoc* doc) : m_doc(doc) {}
 

@@ -49,6 +49,8 @@ CPersonDataFile MakeFixturePersonFile(const SPersonFixtureOptions& options) {
         if (governor && options.governorAge > 0) person.SetBaseAge(options.governorAge);
         if (governor && g < static_cast<int>(options.governorKinds.size()))
             person.SetKind(options.governorKinds[static_cast<size_t>(g)]);
+        if (!governor && d < static_cast<int>(options.directorNames.size()))
+            person.SetName(options.directorNames[static_cast<size_t>(d)]);
         file.AddPerson(person);
         ++(governor ? g : d);
     }

@@ -21,6 +21,9 @@ struct SPersonFixtureOptions {
     // Governor g's kind (the sex the dialogs show) for the g listed; the
     // others are of kind 2.
     std::vector<int> governorKinds;
+    // The names of the first directors in file order; the others are
+    // "Director N".
+    std::vector<std::string> directorNames;
 };
 
 CPersonDataFile MakeFixturePersonFile(const SPersonFixtureOptions& options = {});

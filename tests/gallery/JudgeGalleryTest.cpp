@@ -66,6 +66,10 @@ protected:
         SJudgmentFileOptions options;
         options.companies = companies;
         options.map.maxCompanies = 12;
+        // The longest director names of our character data, so that a cut
+        // name shows.
+        options.persons.directorNames = {"Ingram Thornbourne", "Brenna Thornbourne",
+                                         "Garran Draygate", "Lorcan Bramby", "Petra Elmmere"};
         CJudgmentFileFixture fixture(folder.Folder() + "game/", options);
         if (!fixture.ok()) return false;
         // The longest company names of our map data, so that a cut name shows.

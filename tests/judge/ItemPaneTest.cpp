@@ -57,6 +57,25 @@ TEST(ItemPaneTest, ItemListLayout) {
     }
 }
 
+TEST(ItemPaneTest, TheDirectorNameColumnHoldsTheWidestName) {
+    // Font 2 is 7 wide: 13 widths are 91 pixels; names are drawn 8 in and
+    // keep a width's gap before the next column.
+    struct Case {
+        const char* name;
+        int widest, width;
+    };
+    const std::vector<Case> cases = {
+        {"no director yet", 0, 91},
+        {"a short name", 50, 91},
+        {"a name that just fits", 76, 91},
+        {"a long name widens the column", 120, 135},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CJudgeTextFrameWnd::DirectorNameWidth(7, 8, c.widest), c.width);
+    }
+}
+
 TEST(ItemPaneTest, EqualAbilitiesShareTheirPlaceAndPoints) {
     struct Case {
         std::vector<int> scores;
