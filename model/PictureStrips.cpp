@@ -1,5 +1,6 @@
 #include "model/PictureStrips.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -199,6 +200,15 @@ void CPictureStrips::DrawCompanyTitle(CDC& dc, int x, int y, int width, int heig
     const CRect box(x, y, x + width, y + height);
     const std::string& president = company.GetPresidentName();
     DrawTitle(dc, box, company.GetColor(), company.GetName(), secondLine ? &president : nullptr);
+}
+
+int CPictureStrips::CompanyTitleWidth(CDC& dc, const CEnterprise& company,
+                                      BOOL secondLine) const {
+    int text = dc.GetTextExtent(company.GetName()).cx;
+    if (secondLine) text = std::max<int>(text, dc.GetTextExtent(company.GetPresidentName()).cx);
+    // The texts follow the mark's cell; their highlight copy stands a pixel
+    // to the right.
+    return GetIconCellSize().cx + text + 1;
 }
 
 void CPictureStrips::DrawPersonTitle(CDC& dc, int x, int y, int width, int height,

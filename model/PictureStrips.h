@@ -69,6 +69,9 @@ public:
     // width x height at (x, y), halved between the lines when there are two.
     void DrawCompanyTitle(CDC& dc, int x, int y, int width, int height, const CEnterprise& company,
                           BOOL secondLine) const;
+    // The width DrawCompanyTitle needs to show the company's name and, with
+    // secondLine, its president's name whole in dc's current font.
+    int CompanyTitleWidth(CDC& dc, const CEnterprise& company, BOOL secondLine) const;
     // The colour mark of the person's company, the company's name and below
     // it the person's name, clipped the same way. company nullptr: the
     // blank mark and no company name.

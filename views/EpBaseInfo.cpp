@@ -128,9 +128,16 @@ void CEpBaseInfo::DrawFrames(CDC& dc, int offset) const {
     }
 }
 
-void CEpBaseInfo::DrawFigure(CDC& dc, const SFigure& figure, CSize cell) {
+int CEpBaseInfo::ShiftBesideTitle(CDC& dc, const SFigure& figure, CSize cell, int titleEnd) {
+    if (figure.line >= kTitleLines) return 0;
+    const int labelLeft =
+        (figure.x + figure.labelCells) * cell.cx - static_cast<int>(dc.GetTextExtent(figure.label).cx);
+    return std::max(0, titleEnd - labelLeft);
+}
+
+void CEpBaseInfo::DrawFigure(CDC& dc, const SFigure& figure, CSize cell, int shift) {
     const int top = figure.line * cell.cy;
-    int labelRight = (figure.x + figure.labelCells) * cell.cx;
+    int labelRight = (figure.x + figure.labelCells) * cell.cx + shift;
     CRect value(labelRight, top, labelRight + figure.valueCells * cell.cx, top + cell.cy);
     if (figure.valueAlign == 2) {
         // A figure wider than its column takes room from the label's side
@@ -144,7 +151,7 @@ void CEpBaseInfo::DrawFigure(CDC& dc, const SFigure& figure, CSize cell) {
         // A left-aligned value keeps a little distance from its label.
         value.left += cell.cx / 2;
     }
-    const CRect label(figure.x * cell.cx, top, labelRight, top + cell.cy);
+    const CRect label(figure.x * cell.cx + shift, top, labelRight, top + cell.cy);
     DrawTextInRect(dc, figure.label.c_str(), label, 2, TRUE, 0, -1);
     if (!figure.value.empty())
         DrawTextInRect(dc, figure.value.c_str(), value, figure.valueAlign, TRUE, 0, -1);
@@ -155,11 +162,12 @@ void CEpBaseInfo::Draw(CDC& dc) const {
     CVDoc* doc = InfoPage::Document();
     if (!company || !doc) return;
     const CSize cell = InfoPage::LayoutCell();
-    IBlockHost* host = IBlockHost::Get();
-    CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr;
-    if (strips) strips->DrawCompanyTitle(dc, 0, 0, 24 * cell.cx, 2 * cell.cy, *company, TRUE);
+    const int titleEnd = InfoPage::TitleEnd(dc, *company);
     DrawFrames(dc, FaceOffset(*company));
-    for (const SFigure& figure : Figures(*company, *doc)) DrawFigure(dc, figure, cell);
+    // A row beside a long title moves right rather than covering its end.
+    for (const SFigure& figure : Figures(*company, *doc))
+        DrawFigure(dc, figure, cell, ShiftBesideTitle(dc, figure, cell, titleEnd));
+    InfoPage::DrawTitle(dc, *company);
 }
 
 void CEpBaseInfo::OnPaint() {

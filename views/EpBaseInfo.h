@@ -32,10 +32,16 @@ public:
         int valueAlign = 2;   // 0 left, 2 right
     };
 
+    // The lines of the company title at the page's top.
+    static constexpr int kTitleLines = 2;
+
     // 0 for a company a person plays, else kFaceCells.
     static int FaceOffset(const CEnterprise& company);
     // The page's rows for a company, in drawing order.
     static std::vector<SFigure> Figures(const CEnterprise& company, CVDoc& doc);
+    // How many pixels a row on the title's lines moves right so that its
+    // label starts at titleEnd or after; 0 for the rows below the title.
+    static int ShiftBesideTitle(CDC& dc, const SFigure& figure, CSize cell, int titleEnd);
     // The loyalty gauge's value 0..100 for a rating of -100..100.
     static int GaugeValue(int rating);
     // The gauge's colours for its value: blue above two thirds, red at one
@@ -58,7 +64,7 @@ protected:
 
 private:
     void DrawFrames(CDC& dc, int offset) const;
-    static void DrawFigure(CDC& dc, const SFigure& figure, CSize cell);
+    static void DrawFigure(CDC& dc, const SFigure& figure, CSize cell, int shift);
 
     CDrawFaceWnd m_face;
     CGraphBarWnd m_gauge;

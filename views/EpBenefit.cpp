@@ -15,8 +15,7 @@
 
 namespace {
 
-// The title's box and the columns of the annual figures, in cells.
-constexpr int kTitleCells = 24;
+// Where the estimated taxes stand beside the annual figures, in cells.
 constexpr int kFiguresRight = 52;
 
 // Text aligned in a rectangle with the background filled (style 0).
@@ -68,14 +67,17 @@ void CEpBenefit::Draw(CDC& dc, int width) const {
     const int cw = m.cell.cx;
     const int ch = m.cell.cy;
 
-    if (strips) strips->DrawCompanyTitle(dc, 0, 0, kTitleCells * cw, 2 * ch, *company, TRUE);
-    const CRect sales(kTitleCells * cw, 0, kFiguresRight * cw, ch);
+    // The figures beside a long title move right with its end.
+    const int figures = InfoPage::TitleEnd(dc, *company);
+    InfoPage::DrawTitle(dc, *company);
+    const int taxes = figures + (kFiguresRight - InfoPage::kTitleCells) * cw;
+    const CRect sales(figures, 0, taxes, ch);
     DrawColoredText(dc, OwnerRow::Format("Past Annual Sales : %d", company->GetAnnualSales(-1)),
                     sales, sales.TopLeft(), 0, FALSE, 0, -1);
     Cell(dc, OwnerRow::Format("Past Annual Profit : %d", company->GetAnnualProfit(-1)),
-         CRect(kTitleCells * cw, ch, kFiguresRight * cw, 2 * ch), 0);
+         CRect(figures, ch, taxes, 2 * ch), 0);
     Cell(dc, OwnerRow::Format("Estimated Taxes : %d", company->CalcEstimatedTax(1)),
-         CRect(kFiguresRight * cw, 0, width, ch), 0);
+         CRect(taxes, 0, width, ch), 0);
 
     const STable table = Layout(width, m);
     const int salesRow = m.markerRow;

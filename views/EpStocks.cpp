@@ -7,11 +7,9 @@
 #include "model/ColorTable.h"
 #include "model/DrawingHelpers.h"
 #include "model/Enterprise.h"
-#include "model/PictureStrips.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/ui/SystemMetrics.h"
-#include "views/BlockHost.h"
 #include "views/InfoPage.h"
 #include "views/OwnerRow.h"
 
@@ -158,9 +156,7 @@ void CEpStocks::Draw(CDC& dc, int /*width*/, int height) const {
     CVDoc* doc = InfoPage::Document();
     if (!company || !doc) return;
     const CSize cell = InfoPage::LayoutCell();
-    IBlockHost* host = IBlockHost::Get();
-    if (CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr)
-        strips->DrawCompanyTitle(dc, 0, 0, 24 * cell.cx, 2 * cell.cy, *company, TRUE);
+    const int titleEnd = InfoPage::TitleEnd(dc, *company);
     const int headingTop = 5 * cell.cy / 2;
     const int tableTop = 7 * cell.cy / 2;
     const int right = 41 * cell.cx;
@@ -172,6 +168,10 @@ void CEpStocks::Draw(CDC& dc, int /*width*/, int height) const {
                   doc->GetStockHolding(c, -1), doc->GetStockPrice(c));
     DrawTextInRect(dc, title, CRect(right, headingTop, 81 * cell.cx, headingTop + cell.cy), 1,
                    TRUE, 0, -1);
-    DrawBar(dc, *doc, c, CRect(right, cell.cy / 4, 80 * cell.cx, 2 * cell.cy));
+    // The bar beside the title gives way to a long one from its left.
+    DrawBar(dc, *doc, c,
+            CRect(std::min(std::max(right, titleEnd), 79 * cell.cx), cell.cy / 4, 80 * cell.cx,
+                  2 * cell.cy));
     DrawTable(dc, CRect(right, tableTop, 81 * cell.cx, height), "Name", Holders(*doc, c), c);
+    InfoPage::DrawTitle(dc, *company);
 }

@@ -1,12 +1,12 @@
 #include "views/EpSubordinate.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/DrawingHelpers.h"
 #include "model/Enterprise.h"
-#include "model/PictureStrips.h"
+#include "platform/gfx/DC.h"
 #include "platform/ui/ControlMessages.h"
-#include "views/BlockHost.h"
 #include "views/InfoPage.h"
 #include "views/NameWidths.h"
 #include "views/OwnerRow.h"
@@ -79,19 +79,25 @@ void CEpSubordinate::DrawTitle(CDC& dc, int /*width*/) const {
     const CEnterprise* company = InfoPage::ShownCompany(*this);
     if (!company) return;
     const CSize cell = InfoPage::LayoutCell();
-    IBlockHost* host = IBlockHost::Get();
-    if (CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr)
-        strips->DrawCompanyTitle(dc, 0, 0, 24 * cell.cx, 2 * cell.cy, *company, TRUE);
+    const int titleEnd = InfoPage::TitleEnd(dc, *company);
     const int directors = company->GetDirectorCount();
     const struct {
         const char* label;
         int value;
     } counts[] = {{"Total:", directors}, {"Active:", ActiveCount(*company)}};
+    // Beside a long title both counts move right together, aligned.
+    int shift = 0;
+    for (const auto& count : counts)
+        shift = std::max(shift, titleEnd - (38 * cell.cx - static_cast<int>(
+                                                               dc.GetTextExtent(count.label).cx)));
     for (int row = 0; row < 2; ++row) {
-        const CRect label(25 * cell.cx, row * cell.cy, 38 * cell.cx, (row + 1) * cell.cy);
-        const CRect value(38 * cell.cx, row * cell.cy, 43 * cell.cx, (row + 1) * cell.cy);
+        const CRect label(25 * cell.cx + shift, row * cell.cy, 38 * cell.cx + shift,
+                          (row + 1) * cell.cy);
+        const CRect value(38 * cell.cx + shift, row * cell.cy, 43 * cell.cx + shift,
+                          (row + 1) * cell.cy);
         DrawTextInRect(dc, counts[row].label, label, 2, TRUE, 0, -1);
         DrawTextInRect(dc, OwnerRow::Format("%d", counts[row].value).c_str(), value, 2, TRUE, 0,
                        -1);
     }
+    InfoPage::DrawTitle(dc, *company);
 }

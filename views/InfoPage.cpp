@@ -1,7 +1,10 @@
 #include "views/InfoPage.h"
 
+#include <algorithm>
+
 #include "game/VDoc.h"
 #include "model/AppFonts.h"
+#include "model/PictureStrips.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/Palette.h"
@@ -31,6 +34,36 @@ const CEnterprise* ShownCompany(const CWnd& page) {
 
 CSize LayoutCell() {
     return OwnerRow::LayoutSize();
+}
+
+namespace {
+
+CPictureStrips* MarkStrips() {
+    IBlockHost* host = IBlockHost::Get();
+    return host ? host->GetMarkStrips() : nullptr;
+}
+
+// The title's box width: kTitleCells cells or what its names need.
+int TitleWidth(CDC& dc, const CEnterprise& company, int* needed) {
+    CPictureStrips* strips = MarkStrips();
+    *needed = strips ? strips->CompanyTitleWidth(dc, company, TRUE) : 0;
+    return std::max(kTitleCells * LayoutCell().cx, *needed);
+}
+
+}  // namespace
+
+int TitleEnd(CDC& dc, const CEnterprise& company) {
+    int needed = 0;
+    const int width = TitleWidth(dc, company, &needed);
+    return needed < width ? width : needed + LayoutCell().cx / 2;
+}
+
+void DrawTitle(CDC& dc, const CEnterprise& company) {
+    CPictureStrips* strips = MarkStrips();
+    if (!strips) return;
+    int needed = 0;
+    strips->DrawCompanyTitle(dc, 0, 0, TitleWidth(dc, company, &needed), 2 * LayoutCell().cy,
+                             company, TRUE);
 }
 
 void PrepareContext(CDC& dc, int width, int height) {

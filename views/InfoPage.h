@@ -27,6 +27,17 @@ const CEnterprise* ShownCompany(const CWnd& page);
 // are multiples of.
 CSize LayoutCell();
 
+// The company title at the top left of the titled pages: the colour mark,
+// the company's name and below it the president's, in kTitleCells cells or
+// wider when a name needs more.
+constexpr int kTitleCells = 24;
+// The x from which a text beside the company's title may start:
+// kTitleCells cells, or half a cell after a title that needs more.
+int TitleEnd(CDC& dc, const CEnterprise& company);
+// Draws the company's title, wide enough for its names. Drawn after the
+// texts beside it, whose filled backgrounds would cover a long title's end.
+void DrawTitle(CDC& dc, const CEnterprise& company);
+
 // Draws into a width x height bitmap filled with the button face, with the
 // application's palette and message font selected, the button face as
 // background colour and a transparent text background, then copies it onto

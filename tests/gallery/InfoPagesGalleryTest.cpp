@@ -2,7 +2,8 @@
 // files (seed 1): the status page of a computer-run company with its
 // president's face and loyalty gauge and of a company a person plays, the
 // achievement page wide and narrow, and the loyalty gauge in its three
-// colour schemes.
+// colour schemes, and the four titled pages of a company whose name and
+// president's name take all the letters the set-up allows.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "model/Enterprise.h"
 #include "views/EpBaseInfo.h"
 #include "views/EpBenefit.h"
+#include "views/EpStocks.h"
+#include "views/EpSubordinate.h"
 #include "views/GraphBarWnd.h"
 #include "views/InfoPagesFixture.h"
 
@@ -69,6 +72,30 @@ TEST_F(InfoPagesGalleryTest, AchievementPages) {
         CreatePage(page, shot.width, PageSize().cy + 4 * cell.cy);
         Show(kComputer);
         page.Refresh();
+        Save(frame, shot.name);
+        frame.DestroyWindow();
+    }
+}
+
+TEST_F(InfoPagesGalleryTest, TitledPagesOfTheLongestNames) {
+    // 24 letters each, the most the set-up takes, of wide letters.
+    Company(kHuman).SetName("Wexworth Mammoth Holding");
+    Company(kHuman).SetPresidentName("Marguerite Okonkwo-Hawes");
+    CEpBaseInfo status;
+    CEpSubordinate director;
+    CEpBenefit achievement;
+    CEpStocks stock;
+    struct Shot {
+        CInfoBasePageWnd* page;
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{&status, "info-long-title-status.png"},
+                             Shot{&director, "info-long-title-director.png"},
+                             Shot{&achievement, "info-long-title-achievement.png"},
+                             Shot{&stock, "info-long-title-stock.png"}}) {
+        CreatePage(*shot.page, PageSize().cx, 6 * cell.cy);
+        Show(kHuman);
+        shot.page->Refresh();
         Save(frame, shot.name);
         frame.DestroyWindow();
     }

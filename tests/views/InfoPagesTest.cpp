@@ -1,9 +1,11 @@
-// The status page with its loyalty gauge, the gauge on its own, and the
-// achievement page with its month table.
+// The status page with its loyalty gauge, the gauge on its own, the
+// achievement page with its month table, and the company title that the
+// status, director, achievement and stock pages share.
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "views/BlockFixture.h"
 #include "views/EpBaseInfo.h"
 #include "views/EpBenefit.h"
+#include "views/EpStocks.h"
+#include "views/EpSubordinate.h"
 #include "views/GraphBarWnd.h"
 #include "views/InfoPagesFixture.h"
 
@@ -358,6 +362,62 @@ TEST_F(AchievementPageTest, ProfitsAreCentredInTheirColumnWithTheirSign) {
         const CRect ink = profitInk(month);
         const int columnCentre = table.ColumnLeft(month, m) + m.monthWidth / 2;
         EXPECT_NEAR((ink.left + ink.right) / 2, columnCentre, 2) << month;
+    }
+}
+
+// ---------------------------------------------------------------- titles
+
+// The director page with its title strip open to the test.
+class CTitledStaffPage : public CEpSubordinate {
+public:
+    using CEpSubordinate::DrawTitle;
+};
+
+TEST_F(InfoPagesTest, ALongTitleShowsWholeOnEveryTitledPageWithTheTextsBesideItMovedAway) {
+    // As many letters as the set-up takes, wide ones.
+    Company(kHuman).SetName("Wexworth Mammoth Holding");
+    Company(kHuman).SetPresidentName("Marguerite Okonkwo-Hawes");
+    const int width = 100 * cell.cx;
+    const int height = 12 * cell.cy;
+    const CRect lines(0, 0, width, 2 * cell.cy);
+    CBlockCanvas alone(width, height);
+    InfoPage::PrepareContext(alone.DC(), width, height);
+    InfoPage::DrawTitle(alone.DC(), Company(kHuman));
+    const CRect title = InkBox(alone, lines);
+    ASSERT_GT(title.right, InfoPage::kTitleCells * cell.cx);
+
+    CEpBaseInfo status;
+    CTitledStaffPage staff;
+    CEpBenefit achievement;
+    CEpStocks stock;
+    struct Case {
+        const char* page;
+        CWnd* window;
+        std::function<void(CDC&)> draw;
+    };
+    const Case cases[] = {
+        {"status", &status, [&](CDC& dc) { status.Draw(dc); }},
+        {"director", &staff, [&](CDC& dc) { staff.DrawTitle(dc, width); }},
+        {"achievement", &achievement, [&](CDC& dc) { achievement.Draw(dc, width); }},
+        {"stock", &stock, [&](CDC& dc) { stock.Draw(dc, width, height); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        CreatePage(*c.window, width, height);
+        Show(kHuman);
+        CBlockCanvas canvas(width, height);
+        InfoPage::PrepareContext(canvas.DC(), width, height);
+        c.draw(canvas.DC());
+        // Nothing beside the title covers a pixel of it.
+        int covered = 0;
+        for (int y = title.top; y < title.bottom; ++y)
+            for (int x = 0; x < title.right; ++x) covered += canvas.At(x, y) != alone.At(x, y);
+        EXPECT_EQ(covered, 0);
+        // What stands beside it keeps a gap and is still there.
+        const int gapEnd = title.right + cell.cx / 2 - 1;
+        EXPECT_TRUE(InkBox(canvas, CRect(title.right, 0, gapEnd, lines.bottom)).IsRectEmpty());
+        EXPECT_FALSE(InkBox(canvas, CRect(gapEnd, 0, width, lines.bottom)).IsRectEmpty());
+        frame.DestroyWindow();
     }
 }
 
