@@ -14,8 +14,14 @@ namespace {
 
 constexpr int kNameGap = 7;
 constexpr int kMarkGap = 3;
+// The pressed offset, then the raised edge's two pixels and some air.
+constexpr int kNameEnd = 1 + 2 + 4;
 
 }  // namespace
+
+int CInfoBtn::WidthForName(int nameWidth) {
+    return OwnerRow::MarkCell().cx + kNameGap + nameWidth + kNameEnd;
+}
 
 void CInfoBtn::DrawItem(LPDRAWITEMSTRUCT dis) {
     if (!dis || !dis->hDC) return;

@@ -13,6 +13,10 @@ class CInfoBtn : public CButton {
 public:
     explicit CInfoBtn(CSelectInfoWnd& selector) : m_selector(selector) {}
 
+    // The button width that shows a company name nameWidth pixels wide
+    // whole beside its mark, also while the button stands pressed.
+    static int WidthForName(int nameWidth);
+
     // The selector entry the button shows; -1 while it shows nothing.
     int GetIndex() const { return m_index; }
     void SetIndex(int index) { m_index = index; }

@@ -4,11 +4,14 @@
 
 #include "game/VDoc.h"
 #include "model/AppFonts.h"
+#include "platform/gfx/DC.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Styles.h"
 #include "views/BlockHost.h"
 #include "views/InfoBtn.h"
 #include "views/InfoWnd.h"
+#include "views/NameWidths.h"
 #include "views/OwnerRow.h"
 
 namespace {
@@ -74,9 +77,27 @@ bool CInfoDrawFrameWnd::CreatePages() {
     return true;
 }
 
+int CInfoDrawFrameWnd::SelectorWidth() {
+    const int least = kSelectorCells * OwnerRow::LayoutSize().cx;
+    IBlockHost* host = IBlockHost::Get();
+    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
+    CDC dc;
+    if (!fonts || !dc.CreateCompatibleDC(nullptr)) return least;
+    // The buttons draw their names in the message font.
+    CFont* old = dc.SelectObject(fonts->GetMessageFont());
+    const int name = NameWidths::WidestCompanyName(OwnerRow::Document(), dc);
+    dc.SelectObject(old);
+    const int frame = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL);
+    return std::max(least, CInfoBtn::WidthForName(name) + frame);
+}
+
 void CInfoDrawFrameWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
-    const int left = kSelectorCells * OwnerRow::LayoutSize().cx;
+    LayoutChildren(cx, cy);
+}
+
+void CInfoDrawFrameWnd::LayoutChildren(int cx, int cy) {
+    const int left = SelectorWidth();
     const int width = std::max(cx - left, 0);
     if (m_selector.IsWindow()) m_selector.SetWindowPos(nullptr, 0, 0, left, cy, SWP_NOZORDER);
     int tabHeight = 0;
@@ -142,6 +163,13 @@ void CInfoDrawFrameWnd::RefreshPages() {
 }
 
 void CInfoDrawFrameWnd::SelectCompany(int index) {
+    // A game just opened brings its own company names: the selector takes
+    // the width they need.
+    if (IsWindow()) {
+        CRect client;
+        GetClientRect(&client);
+        LayoutChildren(client.Width(), client.Height());
+    }
     CVDoc* doc = OwnerRow::Document();
     if (index == -1 && doc) {
         index = doc->GetOwnCompanyIndex();

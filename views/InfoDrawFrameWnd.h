@@ -42,6 +42,9 @@ public:
     // Selects and shows a company from the top of the selector (-1: the
     // company played here, else the one whose turn it is).
     void SelectCompany(int index);
+    // The selector's width: kSelectorCells cells, or what the game's
+    // widest company name needs on its button beside a scroll bar.
+    static int SelectorWidth();
     // The mouse wheel at a screen point (delta 120 a notch).
     void ForwardMouseWheel(int delta, int x, int y);
     // The title bar above shows the selected company.
@@ -66,6 +69,7 @@ protected:
 private:
     bool CreateTabs();
     bool CreatePages();
+    void LayoutChildren(int cx, int cy);
 
     int m_company = -1;
     int m_shown = -1;

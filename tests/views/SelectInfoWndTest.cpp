@@ -5,9 +5,11 @@
 #include <string>
 
 #include "InfoWindowFixture.h"
+#include "platform/gfx/DC.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
 #include "views/InfoBtn.h"
+#include "views/OwnerRow.h"
 
 namespace {
 
@@ -208,6 +210,43 @@ TEST_F(SelectorTest, SelectingTheOwnCompanyFallsBackToTheTurnCompany) {
     pages.SelectCompany(-1);
     EXPECT_EQ(pages.GetShownCompany(), 3);
     EXPECT_EQ(Selector().GetSelected(), 4);
+}
+
+// Company names of our data and of the set-up, which takes 24 letters, can
+// be wider than the selector's 28 cells: the selector widens to the widest
+// name of the game opened, and the pages move right with it.
+TEST_F(SelectorTest, TheSelectorWidensToTheWidestCompanyNameOfTheGame) {
+    NewGame(3);
+    MakePages(4);
+    const int cells = CInfoDrawFrameWnd::kSelectorCells * OwnerRow::LayoutSize().cx;
+    auto selectorWidth = [&] {
+        CRect selector;
+        Selector().GetWindowRect(&selector);
+        return selector.Width();
+    };
+    auto pagesLeft = [&] {
+        CRect page;
+        pages.GetStatusPage().GetWindowRect(&page);
+        pages.ScreenToClient(&page);
+        return page.left;
+    };
+    ASSERT_EQ(selectorWidth(), cells);
+    const std::string longest = "Wexworth Mammoth Holding";
+    doc.GetEnterprise(1)->SetName(longest);
+    pages.SelectCompany(1);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CFont* old = dc.SelectObject(host.fonts.GetMessageFont());
+    const int name = dc.GetTextExtent(longest).cx;
+    dc.SelectObject(old);
+    const int button = CInfoBtn::WidthForName(name);
+    ASSERT_GT(button, cells);
+    EXPECT_GE(Selector().GetButton(1)->GetIndex(), 0);
+    CRect shown;
+    Selector().GetButton(1)->GetWindowRect(&shown);
+    // Room for the name beside a scroll bar, whether or not one shows.
+    EXPECT_GE(shown.Width() - (BarShown() ? 0 : GetSystemMetrics(SM_CXVSCROLL)), button);
+    EXPECT_EQ(pagesLeft(), selectorWidth());
 }
 
 // However tall the window, no more rows show than there are buttons, and
