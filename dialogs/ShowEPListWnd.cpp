@@ -8,6 +8,7 @@
 #include "model/PaletteScope.h"
 #include "model/PictureStrips.h"
 #include "platform/core/TextFormat.h"
+#include "platform/gfx/DC.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
@@ -24,6 +25,35 @@ void ColumnText(CDC& dc, const std::string& text, int x, int y, const CRect& cli
 }
 
 }  // namespace
+
+CShowEPListWnd::SColumns CShowEPListWnd::Columns() {
+    const int cw = OwnerRow::LayoutSize().cx;
+    int widestName = 0;
+    int widestPresident = 0;
+    IBlockHost* host = IBlockHost::Get();
+    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
+    CVDoc* doc = OwnerRow::Document();
+    CDC dc;
+    if (fonts && doc && dc.CreateCompatibleDC(nullptr)) {
+        CFont* old = dc.SelectObject(fonts->GetMessageFont());
+        for (int c = 0; c < doc->CompanyCount(); ++c) {
+            const CEnterprise* company = doc->GetEnterprise(c);
+            if (!company) continue;
+            widestName = std::max<int>(widestName, dc.GetTextExtent(company->GetName()).cx);
+            widestPresident =
+                std::max<int>(widestPresident, dc.GetTextExtent(company->GetPresidentName()).cx);
+        }
+        dc.SelectObject(old);
+    }
+    // A name starts a pixel into its column and keeps a width's gap.
+    const int nameWidth = std::max(25 * cw, widestName + 1 + cw);
+    const int presidentWidth = std::max(25 * cw, widestPresident + 1 + cw);
+    SColumns columns;
+    columns.name = 7 * cw;
+    columns.president = columns.name + nameWidth;
+    columns.end = columns.president + presidentWidth;
+    return columns;
+}
 
 int CShowEPListWnd::RowHeight() {
     IBlockHost* host = IBlockHost::Get();
@@ -85,11 +115,12 @@ void CShowEPListWnd::OnPaint() {
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     const int rows = GetPaintedRowCount();
     const int lh = RowHeight();
-    for (int i = 0; i < rows; ++i) DrawRow(dc, m_firstRow + i, lh * i);
+    const SColumns columns = Columns();
+    for (int i = 0; i < rows; ++i) DrawRow(dc, m_firstRow + i, lh * i, columns);
     if (old) dc.SelectObject(old);
 }
 
-void CShowEPListWnd::DrawRow(CDC& dc, int row, int y) const {
+void CShowEPListWnd::DrawRow(CDC& dc, int row, int y, const SColumns& columns) const {
     CVDoc* doc = OwnerRow::Document();
     const CEnterprise* company = doc ? doc->GetEnterprise(row) : nullptr;
     if (!company) return;
@@ -99,8 +130,8 @@ void CShowEPListWnd::DrawRow(CDC& dc, int row, int y) const {
     if (CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr)
         strips->DrawColorMark(dc, 3 * cw, y, company->GetColor(), FALSE);
     ColumnText(dc, FormatText("%2d", row + 1), 1, y + 1, CRect(0, y, 3 * cw, y + lh));
-    ColumnText(dc, FormatText("%-s", company->GetName().c_str()), 7 * cw + 1, y + 1,
-               CRect(7 * cw, y, 32 * cw, y + lh));
-    ColumnText(dc, FormatText("%-s", company->GetPresidentName().c_str()), 32 * cw + 1, y + 1,
-               CRect(32 * cw, y, 57 * cw, y + lh));
+    ColumnText(dc, FormatText("%-s", company->GetName().c_str()), columns.name + 1, y + 1,
+               CRect(columns.name, y, columns.president, y + lh));
+    ColumnText(dc, FormatText("%-s", company->GetPresidentName().c_str()), columns.president + 1,
+               y + 1, CRect(columns.president, y, columns.end, y + lh));
 }

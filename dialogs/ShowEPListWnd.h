@@ -7,6 +7,17 @@
 
 class CShowEPListWnd : public CWnd {
 public:
+    // Where the columns start, in pixels from the list's left: the number
+    // and mark, the company name, the president's name, and the end of
+    // the last column. The names take 25 layout widths each, more when a
+    // name of the game's companies needs it.
+    struct SColumns {
+        int name;
+        int president;
+        int end;
+    };
+    static SColumns Columns();
+
     int GetFirstRow() const { return m_firstRow; }
     int GetPageRows() const { return m_pageRows; }
     // The rows painted for the first shown row: never past the last
@@ -22,7 +33,7 @@ protected:
 
 private:
     static int CompanyCount();
-    void DrawRow(CDC& dc, int row, int y) const;
+    void DrawRow(CDC& dc, int row, int y, const SColumns& columns) const;
 
     int m_firstRow = 0;
     int m_pageRows = 1;

@@ -58,18 +58,34 @@ int CShowEPWnd::FooterWidth() {
     return c.cx + widest + 14 * c.cx + 2 * GetSystemMetrics(SM_CXFRAME);
 }
 
+int CShowEPWnd::ColumnsWidth() {
+    // The list's columns beside its scroll bar, in its sunken edge, and the
+    // window's frame.
+    return CShowEPListWnd::Columns().end + OwnerRow::LayoutSize().cx +
+           GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) +
+           2 * GetSystemMetrics(SM_CXFRAME);
+}
+
 CRect CShowEPWnd::PlaceOver(const CRect& ownerWindow, int companies) {
     const CSize c = OwnerRow::LayoutSize();
-    // Our message font is wider than the 66 characters allowed for.
-    const int width = std::max(66 * c.cx, FooterWidth());
-    const int height = std::max(0, companies) * CShowEPListWnd::RowHeight() + 5 * c.cy +
-                       GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
-    const int left = std::max(0, ownerWindow.CenterPoint().x - width / 2);
-    const int top = std::max(0, ownerWindow.CenterPoint().y - height / 2);
-    CRect rect(left, top, left + width, top + height);
-    rect.right = std::min<int>(rect.right, GetSystemMetrics(SM_CXSCREEN));
-    rect.bottom = std::min<int>(rect.bottom, GetSystemMetrics(SM_CYSCREEN));
-    return rect;
+    const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    // Our message font and names are wider than the 66 characters allowed
+    // for.
+    const int width =
+        std::min<int>(std::max({66 * c.cx, FooterWidth(), ColumnsWidth()}), screen.cx);
+    const int height =
+        std::min<int>(std::max(0, companies) * CShowEPListWnd::RowHeight() + 5 * c.cy +
+                          GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME),
+                      screen.cy);
+    // Centred on the part of the owner on the screen: a frame whose
+    // maximising is still on its way may report a rectangle larger than
+    // the screen. Kept whole on the screen by moving it, not by cutting it.
+    CRect owner;
+    if (!owner.IntersectRect(ownerWindow, CRect(0, 0, screen.cx, screen.cy)))
+        owner = CRect(0, 0, screen.cx, screen.cy);
+    const int left = std::clamp<int>(owner.CenterPoint().x - width / 2, 0, screen.cx - width);
+    const int top = std::clamp<int>(owner.CenterPoint().y - height / 2, 0, screen.cy - height);
+    return CRect(left, top, left + width, top + height);
 }
 
 BOOL CShowEPWnd::Open(CWnd* owner, int companies) {
@@ -135,11 +151,14 @@ void CShowEPWnd::OnPaint() {
 
 void CShowEPWnd::DrawHeader(CDC& dc, const CRect& client) const {
     const CSize c = OwnerRow::LayoutSize();
+    // The headings stand over the list's columns, which widen for long
+    // names.
+    const CShowEPListWnd::SColumns columns = CShowEPListWnd::Columns();
     EngravedText(dc, c.cx, c.cy / 2, "Color", nullptr);
-    EngravedText(dc, 7 * c.cx, c.cy / 2, "Company name", nullptr);
-    EngravedText(dc, 32 * c.cx, c.cy / 2, "President name", nullptr);
+    EngravedText(dc, columns.name, c.cy / 2, "Company name", nullptr);
+    EngravedText(dc, columns.president, c.cy / 2, "President name", nullptr);
     const int band = std::min<int>(kBandRows * c.cy, client.Height());
-    for (int x : {7 * c.cx, 32 * c.cx}) {
+    for (int x : {columns.name, columns.president}) {
         dc.FillSolidRect(x - 1, 0, 1, band, GetSysColor(COLOR_3DDKSHADOW));
         dc.FillSolidRect(x, 0, 1, band, GetSysColor(COLOR_3DHIGHLIGHT));
     }

@@ -33,6 +33,8 @@ public:
     // The window width that the footer's longer message needs beside the
     // OK button, frame included.
     static int FooterWidth();
+    // The window width that the list's columns need, frame included.
+    static int ColumnsWidth();
     // Creates the window over its owner.
     BOOL Open(CWnd* owner, int companies);
 

@@ -7,6 +7,7 @@
 
 #include "dialogs/DialogBench.h"
 #include "dialogs/ShowEPWnd.h"
+#include "platform/gfx/DC.h"
 #include "platform/ui/MessageLoop.h"
 
 namespace {
@@ -58,6 +59,63 @@ TEST_F(CompanyListTest, EveryCompanyFitsAWindowOfItsOwnHeight) {
     EXPECT_TRUE(rows.IsWindowVisible());
     EXPECT_EQ(rows.GetPaintedRowCount(), count);
     EXPECT_EQ(rows.GetFirstRow(), 0);
+}
+
+TEST_F(CompanyListTest, LongNamesWidenTheirColumnsAndTheWindow) {
+    const CShowEPListWnd::SColumns least = CShowEPListWnd::Columns();
+    EXPECT_EQ(least.name, 7 * c.cx);
+    EXPECT_GE(least.president, 32 * c.cx);
+    // As many letters as the set-up takes, wide ones.
+    doc.GetEnterprise(0)->SetName("Wexworth Mammoth Holding");
+    doc.GetEnterprise(1)->SetPresidentName("Marguerite Okonkwo-Hawes");
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CFont* old = dc.SelectObject(blocks.fonts.GetMessageFont());
+    const int name = dc.GetTextExtent(doc.GetEnterprise(0)->GetName()).cx;
+    const int president = dc.GetTextExtent(doc.GetEnterprise(1)->GetPresidentName()).cx;
+    dc.SelectObject(old);
+    ASSERT_GT(name, 25 * c.cx);
+    const CShowEPListWnd::SColumns wide = CShowEPListWnd::Columns();
+    // A name starts a pixel into its column and keeps a gap to the next.
+    EXPECT_GT(wide.president - wide.name, name + 1);
+    EXPECT_GT(wide.end - wide.president, president + 1);
+    Open();
+    CRect rows;
+    list.GetList().GetClientRect(&rows);
+    EXPECT_GE(rows.Width(), wide.end);
+}
+
+// The window stays whole on the screen, centred on the part of its owner
+// there; an owner still sized for a larger screen is one of them.
+TEST_F(CompanyListTest, TheWindowStaysWholeOnTheScreen) {
+    const CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const struct {
+        const char* name;
+        CRect owner;
+        int companies;
+    } cases[] = {
+        {"owner on the screen", screen, count},
+        {"owner larger than the screen", CRect(0, 0, 2 * screen.right, 2 * screen.bottom), count},
+        {"owner at the right edge", CRect(screen.right - 40, 0, screen.right + 400, 300), count},
+        {"owner off the screen", CRect(-900, -900, -100, -100), count},
+        {"more rows than the screen holds", screen, 500},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        const CRect placed = CShowEPWnd::PlaceOver(t.owner, t.companies);
+        EXPECT_GE(placed.left, 0);
+        EXPECT_GE(placed.top, 0);
+        EXPECT_LE(placed.right, screen.right);
+        EXPECT_LE(placed.bottom, screen.bottom);
+        EXPECT_GE(placed.Width(), std::min<int>(66 * c.cx, screen.Width()));
+        CRect shown;
+        shown.IntersectRect(t.owner, screen);
+        if (t.companies == count && !shown.IsRectEmpty()) {
+            // Centred unless the screen's edge moved it.
+            const bool moved = placed.left == 0 || placed.right == screen.right;
+            if (!moved) EXPECT_NEAR(placed.CenterPoint().x, shown.CenterPoint().x, 1);
+        }
+    }
 }
 
 TEST_F(CompanyListTest, ScrollsByRowsAndNeverPaintsPastTheLastCompany) {

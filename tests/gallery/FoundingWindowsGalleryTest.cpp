@@ -55,6 +55,16 @@ TEST_F(FoundingWindowsGalleryTest, CompanyList) {
     EXPECT_TRUE(list.SaveToPng(Png("company_list.png")));
 }
 
+TEST_F(FoundingWindowsGalleryTest, CompanyListOfTheLongestNames) {
+    // As many letters as the set-up takes, wide ones.
+    doc.GetEnterprise(0)->SetName("Wexworth Mammoth Holding");
+    doc.GetEnterprise(0)->SetPresidentName("Marguerite Okonkwo-Hawes");
+    CShowEPWnd list([] {});
+    ASSERT_TRUE(list.Open(nullptr, doc.CompanyCount()));
+    for (int i = 0; i < 2 * u.cy; ++i) list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
+    EXPECT_TRUE(list.SaveToPng(Png("company_list_long_names.png")));
+}
+
 // Both texts typed in the captioned pop-up as the frame places it: 80
 // average characters by 15 lines of the first font. Every line fits the
 // width, in its own font.
