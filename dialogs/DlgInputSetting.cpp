@@ -313,6 +313,7 @@ void CDlgInputSetting::OnOK() {
         return;
     }
     ShowPage();
+    FocusPage();
 }
 
 void CDlgInputSetting::OnBack() {
@@ -323,6 +324,16 @@ void CDlgInputSetting::OnBack() {
     --m_page;
     if (m_page < 0) m_page = kGamePage;
     ShowPage();
+    FocusPage();
+}
+
+// A player page gives the keyboard to its first name, so that the name can
+// be typed at once; the game page to "Next >", since "< Back", which had
+// it, hides with the player pages.
+void CDlgInputSetting::FocusPage() {
+    int id = IDOK;
+    if (m_page != kGamePage) id = m_network && m_observer ? kPlayerName : kCompanyName;
+    GotoDlgCtrl(GetDlgItem(id));
 }
 
 void CDlgInputSetting::OnHelp() {

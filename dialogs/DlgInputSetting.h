@@ -83,6 +83,7 @@ private:
     int ReadMode();
     void UpdateMode();
     void FillPlayerPage(int page);
+    void FocusPage();
     bool ReadGamePage();
     bool ReadPlayerPage();
     void OnBack();

@@ -390,6 +390,38 @@ TEST_F(SettingDialogTest, TabVisitsTheControlsInTemplateOrder) {
                                          IDCANCEL, kHelp}));
 }
 
+// A name can be typed as soon as its page shows; back on the game page the
+// keyboard is on "Next >", not on the hidden "< Back".
+TEST_F(SettingDialogTest, EachPageGivesTheKeyboardToItsFirstField) {
+    std::vector<int> focused;
+    auto focus = [&] {
+        CWnd* wnd = CWnd::GetFocus();
+        focused.push_back(wnd ? static_cast<int>(wnd->GetDlgCtrlID()) : 0);
+    };
+    Run([&](CDlgInputSetting& d) {
+        Game(d, 0, "2");
+        Next(d);
+        focus();
+        FillPage(d, 0);
+        Next(d);
+        focus();
+        Back(d);
+        focus();
+        Back(d);
+        focus();
+    });
+    EXPECT_EQ(focused, (std::vector<int>{kCompanyName, kCompanyName, kCompanyName, IDOK}));
+    Run([&](CDlgInputSetting& d) {
+        SetMode(d, 1);
+        d.CheckDlgButton(kObserverCheck, BST_CHECKED);
+        Command(d, kObserverCheck);
+        d.SetDlgItemText(kObservers, "1");
+        Next(d);
+        focus();
+    });
+    EXPECT_EQ(focused.back(), kPlayerName) << "an observer gives only a name";
+}
+
 TEST_F(SettingDialogTest, EnterGoesOnAndEscapeCancels) {
     Run([&](CDlgInputSetting& d) {
         Game(d, 0, "0");
