@@ -397,8 +397,9 @@ TEST_F(MercavoProgramTest, ATerminationSignalEndsTheGameAtOnce) {
 }
 
 // A close before the founding phase (the start finds no map data file and
-// closes the program) writes the options but not the bars, and the
-// placement, but no pane ratios.
+// closes the program) writes the options but not the bars, no pane ratios,
+// and no placement: the window never showed, and the next start opens
+// maximised.
 TEST_F(MercavoProgramTest, ACloseRequestWritesTheOptions) {
     fs::remove(home / "ORIGINAL.MQM");
     CProgramRun program;
@@ -423,9 +424,7 @@ TEST_F(MercavoProgramTest, ACloseRequestWritesTheOptions) {
         EXPECT_EQ(profile.GetProfileString("OptionData", key, "absent"), "absent") << key;
     }
     EXPECT_EQ(profile.GetProfileString("OptionData", "MapDrawRate", ""), "1.000000");
-    const std::string placement = profile.GetProfileString("Window Layout", "MainWindow", "");
-    EXPECT_EQ(std::count(placement.begin(), placement.end(), ','), 9) << placement;
-    for (const char* key : {"InfomationWindow", "MapSelectWindow"}) {
+    for (const char* key : {"MainWindow", "InfomationWindow", "MapSelectWindow"}) {
         EXPECT_EQ(profile.GetProfileString("Window Layout", key, "absent"), "absent") << key;
     }
 }
