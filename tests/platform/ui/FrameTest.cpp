@@ -105,6 +105,16 @@ protected:
         frame.DestroyWindow();
         UiTest::TearDown();
     }
+    // Runs the clock, gives tips a short delay and moves the mouse onto
+    // the command's button; returns the button's rectangle.
+    CRect PointAtButton(UINT command) {
+        CClock::SetTimeScale(1);
+        toolbar.GetToolTips()->SetDelayTime(10);
+        CRect r;
+        toolbar.GetItemRect(toolbar.CommandToIndex(command), &r);
+        toolbar.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 3, r.top + 3));
+        return r;
+    }
     CTestFrame frame;
     CRecorderWnd view;
     CToolBar toolbar;
@@ -254,11 +264,7 @@ TEST_F(FrameTest, ToolBarButtonsFollowTheRulesAndTheWholeBar) {
 }
 
 TEST_F(FrameTest, ToolTipsAndFlyByTextOfAButton) {
-    CClock::SetTimeScale(1);
-    toolbar.GetToolTips()->SetDelayTime(10);
-    CRect r;
-    toolbar.GetItemRect(toolbar.CommandToIndex(kAcquire), &r);
-    toolbar.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 3, r.top + 3));
+    PointAtButton(kAcquire);
     PumpPendingMessages();
     EXPECT_EQ(status.GetPaneText(0), "Buy land");
     CMessageLoop::WaitDispatching(2000,
@@ -273,11 +279,7 @@ TEST_F(FrameTest, ToolTipsAndFlyByTextOfAButton) {
 // The mouse may leave the bar straight from a button, with no move over its
 // empty part: the tip and the prompt go all the same.
 TEST_F(FrameTest, TheTipAndPromptGoWhenTheMouseLeavesTheBar) {
-    CClock::SetTimeScale(1);
-    toolbar.GetToolTips()->SetDelayTime(10);
-    CRect r;
-    toolbar.GetItemRect(toolbar.CommandToIndex(kAcquire), &r);
-    toolbar.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 3, r.top + 3));
+    const CRect r = PointAtButton(kAcquire);
     CMessageLoop::WaitDispatching(2000,
                                   [&] { return !toolbar.GetToolTips()->GetShownText().empty(); });
     ASSERT_EQ(toolbar.GetToolTips()->GetShownText(), "Acquire Land");

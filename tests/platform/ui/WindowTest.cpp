@@ -21,6 +21,13 @@ protected:
             {"TestFaceWindow", CS_DBLCLKS, CCursor::LoadStandard(IDC_ARROW), COLOR_BTNFACE + 1});
         CWndClassRegistry::Register({"TestPlainWindow", 0, CCursor::LoadStandard(IDC_ARROW), 0});
     }
+    // A 100 x 100 pop-up with a 50 x 50 child in its corner, both shown.
+    static void MakeParentAndChild(CRecorderWnd& parent, CRecorderWnd& child) {
+        ASSERT_TRUE(parent.CreatePopup(CRect(0, 0, 100, 100)));
+        ASSERT_TRUE(child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50),
+                                   &parent, 1));
+        PumpPendingMessages();
+    }
 };
 
 QWidget* WidgetOf(CWnd& w) {
@@ -308,10 +315,8 @@ TEST_F(WindowTest, MouseMovesAreMergedAndCaptureRedirects) {
 
 TEST_F(WindowTest, TheMouseLeavingAWindowIsQueuedForIt) {
     CRecorderWnd parent, child;
-    ASSERT_TRUE(parent.CreatePopup(CRect(0, 0, 100, 100)));
-    ASSERT_TRUE(
-        child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &parent, 1));
-    PumpPendingMessages();
+    MakeParentAndChild(parent, child);
+    if (HasFatalFailure()) return;
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(WidgetOf(child), &leave);
     EXPECT_EQ(child.Count(WM_MOUSELEAVE), 0) << "nothing runs inside Qt's delivery";
@@ -322,10 +327,8 @@ TEST_F(WindowTest, TheMouseLeavingAWindowIsQueuedForIt) {
 
 TEST_F(WindowTest, WheelGoesUpToTheParentWithASignedDelta) {
     CRecorderWnd parent, child;
-    ASSERT_TRUE(parent.CreatePopup(CRect(0, 0, 100, 100)));
-    ASSERT_TRUE(
-        child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &parent, 1));
-    PumpPendingMessages();
+    MakeParentAndChild(parent, child);
+    if (HasFatalFailure()) return;
     QWidget* widget = WidgetOf(child);
     QWheelEvent event(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
