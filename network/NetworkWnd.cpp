@@ -39,10 +39,7 @@ CNetworkWnd::SLayout CNetworkWnd::ComputeLayout(int width, int height, double ra
     const int e = u.cy + 6;
     l.split = static_cast<int>(height * ratio);
     const int r = std::min(caption, l.split);
-    const int strip = std::clamp(startButtons, 0, 2) * b;
-    const int headerRight = std::max(0, width - b - strip);
-    l.header = CRect(0, 0, headerRight, r);
-    l.start = CRect(headerRight, 0, std::min(headerRight + strip, std::max(0, width - b)), r);
+    l.header = CRect(0, 0, std::max(0, width - b), r);
     l.selectAll = CRect(width - b, 0, width, r);
     l.list = CRect(0, r, width, std::max(r, l.split));
     const int y0 = l.split + thickness;
@@ -50,7 +47,13 @@ CNetworkWnd::SLayout CNetworkWnd::ComputeLayout(int width, int height, double ra
     l.lamp = CRect(0, y0, lampRight, y0 + e);
     l.edit = CRect(lampRight, y0, std::max(lampRight, width - b), y0 + e);
     l.send = CRect(width - b, y0, width, y0 + e);
-    l.messages = CRect(0, y0 + e, width, std::max(y0 + e, height));
+    // The start strip stands at the foot, below the message pane; it never
+    // reaches up over the chat line when the bar is dragged low.
+    const int top = y0 + e;
+    const int strip = std::clamp(startButtons, 0, 2) * b;
+    const int stripTop = strip > 0 ? std::max(top, height - caption) : std::max(top, height);
+    l.start = CRect(std::max(0, width - strip), stripTop, width, std::max(stripTop, height));
+    l.messages = CRect(0, top, width, stripTop);
     return l;
 }
 

@@ -36,9 +36,9 @@ public:
         int split = 0;
     };
     // u: the layout unit; caption: the system caption height; thickness:
-    // the bar's; startButtons: how many buttons the start strip shows (in
-    // the header row, left of "Select All", a button's width each; 0 when
-    // the strip is hidden).
+    // the bar's; startButtons: how many buttons the start strip shows (a
+    // button's width each, one caption high in the bottom right corner,
+    // the message pane ending above it; 0 when the strip is hidden).
     static SLayout ComputeLayout(int width, int height, double ratio, CSize u, int caption,
                                  int thickness, int startButtons);
 

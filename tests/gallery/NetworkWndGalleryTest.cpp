@@ -1,6 +1,7 @@
 // The network window of a host before the start: four participants (one
 // selected, one still busy, one absent and greyed with the delete mark),
-// the start buttons, chat lines in the speakers' colours and the lamp.
+// the whole header over them, the start buttons at the foot, chat lines in
+// the speakers' colours and the lamp.
 
 #include <gtest/gtest.h>
 

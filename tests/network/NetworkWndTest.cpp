@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "network/NetworkWndFixture.h"
 #include "platform/ui/Messages.h"
 
@@ -19,19 +21,6 @@ TEST(NetworkWndLayout, ChildrenShareTheClientArea) {
     EXPECT_EQ(l.edit, CRect(24, 204, 600 - b, 204 + e));
     EXPECT_EQ(l.send, CRect(600 - b, 204, 600, 204 + e));
     EXPECT_EQ(l.messages, CRect(0, 204 + e, 600, 400));
-    // The start strip takes a button's width for each of its buttons, left
-    // of "Select All": "Cancel" alone (a client), "Start" and "Cancel" (the
-    // host).
-    for (int buttons : {1, 2}) {
-        const CNetworkWnd::SLayout s = CNetworkWnd::ComputeLayout(600, 400, 0.5, u, 20, 4, buttons);
-        EXPECT_EQ(s.start, CRect(600 - (buttons + 1) * b, 0, 600 - b, 20)) << buttons;
-        EXPECT_EQ(s.header.right, 600 - (buttons + 1) * b) << buttons;
-    }
-    // Too narrow a window for the strip: it keeps within the window, left of
-    // "Select All".
-    const CNetworkWnd::SLayout tight = CNetworkWnd::ComputeLayout(2 * b, 400, 0.5, u, 20, 4, 2);
-    EXPECT_EQ(tight.start, CRect(0, 0, b, 20));
-    EXPECT_EQ(tight.header.Width(), 0);
     // A list squeezed below the caption height takes the header row's.
     const CNetworkWnd::SLayout low = CNetworkWnd::ComputeLayout(600, 400, 0.03, u, 20, 4, 0);
     EXPECT_EQ(low.header.Height(), 12);
@@ -39,6 +28,51 @@ TEST(NetworkWndLayout, ChildrenShareTheClientArea) {
     // A narrow window keeps the lamp inside it.
     const CNetworkWnd::SLayout narrow = CNetworkWnd::ComputeLayout(b + 10, 400, 0.5, u, 20, 4, 0);
     EXPECT_EQ(narrow.lamp.Width(), 10);
+}
+
+// The start strip stands in the bottom right corner, a button's width for
+// each of its buttons ("Cancel" alone on a client, "Start" and "Cancel" on
+// the host) and one caption high; the message pane ends above it and
+// nothing else moves, the header keeping its whole row.
+TEST(NetworkWndLayout, TheStartStripStandsAtTheFoot) {
+    const CSize u(8, 16);
+    const int b = 14 * u.cx;
+    const int e = u.cy + 6;
+    struct SCase {
+        int width;
+        double ratio;
+        int buttons;
+        CRect start;
+        int messagesBottom;
+    };
+    const SCase cases[] = {
+        {600, 0.5, 0, CRect(600, 400, 600, 400), 400},
+        {600, 0.5, 1, CRect(600 - b, 380, 600, 400), 380},
+        {600, 0.5, 2, CRect(600 - 2 * b, 380, 600, 400), 380},
+        // Too narrow for two buttons: the strip keeps within the window.
+        {b + 10, 0.5, 2, CRect(0, 380, b + 10, 400), 380},
+        // A squeezed list leaves the strip a caption high.
+        {600, 0.03, 2, CRect(600 - 2 * b, 380, 600, 400), 380},
+        // The bar dragged low: the strip gives way rather than cover the
+        // chat line.
+        {600, 0.9, 2, CRect(600 - 2 * b, 364 + e, 600, 400), 364 + e},
+        {600, 0.95, 1, CRect(600 - b, 384 + e, 600, 384 + e), 384 + e},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " " << c.ratio << " " << c.buttons);
+        const CNetworkWnd::SLayout bare =
+            CNetworkWnd::ComputeLayout(c.width, 400, c.ratio, u, 20, 4, 0);
+        const CNetworkWnd::SLayout l =
+            CNetworkWnd::ComputeLayout(c.width, 400, c.ratio, u, 20, 4, c.buttons);
+        EXPECT_EQ(l.start, c.start);
+        EXPECT_EQ(l.messages, CRect(0, bare.messages.top, c.width, c.messagesBottom));
+        for (auto part : {&CNetworkWnd::SLayout::header, &CNetworkWnd::SLayout::selectAll,
+                          &CNetworkWnd::SLayout::list, &CNetworkWnd::SLayout::lamp,
+                          &CNetworkWnd::SLayout::edit, &CNetworkWnd::SLayout::send}) {
+            EXPECT_EQ(l.*part, bare.*part);
+        }
+        EXPECT_EQ(l.header.right, std::max(0, c.width - b));
+    }
 }
 
 TEST(NetworkWndLamp, CellsWrapAfterEightSteps) {
@@ -150,8 +184,9 @@ TEST_F(NetworkWndTest, F2TogglesTheWindow) {
 }
 
 // The start strip: hidden by every reset; shown, it holds "Cancel" alone on
-// a client and "Start" beside "Cancel" on the host, each a button's width
-// left of "Select All"; hidden again, the header takes the row back.
+// a client and "Start" beside "Cancel" on the host, each a button's width,
+// in the bottom right corner with the message pane ending above it; hidden
+// again, the message pane takes the foot back.
 TEST_F(NetworkWndTest, TheStartStripHoldsCancelAloneOnAClient) {
     owner.Add(0, "Hana", 5, 1, 1);
     for (bool host : {false, true}) {
@@ -173,7 +208,15 @@ TEST_F(NetworkWndTest, TheStartStripHoldsCancelAloneOnAClient) {
         EXPECT_EQ(stripRect.Width(), host ? 2 * b : b);
         EXPECT_EQ(cancel.Width(), b);
         EXPECT_EQ(cancel.right, stripRect.right);
+        CRect client, messages;
+        wnd.GetClientRect(&client);
+        wnd.ClientToScreen(&client);
+        wnd.GetMessages().GetWindowRect(&messages);
+        EXPECT_EQ(stripRect.BottomRight(), client.BottomRight());
+        EXPECT_EQ(messages.bottom, stripRect.top);
         wnd.ShowStartStrip(false);
         EXPECT_FALSE(strip.IsWindowVisible());
+        wnd.GetMessages().GetWindowRect(&messages);
+        EXPECT_EQ(messages.bottom, client.bottom);
     }
 }
