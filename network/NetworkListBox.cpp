@@ -10,6 +10,7 @@
 #include "platform/core/TextFormat.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/SystemColors.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/MessageBox.h"
 #include "views/BlockHost.h"
@@ -36,6 +37,19 @@ CFont* MessageFont() {
 
 }  // namespace
 
+CNetworkListBox::SColumns CNetworkListBox::ComputeColumns(int u, int widestName,
+                                                         int widestCompany) {
+    SColumns c;
+    c.numberLeft = 6 * u;
+    c.numberRight = 9 * u;
+    c.markX = 9 * u + u * 5 / 2;
+    c.nameLeft = 14 * u;
+    c.nameRight = c.nameLeft + std::max(16 * u, widestName + u);
+    c.companyLeft = c.nameRight;
+    c.companyRight = c.companyLeft + std::max(24 * u, widestCompany + u);
+    return c;
+}
+
 int CNetworkListBox::Unit() {
     return std::max<int>(1, OwnerRow::LayoutSize().cx);
 }
@@ -58,6 +72,7 @@ void CNetworkListBox::Refill() {
         }
     }
     m_selected = std::move(kept);
+    m_columns = MeasureColumns();
     if (!IsWindow()) return;
     ResetContent();
     for (int number : m_rows) {
@@ -65,6 +80,23 @@ void CNetworkListBox::Refill() {
         SetItemData(row, static_cast<uintptr_t>(number));
     }
     Invalidate(TRUE);
+}
+
+CNetworkListBox::SColumns CNetworkListBox::MeasureColumns() {
+    // Measured in the rows' font, so that no name or company is cut.
+    CClientDC dc(IsWindow() ? this : nullptr);
+    CFont* font = MessageFont();
+    CFont* old = font ? dc.SelectObject(font) : nullptr;
+    int widestName = 0;
+    int widestCompany = 0;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        const CNetworkData* peer = ParticipantOfRow(row);
+        if (!peer) continue;
+        widestName = std::max<int>(widestName, dc.GetTextExtent(peer->name).cx);
+        widestCompany = std::max<int>(widestCompany, dc.GetTextExtent(peer->companyName).cx);
+    }
+    if (old) dc.SelectObject(old);
+    return ComputeColumns(Unit(), widestName, widestCompany);
 }
 
 int CNetworkListBox::PlayerOfRow(int row) const {
@@ -151,7 +183,7 @@ void CNetworkListBox::DrawMarks(CDC& dc, const CNetworkData& peer, const CRect& 
 
 void CNetworkListBox::DrawColumns(CDC& dc, const CNetworkData& peer, int row,
                                   const CRect& rect) const {
-    const int u = Unit();
+    const SColumns& c = m_columns;
     const bool absent = IsAbsent(peer);
     const COLORREF colour = absent ? GetSysColor(COLOR_GRAYTEXT)
                             : peer.colour < 0 ? GetSysColor(COLOR_BTNTEXT)
@@ -167,11 +199,10 @@ void CNetworkListBox::DrawColumns(CDC& dc, const CNetworkData& peer, int row,
         const int x = alignRight ? right - dc.GetTextExtent(text).cx : left;
         dc.ExtTextOut(x, y, ETO_CLIPPED, &clip, text);
     };
-    column(6 * u, 9 * u, FormatText("%3d", row + 1), true);
+    column(c.numberLeft, c.numberRight, FormatText("%3d", row + 1), true);
     if (const CPictureStrips* strips = Strips(); strips && peer.colour >= 0)
-        strips->DrawColorMark(dc, 9 * u + u * 5 / 2, (rect.top + rect.bottom) / 2, peer.colour,
-                              TRUE);
-    column(14 * u, 30 * u, peer.name, false);
-    column(30 * u, 54 * u, peer.companyName, false);
+        strips->DrawColorMark(dc, c.markX, (rect.top + rect.bottom) / 2, peer.colour, TRUE);
+    column(c.nameLeft, c.nameRight, peer.name, false);
+    column(c.companyLeft, c.companyRight, peer.companyName, false);
     if (old) dc.SelectObject(old);
 }

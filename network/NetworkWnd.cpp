@@ -1,6 +1,7 @@
 #include "network/NetworkWnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/AppFonts.h"
 #include "network/NetworkWndOwner.h"
@@ -96,10 +97,6 @@ void CNetworkWnd::ResetWindow(int showStart) {
     m_start.SetStartShown(showStart);
     m_stripShown = false;
     Layout();
-    m_header.Clear();
-    m_header.AddText(CPoint(0, 0), kHeaderText, GetSysColor(COLOR_BTNTEXT), MessageFont(),
-                     CDrawTextWnd::kNoMark, 0);
-    m_header.Layout();
     RefreshList();
 }
 
@@ -111,6 +108,25 @@ void CNetworkWnd::ShowStartStrip(bool show) {
 
 void CNetworkWnd::RefreshList() {
     m_list.Refill();
+    // The columns follow the longest names, and the titles follow them.
+    WriteHeader();
+}
+
+void CNetworkWnd::WriteHeader() {
+    if (!m_header.IsWindow()) return;
+    CRect header;
+    m_header.GetClientRect(&header);
+    // Clipped rather than scrolled: the row has no room for scroll bars.
+    const int limit = std::max(1, header.Width());
+    const CNetworkListBox::SColumns& c = m_list.GetColumns();
+    const COLORREF colour = GetSysColor(COLOR_BTNTEXT);
+    m_header.Clear();
+    for (const auto& [x, title] : {std::pair{c.numberLeft, kNumberTitle},
+                                   std::pair{c.nameLeft, kNameTitle},
+                                   std::pair{c.companyLeft, kCompanyTitle}}) {
+        m_header.AddText(CPoint(x, 0), title, colour, MessageFont(), CDrawTextWnd::kNoMark, limit);
+    }
+    m_header.Layout();
 }
 
 int CNetworkWnd::SelectPlayer(int playerNumber, int select) {
@@ -157,6 +173,8 @@ void CNetworkWnd::Layout() {
     place(m_edit, l.edit);
     place(m_send, l.send);
     place(m_messages, l.messages);
+    // A written header is clipped at its new width.
+    if (!m_header.GetRuns().empty()) WriteHeader();
     Invalidate(TRUE);
 }
 

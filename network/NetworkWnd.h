@@ -28,7 +28,10 @@ public:
     static constexpr UINT kLampId = 1006;
     static constexpr UINT kStartId = 1007;
     static constexpr int kToggleKey = 0x71;  // F2
-    static constexpr const char* kHeaderText = "      No.     Name           Company name";
+    // The header's titles, each over its column of the list.
+    static constexpr const char* kNumberTitle = "No.";
+    static constexpr const char* kNameTitle = "Name";
+    static constexpr const char* kCompanyTitle = "Company name";
 
     // Where each child goes for a client area, in pixels.
     struct SLayout {
@@ -64,6 +67,7 @@ public:
     void SendLine();
 
     double GetRatio() const { return m_ratio; }
+    CDrawTextWnd& GetHeader() { return m_header; }
     CNetworkListBox& GetList() { return m_list; }
     CNetworkMessageEdit& GetEdit() { return m_edit; }
     CInfoMesWnd& GetMessages() { return m_messages; }
@@ -83,6 +87,8 @@ protected:
 
 private:
     void Layout();
+    // The titles over the list's columns, clipped at the header's edge.
+    void WriteHeader();
     int Thickness() const;
     int Split() const;
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "fakes/GalleryFolder.h"
 #include "network/NetworkWndFixture.h"
@@ -28,6 +29,21 @@ TEST_F(NetworkWndTest, GalleryHostWindow) {
     wnd.GetEdit().SetWindowText("See you in the city");
     CMessageLoop::PumpPending();
     const std::filesystem::path png = GalleryFolder() / "network_window_host.png";
+    ASSERT_TRUE(wnd.SaveToPng(png.string())) << png;
+}
+
+// The host's gathering with the longest names a participant can enter:
+// a 16-letter and a 24-letter player name and 24 letters of wide "W" as a
+// company. The columns widen so that every name stands whole, and the
+// titles stay over them.
+TEST_F(NetworkWndTest, GalleryHostWindowWithTheLongestNames) {
+    owner.Add(0, "Wilhelmina Worth", 5, 1, 1).companyName = std::string(24, 'W');
+    owner.Add(1, "Maximiliane Wetherington", 7).companyName = "Fenwright Development";
+    owner.Add(2, "Bruno", 9).companyName = "Harbour Works Internatio";
+    Open(720, 400);
+    wnd.AddMessage("]Players:3/4(1) Watcher:0/0(0)", -1);
+    CMessageLoop::PumpPending();
+    const std::filesystem::path png = GalleryFolder() / "network_window_longest_names.png";
     ASSERT_TRUE(wnd.SaveToPng(png.string())) << png;
 }
 

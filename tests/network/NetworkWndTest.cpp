@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "model/AppFonts.h"
 #include "network/NetworkWndFixture.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/Messages.h"
+#include "views/BlockHost.h"
 
 TEST(NetworkWndLayout, ChildrenShareTheClientArea) {
     const CSize u(8, 16);
@@ -72,6 +76,39 @@ TEST(NetworkWndLayout, TheStartStripStandsAtTheFoot) {
             EXPECT_EQ(l.*part, bare.*part);
         }
         EXPECT_EQ(l.header.right, std::max(0, c.width - b));
+    }
+}
+
+// The name and company columns keep their widths of 16 and 24 units until
+// a name or company needs more (with a unit's gap after it); the company
+// column moves with a wider name column. Number and mark never move.
+TEST(NetworkListColumns, WidenForTheLongestTexts) {
+    const int u = 8;
+    struct SCase {
+        int widestName;
+        int widestCompany;
+        int nameRight;
+        int companyRight;
+    };
+    const SCase cases[] = {
+        {0, 0, 240, 432},
+        {60, 150, 240, 432},
+        {15 * u, 23 * u, 240, 432},
+        {15 * u + 1, 0, 241, 433},
+        {0, 23 * u + 1, 240, 433},
+        {200, 300, 112 + 208, 112 + 208 + 308},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.widestName << " " << c.widestCompany);
+        const CNetworkListBox::SColumns columns =
+            CNetworkListBox::ComputeColumns(u, c.widestName, c.widestCompany);
+        EXPECT_EQ(columns.numberLeft, 48);
+        EXPECT_EQ(columns.numberRight, 72);
+        EXPECT_EQ(columns.markX, 92);
+        EXPECT_EQ(columns.nameLeft, 112);
+        EXPECT_EQ(columns.nameRight, c.nameRight);
+        EXPECT_EQ(columns.companyLeft, c.nameRight);
+        EXPECT_EQ(columns.companyRight, c.companyRight);
     }
 }
 
@@ -173,6 +210,50 @@ TEST_F(NetworkWndTest, RowsFindTheirParticipantsPastANamelessOne) {
     owner.host = false;
     list.ClickAt(CPoint(markX, row.CenterPoint().y));
     EXPECT_EQ(owner.deleted.size(), 1u);
+}
+
+// The titles stand at the starts of the list's columns: at 6, 14 and 30
+// units with short names, and further right once a long name widens its
+// column; a 24-letter company of wide letters has room in its own.
+TEST_F(NetworkWndTest, HeaderTitlesFollowTheWidenedColumns) {
+    owner.Add(0, "Hana", 5, 1, 1);
+    owner.Add(1, "Alice", 7);
+    Open(900, 400);
+    const int u = CNetworkListBox::Unit();
+    auto titlesAt = [&](int number, int name, int company) {
+        const auto& runs = wnd.GetHeader().GetRuns();
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs[0].text, "No.");
+        EXPECT_EQ(runs[1].text, "Name");
+        EXPECT_EQ(runs[2].text, "Company name");
+        EXPECT_EQ(runs[0].pos.x, number);
+        EXPECT_EQ(runs[1].pos.x, name);
+        EXPECT_EQ(runs[2].pos.x, company);
+    };
+    const CNetworkListBox::SColumns& c = wnd.GetList().GetColumns();
+    EXPECT_EQ(c.nameRight, 30 * u);
+    EXPECT_EQ(c.companyRight, 54 * u);
+    titlesAt(6 * u, 14 * u, 30 * u);
+
+    owner.peers[1].name = "Wilhelmina Worth";
+    owner.peers[1].companyName = std::string(24, 'W');
+    wnd.RefreshList();
+    CClientDC dc(&wnd.GetList());
+    dc.SelectObject(IBlockHost::Get()->GetAppFonts()->GetMessageFont());
+    const int name = dc.GetTextExtent(owner.peers[1].name).cx;
+    const int company = dc.GetTextExtent(owner.peers[1].companyName).cx;
+    ASSERT_GT(company + u, 24 * u) << "wide letters need more than the column's 24 units";
+    EXPECT_EQ(c.nameRight, 14 * u + std::max(16 * u, name + u));
+    EXPECT_EQ(c.companyRight - c.companyLeft, company + u);
+    titlesAt(6 * u, 14 * u, c.nameRight);
+
+    // A window narrowed below the titles clips them at the header's edge
+    // rather than giving the header row scroll bars.
+    wnd.MoveWindow(0, 0, 20 * u + 14 * u, 400, TRUE);
+    CRect header;
+    wnd.GetHeader().GetClientRect(&header);
+    EXPECT_EQ(header.Width(), 20 * u);
+    EXPECT_LE(wnd.GetHeader().GetContentWidth(), header.Width());
 }
 
 TEST_F(NetworkWndTest, F2TogglesTheWindow) {
