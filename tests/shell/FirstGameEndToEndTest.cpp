@@ -202,7 +202,9 @@ protected:
 
 TEST_F(FirstGameTest, APersonsFirstGameFromTheFirstLotToTheMapAfterALoad) {
     StartWithNewGame(3, kYears);
-    HireDirector(0);
+    // Four directors order the footprint's other three lots in one month:
+    // every month that a lot stays free, the city may build on it.
+    for (int hired = 0; hired < 3; ++hired) HireDirector(0);
     Services::SetDialogs(&dialogService);
     Own().SetFunds(2000000);
     // The staff an office needs.
