@@ -336,7 +336,13 @@ TEST_F(FirstGameTest, AGameSavedShowingAnotherAreaOpensOnThatArea) {
     const int areas = doc->GetMap().GetAreaCount();
     ASSERT_GE(areas, 3);
     const int home = std::max(Own().GetHomeArea(), 0);
-    const int other = (home + 1) % areas;
+    // An area that is neither home nor the one shown: the month's events
+    // may have shown any area already.
+    auto anotherArea = [&] {
+        for (int a = home + 1;; ++a)
+            if (a % areas != home && a % areas != view.GetShownArea()) return a % areas;
+    };
+    const int other = anotherArea();
     ASSERT_EQ(view.SelectArea(other), 1);
     const std::string saved = config.Folder() + "elsewhere.mqd";
     auto storedArea = [&saved] {
@@ -356,7 +362,7 @@ TEST_F(FirstGameTest, AGameSavedShowingAnotherAreaOpensOnThatArea) {
     ASSERT_TRUE(RunToHumanTurn());
     EXPECT_EQ(view.GetShownArea(), other) << "the first turn keeps it";
 
-    const int third = (home + 2) % areas;
+    const int third = anotherArea();
     ASSERT_EQ(view.SelectArea(third), 1);
     ASSERT_EQ(doc->DoSave(saved, 1), 1);
     EXPECT_EQ(storedArea(), third);
