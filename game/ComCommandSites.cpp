@@ -63,15 +63,21 @@ private:
     CSiteGains::SLotValue* m_asked = nullptr;
 };
 
-// v^1.23 of a varied gain v above 0. The ratings of a month take millions
-// of powers of a few thousand values: each is worked out once (the same
-// library result) and kept.
+// A type's rating grows with its varied gain v as v^kRatingExponent: the
+// one figure that the kept powers and the slow way both read.
+constexpr double kRatingExponent = 1.23;
+
+double PowerOfGain(int v) { return std::pow(static_cast<double>(v), kRatingExponent); }
+
+// v^kRatingExponent of a varied gain v above 0. The ratings of a month take
+// millions of powers of a few thousand values: each is worked out once (the
+// same library result) and kept.
 double RatingPower(int v) {
     constexpr int kKept = 1 << 16;
-    if (v >= kKept) return std::pow(static_cast<double>(v), 1.23);
+    if (v >= kKept) return PowerOfGain(v);
     thread_local std::vector<double> kept(kKept, -1.0);
     double& power = kept[static_cast<size_t>(v)];
-    if (power < 0.0) power = std::pow(static_cast<double>(v), 1.23);
+    if (power < 0.0) power = PowerOfGain(v);
     return power;
 }
 // The computer player weighs a lot by what it earns in a year: its ratings
@@ -718,7 +724,7 @@ CComCommand::SRated CComCommand::RateType(int area, CCellPoint site, int typeInd
     } else {
         // cost is never negative, so the divisor stays above 0.
         const int64_t divisor = std::max<int64_t>((cost + 250) / 3, 1);
-        const double power = m_slowWay ? std::pow(static_cast<double>(v), 1.23) : RatingPower(v);
+        const double power = m_slowWay ? PowerOfGain(v) : RatingPower(v);
         rating = power / static_cast<double>(divisor);
     }
     if (type.GetTypeCode() == StructureCode::kTwoPart) {
