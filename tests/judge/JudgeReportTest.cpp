@@ -1,16 +1,18 @@
 // The report of a simulated game, compared with the golden JUDGE.TXT: once
 // through the program as the game's end starts it, once in process with the
-// clock fixed. And the program refusing damaged files without touching an
-// earlier report.
+// clock fixed; the game's bonus lines against the points awarded. And the
+// program refusing damaged files without touching an earlier report.
 
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "fakes/SimulatedGame.h"
 #include "JudgeFixture.h"
 #include "fakes/ProgramRun.h"
+#include "judge/AnnouncementTexts.h"
 #include "judge/DrawJudgeTextWnd.h"
 #include "judge/ReportOnlyRun.h"
 #include "platform/core/ArchiveStream.h"
@@ -119,6 +121,44 @@ TEST_F(JudgeReportTest, TheUnattendedAnnouncementEndsByItself) {
     for (char c : lines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     ExpectGolden(crlf, "announcement.txt");
     EXPECT_FALSE(fs::exists(handed));
+}
+
+// The points a bonus line states for its place: one number, or on an
+// area's first place the head office's and the others' ("50/30").
+std::vector<int> StatedPoints(const std::string& line) {
+    std::smatch match;
+    if (!std::regex_search(line, match, std::regex("([0-9]+)(/([0-9]+))? *points?"))) return {};
+    std::vector<int> points = {std::stoi(match[1].str())};
+    if (match[3].matched) points.push_back(std::stoi(match[3].str()));
+    return points;
+}
+
+// Every step of the simulated game: each company that earns a bonus finds
+// exactly those points on the bonus line of its place.
+TEST_F(JudgeReportTest, EveryBonusLineStatesThePointsItsCompaniesEarn) {
+    Simulate();
+    ASSERT_EQ(doc.LoadFile(folder + "QORDIN.mqd"), -1);
+    ASSERT_EQ(doc.PrepareJudgment(), 1);
+    std::set<std::pair<int, int>> checked;
+    while (doc.RunNextStep()) {
+        const int page = doc.GetPage();
+        const std::vector<std::string> lines =
+            judge::announcement::Explanation(page, doc.GetAreaName(doc.GetCurrentArea())).bonus;
+        for (int c = 0; c < doc.GetCompanyCount(); ++c) {
+            const int bonus = doc.GetBonusPoints(c);
+            const int place = doc.GetCompany(c)->GetRank();
+            SCOPED_TRACE("page " + std::to_string(page) + " company " + std::to_string(c));
+            if (bonus == 0) continue;
+            ASSERT_LT(place, static_cast<int>(lines.size()));
+            const std::vector<int> stated = StatedPoints(lines[static_cast<size_t>(place)]);
+            ASSERT_FALSE(stated.empty()) << lines[static_cast<size_t>(place)];
+            const bool atHome = doc.GetCompany(c)->Record().GetHomeArea() == doc.GetCurrentArea();
+            EXPECT_EQ(bonus, stated.size() == 2 && !atHome ? stated[1] : stated[0]);
+            checked.insert({page, place});
+        }
+    }
+    // The first page's three places, whose lines once stated other points.
+    for (int place = 0; place < 3; ++place) EXPECT_TRUE(checked.count({0, place})) << place;
 }
 
 struct SRefusal {
