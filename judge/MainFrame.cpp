@@ -99,13 +99,12 @@ void CMainFrame::OnClose() {
 }
 
 // A termination from outside ends the program without a question, as a
-// close does: the placement is kept and a judgment file of the command line
-// goes. The judgment network's peers see a lost connection.
+// close does: the placement is kept. The judgment network's peers see a
+// lost connection.
 void CMainFrame::OnEndSession(BOOL ending) {
     if (!ending) return;
     StopSounds();
     SavePlacement();
-    if (CArboApp* app = CArboApp::Get()) app->DeleteCommandFile();
 }
 
 void CMainFrame::OnDestroy() {

@@ -96,9 +96,10 @@ TEST_F(JudgeReportTest, TheUnattendedAnnouncementEndsByItself) {
     for (const char* data : {"MERCAVO.PAL", "res"}) {
         fs::copy(bin + data, folder + data, fs::copy_options::recursive);
     }
-    // The game hands a copy over, which goes with the judgment.
-    const std::string handed = folder + "handed.mqd";
-    fs::copy_file(folder + "QORDIN.mqd", handed);
+    // The game names its own file by its full path; the file stays as it
+    // was for the judgment to be shown again.
+    const std::string handed = folder + "QORDIN.mqd";
+    const std::string before = ReadWholeFile(handed);
     const std::string transcript = folder + "transcript.txt";
     const std::map<std::string, std::string> env = {
         {"MERCAVO_HOME", folder},
@@ -120,7 +121,7 @@ TEST_F(JudgeReportTest, TheUnattendedAnnouncementEndsByItself) {
     std::string crlf;
     for (char c : lines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     ExpectGolden(crlf, "announcement.txt");
-    EXPECT_FALSE(fs::exists(handed));
+    EXPECT_TRUE(ReadWholeFile(handed) == before);
 }
 
 // The points a bonus line states for its place: one number, or on an
