@@ -7,7 +7,9 @@
 #include "judge/ArboView.h"
 #include "judge/Enterprise.h"
 #include "judge/MainFrame.h"
+#include "judge/StartupError.h"
 #include "model/GamePaletteFile.h"
+#include "model/LoadFailure.h"
 #include "model/MercavoError.h"
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
@@ -131,6 +133,7 @@ bool CArboApp::OpenJudgment(const std::string& path) {
     }
     m_doc->SetView(m_view.get());
     if (!m_doc->PrepareJudgment()) {
+        CLoadFailure::FailAtOnce(kPreparationFailed);
         CMainFrame::ShowStartupError(eMERCAVO_ERROR_MEMORY, path);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "judge/MainFrame.h"
 
+#include <cstdio>
+
 #include "dialogs/author/CreatorDlg.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
@@ -85,6 +87,10 @@ bool CMainFrame::CreateDrawingResources() {
 }
 
 void CMainFrame::ShowStartupError(int error, const std::string& path) {
+    // The box's text names no file; the line on the error stream names it
+    // and tells what was wrong with it.
+    std::fprintf(stderr, "%s\n", GetStartupErrorLine(error, path).c_str());
+    std::fflush(stderr);
     AfxMessageBox(GetStartupErrorText(error, path), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -167,7 +167,16 @@ struct SRefusal {
     size_t SLayout::*field;
     int value;
     const char* text;
+    // The part of the file and the check that refused it.
+    const char* reason;
 };
+
+// What the program writes on standard error: one whole line naming the
+// file, the box's text and the reason.
+std::string RefusalLine(const std::string& file, const std::string& text,
+                        const std::string& reason) {
+    return "qordin: the judgment data file " + file + " cannot be judged (" + text + "): " + reason;
+}
 
 class RefusedFileTest : public JudgeReportTest, public ::testing::WithParamInterface<SRefusal> {};
 
@@ -178,7 +187,10 @@ TEST_P(RefusedFileTest, ShowsItsTextExitsWith1AndLeavesTheReport) {
     ASSERT_TRUE(CFileStream::WriteWholeFile(folder + "bad.mqd", bytes));
     ASSERT_TRUE(WriteTextFileForTest(folder + "JUDGE.TXT", "earlier report"));
     EXPECT_EQ(RunQordin("bad.mqd"), 1);
-    EXPECT_NE(Errors().find(GetParam().text), std::string::npos) << Errors();
+    const std::string line = RefusalLine("bad.mqd", GetParam().text, GetParam().reason);
+    EXPECT_EQ(Errors().rfind(line, 0), 0u) << Errors();
+    // One line, ended.
+    EXPECT_EQ(Errors().find('\n'), Errors().size() - 1) << Errors();
     EXPECT_EQ(ReadWholeFile(folder + "JUDGE.TXT"), "earlier report");
     EXPECT_FALSE(fs::exists(folder + "HIST_1.TXT"));
 }
@@ -186,16 +198,34 @@ TEST_P(RefusedFileTest, ShowsItsTextExitsWith1AndLeavesTheReport) {
 INSTANTIATE_TEST_SUITE_P(
     Judgment, RefusedFileTest,
     ::testing::Values(SRefusal{"Version2", &SLayout::version, 2,
-                               "The file (QORDIN.MQD) is not available."},
+                               "The file (QORDIN.MQD) is not available.",
+                               "format version: value 2 outside 3..3, after byte "},
                       SRefusal{"NoPlayYears", &SLayout::playYears, 0,
-                               "The file(QORDIN.MQD) contents are incorrect."},
+                               "The file(QORDIN.MQD) contents are incorrect.",
+                               "calendar: value 0 outside 1.."},
                       SRefusal{"ViewDirection4", &SLayout::view, 4,
-                               "The file(QORDIN.MQD) contents are incorrect."}),
+                               "The file(QORDIN.MQD) contents are incorrect.",
+                               "settings: value 4 outside 0..3, after byte "}),
     [](const ::testing::TestParamInfo<SRefusal>& info) { return std::string(info.param.name); });
 
-TEST_F(JudgeReportTest, AMissingFileIsNamed) {
-    EXPECT_EQ(RunQordin("nothing.mqd"), 1);
-    EXPECT_NE(Errors().find("nothing.mqd could not be opened"), std::string::npos) << Errors();
+// A file that is not there, and one that ends early: named with the reason.
+TEST_F(JudgeReportTest, AMissingOrTruncatedFileIsNamedWithItsReason) {
+    MakeGame();
+    std::vector<uint8_t> bytes = game->Bytes();
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(CFileStream::WriteWholeFile(folder + "half.mqd", bytes));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"nothing.mqd", "the file cannot be opened: No such file or directory"},
+        {"half.mqd", "unexpected end of data, after byte "},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(RunQordin(file), 1);
+        const std::string text = "The file " + file + " could not be opened.";
+        EXPECT_EQ(Errors().rfind(RefusalLine(file, text, ""), 0), 0u) << Errors();
+        EXPECT_NE(Errors().find(reason), std::string::npos) << Errors();
+        EXPECT_EQ(Errors().find('\n'), Errors().size() - 1) << Errors();
+    }
 }
 
 TEST_F(JudgeReportTest, AReportThatCannotBeWrittenFails) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 #include "fakes/JudgmentFileFixture.h"
 #include "fakes/ProgramRun.h"
@@ -75,7 +76,19 @@ struct SRun {
     const char* logged;
     // Whether it judges: unattended, it announces and ends by itself.
     bool runs;
+    // The start of the one line on standard error that refuses the judgment
+    // data file ({file} stands for its name); "" = no such line.
+    const char* refusal = "";
 };
+
+// The lines of the log that a refusal of the judgment data file writes.
+std::vector<std::string> RefusalLines(const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream text(log);
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("qordin: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
 
 // The message boxes answered: the lines of the unattended answers other
 // than the prompt's presses.
@@ -138,8 +151,21 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
              bytes.write("\xFF\xFF\xFF\xFF", 4);
              args.push_back(file.string());
          },
-         "The file(QORDIN.MQD) contents are incorrect.", false},
-        {"no file", [](auto&, auto&) {}, "could not be opened", false},
+         "The file(QORDIN.MQD) contents are incorrect.", false,
+         "qordin: the judgment data file {file} cannot be judged (The file(QORDIN.MQD) contents "
+         "are incorrect.): players and network roles: value -1 outside 0.."},
+        {"truncated file",
+         [](auto& t, auto& args) {
+             const fs::path file = t.JudgmentFile();
+             fs::resize_file(file, 100);
+             args.push_back(file.string());
+         },
+         "could not be opened", false,
+         "qordin: the judgment data file {file} cannot be judged (The file {file} could not be "
+         "opened.): calendar: unexpected end of data, after byte "},
+        {"no file", [](auto&, auto&) {}, "could not be opened", false,
+         "qordin: the judgment data file {file} cannot be judged (The file {file} could not be "
+         "opened.): the file cannot be opened: No such file or directory"},
     };
     for (const SRun& run : runs) {
         SCOPED_TRACE(run.name);
@@ -163,6 +189,17 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
             EXPECT_NE(program.Log().find(run.logged), std::string::npos) << program.Log();
         } else {
             EXPECT_EQ(QuestionsAsked(program.Log()), 0) << program.Log();
+        }
+        const std::vector<std::string> refusals = RefusalLines(program.Log());
+        if (*run.refusal) {
+            const std::string file = args.empty() ? (home / "QORDIN.mqd").string() : args[0];
+            std::string expected = run.refusal;
+            for (size_t at; (at = expected.find("{file}")) != std::string::npos;)
+                expected.replace(at, 6, file);
+            ASSERT_EQ(refusals.size(), 1u) << program.Log();
+            EXPECT_EQ(refusals[0].rfind(expected, 0), 0u) << refusals[0];
+        } else {
+            EXPECT_TRUE(refusals.empty()) << program.Log();
         }
         // Judged or refused, the file named stays.
         if (!args.empty()) EXPECT_TRUE(fs::exists(args[0]));
