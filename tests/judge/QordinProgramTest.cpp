@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 
 #include "fakes/JudgmentFileFixture.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
+#include "fakes/WholeFile.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace {
@@ -31,11 +31,6 @@ void CopyDataFiles(const fs::path& to) {
 
 void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 class QordinProgramTest : public ::testing::Test {
@@ -232,7 +227,7 @@ TEST_F(QordinProgramTest, EveryJudgmentFileNamedStaysAsItWas) {
         fs::remove_all(root.Path());
         SetUp();
         const fs::path file = c.file(*this);
-        const std::string before = ReadBytes(file);
+        const std::vector<uint8_t> before = WholeFile(file);
         CProgramRun program;
         ASSERT_TRUE(program.Start((BuildBin() / "qordin").string(), {file.string()}, Environment(),
                                   (root.Path() / "qordin.log").string()));
@@ -241,7 +236,7 @@ TEST_F(QordinProgramTest, EveryJudgmentFileNamedStaysAsItWas) {
         EXPECT_EQ(code, 0) << program.Log();
         EXPECT_NE(program.Log().find("[auto-answer] Prompt"), std::string::npos);
         ASSERT_TRUE(fs::exists(file));
-        EXPECT_TRUE(ReadBytes(file) == before);
+        EXPECT_TRUE(WholeFile(file) == before);
     }
 }
 
