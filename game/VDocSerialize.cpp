@@ -2,7 +2,6 @@
 // games, the monthly backup and the judgment data file share it.
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +17,6 @@
 #include "model/StoredForm.h"
 #include "model/services/Services.h"
 #include "platform/core/Archive.h"
-#include "platform/core/ArchiveException.h"
 #include "platform/core/ArchiveStream.h"
 
 namespace {
@@ -272,32 +270,8 @@ int CVDoc::LoadFrom(CArchive& ar) {
     // never the registered document.
     auto fresh = std::make_unique<CVDoc>();
     const uint64_t size = ar.Stream().Remaining();
-    int error = -1;
-    std::string reason;
-    CLoadFailure::Begin();
-    try {
-        fresh->Load(ar);
-    } catch (eMERCAVO_ERROR e) {
-        error = e;
-    } catch (const CArchiveException& e) {
-        error = eMERCAVO_ERROR_FAILED;
-        reason = e.what();
-    } catch (const std::bad_alloc&) {
-        error = eMERCAVO_ERROR_MEMORY;
-        reason = "out of memory";
-    } catch (const std::length_error&) {
-        error = eMERCAVO_ERROR_MEMORY;
-        reason = "out of memory";
-    } catch (const std::out_of_range&) {
-        error = eMERCAVO_ERROR_CONTENTS;
-    }
-    if (error != -1) {
-        if (reason.empty())
-            reason = error == eMERCAVO_ERROR_FAILED ? "the faces could not be drawn"
-                                                    : "a stored value out of range";
-        CLoadFailure::Fail(reason, size - ar.Stream().Remaining(), size);
-        return error;
-    }
+    const int error = CLoadFailure::Guard(ar, [&] { fresh->Load(ar); }, eMERCAVO_ERROR_FAILED);
+    if (error != -1) return error;
     std::swap(m_game, fresh->m_game);
     *m_frame = fresh->GetFrameState();
     m_game.loadedGame = true;
@@ -316,7 +290,7 @@ int CVDoc::LoadBytes(const std::vector<uint8_t>& bytes) {
 int CVDoc::LoadFile(const std::string& path) {
     CFileStream file;
     if (!file.Open(path, CFileStream::modeRead)) {
-        CLoadFailure::FailAtOnce(std::string("the file cannot be opened: ") + std::strerror(errno));
+        CLoadFailure::FailToOpen();
         return eMERCAVO_ERROR_FAILED;
     }
     CArchive ar(file, CArchive::load);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "judge/BonusTable.h"
 #include "model/Formatting.h"
 #include "platform/core/TextFormat.h"
 
@@ -14,74 +15,93 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines kFundsBonus = {"  Bonus points  1st 10points  ", "                     2nd  3points  ",
-                           "                     3rd  1point   "};
-const Lines kEmployeesBonus = {"  Bonus points  1st 20points  ",
-                               "                     2nd  8points  ",
-                               "                     3rd  3points  "};
-const Lines kLoyaltyBonus = {"  Bonus points  1st 30points  ", "                     2nd 12points  ",
-                             "                     3rd  5points  "};
-const Lines kPropertyBonus = {"  Bonus points  1st 5points  ", "                     2nd 2points  ",
-                              "                     3rd 1point   "};
-const Lines kCommonBonus = {"  Bonus points  1st 10points  ", "                     2nd  4points  ",
-                            "                     3rd  2points  "};
-const Lines kAreaBonus = {"  Bonus points  1st 50/30points  ",
-                          "                     2nd    15points  ",
-                          "                     3rd     6points  "};
+// The bonus lines: the first led by the heading, the others indented, the
+// points right-aligned to the first place's text.
+constexpr const char* kBonusHeading = "  Bonus points  ";
+constexpr const char* kBonusIndent = "                     ";
+// "point" after a single one, filled to the same width.
+constexpr const char* kPointsUnit = "points  ";
+constexpr const char* kPointUnit = "point   ";
 
 constexpr const char* kFirstSuffix = "st judgement  ";
 constexpr const char* kSecondSuffix = "nd judgement  ";
 constexpr const char* kThirdSuffix = "rd judgement  ";
 constexpr const char* kLaterSuffix = "th judgement ";
 
-}  // namespace
+// The page's points of places 0, 1 and 2 as the bonus table awards them.
+std::vector<std::string> BonusLines(int page) {
+    if (!CBonusTable::Awards(page)) return {};
+    std::vector<std::string> texts;
+    for (int place = 0; place < CBonusTable::kPlaces; ++place)
+        texts.push_back(std::to_string(CBonusTable::Points(page, place, false)));
+    // An area's first place states the head office's points before the
+    // others'.
+    const int headOffice = CBonusTable::Points(page, 0, true);
+    if (headOffice != CBonusTable::Points(page, 0, false))
+        texts[0] = std::to_string(headOffice) + "/" + texts[0];
+    std::vector<std::string> lines;
+    for (size_t place = 0; place < texts.size(); ++place) {
+        const std::string& number = texts[place];
+        const size_t pad = texts[0].size() > number.size() ? texts[0].size() - number.size() : 0;
+        lines.push_back((place == 0 ? kBonusHeading : kBonusIndent) +
+                        FormatOrdinal(static_cast<int>(place) + 1) + " " + std::string(pad, ' ') +
+                        number + (number == "1" ? kPointUnit : kPointsUnit));
+    }
+    return lines;
+}
 
-SExplanation Explanation(int page, const std::string& areaName) {
+// Number, suffix, title and formula line of the page.
+SExplanation ItemLines(int page, const std::string& areaName) {
     switch (page) {
-        case 0: return {"1", kFirstSuffix, "Funds", "  \"Funds\"/100 points", kFundsBonus};
-        case 1: return {"2", kSecondSuffix, "Debt", "  \"Debt\"/(-20) points", {}};
+        case 0: return {"1", kFirstSuffix, "Funds", "  \"Funds\"/100 points"};
+        case 1: return {"2", kSecondSuffix, "Debt", "  \"Debt\"/(-20) points"};
         case 2:
-            return {"3", kThirdSuffix, "Employees", "  \"Employees\"/100 points", kEmployeesBonus};
+            return {"3", kThirdSuffix, "Employees", "  \"Employees\"/100 points"};
         case 3:
             return {"4", kLaterSuffix, "Employee Average Loyalty",
-                    "  (\"Employee Average Loyalty\" -50)x4 points", kLoyaltyBonus};
+                    "  (\"Employee Average Loyalty\" -50)x4 points"};
         case 4:
-            return {"5", kLaterSuffix, "Advanced Area", "  \"Advanced Area\"x10 points",
-                    kLoyaltyBonus};
-        case 5: return {"6", kLaterSuffix, "Property", "  \"Property\" points", kPropertyBonus};
+            return {"5", kLaterSuffix, "Advanced Area", "  \"Advanced Area\"x10 points"};
+        case 5: return {"6", kLaterSuffix, "Property", "  \"Property\" points"};
         case 6:
             return {"7", kLaterSuffix, "Estimated Stock Value",
-                    "  \"Estimated Stock Value\"/100 points", kCommonBonus};
+                    "  \"Estimated Stock Value\"/100 points"};
         case 7:
-            return {"8", kLaterSuffix, "Strike Occurrences", "  \"Strike Occurrences\"x(-20) points",
-                    {}};
+            return {"8", kLaterSuffix, "Strike Occurrences",
+                    "  \"Strike Occurrences\"x(-20) points"};
         case 8:
             return {"9", kLaterSuffix, "Total Popularity",
-                    "  (\"Total Popularity\" -100)/10 points", kCommonBonus};
+                    "  (\"Total Popularity\" -100)/10 points"};
         case 9:
-            return {"10", kLaterSuffix, "Director Ability", "  \"Director Ability\" points",
-                    kCommonBonus};
+            return {"10", kLaterSuffix, "Director Ability", "  \"Director Ability\" points"};
         case 10:
         case 11:
         case 12:
             return {"11", kLaterSuffix, FormatText("Times Champion (League %d)", page - 9),
-                    "  \"Victory Count\"x10 points", kCommonBonus};
+                    "  \"Victory Count\"x10 points"};
         case 13:
         case 14:
         case 15:
             return {"12", kLaterSuffix, FormatText("Attendance (League %d)", page - 12),
-                    "  \"Attendance\"/100,000 points", kCommonBonus};
+                    "  \"Attendance\"/100,000 points"};
         case 16:
-            return {"13", kLaterSuffix, "Top Annual Proceeds", "  \"Top Annual Proceeds\"x5 points",
-                    kCommonBonus};
+            return {"13", kLaterSuffix, "Top Annual Proceeds",
+                    "  \"Top Annual Proceeds\"x5 points"};
         case 17:
-            return {"14", kLaterSuffix, "Top Annual Profits", "  \"Top Annual Profits\"x3 points",
-                    kCommonBonus};
+            return {"14", kLaterSuffix, "Top Annual Profits", "  \"Top Annual Profits\"x3 points"};
         case 18:
             return {"15", kLaterSuffix, "Area Contribution Level (" + areaName + ")",
-                    "  \"Area Contribution Level\"/100 points", kAreaBonus};
+                    "  \"Area Contribution Level\"/100 points"};
         default: return {};
     }
+}
+
+}  // namespace
+
+SExplanation Explanation(int page, const std::string& areaName) {
+    SExplanation lines = ItemLines(page, areaName);
+    lines.bonus = BonusLines(page);
+    return lines;
 }
 
 const std::vector<std::string>& SectionLines(int page, int area) {

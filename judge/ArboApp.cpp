@@ -1,17 +1,15 @@
 #include "judge/ArboApp.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
 
 #include "judge/ArboDoc.h"
 #include "judge/ArboDocService.h"
 #include "judge/ArboView.h"
 #include "judge/Enterprise.h"
 #include "judge/MainFrame.h"
+#include "judge/StartupError.h"
 #include "model/GamePaletteFile.h"
+#include "model/LoadFailure.h"
 #include "model/MercavoError.h"
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
@@ -87,11 +85,11 @@ int CArboApp::InitInstance(const std::vector<std::string>& args) {
     Services::SetApp(this);
     CRuntimeRandom::Seed(CClock::GetTickCount() % 65535);
     std::string path = GetProgramDirectory() + CArboDoc::kFileName;
+    // The file named is judged and kept: the game names its own judgment
+    // file, which stays for the judgment to be shown again, and a file a
+    // person names is his.
     for (const std::string& arg : args) {
         if (!arg.empty()) {
-            // The game names its own judgment file, which must stay so that
-            // the judgment can be shown again.
-            if (!IsDefaultJudgmentFile(arg, GetProgramDirectory())) m_commandFile = arg;
             path = arg;
             break;
         }
@@ -99,11 +97,7 @@ int CArboApp::InitInstance(const std::vector<std::string>& args) {
     m_doc = std::make_unique<CArboDoc>();
     m_docService = std::make_unique<CArboDocService>(*m_doc);
     Services::SetDoc(m_docService.get());
-    // A file that could not be judged stays where it is.
-    if (!CreateFrameAndView() || !OpenJudgment(path)) {
-        m_commandFile.clear();
-        return 0;
-    }
+    if (!CreateFrameAndView() || !OpenJudgment(path)) return 0;
     ShowMainWindow();
     m_view->GetMapFrame().GetNameStrip().ComputeDefaultSize();
     // A network game starts with the judgment network, which starts the
@@ -115,28 +109,6 @@ int CArboApp::InitInstance(const std::vector<std::string>& args) {
         m_frame->PostMessage(CMainFrame::WM_START_ANNOUNCEMENT, 0, 0);
     }
     return 1;
-}
-
-bool CArboApp::IsDefaultJudgmentFile(const std::string& path, const std::string& folder) {
-    namespace fs = std::filesystem;
-    const fs::path file(path);
-    const std::string name = file.filename().string();
-    const std::string expected = CArboDoc::kFileName;
-    auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-    if (name.size() != expected.size() ||
-        !std::equal(name.begin(), name.end(), expected.begin(),
-                    [&](char a, char b) { return lower(a) == lower(b); })) {
-        return false;
-    }
-    std::error_code error;
-    const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    return fs::equivalent(parent, fs::path(folder.empty() ? "." : folder), error) && !error;
-}
-
-void CArboApp::DeleteCommandFile() {
-    if (m_commandFile.empty()) return;
-    std::remove(m_commandFile.c_str());
-    m_commandFile.clear();
 }
 
 bool CArboApp::CreateFrameAndView() {
@@ -161,6 +133,7 @@ bool CArboApp::OpenJudgment(const std::string& path) {
     }
     m_doc->SetView(m_view.get());
     if (!m_doc->PrepareJudgment()) {
+        CLoadFailure::FailAtOnce(kPreparationFailed);
         CMainFrame::ShowStartupError(eMERCAVO_ERROR_MEMORY, path);
         return false;
     }

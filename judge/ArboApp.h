@@ -75,17 +75,6 @@ public:
     // The placement under "MainWindow" of "Window Layout": true when all
     // ten numbers were read.
     bool LoadWindowLayout(WINDOWPLACEMENT* placement);
-    // The judgment data file named on the command line; empty when none
-    // (or when it is the program folder's own judgment file, after a failed
-    // start, or once it was deleted).
-    const std::string& GetCommandFile() const { return m_commandFile; }
-    // Deletes the file named on the command line, which the judgment used
-    // up; the program folder's own file is never deleted.
-    void DeleteCommandFile();
-    // Whether path names the program folder's judgment data file (its name
-    // in any case), which the game writes and this program keeps.
-    static bool IsDefaultJudgmentFile(const std::string& path, const std::string& folder);
-
     // ---- drawing resources (made by the frame's creation)
     // Reads the palette file; false after its message.
     bool CreateAppPalette();
@@ -134,7 +123,6 @@ private:
 
     CDataChecksum m_checksum;
     std::unique_ptr<CProfile> m_profile;
-    std::string m_commandFile;
     CPalette m_palette;
     CPictureStrips m_strips;
     CJudgeFonts m_fonts;

@@ -138,7 +138,9 @@ private:
     void LoadCalendar(CArchive& ar);
     void LoadCompanies(CArchive& ar);
     void LoadPersons(CArchive& ar);
-    void LoadPersonTable(CArchive& ar, std::vector<CPersonData>& table, int count, int& strips);
+    // kind names the table's persons in the report of a refused file.
+    void LoadPersonTable(CArchive& ar, std::vector<CPersonData>& table, const std::string& kind,
+                         int count, int& strips);
     void LoadTurnsAndStock(CArchive& ar);
     void LoadAuthor(CArchive& ar);
     void LoadSettings(CArchive& ar);

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <climits>
 #include <new>
-#include <stdexcept>
+#include <string>
 
 #include "judge/ArboDoc.h"
 #include "judge/ArboDocService.h"
 #include "model/EnterpriseLimits.h"
+#include "model/LoadFailure.h"
 #include "model/MercavoError.h"
 #include "model/StoredForm.h"
 #include "model/services/Services.h"
 #include "platform/core/Archive.h"
-#include "platform/core/ArchiveException.h"
 #include "platform/core/ArchiveStream.h"
 
 namespace judge {
@@ -29,19 +29,31 @@ constexpr uint64_t kMinCompanyBytes = 64;
 void CArboDoc::Serialize(CArchive& ar) {
     // The judgment never writes the file.
     if (ar.IsStoring()) return;
+    // Each part is named for the report of a refused file.
     char header[kFileHeaderSize];
+    CLoadFailure::SetPart("header");
     ar.Read(header, sizeof header);
+    CLoadFailure::SetPart("format version");
     m_version = ReadChecked(ar, kFormatVersion, kFormatVersion, eMERCAVO_ERROR_VERSION);
     m_reserved = ReadChecked(ar, 0, 0, eMERCAVO_ERROR_VERSION);
+    CLoadFailure::SetPart("players and network roles");
     m_frame.Serialize(ar);
+    CLoadFailure::SetPart("calendar");
     LoadCalendar(ar);
+    CLoadFailure::SetPart("map");
     m_map.Load(ar);
+    CLoadFailure::SetPart("companies");
     LoadCompanies(ar);
+    CLoadFailure::SetPart("persons");
     LoadPersons(ar);
     m_reservedWord = ar.ReadInt();
+    CLoadFailure::SetPart("turn order and stock");
     LoadTurnsAndStock(ar);
+    CLoadFailure::SetPart("data author");
     LoadAuthor(ar);
+    CLoadFailure::SetPart("settings");
     LoadSettings(ar);
+    CLoadFailure::SetPart("references between the records");
     Validate();
 }
 
@@ -69,6 +81,7 @@ void CArboDoc::LoadCompanies(CArchive& ar) {
     m_companies.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         CEnterprise& company = m_companies[static_cast<size_t>(i)];
+        CLoadFailure::SetPart("company " + std::to_string(i));
         if (!company.Bind(this, i, m_map.GetAreaCount())) throw std::bad_alloc();
         company.Record().Serialize(ar);
     }
@@ -81,17 +94,18 @@ void CArboDoc::LoadPersons(CArchive& ar) {
     ReadChecked(ar, 1, INT_MAX);
     m_faceStrips.clear();
     int strips = 0;
-    LoadPersonTable(ar, m_persons, first, strips);
-    LoadPersonTable(ar, m_governors, second, strips);
+    LoadPersonTable(ar, m_persons, "director", first, strips);
+    LoadPersonTable(ar, m_governors, "governor", second, strips);
 }
 
-void CArboDoc::LoadPersonTable(CArchive& ar, std::vector<CPersonData>& table, int count,
-                               int& strips) {
+void CArboDoc::LoadPersonTable(CArchive& ar, std::vector<CPersonData>& table,
+                               const std::string& kind, int count, int& strips) {
     CheckFits(ar, count, kMinPersonBytes);
     table.clear();
     table.resize(static_cast<size_t>(count));
     int groupStart = 0;
     for (int i = 0; i < count; ++i) {
+        CLoadFailure::SetPart(kind + " " + std::to_string(i));
         table[static_cast<size_t>(i)].Record().Serialize(ar);
         if ((i + 1) % kFaceGroup == 0 || i == count - 1) {
             if (!BuildFaceStrip(strips, table, groupStart, i)) throw eMERCAVO_ERROR_FAILED;
@@ -148,25 +162,17 @@ void CArboDoc::Validate() const {
 int CArboDoc::LoadFrom(CArchive& ar) {
     CArboDocService service(*this);
     auto scoped = ScopedDoc(&service);
-    try {
-        Serialize(ar);
-    } catch (eMERCAVO_ERROR e) {
-        return e;
-    } catch (const CArchiveException&) {
-        return kOpenFailed;
-    } catch (const std::bad_alloc&) {
-        return eMERCAVO_ERROR_MEMORY;
-    } catch (const std::length_error&) {
-        return eMERCAVO_ERROR_MEMORY;
-    } catch (const std::out_of_range&) {
-        return eMERCAVO_ERROR_CONTENTS;
-    }
-    return -1;
+    // A stream that failed (the file ended early) is refused as a file that
+    // cannot be opened; the report tells which.
+    return CLoadFailure::Guard(ar, [&] { Serialize(ar); }, kOpenFailed);
 }
 
 int CArboDoc::LoadFile(const std::string& path) {
     CFileStream file;
-    if (!file.Open(path, CFileStream::modeRead)) return kOpenFailed;
+    if (!file.Open(path, CFileStream::modeRead)) {
+        CLoadFailure::FailToOpen();
+        return kOpenFailed;
+    }
     CArchive ar(file, CArchive::load);
     return LoadFrom(ar);
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "judge/ArboDoc.h"
+#include "judge/BonusTable.h"
 #include "judge/JudgeView.h"
 #include "judge/Saturate.h"
 #include "model/MapData.h"
@@ -18,13 +19,6 @@ namespace judge {
 
 namespace {
 
-// Bonus points of ranks 0, 1 and 2 by page.
-constexpr std::array<std::array<int, 3>, CEnterprise::kPageCount> kBonus = {{
-    {10, 5, 2}, {0, 0, 0},  {20, 8, 3}, {30, 12, 5}, {30, 12, 5}, {5, 2, 1},  {10, 4, 2},
-    {0, 0, 0},  {10, 4, 2}, {10, 4, 2}, {10, 4, 2},  {10, 4, 2},  {10, 4, 2}, {10, 4, 2},
-    {10, 4, 2}, {10, 4, 2}, {10, 4, 2}, {10, 4, 2},  {30, 15, 6},
-}};
-constexpr int kHomeAreaBonus = 50;
 constexpr int kNoBusinessYear = -10000;
 constexpr int kDirectorPointsStep = 5;
 constexpr int kBestDirectorPoints = 25;
@@ -212,11 +206,10 @@ void CArboDoc::RankCompanies(int useTotals) {
 int CArboDoc::GetBonusPoints(int company) const {
     const CEnterprise* c = GetCompany(company);
     if (!c || m_page < 0 || m_page >= CEnterprise::kPageCount) return 0;
-    int rank = c->GetRank();
-    if (rank < 0 || rank >= 3 || c->GetJudgeValue(m_page, 1) == 0) return 0;
-    if (m_page == CEnterprise::kAreaPage && rank == 0 && c->Record().GetHomeArea() == m_currentArea)
-        return kHomeAreaBonus;
-    return kBonus[static_cast<size_t>(m_page)][static_cast<size_t>(rank)];
+    if (c->GetJudgeValue(m_page, 1) == 0) return 0;
+    const bool headOfficeHere =
+        m_page == CEnterprise::kAreaPage && c->Record().GetHomeArea() == m_currentArea;
+    return CBonusTable::Points(m_page, c->GetRank(), headOfficeHere);
 }
 
 bool CArboDoc::RunNextStep() {

@@ -164,11 +164,4 @@ void CArboView::OnSize(UINT type, int cx, int cy) {
     LayoutPanes(cx, cy);
 }
 
-void CArboView::OnDestroy() {
-    // A judgment data file named on the command line is the game's hand-over
-    // and goes with the judgment; the default file stays.
-    if (CArboApp* app = CArboApp::Get()) app->DeleteCommandFile();
-    CWnd::OnDestroy();
-}
-
 }  // namespace judge

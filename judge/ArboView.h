@@ -69,10 +69,8 @@ public:
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
-    void OnDestroy() override;
 
 private:
-
     CArboDoc* m_doc;
     CTopFrameWnd m_topFrame;
     CEpFrameWnd m_companyPane;

@@ -1,5 +1,7 @@
 #include "judge/MainFrame.h"
 
+#include <cstdio>
+
 #include "dialogs/author/CreatorDlg.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
@@ -85,6 +87,10 @@ bool CMainFrame::CreateDrawingResources() {
 }
 
 void CMainFrame::ShowStartupError(int error, const std::string& path) {
+    // The box's text names no file; the line on the error stream names it
+    // and tells what was wrong with it.
+    std::fprintf(stderr, "%s\n", GetStartupErrorLine(error, path).c_str());
+    std::fflush(stderr);
     AfxMessageBox(GetStartupErrorText(error, path), MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -99,13 +105,12 @@ void CMainFrame::OnClose() {
 }
 
 // A termination from outside ends the program without a question, as a
-// close does: the placement is kept and a judgment file of the command line
-// goes. The judgment network's peers see a lost connection.
+// close does: the placement is kept. The judgment network's peers see a
+// lost connection.
 void CMainFrame::OnEndSession(BOOL ending) {
     if (!ending) return;
     StopSounds();
     SavePlacement();
-    if (CArboApp* app = CArboApp::Get()) app->DeleteCommandFile();
 }
 
 void CMainFrame::OnDestroy() {

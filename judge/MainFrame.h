@@ -56,7 +56,8 @@ public:
     // Devices of the caller's for the music made at creation (tests).
     void UseSoundDevices(std::unique_ptr<CMusicDevice> music, std::unique_ptr<CEffectDevice> effect);
 
-    // The message of a judgment data file (at path) that cannot be judged.
+    // The message of a judgment data file (at path) that cannot be judged,
+    // after its line on the error stream.
     static void ShowStartupError(int error, const std::string& path);
 
     // ---- music and effects

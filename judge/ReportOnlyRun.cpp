@@ -6,6 +6,7 @@
 #include "judge/ArboDocService.h"
 #include "judge/JudgeReport.h"
 #include "judge/StartupError.h"
+#include "model/LoadFailure.h"
 #include "model/MercavoError.h"
 #include "model/services/Services.h"
 
@@ -18,13 +19,14 @@ int CReportOnlyRun::Run(const std::string& file, std::ostream& errors) {
     CArboDoc doc;
     int error = doc.LoadFile(path);
     if (error != -1) {
-        errors << GetStartupErrorText(error, path) << "\n";
+        errors << GetStartupErrorLine(error, path) << "\n";
         return 1;
     }
     CArboDocService service(doc);
     auto scoped = ScopedDoc(&service);
     if (!doc.PrepareJudgment()) {
-        errors << GetStartupErrorText(eMERCAVO_ERROR_MEMORY, path) << "\n";
+        CLoadFailure::FailAtOnce(kPreparationFailed);
+        errors << GetStartupErrorLine(eMERCAVO_ERROR_MEMORY, path) << "\n";
         return 1;
     }
     while (doc.RunNextStep()) {

@@ -1,6 +1,7 @@
 #include "judge/StartupError.h"
 
 #include "judge/ArboDoc.h"
+#include "model/LoadFailure.h"
 #include "model/MercavoError.h"
 
 namespace judge {
@@ -18,6 +19,11 @@ std::string GetStartupErrorText(int error, const std::string& path) {
         default:
             return "Error";
     }
+}
+
+std::string GetStartupErrorLine(int error, const std::string& path) {
+    return "qordin: the judgment data file " + path + " cannot be judged " +
+           CLoadFailure::Explain(GetStartupErrorText(error, path));
 }
 
 }  // namespace judge

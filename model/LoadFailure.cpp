@@ -1,5 +1,16 @@
 #include "model/LoadFailure.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "model/MercavoError.h"
+#include "platform/core/Archive.h"
+#include "platform/core/ArchiveException.h"
+#include "platform/core/ArchiveStream.h"
+
 namespace {
 
 struct SState {
@@ -37,6 +48,45 @@ void CLoadFailure::Fail(const std::string& reason, uint64_t read, uint64_t size)
 void CLoadFailure::FailAtOnce(const std::string& reason) {
     State() = SState{};
     State().report = reason;
+}
+
+int CLoadFailure::Guard(CArchive& ar, const std::function<void()>& load, int streamError) {
+    const uint64_t size = ar.Stream().Remaining();
+    int error = -1;
+    std::string reason;
+    Begin();
+    try {
+        load();
+    } catch (eMERCAVO_ERROR e) {
+        error = e;
+    } catch (const CArchiveException& e) {
+        error = streamError;
+        reason = e.what();
+    } catch (const std::bad_alloc&) {
+        error = eMERCAVO_ERROR_MEMORY;
+        reason = "out of memory";
+    } catch (const std::length_error&) {
+        error = eMERCAVO_ERROR_MEMORY;
+        reason = "out of memory";
+    } catch (const std::out_of_range&) {
+        error = eMERCAVO_ERROR_CONTENTS;
+    }
+    if (error == -1) return -1;
+    if (reason.empty())
+        reason = error == eMERCAVO_ERROR_FAILED ? "the faces could not be drawn"
+                                                : "a stored value out of range";
+    Fail(reason, size - ar.Stream().Remaining(), size);
+    return error;
+}
+
+void CLoadFailure::FailToOpen() {
+    FailAtOnce(std::string("the file cannot be opened: ") + std::strerror(errno));
+}
+
+std::string CLoadFailure::Explain(const std::string& boxText) {
+    std::string text = boxText;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return "(" + text + "): " + (Report().empty() ? "no reason known" : Report());
 }
 
 const std::string& CLoadFailure::Report() {

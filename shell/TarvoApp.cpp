@@ -369,12 +369,8 @@ bool CTarvoApp::OpenDocumentFile(const std::string& path) {
     if (error != -1) {
         // The box tells the player that the game cannot be played; what was
         // wrong with which file goes to the log.
-        std::string text = GetMercavoErrorText(error);
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        std::fprintf(stderr, "mercavo: the saved game %s cannot be loaded (%s): %s\n",
-                     path.c_str(), text.c_str(),
-                     CLoadFailure::Report().empty() ? "no reason known"
-                                                    : CLoadFailure::Report().c_str());
+        std::fprintf(stderr, "mercavo: the saved game %s cannot be loaded %s\n", path.c_str(),
+                     CLoadFailure::Explain(GetMercavoErrorText(error)).c_str());
         std::fflush(stderr);
         if (CMainFrame* frame = GetMainFrame()) frame->ShowLoadError(error);
         return false;

@@ -18,6 +18,7 @@
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
 #include "judge/DrawJudgeTextWnd.h"
+#include "judge/Enterprise.h"
 #include "judge/EpDrawFrameWnd.h"
 #include "judge/GraphBarWnd.h"
 #include "judge/InfoMesWnd.h"
@@ -156,6 +157,30 @@ TEST_F(JudgeGalleryTest, ScreenPages) {
     Announce("Second item: Debt. The less debt, the better.");
     Save(*frame, "screen-page1.png");
     Save(view->GetTopFrame(), "top-frame.png");
+}
+
+// The explanations as the announcement shows them after a page's ranking:
+// the bonus lines with the companies of each place beside them. The first
+// page's three places and the area page's head-office line.
+TEST_F(JudgeGalleryTest, ExplanationsWithTheirBonusLines) {
+    ASSERT_TRUE(Start(6));
+    CAutoAnswer::Set(false);
+    struct Scene {
+        const char* file;
+        int page;
+        int area;
+    };
+    for (const Scene& s : {Scene{"screen-page0-bonus.png", 0, 0},
+                           Scene{"screen-page18-bonus.png", judge::CEnterprise::kAreaPage, 0}}) {
+        SCOPED_TRACE(s.file);
+        ScorePage(s.page == judge::CEnterprise::kAreaPage ? CArboDoc::kFixedSteps + s.area
+                                                          : s.page);
+        frame->SetAnnounceStep(s.page, s.area);
+        frame->ShowItemExplanation(1);
+        view->ShowPrompt(true, "Next");
+        Save(*frame, s.file);
+        view->ShowPrompt(false, nullptr);
+    }
 }
 
 TEST_F(JudgeGalleryTest, ItemPages) {

@@ -58,23 +58,23 @@ TEST(AnnouncementTextTest, BonusLinesNameTheCompaniesOfTheirPlace) {
         {"one company each",
          {2, 0, 1},
          {Entry("A", 1, 50), Entry("B", 2, 10), Entry("C", 0, 90)},
-         {"  Bonus points  1st 10points  C  ", "                     2nd  3points  A  ",
-          "                     3rd  1point   B  "}},
+         {"  Bonus points  1st 10points  C  ", "                     2nd  5points  A  ",
+          "                     3rd  2points  B  "}},
         {"two share the first place, none is second",
          {0, 1, 2},
          {Entry("A", 0, 90), Entry("B", 0, 90), Entry("C", 2, 10)},
-         {"  Bonus points  1st 10points  A  B  ", "                     2nd  3points  ",
-          "                     3rd  1point   C  "}},
+         {"  Bonus points  1st 10points  A  B  ", "                     2nd  5points  ",
+          "                     3rd  2points  C  "}},
         {"a value of 0 is not named, even at place 0",
          {0, 1, 2},
          {Entry("A", 0, 0), Entry("B", 0, 0), Entry("C", 0, 0)},
-         {"  Bonus points  1st 10points  ", "                     2nd  3points  ",
-          "                     3rd  1point   "}},
+         {"  Bonus points  1st 10points  ", "                     2nd  5points  ",
+          "                     3rd  2points  "}},
         {"a negative value is named",
          {1, 0},
          {Entry("A", 1, -30), Entry("B", 0, -10)},
-         {"  Bonus points  1st 10points  B  ", "                     2nd  3points  A  ",
-          "                     3rd  1point   "}},
+         {"  Bonus points  1st 10points  B  ", "                     2nd  5points  A  ",
+          "                     3rd  2points  "}},
     };
     const announcement::SExplanation page0 = announcement::Explanation(0, "");
     for (const SBonusCase& c : cases) {
@@ -107,6 +107,36 @@ TEST(AnnouncementTextTest, ExplanationsOfTheLeagueAndAreaPages) {
     EXPECT_TRUE(announcement::Explanation(19, "").number.empty());
     EXPECT_FALSE(announcement::SectionLines(18, 0).empty());
     EXPECT_TRUE(announcement::SectionLines(18, 1).empty());
+}
+
+// Every page's bonus lines as the player reads them: the points of the
+// first three places that the ranking awards, aligned under the first.
+TEST(AnnouncementTextTest, EveryPagesBonusLinesStateTheAwardedPoints) {
+    const std::string indent = "                     ";
+    auto lines = [&](const std::string& first, const std::string& second,
+                     const std::string& third) {
+        return std::vector<std::string>{"  Bonus points  1st " + first, indent + "2nd " + second,
+                                        indent + "3rd " + third};
+    };
+    const std::vector<std::string> common = lines("10points  ", " 4points  ", " 2points  ");
+    const std::vector<std::vector<std::string>> expected = {
+        lines("10points  ", " 5points  ", " 2points  "),  // Funds
+        {},                                               // Debt
+        lines("20points  ", " 8points  ", " 3points  "),  // Employees
+        lines("30points  ", "12points  ", " 5points  "),  // Loyalty
+        lines("30points  ", "12points  ", " 5points  "),  // Advanced Area
+        lines("5points  ", "2points  ", "1point   "),     // Property
+        common,
+        {},  // Strikes
+        common, common, common, common, common, common, common, common, common, common,
+        lines("50/30points  ", "   15points  ", "    6points  "),  // Area Contribution
+    };
+    ASSERT_EQ(expected.size(), 19u);
+    for (int page = 0; page < 19; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(announcement::Explanation(page, "Harbour").bonus,
+                  expected[static_cast<size_t>(page)]);
+    }
 }
 
 struct SFinalCase {

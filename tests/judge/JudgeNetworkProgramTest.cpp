@@ -385,7 +385,7 @@ TEST_F(JudgeNetworkProgramTest, WithoutAServerTheClientProgramGivesUp) {
 // A termination signal ends a judgment program at once, without the
 // question of a discontinued judgment: a client that has logged in, then
 // the server that waits for the third participant. Each exits with 0 and
-// its judgment data file goes as after a judgment; the server sees the
+// its judgment data file stays, as after a judgment; the server sees the
 // client's connection lost.
 TEST_F(JudgeNetworkProgramTest, ATerminationSignalEndsTheProgramsAtOnce) {
     CJudgmentFileFixture fixture((root.Path() / "game").string() + "/");
@@ -413,7 +413,7 @@ TEST_F(JudgeNetworkProgramTest, ATerminationSignalEndsTheProgramsAtOnce) {
         EXPECT_EQ(code, 0) << e.program.Log();
         EXPECT_EQ(e.program.Log().find("Judging discontinued."), std::string::npos)
             << e.program.Log();
-        EXPECT_FALSE(fs::exists(root.Path() / kParticipants[e.self].folder / "judged.mqd"));
+        EXPECT_TRUE(fs::exists(root.Path() / kParticipants[e.self].folder / "judged.mqd"));
         if (e.self == 1) {
             EXPECT_TRUE(server.WaitForLog("]Lost connection with Alice.", 10000)) << server.Log();
         }

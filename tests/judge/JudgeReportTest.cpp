@@ -1,16 +1,18 @@
 // The report of a simulated game, compared with the golden JUDGE.TXT: once
 // through the program as the game's end starts it, once in process with the
-// clock fixed. And the program refusing damaged files without touching an
-// earlier report.
+// clock fixed; the game's bonus lines against the points awarded. And the
+// program refusing damaged files without touching an earlier report.
 
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "fakes/SimulatedGame.h"
 #include "JudgeFixture.h"
 #include "fakes/ProgramRun.h"
+#include "judge/AnnouncementTexts.h"
 #include "judge/DrawJudgeTextWnd.h"
 #include "judge/ReportOnlyRun.h"
 #include "platform/core/ArchiveStream.h"
@@ -94,9 +96,10 @@ TEST_F(JudgeReportTest, TheUnattendedAnnouncementEndsByItself) {
     for (const char* data : {"MERCAVO.PAL", "res"}) {
         fs::copy(bin + data, folder + data, fs::copy_options::recursive);
     }
-    // The game hands a copy over, which goes with the judgment.
-    const std::string handed = folder + "handed.mqd";
-    fs::copy_file(folder + "QORDIN.mqd", handed);
+    // The game names its own file by its full path; the file stays as it
+    // was for the judgment to be shown again.
+    const std::string handed = folder + "QORDIN.mqd";
+    const std::string before = ReadWholeFile(handed);
     const std::string transcript = folder + "transcript.txt";
     const std::map<std::string, std::string> env = {
         {"MERCAVO_HOME", folder},
@@ -118,7 +121,45 @@ TEST_F(JudgeReportTest, TheUnattendedAnnouncementEndsByItself) {
     std::string crlf;
     for (char c : lines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     ExpectGolden(crlf, "announcement.txt");
-    EXPECT_FALSE(fs::exists(handed));
+    EXPECT_TRUE(ReadWholeFile(handed) == before);
+}
+
+// The points a bonus line states for its place: one number, or on an
+// area's first place the head office's and the others' ("50/30").
+std::vector<int> StatedPoints(const std::string& line) {
+    std::smatch match;
+    if (!std::regex_search(line, match, std::regex("([0-9]+)(/([0-9]+))? *points?"))) return {};
+    std::vector<int> points = {std::stoi(match[1].str())};
+    if (match[3].matched) points.push_back(std::stoi(match[3].str()));
+    return points;
+}
+
+// Every step of the simulated game: each company that earns a bonus finds
+// exactly those points on the bonus line of its place.
+TEST_F(JudgeReportTest, EveryBonusLineStatesThePointsItsCompaniesEarn) {
+    Simulate();
+    ASSERT_EQ(doc.LoadFile(folder + "QORDIN.mqd"), -1);
+    ASSERT_EQ(doc.PrepareJudgment(), 1);
+    std::set<std::pair<int, int>> checked;
+    while (doc.RunNextStep()) {
+        const int page = doc.GetPage();
+        const std::vector<std::string> lines =
+            judge::announcement::Explanation(page, doc.GetAreaName(doc.GetCurrentArea())).bonus;
+        for (int c = 0; c < doc.GetCompanyCount(); ++c) {
+            const int bonus = doc.GetBonusPoints(c);
+            const int place = doc.GetCompany(c)->GetRank();
+            SCOPED_TRACE("page " + std::to_string(page) + " company " + std::to_string(c));
+            if (bonus == 0) continue;
+            ASSERT_LT(place, static_cast<int>(lines.size()));
+            const std::vector<int> stated = StatedPoints(lines[static_cast<size_t>(place)]);
+            ASSERT_FALSE(stated.empty()) << lines[static_cast<size_t>(place)];
+            const bool atHome = doc.GetCompany(c)->Record().GetHomeArea() == doc.GetCurrentArea();
+            EXPECT_EQ(bonus, stated.size() == 2 && !atHome ? stated[1] : stated[0]);
+            checked.insert({page, place});
+        }
+    }
+    // The first page's three places, whose lines once stated other points.
+    for (int place = 0; place < 3; ++place) EXPECT_TRUE(checked.count({0, place})) << place;
 }
 
 struct SRefusal {
@@ -126,7 +167,16 @@ struct SRefusal {
     size_t SLayout::*field;
     int value;
     const char* text;
+    // The part of the file and the check that refused it.
+    const char* reason;
 };
+
+// What the program writes on standard error: one whole line naming the
+// file, the box's text and the reason.
+std::string RefusalLine(const std::string& file, const std::string& text,
+                        const std::string& reason) {
+    return "qordin: the judgment data file " + file + " cannot be judged (" + text + "): " + reason;
+}
 
 class RefusedFileTest : public JudgeReportTest, public ::testing::WithParamInterface<SRefusal> {};
 
@@ -137,7 +187,10 @@ TEST_P(RefusedFileTest, ShowsItsTextExitsWith1AndLeavesTheReport) {
     ASSERT_TRUE(CFileStream::WriteWholeFile(folder + "bad.mqd", bytes));
     ASSERT_TRUE(WriteTextFileForTest(folder + "JUDGE.TXT", "earlier report"));
     EXPECT_EQ(RunQordin("bad.mqd"), 1);
-    EXPECT_NE(Errors().find(GetParam().text), std::string::npos) << Errors();
+    const std::string line = RefusalLine("bad.mqd", GetParam().text, GetParam().reason);
+    EXPECT_EQ(Errors().rfind(line, 0), 0u) << Errors();
+    // One line, ended.
+    EXPECT_EQ(Errors().find('\n'), Errors().size() - 1) << Errors();
     EXPECT_EQ(ReadWholeFile(folder + "JUDGE.TXT"), "earlier report");
     EXPECT_FALSE(fs::exists(folder + "HIST_1.TXT"));
 }
@@ -145,16 +198,34 @@ TEST_P(RefusedFileTest, ShowsItsTextExitsWith1AndLeavesTheReport) {
 INSTANTIATE_TEST_SUITE_P(
     Judgment, RefusedFileTest,
     ::testing::Values(SRefusal{"Version2", &SLayout::version, 2,
-                               "The file (QORDIN.MQD) is not available."},
+                               "The file (QORDIN.MQD) is not available.",
+                               "format version: value 2 outside 3..3, after byte "},
                       SRefusal{"NoPlayYears", &SLayout::playYears, 0,
-                               "The file(QORDIN.MQD) contents are incorrect."},
+                               "The file(QORDIN.MQD) contents are incorrect.",
+                               "calendar: value 0 outside 1.."},
                       SRefusal{"ViewDirection4", &SLayout::view, 4,
-                               "The file(QORDIN.MQD) contents are incorrect."}),
+                               "The file(QORDIN.MQD) contents are incorrect.",
+                               "settings: value 4 outside 0..3, after byte "}),
     [](const ::testing::TestParamInfo<SRefusal>& info) { return std::string(info.param.name); });
 
-TEST_F(JudgeReportTest, AMissingFileIsNamed) {
-    EXPECT_EQ(RunQordin("nothing.mqd"), 1);
-    EXPECT_NE(Errors().find("nothing.mqd could not be opened"), std::string::npos) << Errors();
+// A file that is not there, and one that ends early: named with the reason.
+TEST_F(JudgeReportTest, AMissingOrTruncatedFileIsNamedWithItsReason) {
+    MakeGame();
+    std::vector<uint8_t> bytes = game->Bytes();
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(CFileStream::WriteWholeFile(folder + "half.mqd", bytes));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"nothing.mqd", "the file cannot be opened: No such file or directory"},
+        {"half.mqd", "unexpected end of data, after byte "},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(RunQordin(file), 1);
+        const std::string text = "The file " + file + " could not be opened.";
+        EXPECT_EQ(Errors().rfind(RefusalLine(file, text, ""), 0), 0u) << Errors();
+        EXPECT_NE(Errors().find(reason), std::string::npos) << Errors();
+        EXPECT_EQ(Errors().find('\n'), Errors().size() - 1) << Errors();
+    }
 }
 
 TEST_F(JudgeReportTest, AReportThatCannotBeWrittenFails) {

@@ -13,6 +13,7 @@
 
 #include "JudgeWindowFixture.h"
 #include "dialogs/author/CreatorDlg.h"
+#include "fakes/WholeFile.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
@@ -88,12 +89,15 @@ TEST_F(JudgeWindowTest, TheDataAuthorsShowTheJudgedGamesAuthorsAsLandData) {
     EXPECT_EQ(marked, header && header->IsUsable(mark->Size()));
 }
 
-TEST_F(JudgeWindowTest, TheCommandLineFileGoesWithTheWindow) {
+// The file named on the command line is the person's (or the game's own
+// QORDIN.mqd): closing the window leaves it as it was.
+TEST_F(JudgeWindowTest, TheCommandLineFileStaysWhenTheWindowCloses) {
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(std::filesystem::exists(File()));
+    const std::vector<uint8_t> before = WholeFile(File());
+    ASSERT_FALSE(before.empty());
     frame->SendMessage(WM_CLOSE, 0, 0);
     EXPECT_FALSE(frame->IsWindow());
-    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_TRUE(WholeFile(File()) == before);
 }
 
 TEST_F(JudgeWindowTest, OptionsFromTheGameProfile) {

@@ -5,6 +5,7 @@
 
 #include "JudgeFixture.h"
 #include "judge/MapDoc.h"
+#include "model/LoadFailure.h"
 #include "model/MapData.h"
 #include "model/MercavoError.h"
 
@@ -111,9 +112,12 @@ TEST_P(DamagedJudgmentFileTest, IsRefusedWithItsError) {
     MakeGame();
     std::vector<uint8_t> bytes = game->Bytes();
     ASSERT_EQ(doc.LoadBytes(bytes), -1);
+    EXPECT_EQ(CLoadFailure::Report(), "");
     GetParam().damage(bytes, game->Layout());
     judge::CArboDoc damaged;
     EXPECT_EQ(damaged.LoadBytes(bytes), GetParam().error);
+    // The reason that the refusal's line on the error stream gives.
+    EXPECT_NE(CLoadFailure::Report(), "");
 }
 
 constexpr int kWrongFile = eMERCAVO_ERROR_VERSION;

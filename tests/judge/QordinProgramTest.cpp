@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "fakes/JudgmentFileFixture.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
+#include "fakes/WholeFile.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace {
@@ -69,9 +71,19 @@ struct SRun {
     const char* logged;
     // Whether it judges: unattended, it announces and ends by itself.
     bool runs;
-    // A file named on the command line that must still exist afterwards.
-    bool fileStays;
+    // The start of the one line on standard error that refuses the judgment
+    // data file ({file} stands for its name); "" = no such line.
+    const char* refusal = "";
 };
+
+// The lines of the log that a refusal of the judgment data file writes.
+std::vector<std::string> RefusalLines(const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream text(log);
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("qordin: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
 
 // The message boxes answered: the lines of the unattended answers other
 // than the prompt's presses.
@@ -93,37 +105,37 @@ std::string ColourLines(int n) {
 TEST_F(QordinProgramTest, StartsOfTheProgram) {
     const std::vector<SRun> runs = {
         {"good file", [](auto& t, auto& args) { args.push_back(t.JudgmentFile().string()); }, "",
-         true, false},
+         true},
         {"no palette",
          [](auto& t, auto& args) {
              fs::remove(t.home / "MERCAVO.PAL");
              args.push_back(t.JudgmentFile().string());
          },
-         "The files shown below could not be readed. MERCAVO.PAL", false, true},
+         "The files shown below could not be readed. MERCAVO.PAL", false},
         {"colour line without three numbers",
          [](auto& t, auto& args) {
              WriteText(t.home / "MERCAVO.PAL", "3\n1 2 3\n4 5\n7 8 9\n");
              args.push_back(t.JudgmentFile().string());
          },
-         "MERCAVO.PAL is not a MERCAVO paleete data file.", false, true},
+         "MERCAVO.PAL is not a MERCAVO paleete data file.", false},
         {"negative count",
          [](auto& t, auto& args) {
              WriteText(t.home / "MERCAVO.PAL", "-5\n" + ColourLines(5));
              args.push_back(t.JudgmentFile().string());
          },
-         "MERCAVO.PAL is not a MERCAVO paleete data file.", false, true},
+         "MERCAVO.PAL is not a MERCAVO paleete data file.", false},
         {"count above 256",
          [](auto& t, auto& args) {
              WriteText(t.home / "MERCAVO.PAL", "300\n" + ColourLines(256));
              args.push_back(t.JudgmentFile().string());
          },
-         "", true, false},
+         "", true},
         {"no colour marks",
          [](auto& t, auto& args) {
              fs::remove(t.home / "res" / "420.bmp");
              args.push_back(t.JudgmentFile().string());
          },
-         "The program (qordin.exe) cannot start.", false, true},
+         "The program (qordin.exe) cannot start.", false},
         {"damaged file",
          [](auto& t, auto& args) {
              const fs::path file = t.JudgmentFile();
@@ -134,8 +146,21 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
              bytes.write("\xFF\xFF\xFF\xFF", 4);
              args.push_back(file.string());
          },
-         "The file(QORDIN.MQD) contents are incorrect.", false, true},
-        {"no file", [](auto&, auto&) {}, "could not be opened", false, false},
+         "The file(QORDIN.MQD) contents are incorrect.", false,
+         "qordin: the judgment data file {file} cannot be judged (The file(QORDIN.MQD) contents "
+         "are incorrect.): players and network roles: value -1 outside 0.."},
+        {"truncated file",
+         [](auto& t, auto& args) {
+             const fs::path file = t.JudgmentFile();
+             fs::resize_file(file, 100);
+             args.push_back(file.string());
+         },
+         "could not be opened", false,
+         "qordin: the judgment data file {file} cannot be judged (The file {file} could not be "
+         "opened.): calendar: unexpected end of data, after byte "},
+        {"no file", [](auto&, auto&) {}, "could not be opened", false,
+         "qordin: the judgment data file {file} cannot be judged (The file {file} could not be "
+         "opened.): the file cannot be opened: No such file or directory"},
     };
     for (const SRun& run : runs) {
         SCOPED_TRACE(run.name);
@@ -160,21 +185,30 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
         } else {
             EXPECT_EQ(QuestionsAsked(program.Log()), 0) << program.Log();
         }
-        if (!args.empty()) {
-            EXPECT_EQ(fs::exists(args[0]), run.fileStays);
+        const std::vector<std::string> refusals = RefusalLines(program.Log());
+        if (*run.refusal) {
+            const std::string file = args.empty() ? (home / "QORDIN.mqd").string() : args[0];
+            std::string expected = run.refusal;
+            for (size_t at; (at = expected.find("{file}")) != std::string::npos;)
+                expected.replace(at, 6, file);
+            ASSERT_EQ(refusals.size(), 1u) << program.Log();
+            EXPECT_EQ(refusals[0].rfind(expected, 0), 0u) << refusals[0];
+        } else {
+            EXPECT_TRUE(refusals.empty()) << program.Log();
         }
+        // Judged or refused, the file named stays.
+        if (!args.empty()) EXPECT_TRUE(fs::exists(args[0]));
     }
 }
 
 // The game starts the judgment with its own judgment data file, the program
 // folder's QORDIN.mqd, by its full path: that file stays for the judgment
-// to be shown again, whatever the case of its name. A file named from
-// anywhere else goes with its judgment.
-TEST_F(QordinProgramTest, TheGamesOwnJudgmentFileStaysAndANamedOneGoes) {
+// to be shown again. A file a person names, anywhere and by any name, is
+// his: judged and closed, every one stays as it was.
+TEST_F(QordinProgramTest, EveryJudgmentFileNamedStaysAsItWas) {
     struct SCase {
         const char* name;
         std::function<fs::path(QordinProgramTest&)> file;
-        bool stays;
     };
     auto inHome = [](const char* name) {
         return [name](QordinProgramTest& t) {
@@ -183,22 +217,17 @@ TEST_F(QordinProgramTest, TheGamesOwnJudgmentFileStaysAndANamedOneGoes) {
         };
     };
     const std::vector<SCase> cases = {
-        {"as the game names it", inHome("QORDIN.mqd"), true},
-        {"in another case", inHome("qordin.MQD"), true},
-        {"through another path to the folder",
-         [](QordinProgramTest& t) {
-             fs::copy_file(t.JudgmentFile(), t.home / "QORDIN.mqd");
-             return t.home / "res" / ".." / "QORDIN.mqd";
-         },
-         true},
-        {"another name in the folder", inHome("QORDIN2.mqd"), false},
-        {"named elsewhere", [](QordinProgramTest& t) { return t.JudgmentFile(); }, false},
+        {"the game's own, as the game names it", inHome("QORDIN.mqd")},
+        {"in another case", inHome("qordin.MQD")},
+        {"another name in the program folder", inHome("QORDIN2.mqd")},
+        {"a person's copy elsewhere", [](QordinProgramTest& t) { return t.JudgmentFile(); }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(root.Path());
         SetUp();
         const fs::path file = c.file(*this);
+        const std::vector<uint8_t> before = WholeFile(file);
         CProgramRun program;
         ASSERT_TRUE(program.Start((BuildBin() / "qordin").string(), {file.string()}, Environment(),
                                   (root.Path() / "qordin.log").string()));
@@ -206,7 +235,8 @@ TEST_F(QordinProgramTest, TheGamesOwnJudgmentFileStaysAndANamedOneGoes) {
         ASSERT_TRUE(program.Wait(60000, &code)) << program.Log();
         EXPECT_EQ(code, 0) << program.Log();
         EXPECT_NE(program.Log().find("[auto-answer] Prompt"), std::string::npos);
-        EXPECT_EQ(fs::exists(file), c.stays);
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_TRUE(WholeFile(file) == before);
     }
 }
 
