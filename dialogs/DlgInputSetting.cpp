@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "dialogs/HelpPage.h"
 #include "model/ColorMarkStrip.h"
 #include "model/services/Services.h"
 #include "platform/core/TextFormat.h"
 #include "platform/net/LocalHost.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Desktop.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/SetUpIds.h"
@@ -337,7 +337,7 @@ void CDlgInputSetting::FocusPage() {
 }
 
 void CDlgInputSetting::OnHelp() {
-    CDesktop::OpenPage(Services::App().GetProgramDirectory() + kHelpPage);
+    CHelpPage::Open(kHelpPage);
 }
 
 BOOL CDlgInputSetting::OnCommand(WPARAM wParam, LPARAM lParam) {

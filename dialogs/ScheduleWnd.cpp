@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/HelpPage.h"
 #include "dialogs/ScheduleDataFrm.h"
 #include "dialogs/ScheduleOwner.h"
 #include "game/VDoc.h"
@@ -11,7 +12,6 @@
 #include "model/PictureStrips.h"
 #include "model/services/Services.h"
 #include "platform/gfx/SystemColors.h"
-#include "platform/ui/Desktop.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
 #include "views/BlockHost.h"
@@ -181,8 +181,7 @@ BOOL CScheduleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
             if (m_owner) m_owner->CompleteSchedule(1);
             return TRUE;
         case kHelpId:
-            // Without a browser nothing opens; there is nothing to tell.
-            CDesktop::OpenPage(Services::App().GetProgramDirectory() + kHelpPage);
+            CHelpPage::Open(kHelpPage);
             return TRUE;
         default:
             return CWnd::OnCommand(wParam, lParam);

@@ -143,15 +143,11 @@ bool CArboApp::OpenJudgment(const std::string& path) {
 }
 
 void CArboApp::ShowMainWindow() {
+    // The game's placement, when its title bar lies on a screen; else
+    // maximised.
     WINDOWPLACEMENT placement;
-    if (LoadWindowLayout(&placement)) {
-        const bool maximised = placement.showCmd == SW_SHOWMAXIMIZED;
-        placement.showCmd = SW_HIDE;
-        CWindowPlacement::Set(m_frame.get(), &placement);
-        m_frame->ShowWindow(maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    } else {
-        m_frame->ShowWindow(SW_SHOWMAXIMIZED);
-    }
+    const bool stored = LoadWindowLayout(&placement);
+    CWindowPlacement::Restore(m_frame.get(), stored ? &placement : nullptr);
     m_frame->UpdateWindow();
 }
 

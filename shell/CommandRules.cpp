@@ -111,8 +111,9 @@ SCommandUi CCommandRules::Evaluate(UINT id, const SCommandState& s) {
         case kEndOperations:
             return Rule(s.input);
         case kHomepage:
+            return Rule(s.homepage);
         case kChatRoom:
-            return Rule(true);
+            return Rule(s.chatRoom);
         default:
             return {};
     }

@@ -38,6 +38,9 @@ struct SCommandState {
     int direction = 0;
     // The map's per-direction enable values.
     std::array<int, 4> directionEnabled{1, 1, 1, 1};
+    // The build gives the game's home page, and the players' chat room.
+    bool homepage = false;
+    bool chatRoom = false;
 };
 
 struct SCommandUi {

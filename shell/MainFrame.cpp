@@ -192,29 +192,18 @@ void CMainFrame::OnDestroy() {
 void CMainFrame::SavePlacement() {
     WINDOWPLACEMENT placement;
     if (!CWindowPlacement::Get(this, &placement)) return;
-    // A frame never shown (the start cancelled before the game window
-    // opened) has no placement of the player's: the one stored stays, or
-    // with none the next start maximises the frame.
-    if (placement.showCmd == SW_HIDE) return;
     if (placement.showCmd == SW_SHOWMAXIMIZED) placement.flags |= WPF_RESTORETOMAXIMIZED;
+    // A frame never shown (the start cancelled, a bad save refused) is not
+    // written: the stored placement stays.
     CTarvoApp::Get()->WriteWindowLayout(placement, kPlacementKey);
 }
 
 void CMainFrame::RestorePlacement() {
+    // A placement whose title bar lies on no screen (another monitor gone,
+    // a frame pushed above the screen) gives way to the default: maximised.
     WINDOWPLACEMENT placement;
-    if (!CTarvoApp::Get()->ReadWindowLayout(&placement, kPlacementKey)) {
-        // Sized to the desktop first: a desktop without a window manager
-        // does not maximise, and the window still fills the screen.
-        MoveWindow(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-        ShowWindow(SW_SHOWMAXIMIZED);
-        return;
-    }
-    if (placement.showCmd != SW_SHOWMAXIMIZED) placement.showCmd = SW_SHOW;
-    // Shown first, so that the stored rectangle is taken with the window
-    // manager's frame, as it was saved; else the window would grow by its
-    // frame on every run.
-    ShowWindow(SW_SHOWNORMAL);
-    CWindowPlacement::Set(this, &placement);
+    const bool stored = CTarvoApp::Get()->ReadWindowLayout(&placement, kPlacementKey) != 0;
+    CWindowPlacement::Restore(this, stored ? &placement : nullptr);
 }
 
 // ---------------------------------------------------------------- size

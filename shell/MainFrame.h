@@ -472,10 +472,13 @@ public:
     void FocusMap() override;
     void MarkCellRect(int x1, int y1, int x2, int y2, int periodMs) override;
     void FlushChangedCells(int redraw) override;
-    // The folder of the players' web pages; empty: there is none. Set at
-    // build time (MERCAVO_WEB_FOLDER); tests change it.
+    // The folder of the players' web pages and the game's home page; empty:
+    // there is none, and the command is greyed. Set at build time
+    // (MERCAVO_WEB_FOLDER, MERCAVO_HOMEPAGE); tests change them.
     static void SetWebFolder(const std::string& folder);
     static const std::string& GetWebFolder();
+    static void SetHomepage(const std::string& address);
+    static const std::string& GetHomepage();
 
     // ---- changed cells, map effects and the map window's picks
     // (MainFrameMapMarks.cpp): each goes to the map window; without one the
@@ -656,7 +659,6 @@ private:
     void EditOptions();
     void TakeMapColors(const COptionDlg& dialog);
     void ShowDataAuthors();
-    void OpenHelpPage(const char* page);
     void OpenChatRoom();
 
     bool CreateBars();

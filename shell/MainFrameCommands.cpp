@@ -87,6 +87,8 @@ SCommandState CMainFrame::CollectCommandState() {
     s.saveBlocked = m_saveBlocked != 0;
     s.chainIdle = IsChainIdle();
     s.mapMode = m_mapMode;
+    s.homepage = !GetHomepage().empty();
+    s.chatRoom = !GetWebFolder().empty();
     s.drawRate = m_options.mapDrawRate;
     if (!m_doc) return s;
     s.direction = m_doc->GetViewDirection();

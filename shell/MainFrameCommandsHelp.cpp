@@ -1,6 +1,7 @@
 // The frame's help commands: the help pages in the desktop's browser, the
 // players' web pages, and the authors of the data.
 
+#include "dialogs/HelpPage.h"
 #include "dialogs/author/CreatorDlg.h"
 #include "game/VDoc.h"
 #include "platform/ui/Desktop.h"
@@ -12,6 +13,9 @@ using namespace mercavo_ids;
 
 #ifndef MERCAVO_WEB_FOLDER
 #define MERCAVO_WEB_FOLDER ""
+#endif
+#ifndef MERCAVO_HOMEPAGE
+#define MERCAVO_HOMEPAGE ""
 #endif
 
 namespace {
@@ -25,6 +29,11 @@ std::string& WebFolder() {
     return folder;
 }
 
+std::string& HomepageAddress() {
+    static std::string address = MERCAVO_HOMEPAGE;
+    return address;
+}
+
 }  // namespace
 
 void CMainFrame::SetWebFolder(const std::string& folder) {
@@ -35,19 +44,28 @@ const std::string& CMainFrame::GetWebFolder() {
     return WebFolder();
 }
 
+void CMainFrame::SetHomepage(const std::string& address) {
+    HomepageAddress() = address;
+}
+
+const std::string& CMainFrame::GetHomepage() {
+    return HomepageAddress();
+}
+
 bool CMainFrame::RunHelpCommand(UINT id) {
     switch (id) {
         case kHelpTopics:
         case kHelpContext:
         case kHelpF1:
         case kHelpIndex:
-        // The game has no web site of its own: its home page is the about
-        // page that comes with it.
-        case kHomepage:
-            OpenHelpPage(kAboutPage);
+            CHelpPage::Open(kAboutPage);
             return true;
         case kGettingStarted:
-            OpenHelpPage(kHowToPlayPage);
+            CHelpPage::Open(kHowToPlayPage);
+            return true;
+        case kHomepage:
+            // Greyed without an address.
+            if (!HomepageAddress().empty()) CDesktop::OpenPage(HomepageAddress());
             return true;
         case kChatRoom:
             OpenChatRoom();
@@ -58,11 +76,6 @@ bool CMainFrame::RunHelpCommand(UINT id) {
         default:
             return false;
     }
-}
-
-void CMainFrame::OpenHelpPage(const char* page) {
-    // Without a browser nothing opens; there is nothing to tell the player.
-    CDesktop::OpenPage(CTarvoApp::Get()->GetProgramDirectory() + page);
 }
 
 void CMainFrame::OpenChatRoom() {

@@ -131,7 +131,8 @@ void CMainFrame::RouteInput(UINT message, WPARAM wParam, LPARAM lParam) {
         const short delta = static_cast<short>(HIWORD(wParam));
         CMapBtnFrame& buttons = m_view->GetMapSelectWnd().GetButtonFrame();
         if (ContainsScreenPoint(buttons, point)) buttons.ScrollByWheel(delta);
-        m_view->GetInfoWnd().GetPages().ForwardMouseWheel(delta, point.x, point.y);
+        const bool shift = (LOWORD(wParam) & MK_SHIFT) != 0;
+        m_view->GetInfoWnd().GetPages().ForwardMouseWheel(delta, point.x, point.y, shift);
     } else if (message == WM_KEYDOWN && wParam == kEscape && m_mapMode != 0) {
         EndMapPick(0);
     }

@@ -147,9 +147,10 @@ void CInfoDrawFrameWnd::ShowPages(BOOL listOnly) {
     ShowIf(m_tabs, tab != -1);
     ShowIf(m_list, tab == -1);
     for (int t = 0; t < kTabCount; ++t) ShowIf(*GetTabPage(t), t == tab);
-    // A table shown anew starts at its first row.
-    if (tab == -1) m_list.ResetTopRow();
-    if (tab == kTabDirector) m_director.ResetTopRow();
+    // A table shown anew, or for another company, starts at its first row
+    // and its left edge.
+    if (tab == -1) m_list.ResetScroll();
+    if (tab == kTabDirector) m_director.ResetScroll();
 }
 
 void CInfoDrawFrameWnd::RefreshPages() {
@@ -184,7 +185,7 @@ void CInfoDrawFrameWnd::SelectCompany(int index) {
     }
 }
 
-void CInfoDrawFrameWnd::ForwardMouseWheel(int delta, int x, int y) {
+void CInfoDrawFrameWnd::ForwardMouseWheel(int delta, int x, int y, bool sideways) {
     if (!m_selector.IsWindow()) return;
     CRect rect;
     m_selector.GetWindowRect(&rect);
@@ -193,7 +194,7 @@ void CInfoDrawFrameWnd::ForwardMouseWheel(int delta, int x, int y) {
     for (CSortedTablePage* table : tables) {
         if (!table->IsWindow() || !table->IsWindowVisible()) continue;
         table->GetWindowRect(&rect);
-        if (rect.PtInRect(CPoint(x, y))) table->ScrollByWheel(delta, x, y);
+        if (rect.PtInRect(CPoint(x, y))) table->ScrollByWheel(delta, x, y, sideways);
     }
 }
 

@@ -45,8 +45,9 @@ public:
     // The selector's width: kSelectorCells cells, or what the game's
     // widest company name needs on its button beside a scroll bar.
     static int SelectorWidth();
-    // The mouse wheel at a screen point (delta 120 a notch).
-    void ForwardMouseWheel(int delta, int x, int y);
+    // The mouse wheel at a screen point (delta 120 a notch); `sideways`
+    // (Shift held) moves a table's columns instead of its rows.
+    void ForwardMouseWheel(int delta, int x, int y, bool sideways = false);
     // The title bar above shows the selected company.
     void InvalidateTitle();
 

@@ -341,15 +341,22 @@ void CSortedTablePage::OnHScroll(UINT code, UINT pos, CWnd* scrollBar) {
         ScrollColumnsTo(NextScrollPosition(info, code, static_cast<int>(pos)));
 }
 
-void CSortedTablePage::ScrollByWheel(int delta, int /*x*/, int /*y*/) {
-    if (!m_scrollBar.IsWindow() || !m_scrollBar.IsWindowVisible() || !TakesWheel()) return;
+void CSortedTablePage::ScrollByWheel(int delta, int /*x*/, int /*y*/, bool sideways) {
+    const CWnd& bar =
+        sideways ? static_cast<const CWnd&>(m_columnBar) : static_cast<const CWnd&>(m_scrollBar);
+    if (!bar.IsWindow() || !bar.IsWindowVisible() || !TakesWheel()) return;
     const int notches = static_cast<short>(delta) / kWheelStep;
-    if (notches != 0) ScrollTo(m_body.GetTopRow() - notches);
+    if (notches == 0) return;
+    if (sideways)
+        ScrollColumnsTo(m_columnOffset - notches * kWheelColumnCells * CaptionWidth());
+    else
+        ScrollTo(m_body.GetTopRow() - notches);
 }
 
-void CSortedTablePage::ResetTopRow() {
+void CSortedTablePage::ResetScroll() {
     m_body.SetTopRow(0);
     if (m_scrollBar.IsWindow()) m_scrollBar.SetScrollPos(0, TRUE);
+    ScrollColumnsTo(0);
 }
 
 // ---------------------------------------------------------------- messages

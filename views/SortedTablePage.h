@@ -50,10 +50,14 @@ public:
     // repaints.
     void Refresh() override;
     // The mouse wheel over the page: a row per 120 units, smaller turns
-    // nothing; only while the bar shows.
-    void ScrollByWheel(int delta, int x, int y);
-    // Back to the first row (the pages frame shows the page anew).
-    void ResetTopRow();
+    // nothing; only while the bar shows. With Shift (`sideways`) it moves
+    // the columns instead, kWheelColumnCells caption widths a notch
+    // (forwards to the right), while the horizontal bar shows.
+    static constexpr int kWheelColumnCells = 4;
+    void ScrollByWheel(int delta, int x, int y, bool sideways = false);
+    // Back to the first row and the first column (the pages frame shows
+    // the page anew, or for another company).
+    void ResetScroll();
 
     int GetRowsPerPage() const { return m_rowsPerPage; }
     const std::vector<int>& GetDefaultWidths() const { return m_defaultWidths; }

@@ -23,6 +23,7 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/TabCtrl.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ControlSupport.h"
 #include "platform/ui/detail/WindowList.h"
@@ -186,7 +187,14 @@ bool CDialog::CreateFromTemplate(const DIALOGTEMPLATE& dialog, CWnd* owner) {
     }
     m_units = CDialogUnits::ForFont(m_font.get());
     m_defId = 0;
-    const CRect client = m_units.Map(0, 0, dialog.cx, dialog.cy);
+    CRect client = m_units.Map(0, 0, dialog.cx, dialog.cy);
+    // A captioned window is at least as wide as the window manager's title
+    // bar needs for its whole title; the controls keep their places.
+    if ((dialog.style & WS_CAPTION) == WS_CAPTION && !(dialog.style & WS_CHILD) && dialog.caption) {
+        const int needed = std::min(CTitleBar::WidthFor(dialog.caption),
+                                    GetSystemMetrics(SM_CXSCREEN));
+        client.right = std::max(client.right, client.left + needed);
+    }
     const DWORD style = (dialog.style & ~(WS_VISIBLE | WS_CHILD)) | WS_CLIPSIBLINGS;
     const CRect placed = PlaceDialog(dialog, owner, client.Size());
     DWORD exStyle = dialog.exStyle;

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBeepSound.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/ControlSupport.h"
 
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int kIconId = 20;
 constexpr int kTextId = 0xFFFF;
+// Where the text wraps, in pixels, and what a box leaves of the screen at
+// either side.
+constexpr int kWrapWidth = 360;
+constexpr int kScreenMargin = 40;
 
 CMessageBox*& Open() {
     static CMessageBox* open = nullptr;
@@ -61,8 +66,10 @@ const char* AnswerName(int id) {
     }
 }
 
-// The text's size in pixels with the dialog font, wrapped at `maxWidth`.
-CSize MeasureText(const std::string& text, int maxWidth) {
+// The text's size in pixels with the dialog font, wrapped as the box's
+// text control wraps it at `maxWidth`: a word wider than that (a file's
+// path) widens the text to its own width, at most `widest`.
+CSize MeasureText(const std::string& text, int maxWidth, int widest) {
     CFont font;
     font.CreatePointFont(80, "MS Sans Serif");
     CDC dc;
@@ -70,18 +77,11 @@ CSize MeasureText(const std::string& text, int maxWidth) {
     dc.SelectObject(&font);
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
-    int width = 0, lines = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const int w = dc.GetTextExtent(text.substr(start, end - start)).cx;
-        const int rows = std::max(1, (w + maxWidth - 1) / maxWidth);
-        lines += rows;
-        width = std::max(width, std::min(w, maxWidth));
-        start = end + 1;
-    }
-    return CSize(width, lines * tm.tmHeight);
+    const std::vector<std::string> lines = CControlSupport::WrapLines(dc, text, maxWidth, true);
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, dc.GetTextExtent(line).cx);
+    width = std::min(width, std::max(maxWidth, widest));
+    return CSize(width, static_cast<int>(lines.size()) * tm.tmHeight);
 }
 
 void DrawIcon(CDC& dc, const CRect& r, UINT icon) {
@@ -163,13 +163,17 @@ void CMessageBox::BuildTemplate() {
     const auto toX = [&](int px) { return (px * 4 + units.BaseX() - 1) / units.BaseX(); };
     const auto toY = [&](int px) { return (px * 8 + units.BaseY() - 1) / units.BaseY(); };
     const bool icon = (m_type & MB_ICONMASK) != 0;
-    const CSize text = MeasureText(m_text, 360);
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    const CSize text = MeasureText(m_text, kWrapWidth, screen - 2 * kScreenMargin);
     const std::vector<int> buttons = Buttons();
     const int buttonsWidth = static_cast<int>(buttons.size()) * 54 - 4;
     const int textLeft = icon ? 38 : 8;
     const int textWidth = toX(text.cx) + 4;
     const int textHeight = std::max(toY(text.cy), icon ? 20 : 8);
-    const int width = std::max(textLeft + textWidth + 8, buttonsWidth + 16);
+    // The caption too is whole in the window manager's title bar.
+    const int captionWidth = toX(std::min(CTitleBar::WidthFor(m_caption), screen));
+    const int width =
+        std::max({textLeft + textWidth + 8, buttonsWidth + 16, captionWidth});
     const int height = 8 + textHeight + 8 + 14 + 7;
 
     m_dialog = DIALOGTEMPLATE{};

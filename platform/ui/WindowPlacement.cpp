@@ -1,11 +1,17 @@
 #include "platform/ui/WindowPlacement.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/core/Profile.h"
 #include "platform/ui/Styles.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WndImpl.h"
@@ -26,8 +32,17 @@ bool CWindowPlacement::Get(const CWnd* wnd, WINDOWPLACEMENT* placement) {
     placement->ptMinPosition = POINT{-1, -1};
     placement->ptMaxPosition = POINT{-1, -1};
     if (placement->showCmd == SW_SHOWMAXIMIZED || placement->showCmd == SW_SHOWMINIMIZED) {
-        const QRect normal = widget->normalGeometry();
-        placement->rcNormalPosition = CUiSystem::FromQRect(normal);
+        // The toolkit keeps the normal rectangle without the frame: the
+        // frame's margins as they are now make it the outer one again. A
+        // window never shown normally since it was placed has its outer
+        // rectangle still waiting.
+        const QRect pending = wnd->PlatformImpl().pendingFrame;
+        const QRect frame = widget->frameGeometry();
+        const QRect inner = widget->geometry();
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                               frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        placement->rcNormalPosition =
+            CUiSystem::FromQRect(pending.isEmpty() ? widget->normalGeometry() + margins : pending);
     } else {
         CRect r;
         wnd->GetWindowRect(&r);
@@ -36,12 +51,103 @@ bool CWindowPlacement::Get(const CWnd* wnd, WINDOWPLACEMENT* placement) {
     return true;
 }
 
+namespace {
+
+constexpr int kGripWidth = 64;
+
+bool IsHiddenFramedTopLevel(const CWnd& wnd) {
+    const CWnd::Impl& impl = wnd.PlatformImpl();
+    return impl.widget && !impl.parent && impl.NativeFrame() && !impl.widget->isVisible();
+}
+
+// How long a window placed before the window manager framed it waits for
+// its frame, in real milliseconds, and one look at the window system's
+// events meanwhile.
+constexpr int kFrameWaitMs = 1000;
+constexpr int kEventSliceMs = 10;
+
+// A window not yet framed has no frame margins to go by: its client area
+// takes the outer rectangle until the frame is known (the window manager
+// would otherwise frame it around the client's corner, a title bar at the
+// screen's top pushed above it).
+void PlaceByFrame(CWnd& wnd, const CRect& outer) {
+    CWnd::Impl& impl = wnd.PlatformImpl();
+    impl.placing = true;
+    impl.widget->setGeometry(outer.left, outer.top, outer.Width(), outer.Height());
+    impl.placing = false;
+    impl.pendingFrame = QRect(outer.left, outer.top, outer.Width(), outer.Height());
+}
+
+// A window shown normally after PlaceByFrame: the window manager frames it
+// in its own time; once it has, the client area moves inside the outer
+// rectangle. Without a window manager (or without a frame by then) the
+// rectangle stays the client's.
+void WaitForFrame(CWnd& wnd) {
+    CWindowWidget* widget = wnd.PlatformImpl().widget.data();
+    if (!widget || widget->isMaximized()) return;
+    widget->FitPendingFrame();
+    // A screen without a window manager frames at once or never.
+    if (!CUiSystem::HasWindowStacking()) return;
+    QElapsedTimer clock;
+    clock.start();
+    while (!wnd.PlatformImpl().pendingFrame.isEmpty() && clock.elapsed() < kFrameWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kEventSliceMs);
+        widget->FitPendingFrame();
+    }
+}
+
+}  // namespace
+
 bool CWindowPlacement::Set(CWnd* wnd, const WINDOWPLACEMENT* placement) {
     if (!wnd || !placement || !wnd->IsWindow()) return false;
     const CRect r(placement->rcNormalPosition);
-    if (!r.IsRectEmpty()) wnd->MoveWindow(r);
+    if (!r.IsRectEmpty()) {
+        if (IsHiddenFramedTopLevel(*wnd))
+            PlaceByFrame(*wnd, r);
+        else
+            wnd->MoveWindow(r);
+    }
+    const bool framing = !wnd->PlatformImpl().pendingFrame.isEmpty();
     wnd->ShowWindow(static_cast<int>(placement->showCmd));
+    if (framing) WaitForFrame(*wnd);
     return true;
+}
+
+void CWindowPlacement::Restore(CWnd* wnd, const WINDOWPLACEMENT* stored) {
+    WINDOWPLACEMENT placement =
+        stored && IsTitleBarOnScreen(stored->rcNormalPosition) ? *stored : Default();
+    if (placement.showCmd != SW_SHOWMAXIMIZED) placement.showCmd = SW_SHOWNORMAL;
+    Set(wnd, &placement);
+}
+
+bool CWindowPlacement::IsTitleBarOnScreen(const RECT& frame) {
+    const CRect outer(frame);
+    if (outer.Width() <= 0 || outer.Height() <= 0) return false;
+    CUiSystem::Ensure();
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    const int grip = std::min(kGripWidth, outer.Width());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect free = screen->availableGeometry();
+        const bool rowOnScreen =
+            outer.top >= free.top() && outer.top + caption <= free.top() + free.height();
+        const int shared = std::min(outer.right, free.left() + free.width()) -
+                           std::max(outer.left, free.left());
+        if (rowOnScreen && shared >= grip) return true;
+    }
+    return false;
+}
+
+WINDOWPLACEMENT CWindowPlacement::Default() {
+    CUiSystem::Ensure();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    WINDOWPLACEMENT placement;
+    placement.flags = WPF_RESTORETOMAXIMIZED;
+    placement.showCmd = SW_SHOWMAXIMIZED;
+    placement.ptMinPosition = POINT{-1, -1};
+    placement.ptMaxPosition = POINT{-1, -1};
+    placement.rcNormalPosition = CUiSystem::FromQRect(free);
+    return placement;
 }
 
 std::string CWindowPlacement::Format(const WINDOWPLACEMENT& p) {
@@ -85,6 +191,7 @@ bool CWindowPlacement::Parse(const std::string& text, WINDOWPLACEMENT* placement
 
 bool CWindowPlacement::Save(CProfile& profile, const std::string& section, const std::string& key,
                             const WINDOWPLACEMENT& placement) {
+    if (placement.showCmd == SW_HIDE) return false;
     return profile.WriteProfileString(section, key, Format(placement));
 }
 

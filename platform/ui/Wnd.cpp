@@ -75,6 +75,8 @@ void RaiseShownWindow(CWnd::Impl& impl) {
 
 void PlaceWidget(CWnd::Impl& impl, int x, int y, int width, int height) {
     impl.placing = true;
+    // Placed anew: an outer rectangle still waiting for the frame is gone.
+    impl.pendingFrame = QRect();
     width = std::max(0, width);
     height = std::max(0, height);
     if (impl.parent) {

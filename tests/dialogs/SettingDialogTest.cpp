@@ -13,10 +13,12 @@
 #include "dialogs/DialogBench.h"
 #include "dialogs/TranslatedPump.h"
 #include "dialogs/DlgInputSetting.h"
+#include "dialogs/HelpPage.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/AutoAnswer.h"
 #include "resources/SetUpIds.h"
 
 namespace {
@@ -365,6 +367,20 @@ TEST_F(SettingDialogTest, HelpOpensTheSettingPage) {
     ASSERT_EQ(opened.size(), 1u);
     const std::string expected = CProgramFolder::Get() + "hlp/initial_setting.html";
     EXPECT_NE(opened[0].find(expected), std::string::npos) << opened[0];
+
+    // No browser takes it: a message box names the page's file.
+    std::vector<std::string> boxes;
+    CAutoAnswer::Set(true);
+    CAutoAnswer::SetScript([&](const std::string& text, int answer) {
+        boxes.push_back(text);
+        return answer;
+    });
+    CDesktop::SetLaunchHook(
+        [](const std::string&, const std::vector<std::string>&, const std::string&) { return false; });
+    Run([&](CDlgInputSetting& d) { Click(*d.GetDlgItem(kHelp)); PumpTranslated(); });
+    CAutoAnswer::SetScript(nullptr);
+    CAutoAnswer::Reset();
+    EXPECT_EQ(boxes, std::vector<std::string>{CHelpPage::NotOpenedText(expected)});
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -2,8 +2,10 @@
 // A pop-up's picture under a caption bar with its title: the window system
 // draws the caption of a real window, a window grabbed off the screen has
 // none, so the gallery paints one in the title-bar colours and the caption
-// font (the second message font) above the client area, so that a reviewer
-// sees the title with the window and whether it fits.
+// font (the second message font) above the client area, with the window
+// manager's icon at the left and its three buttons at the right as grey
+// squares, so that a reviewer sees the title with the window and whether
+// it fits between them.
 
 #include <string>
 #include <vector>
@@ -27,9 +29,13 @@ inline bool SaveUnderCaption(CWnd& wnd, CFont* captionFont, const std::string& p
     if (!bitmap.CreateBitmap(width, height + bar)) return false;
     CBitmap* previous = dc.SelectObject(&bitmap);
     dc.FillSolidRect(0, 0, width, bar, CSystemColors::Color(COLOR_ACTIVECAPTION));
+    const int button = bar - 4;
+    const COLORREF face = CSystemColors::Color(COLOR_BTNFACE);
+    dc.FillSolidRect(2, 2, button, button, face);
+    for (int i = 1; i <= 3; ++i) dc.FillSolidRect(width - i * (button + 2), 2, button, button, face);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(CSystemColors::Color(COLOR_CAPTIONTEXT));
-    dc.TextOut(4, 3, title);
+    dc.TextOut(button + 6, 3, title);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             dc.SetPixel(x, bar + y,

@@ -31,6 +31,16 @@ protected:
         Map().UpdateScrollBars(cx, cy);
         for (UINT bar : {WM_HSCROLL, WM_VSCROLL}) Map().SendMessage(bar, SB_PAGEDOWN, 0);
     }
+    // A new game's turn in a frame at the stored placement.
+    void ShowAt(const char* placement, const char* name) {
+        {
+            CProfile profile("QUELF", "MERCAVO\\1.0");
+            profile.WriteProfileString("Window Layout", "MainWindow", placement);
+        }
+        StartWithNewGame();
+        OpenHumanTurn();
+        Save(name);
+    }
     void Save(const char* name) {
         frame->OnIdleUpdateCmdUI();
         CMessageLoop::PumpPending();
@@ -39,6 +49,13 @@ protected:
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
     }
 };
+
+// A first start opens the frame maximised: on a desktop of 1280 x 1024
+// (the frame's outer rectangle there) every label of the panes, the tool
+// bar and the company pages is whole.
+TEST_F(MenuCommandsGalleryTest, MainFrameAtTheDefaultSizeOf1280By1024) {
+    ShowAt("0,1,-1,-1,-1,-1,0,0,1280,1024", "main_frame_default_1280.png");
+}
 
 TEST_F(MenuCommandsGalleryTest, MainFrameDuringATurnAndWhileWaiting) {
     StartSized();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CaptionShot.h"
 #include "dialogs/DialogBench.h"
 #include "dialogs/ElectionDlg.h"
 #include "dialogs/OptionDlg.h"
@@ -27,6 +28,7 @@
 #include "model/PersonData.h"
 #include "model/SoundOptions.h"
 #include "platform/ui/ControlMessages.h"
+#include "platform/ui/MessageLoop.h"
 
 namespace {
 
@@ -183,6 +185,19 @@ TEST_F(NoticeDialogsGalleryTest, PartialMap) {
     CShowMapPartDlg dialog;
     dialog.SetDocument(&doc);
     Render(dialog, "notice_partial_map.png");
+    // Under its caption: the title whole beside the window manager's buttons.
+    bool saved = false;
+    OnOpen([&](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        CMessageLoop::PumpPending();
+        saved = SaveUnderCaption(d, blocks.fonts.GetMessageFont2(),
+                                 Png("notice_partial_map_caption.png"));
+        d.EndDialog(IDOK);
+    });
+    CShowMapPartDlg captioned;
+    captioned.SetDocument(&doc);
+    captioned.DoModal();
+    EXPECT_TRUE(saved);
     CShowMapPartDlg::ForgetPosition();
 }
 

@@ -17,12 +17,16 @@
 #include "dialogs/DlgInputNetworkIP.h"
 #include "dialogs/DlgInputSetting.h"
 #include "dialogs/DlgSelectMapFile.h"
+#include "dialogs/HelpPage.h"
 #include "dialogs/InputStartDlg.h"
 #include "dialogs/StartNetworkBtnWnd.h"
 #include "fakes/GalleryFolder.h"
+#include "model/MercavoError.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageLoop.h"
 #include "resources/SetUpIds.h"
 
 namespace {
@@ -74,6 +78,35 @@ TEST_F(SetUpDialogsGalleryTest, WaitBox) {
     EXPECT_EQ(box.GetWindowText(), "Please wait for a while.");
     EXPECT_TRUE(SaveUnderCaption(box, blocks.fonts.GetMessageFont2(),
                                  (GalleryFolder() / "setup_wait_box.png").string()));
+}
+
+// The message boxes of a saved game that cannot be loaded, and of a help
+// page that no browser opens, under their caption: title and text whole.
+TEST_F(SetUpDialogsGalleryTest, LoadErrorAndHelpBoxes) {
+    struct SBox {
+        std::string text;
+        const char* name;
+    };
+    const SBox boxes[] = {
+        {GetMercavoErrorText(0), "box_load_error.png"},
+        {GetMercavoErrorText(eMERCAVO_ERROR_VERSION), "box_load_version.png"},
+        {GetMercavoErrorText(eMERCAVO_ERROR_MEMORY), "box_load_memory.png"},
+        {CHelpPage::NotOpenedText(CProgramFolder::Get() + "hlp/how_to_play.html"),
+         "box_help_not_opened.png"},
+    };
+    for (const SBox& b : boxes) {
+        SCOPED_TRACE(b.name);
+        bool saved = false;
+        OnOpen([&](CDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            CMessageLoop::PumpPending();
+            saved = SaveUnderCaption(d, blocks.fonts.GetMessageFont2(),
+                                     (GalleryFolder() / b.name).string());
+            d.EndDialog(IDOK);
+        });
+        MessageBox(nullptr, b.text, "MERCAVO", MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_TRUE(saved);
+    }
 }
 
 TEST_F(SetUpDialogsGalleryTest, GamePageOfEachMode) {

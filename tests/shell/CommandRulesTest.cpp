@@ -206,12 +206,25 @@ TEST(CommandRulesTest, FileAndNetworkRulesFollowTheSeat) {
     cases.push_back({"network window local", kNetworkWindow, nullptr, false});
     cases.push_back({"network window client", kNetworkWindow, network, true});
     cases.push_back({"network window host", kNetworkWindow, host, true});
-    for (UINT id : {kHomepage, kChatRoom}) {
-        cases.push_back({std::to_string(id) + " observer input off", id, [](SCommandState& s) {
-                             s = SCommandState();
-                             s.network = true;
-                         }, true});
-    }
+    // The web entries go by their addresses alone: any seat, input or not.
+    cases.push_back({"homepage observer input off", kHomepage, [](SCommandState& s) {
+                         s = SCommandState();
+                         s.network = true;
+                         s.homepage = true;
+                     }, true});
+    cases.push_back({"chat room observer input off", kChatRoom, [](SCommandState& s) {
+                         s = SCommandState();
+                         s.network = true;
+                         s.chatRoom = true;
+                     }, true});
+    cases.push_back({"homepage without an address", kHomepage, [](SCommandState& s) {
+                         s.homepage = false;
+                         s.chatRoom = true;
+                     }, false});
+    cases.push_back({"chat room without a web folder", kChatRoom, [](SCommandState& s) {
+                         s.chatRoom = false;
+                         s.homepage = true;
+                     }, false});
     ExpectCases(cases);
 }
 

@@ -193,6 +193,9 @@ TEST_F(MainFrameTest, TheStoredMainWindowPlacesTheFrame) {
         {"2,3,-1,-1,-1,-1,40,30,840,630", true, CRect(40, 30, 840, 630)},
         // Nine numbers are no placement: maximised.
         {"0,1,-1,-1,-1,-1,40,30,840", true, CRect()},
+        // A title bar above the screen, or on a screen gone: maximised.
+        {"0,1,-1,-1,-1,-1,-1,-20,641,485", true, CRect()},
+        {"0,1,-1,-1,-1,-1,3000,40,3640,520", true, CRect()},
         {nullptr, true, CRect()},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dialogs/HelpPage.h"
 #include "model/Enterprise.h"
 #include "model/MapDoc.h"
 #include "platform/ui/CmdUI.h"
@@ -164,25 +165,73 @@ TEST_F(MenuCommandsTest, HelpAndWebPagesOpenInTheBrowser) {
         std::string page;
     };
     const SCase cases[] = {{kHelpTopics, about}, {kHelpContext, about}, {kHelpF1, about},
-                           {kHelpIndex, about},  {kHomepage, about},    {kGettingStarted, start}};
+                           {kHelpIndex, about},  {kGettingStarted, start}};
     for (const SCase& c : cases) {
         opened.clear();
         Command(c.id);
         EXPECT_EQ(opened, std::vector<std::string>{"xdg-open " + c.page}) << c.id;
     }
-    // The chat room lives in the web folder given at build time; without
-    // one nothing opens.
-    opened.clear();
+    // The chat room lives in the web folder given at build time, the home
+    // page at its own address; without them the entries are greyed and
+    // nothing opens.
     CMainFrame::SetWebFolder("");
-    Command(kChatRoom);
-    EXPECT_TRUE(opened.empty());
+    CMainFrame::SetHomepage("");
+    for (UINT id : {kChatRoom, kHomepage}) {
+        opened.clear();
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
+        Command(id);
+        EXPECT_TRUE(opened.empty()) << id;
+    }
     for (const char* folder : {"https://players.example.org/mercavo", "https://players.example.org/mercavo/"}) {
         opened.clear();
         CMainFrame::SetWebFolder(folder);
+        EXPECT_TRUE(frame->IsCommandEnabled(kChatRoom));
         Command(kChatRoom);
         EXPECT_EQ(opened, std::vector<std::string>{
                               "xdg-open https://players.example.org/mercavo/mnetchat.cgi"});
     }
+    opened.clear();
+    CMainFrame::SetHomepage("https://example.org/mercavo/");
+    EXPECT_TRUE(frame->IsCommandEnabled(kHomepage));
+    Command(kHomepage);
+    EXPECT_EQ(opened, std::vector<std::string>{"xdg-open https://example.org/mercavo/"});
+    CMainFrame::SetHomepage("");
+}
+
+// Where no browser takes a help page (the desktop refuses it), or the page
+// is missing, a message box names the page's file; nothing else changes.
+TEST_F(MenuCommandsTest, AHelpPageThatDoesNotOpenIsNamedInAMessageBox) {
+    StartWithGame();
+    std::vector<std::string> boxes;
+    CAutoAnswer::SetScript([&](const std::string& text, int answer) {
+        boxes.push_back(text);
+        return answer;
+    });
+    CDesktop::SetLaunchHook([](const std::string&, const std::vector<std::string>&,
+                               const std::string&) { return false; });
+    const std::string folder = app->GetProgramDirectory();
+    const struct {
+        UINT id;
+        std::string file;
+    } cases[] = {{kHelpTopics, folder + "hlp/about_mercavo.html"},
+                 {kGettingStarted, folder + "hlp/how_to_play.html"}};
+    for (const auto& c : cases) {
+        boxes.clear();
+        Command(c.id);
+        EXPECT_EQ(boxes, std::vector<std::string>{std::string(CHelpPage::kNotOpenedText) + c.file})
+            << c.id;
+    }
+    // A page missing from the program folder is named the same way, without
+    // asking the desktop.
+    bool asked = false;
+    CDesktop::SetLaunchHook([&](const std::string&, const std::vector<std::string>&,
+                                const std::string&) { return asked = true; });
+    boxes.clear();
+    CHelpPage::Open("hlp/no_such_page.html");
+    EXPECT_EQ(boxes, std::vector<std::string>{std::string(CHelpPage::kNotOpenedText) + folder +
+                                              "hlp/no_such_page.html"});
+    EXPECT_FALSE(asked);
+    CAutoAnswer::SetScript(nullptr);
 }
 
 TEST_F(MenuCommandsTest, SaveIsTheHostsWhileSavingIsAllowed) {

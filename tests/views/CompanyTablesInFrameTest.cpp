@@ -66,6 +66,50 @@ TEST_F(CompanyTablesInFrameTest, TheWheelScrollsThePageUnderItAndAPageShownAnewS
     EXPECT_EQ(staff.GetBody().GetTopRow(), 0);
 }
 
+// A staff table wider than its pane: Shift with the wheel moves its columns
+// (forwards to the right, not beyond either end, the rows staying), and
+// every company shown, the same one again too, starts at the left edge.
+TEST_F(CompanyTablesInFrameTest, ShiftWheelMovesTheStaffColumnsAndEachCompanyStartsAtTheLeft) {
+    SizeForRows(4, 500);
+    CEpSubordinate& staff = pages.GetDirectorPage();
+    pages.ShowCompany(0, TRUE);
+    PickTab(CInfoDrawFrameWnd::kTabDirector);
+    ASSERT_TRUE(staff.GetColumnBar().IsWindowVisible());
+    CRect rect;
+    staff.GetWindowRect(&rect);
+    auto shiftWheel = [&](int delta) {
+        pages.ForwardMouseWheel(delta, rect.CenterPoint().x, rect.CenterPoint().y, true);
+    };
+    const int notch = CSortedTablePage::kWheelColumnCells * CSortedTablePage::CaptionWidth();
+    shiftWheel(-120);
+    EXPECT_EQ(staff.GetColumnOffset(), notch);
+    EXPECT_EQ(staff.GetBody().GetTopRow(), 0);
+    shiftWheel(120);
+    shiftWheel(120);
+    EXPECT_EQ(staff.GetColumnOffset(), 0);
+    for (int i = 0; i < 40; ++i) shiftWheel(-120);
+    const int rightEnd = staff.GetColumnOffset();
+    EXPECT_GT(rightEnd, notch);
+    EXPECT_EQ(staff.GetColumnBar().GetScrollPos(), rightEnd);
+    struct SCase {
+        const char* name;
+        int company;
+    };
+    for (const SCase& c : {SCase{"another company", 1}, SCase{"back again", 0}}) {
+        SCOPED_TRACE(c.name);
+        shiftWheel(-120 * 40);
+        ASSERT_GT(staff.GetColumnOffset(), notch);
+        pages.ShowCompany(c.company, TRUE);
+        ASSERT_TRUE(staff.IsWindowVisible());
+        EXPECT_EQ(staff.GetColumnOffset(), 0);
+        EXPECT_EQ(staff.GetColumnBar().GetScrollPos(), 0);
+        CRect header;
+        staff.GetHeader().GetWindowRect(&header);
+        staff.ScreenToClient(&header);
+        EXPECT_EQ(header.left, 0);
+    }
+}
+
 TEST_F(CompanyTablesInFrameTest, SwitchingTheViewingCompanyBringsItsOwnWidths) {
     doc.GetEnterprise(2)->SetListColumnWidth(0, 123);
     doc.GetEnterprise(2)->SetStaffColumnWidth(1, 45);

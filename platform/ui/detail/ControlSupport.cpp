@@ -285,9 +285,8 @@ std::string CControlSupport::EscapeMnemonic(const std::string& text) {
     return out;
 }
 
-namespace {
-
-std::vector<std::string> WrapLines(const CDC& dc, const std::string& text, int width, bool wrap) {
+std::vector<std::string> CControlSupport::WrapLines(const CDC& dc, const std::string& text,
+                                                    int width, bool wrap) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start <= text.size()) {
@@ -314,8 +313,6 @@ std::vector<std::string> WrapLines(const CDC& dc, const std::string& text, int w
     }
     return lines;
 }
-
-}  // namespace
 
 void CControlSupport::Text(CDC& dc, const CRect& r, const std::string& text, int align, bool wrap,
                            bool enabled) {

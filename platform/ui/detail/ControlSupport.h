@@ -105,6 +105,11 @@ public:
     // vertically centred. '&' marks the next character and is not drawn.
     static void Text(CDC& dc, const CRect& r, const std::string& text, int align, bool wrap,
                      bool enabled);
+    // The lines Text draws: the text cut at its line breaks and, when
+    // `wrap`, at the last space that keeps a line within `width` (a word
+    // wider than that stays whole on its line).
+    static std::vector<std::string> WrapLines(const CDC& dc, const std::string& text, int width,
+                                              bool wrap);
     // The text of a plain list item: highlighted when selected, grey when
     // disabled.
     static void ItemText(CDC& dc, const CRect& r, const std::string& text, bool selected,

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PaintObserver.h"
@@ -43,6 +44,7 @@ void CWindowWidget::paintEvent(QPaintEvent* event) {
 // Sizes we set ourselves are handled where we set them; this catches the
 // window manager's (a user dragging the frame) and reports it the same way.
 void CWindowWidget::resizeEvent(QResizeEvent*) {
+    FitPendingFrame();
     if (!m_wnd || m_wnd->PlatformImpl().placing || m_surface.size() == size()) return;
     const QMargins nc = m_wnd->PlatformImpl().NonClient();
     const CSize old(m_surface.width() - nc.left() - nc.right(),
@@ -50,7 +52,22 @@ void CWindowWidget::resizeEvent(QResizeEvent*) {
     CScrollBars::AfterGeometryChange(m_wnd, old, pos());
 }
 
-void CWindowWidget::moveEvent(QMoveEvent*) {}
+void CWindowWidget::moveEvent(QMoveEvent*) {
+    FitPendingFrame();
+}
+
+void CWindowWidget::FitPendingFrame() {
+    if (!m_wnd || !isWindow() || !isVisible() || isMaximized() || isMinimized()) return;
+    CWnd::Impl& impl = m_wnd->PlatformImpl();
+    const QWindow* handle = windowHandle();
+    if (impl.pendingFrame.isEmpty() || !handle) return;
+    const QMargins frame = handle->frameMargins();
+    // Not framed yet: a later move or resize brings the frame.
+    if (frame.isNull()) return;
+    const QRect outer = impl.pendingFrame;
+    impl.pendingFrame = QRect();
+    setGeometry(outer.marginsRemoved(frame));
+}
 
 namespace {
 

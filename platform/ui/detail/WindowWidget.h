@@ -19,6 +19,11 @@ public:
     // Resizes the surface to the widget, keeping the old pixels; returns
     // whether the size changed.
     bool SyncSurface(QRgb fill);
+    // A window placed by its outer rectangle before the window manager
+    // framed it (its client area there meanwhile): once the frame is known
+    // and the window is shown normally, the client area moves inside, so
+    // that the frame's corner and the outer size are the ones placed.
+    void FitPendingFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

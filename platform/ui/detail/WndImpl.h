@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QRegion>
 #include <QScrollBar>
 #include <any>
@@ -27,6 +28,9 @@ struct CWnd::Impl {
     QPointer<CWindowWidget> widget;
     bool created = false;
     bool placing = false;  // our own geometry change is under way
+    // The outer rectangle a top-level window placed before the window
+    // manager framed it takes once its frame is known; empty: none pending.
+    QRect pendingFrame;
 
     UINT classStyle = 0;
     HCURSOR classCursor = nullptr;

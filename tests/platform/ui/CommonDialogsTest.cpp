@@ -206,15 +206,16 @@ TEST_F(CommonDialogsTest, PagesAndProgramsGoToTheDesktopWithoutAShell) {
             launches.push_back({p, a, d});
             return true;
         });
-    EXPECT_TRUE(CDesktop::OpenPage("/opt/mercavo/hlp/about_mercavo.html"));
+    const fs::path page = folder / "about_mercavo.html";
+    std::ofstream(page) << "<html></html>";
+    EXPECT_TRUE(CDesktop::OpenPage(page.string()));
     EXPECT_TRUE(CDesktop::OpenPage("https://example.org/mnetchat.cgi"));
     EXPECT_TRUE(CDesktop::StartProgram("/opt/mercavo/qordin", {"a b", "$HOME;rm"}, "/tmp"));
     EXPECT_FALSE(CDesktop::StartProgram("qordin", {}));
     EXPECT_FALSE(CDesktop::OpenPage(""));
     ASSERT_EQ(launches.size(), 3u);
     EXPECT_EQ(launches[0].program, "xdg-open");
-    EXPECT_EQ(launches[0].args,
-              (std::vector<std::string>{"file:///opt/mercavo/hlp/about_mercavo.html"}));
+    EXPECT_EQ(launches[0].args, (std::vector<std::string>{"file://" + page.string()}));
     EXPECT_EQ(launches[1].args, (std::vector<std::string>{"https://example.org/mnetchat.cgi"}));
     EXPECT_EQ(launches[2].program, "/opt/mercavo/qordin");
     EXPECT_EQ(launches[2].args, (std::vector<std::string>{"a b", "$HOME;rm"}));
@@ -226,6 +227,39 @@ TEST_F(CommonDialogsTest, PagesAndProgramsGoToTheDesktopWithoutAShell) {
     ASSERT_TRUE(CDesktop::StartProgram("/usr/bin/touch", {marker.string()}));
     for (int i = 0; i < 200 && !fs::exists(marker); ++i) CMessageLoop::WaitForMessage(10);
     EXPECT_TRUE(fs::exists(marker));
+}
+
+// The page's opener tells by its exit status whether a browser took the
+// page: a failure calls back from the message loop; a missing local page
+// fails at once without an opener. The opener here is a script of ours
+// first on the path.
+TEST_F(CommonDialogsTest, APageThatDoesNotOpenIsReported) {
+    const fs::path page = folder / "page.html";
+    std::ofstream(page) << "<html></html>";
+    const fs::path bin = folder / "bin";
+    fs::create_directories(bin);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    struct SCase {
+        const char* name;
+        int exitStatus;
+        bool reported;
+    };
+    for (const SCase c : {SCase{"no browser", 3, true}, SCase{"opened", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path opener = bin / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nexit " << c.exitStatus << "\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        bool failed = false;
+        ASSERT_TRUE(CDesktop::OpenPage(page.string(), [&] { failed = true; }));
+        // The opener ends within moments; its end reaches the loop.
+        for (int i = 0; i < 300 && !failed; ++i) CMessageLoop::WaitForMessage(10);
+        EXPECT_EQ(failed, c.reported);
+    }
+    setenv("PATH", oldPath.c_str(), 1);
+    bool failed = false;
+    EXPECT_FALSE(CDesktop::OpenPage((folder / "missing.html").string(), [&] { failed = true; }));
+    EXPECT_TRUE(failed);
 }
 
 }  // namespace

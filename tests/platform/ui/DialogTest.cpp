@@ -11,6 +11,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplateRegistry.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/WndImpl.h"
 
@@ -690,6 +692,58 @@ TEST_F(DialogTest, MessageBoxesAnswerWithTheirButtonsAndEscape) {
         EXPECT_EQ(box.DoModal(), c.answer) << c.type << " " << c.key;
         EXPECT_EQ(CMessageBox::GetOpen(), nullptr);
     }
+}
+
+// A window manager cuts a title wider than its bar to "...": a message box
+// and a captioned dialog are at least as wide as their title needs, and a
+// message box's text is whole, a long file path on one line too.
+TEST_F(DialogTest, MessageBoxesAndDialogsAreWideEnoughForTheirTitleAndText) {
+    const std::string path = "/home/player/games/mercavo/hlp/how_to_play_with_a_long_name.html";
+    struct SCase {
+        std::string text;
+        std::string caption;
+        bool hasPath;
+    };
+    const SCase cases[] = {{"Error.", "MERCAVO", false},
+                           {"Error.", "MERCAVO Judgment", false},
+                           {"The help page could not be opened.\n" + path, "MERCAVO", true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        CRect window, text;
+        CDialog::SetInitHook([&](CDialog& d, int) {
+            d.GetWindowRect(&window);
+            CWnd* label = d.GetDlgItem(0xFFFF);
+            ASSERT_NE(label, nullptr);
+            label->GetClientRect(&text);
+            d.EndDialog(IDOK);
+        });
+        CMessageBox box(nullptr, c.text, c.caption, MB_OK | MB_ICONEXCLAMATION);
+        box.DoModal();
+        CDialog::SetInitHook(nullptr);
+        EXPECT_GE(window.Width(), CTitleBar::WidthFor(c.caption));
+        if (!c.hasPath) continue;
+        CClientDC dc(nullptr);
+        CFont font;
+        font.CreatePointFont(80, "MS Sans Serif");
+        CFont* old = dc.SelectObject(&font);
+        EXPECT_GE(text.Width(), dc.GetTextExtent(path).cx);
+        dc.SelectObject(old);
+    }
+
+    DIALOGTEMPLATE narrow;
+    narrow.caption = "Partial Map Display";
+    narrow.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    narrow.cx = 40;
+    narrow.cy = 40;
+    CRect window;
+    CDialog::SetInitHook([&](CDialog& d, int) {
+        d.GetWindowRect(&window);
+        d.EndDialog(IDOK);
+    });
+    CDialog dialog(&narrow, nullptr);
+    dialog.DoModal();
+    CDialog::SetInitHook(nullptr);
+    EXPECT_GE(window.Width(), CTitleBar::WidthFor(narrow.caption));
 }
 
 }  // namespace

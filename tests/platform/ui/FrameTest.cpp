@@ -13,6 +13,7 @@
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringTable.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolTipCtrl.h"
 #include "platform/ui/WindowPlacement.h"
@@ -435,6 +436,68 @@ TEST_F(FrameTest, WindowPlacementTextsRoundTripAndBadOnesAreIgnored) {
     WINDOWPLACEMENT moved;
     CWindowPlacement::Get(&frame, &moved);
     EXPECT_EQ(CRect(moved.rcNormalPosition).Size(), CSize(500, 400));
+}
+
+// Where a person can take a window by its title bar: the top strip, a
+// caption high, on one screen's free area over a grip's width.
+TEST_F(FrameTest, ATitleBarMustLieOnAScreen) {
+    const CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    struct Case {
+        const char* name;
+        CRect frame;
+        bool onScreen;
+    };
+    const Case cases[] = {
+        {"inside", CRect(40, 30, 640, 480), true},
+        {"at the top left", CRect(0, 0, 640, 480), true},
+        {"larger than the screen", CRect(0, 0, screen.right + 200, screen.bottom + 200), true},
+        {"a grip's width at the right edge", CRect(screen.right - 64, 10, screen.right + 500, 400),
+         true},
+        {"less than a grip at the right edge", CRect(screen.right - 63, 10, screen.right + 500, 400),
+         false},
+        {"less than a grip at the left edge", CRect(-600, 10, 63, 400), false},
+        {"title above the screen", CRect(-1, -20, 641, 485), false},
+        {"title's foot below the screen", CRect(10, screen.bottom - caption + 1, 600, screen.bottom + 300),
+         false},
+        {"on a screen gone", CRect(screen.right + 100, 0, screen.right + 900, 600), false},
+        {"empty", CRect(100, 100, 100, 300), false},
+        {"inverted", CRect(500, 100, 100, 300), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CWindowPlacement::IsTitleBarOnScreen(c.frame), c.onScreen) << c.name;
+}
+
+// A window never shown writes no placement; one shown by a placement whose
+// title bar lies on no screen takes the default: maximised, restoring to
+// the screen.
+TEST_F(FrameTest, AHiddenWindowKeepsTheStoredPlacementAndABadOneGivesWayToTheDefault) {
+    const std::string ini = (std::filesystem::temp_directory_path() /
+                             ("placement_" + std::to_string(getpid()) + ".ini"))
+                                .string();
+    CProfile profile(ini);
+    profile.WriteProfileString("Window Layout", "MainWindow", "0,1,-1,-1,-1,-1,40,30,840,630");
+    CTestFrame hidden;
+    ASSERT_TRUE(hidden.Create(nullptr, "hidden", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
+    WINDOWPLACEMENT never;
+    ASSERT_TRUE(CWindowPlacement::Get(&hidden, &never));
+    EXPECT_EQ(never.showCmd, static_cast<UINT>(SW_HIDE));
+    EXPECT_FALSE(CWindowPlacement::Save(profile, "Window Layout", "MainWindow", never));
+    EXPECT_EQ(profile.GetProfileString("Window Layout", "MainWindow", ""),
+              "0,1,-1,-1,-1,-1,40,30,840,630");
+
+    WINDOWPLACEMENT off;
+    ASSERT_TRUE(CWindowPlacement::Parse("0,1,-1,-1,-1,-1,-1,-20,641,485", &off));
+    CWindowPlacement::Restore(&hidden, &off);
+    EXPECT_TRUE(hidden.IsWindowVisible());
+    EXPECT_TRUE(hidden.IsZoomed());
+    WINDOWPLACEMENT shown;
+    ASSERT_TRUE(CWindowPlacement::Get(&hidden, &shown));
+    EXPECT_EQ(shown.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    EXPECT_TRUE(CWindowPlacement::IsTitleBarOnScreen(shown.rcNormalPosition));
+    EXPECT_EQ(CRect(shown.rcNormalPosition), CRect(CWindowPlacement::Default().rcNormalPosition));
+    hidden.DestroyWindow();
+    std::filesystem::remove(ini);
 }
 
 }  // namespace
