@@ -13,9 +13,9 @@ public:
     // Owners 0..this: the map's largest company count, or once a game runs
     // its company count (CVDoc::GetCellLimits).
     int maxCompanies = 0;
+    // The type code of structure type index i (0..structureTypeCount - 1).
+    std::function<int(int)> structureTypeCode;
     // Heights 0..this: the map's highest height level. The map view's hit
     // test tries every level up to it.
     int maxLevel = 0;
-    // The type code of structure type index i (0..structureTypeCount - 1).
-    std::function<int(int)> structureTypeCode;
 };
