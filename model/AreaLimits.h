@@ -15,4 +15,7 @@ public:
     int maxCompanies = 0;
     // The type code of structure type index i (0..structureTypeCount - 1).
     std::function<int(int)> structureTypeCode;
+    // Heights 0..this: the map's highest height level. The map view's hit
+    // test tries every level up to it.
+    int maxLevel = 0;
 };

@@ -1,6 +1,7 @@
 #include "model/FixedFieldFormat.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "model/services/NetService.h"
@@ -12,11 +13,18 @@ struct SFieldLimits {
     int64_t low, high;
 };
 
+// Every int fits this many characters ("-2147483648"); a wider field only
+// pads with zeros.
+constexpr int kWidestInt = 11;
+
 // The values that fill width characters: the minus sign takes one of them.
+// The reader takes no value below -INT_MAX (it refuses INT_MIN), so
+// neither is one written.
 SFieldLimits FieldLimits(int width) {
     int64_t limit = 1;
-    for (int i = 0; i < width && limit < INT64_C(10000000000); ++i) limit *= 10;
-    return {width == 1 ? 0 : -(limit / 10 - 1), limit - 1};
+    for (int i = 0; i < std::min(width, kWidestInt); ++i) limit *= 10;
+    const int64_t low = width == 1 ? 0 : std::max(-(limit / 10 - 1), -int64_t{INT_MAX});
+    return {low, limit - 1};
 }
 }  // namespace
 

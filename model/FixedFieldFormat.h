@@ -6,9 +6,9 @@
 #include <string>
 
 // value as exactly width characters, zero-padded, a minus sign inside the
-// width ("%0*d"); values outside -(10^(width-1) - 1) .. 10^width - 1 are held
-// at those limits, and the network service (when there is one) logs that as
-// a send error.
+// width ("%0*d"); values outside -(10^(width-1) - 1) .. 10^width - 1 (and
+// below -INT_MAX, which the reader refuses) are held at those limits, and
+// the network service (when there is one) logs that as a send error.
 std::string FormatFixedInt(int value, int width);
 // Whether value fits width characters as FormatFixedInt writes it, unheld.
 bool FitsFixedInt(int value, int width);

@@ -457,6 +457,8 @@ bool CMapData::LayerValueFits(int layer, int value, const CAreaLimits& limits) {
     switch (layer) {
         case layerLandType:
             return within(0, limits.landTypeCount - 1);
+        case layerHeight:
+            return within(0, limits.maxLevel);
         case layerStructure:
         case layerConstructionType:
             return within(-1, limits.structureTypeCount);

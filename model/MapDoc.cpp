@@ -173,6 +173,11 @@ void CMapDoc::CheckHead() const {
     // The view's hit test divides by these steps and by the two slopes
     // built from them (and the view angles are taken from them).
     if (!IsProjectionUsable()) throw eMERCAVO_ERROR_CONTENTS;
+    // No step, rise or offset reaches beyond a picture's side, and the view
+    // draws and hit-tests every level up to the highest.
+    for (int m = metricColumnStepX; m <= metricFaceOffset; ++m)
+        CheckRange(m_cellMetrics[static_cast<size_t>(m)], -CBM::kMaxSide, CBM::kMaxSide);
+    CheckRange(m_cellMetrics[metricMaxLevel], 0, kMaxHeightLevel);
     CheckRange(GetMaxCompanyCount(), 1, kMaxCompanyLimit);
     CheckRange(GetInitialCompanyCount(), 1, GetMaxCompanyCount());
     CheckRange(GetDirectorsNeeded(), 0, std::numeric_limits<int>::max());
@@ -464,6 +469,7 @@ CAreaLimits CMapDoc::GetAreaLimits() const {
     limits.landTypeCount = GetLandTypeCount();
     limits.structureTypeCount = GetStructureTypeCount();
     limits.maxCompanies = GetMaxCompanyCount();
+    limits.maxLevel = m_cellMetrics[metricMaxLevel];
     limits.structureTypeCode = [this](int type) {
         const CBD* entry = GetStructureType(type);
         return entry ? entry->GetTypeCode() : 0;

@@ -42,6 +42,8 @@ public:
     static constexpr int kMonths = 12;
     // Every company has its own of the 32 company colours.
     static constexpr int kMaxCompanyLimit = 32;
+    // The highest height level a map may name; the data tool writes 0..9.
+    static constexpr int kMaxHeightLevel = 99;
     // Longer company names are bad data.
     static constexpr int kMaxCompanyNameLength = 255;
     // The magic at the start of the file: no terminating zero.

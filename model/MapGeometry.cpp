@@ -309,8 +309,12 @@ CCellPoint CMapGeometry::CellFromPoint(int px, int py) const {
     const double baseY = (v - k2 * u - rows * dyRow) / -b;
     const double stepX = dyLevel / a, stepY = dyLevel / -b;
     // Only levels whose column and row can fall inside the grid are worth
-    // trying; a damaged height layer may name any level.
-    double lo = 0.0, hi = GetHighestLevel();
+    // trying, and none above the map's highest level: a damaged height layer
+    // may name any level, and a step of one level may move a tiny fraction
+    // of a cell. A cell raised above the highest level answers as if it
+    // stood on it.
+    const int highest = std::min(GetHighestLevel(), std::max(Metric(CMapDoc::metricMaxLevel), 0));
+    double lo = 0.0, hi = highest;
     auto narrow = [&](double base, double step, double limit) {
         if (step == 0.0) {
             if (!(base > -1.0 && base < limit)) hi = -1.0;

@@ -23,6 +23,12 @@ int Code(int i) {
     return i < 0 || i > 7 ? 0 : (i == 3 ? 40 : (i == 1 ? 80 : 85));
 }
 
+// The map around the area: four land types, eight structure types, six
+// companies and the data tool's highest level.
+CAreaLimits Limits(const CMapData& area) {
+    return {area.GetWidth(), area.GetHeight(), 4, 8, 6, Code, 9};
+}
+
 void Read(CMapData& area, int code, std::string_view text) {
     switch (code) {
         case 70:
@@ -35,8 +41,7 @@ void Read(CMapData& area, int code, std::string_view text) {
             area.ReadProjectHeader(text);
             break;
         case 73:
-            area.ReadProjectSites(text,
-                                  CAreaLimits{area.GetWidth(), area.GetHeight(), 4, 8, 6, Code});
+            area.ReadProjectSites(text, Limits(area));
             break;
         case 74:
             area.ReadProjectCells(text);
@@ -51,12 +56,10 @@ void Read(CMapData& area, int code, std::string_view text) {
             area.ReadStadiumCells(text, 1);
             break;
         case 110:
-            area.ReadCellValues(text,
-                                CAreaLimits{area.GetWidth(), area.GetHeight(), 4, 8, 6, Code});
+            area.ReadCellValues(text, Limits(area));
             break;
         default:
-            area.ReadLayerChunk(text, code - 80,
-                                CAreaLimits{area.GetWidth(), area.GetHeight(), 4, 8, 6, Code});
+            area.ReadLayerChunk(text, code - 80, Limits(area));
             break;
     }
 }
@@ -85,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             area.Serialize(ar);
             Exercise(area);
             area.RebuildStadiumLists(Code);
-            CAreaLimits limits{area.GetWidth(), area.GetHeight(), 4, 8, 6, Code};
-            area.Validate(limits);
+            area.Validate(Limits(area));
         } catch (const CArchiveException&) {
         } catch (eMERCAVO_ERROR) {
         }

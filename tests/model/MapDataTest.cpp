@@ -107,6 +107,7 @@ protected:
         limits.landTypeCount = 3;
         limits.structureTypeCount = kTypeCount;
         limits.maxCompanies = 8;
+        limits.maxLevel = 3;
         limits.structureTypeCode = [](int i) { return i >= 0 && i < kTypeCount ? kCodes[i] : 0; };
         return limits;
     }
@@ -231,6 +232,9 @@ TEST_F(MapFixture, DamagedStoredFormsAreRefused) {
 
 TEST_F(MapFixture, ValidationAgainstTheMap) {
     EXPECT_NO_THROW(MakeArea().Validate(Limits()));
+    CMapData highest = MakeArea();
+    highest.SetLayer(CMapData::layerHeight, 2, 2, Limits().maxLevel);
+    EXPECT_NO_THROW(highest.Validate(Limits()));
     struct Case {
         const char* what;
         std::function<void(CMapData&, CAreaLimits&)> damage;
@@ -243,6 +247,10 @@ TEST_F(MapFixture, ValidationAgainstTheMap) {
         {"structure 6", [](CMapData& a, CAreaLimits&) { a.SetStructureNo(2, 2, 6); }},
         {"owner 9", [](CMapData& a, CAreaLimits&) { a.SetCellOwner(2, 2, 9); }},
         {"owner -1", [](CMapData& a, CAreaLimits&) { a.SetCellOwner(2, 2, -1); }},
+        {"height above the highest level",
+         [](CMapData& a, CAreaLimits&) { a.SetLayer(CMapData::layerHeight, 2, 2, 4); }},
+        {"height -1",
+         [](CMapData& a, CAreaLimits&) { a.SetLayer(CMapData::layerHeight, 2, 2, -1); }},
         {"building type 5", [](CMapData& a, CAreaLimits&) { a.SetConstruction(2, 2, 1, 5); }},
         {"burning a house", [](CMapData& a, CAreaLimits&) { a.SetConstruction(2, 2, 2, 1); }},
         {"burning type 0", [](CMapData& a, CAreaLimits&) { a.SetConstruction(2, 2, 2, 0); }},
@@ -783,6 +791,26 @@ TEST_F(MapFixture, DamagedStateTextsAreDroppedWhole) {
     CMapData target = source;
     EXPECT_FALSE(target.ReadLayerChunk(layer, 10, Limits()));
     EXPECT_FALSE(target.ReadStadiumCells(list0, 2));
+}
+
+// A peer's heights above the map's highest level are refused, as the
+// loader refuses them: the map view tries no level above it.
+TEST_F(MapFixture, ReceivedHeightsAboveTheHighestLevelAreRefused) {
+    const CMapData source = MakeArea();
+    CMapData raised = source;
+    raised.SetLayer(CMapData::layerHeight, 2, 2, Limits().maxLevel + 1);
+    const std::vector<std::string> records = {
+        WithCode(raised.BuildAll(0, true), 80 + CMapData::layerHeight).at(0),
+        raised.BuildCellValues(0, "0010000000", {{2, 2}}).at(0)};
+    for (const std::string& record : records) {
+        CMapData target = source;
+        EXPECT_FALSE(Deliver(target, record, Limits())) << record.substr(0, 20);
+        EXPECT_TRUE(target == source);
+    }
+    raised.SetLayer(CMapData::layerHeight, 2, 2, Limits().maxLevel);
+    CMapData target = source;
+    EXPECT_TRUE(Deliver(target, raised.BuildCellValues(0, "0010000000", {{2, 2}}).at(0), Limits()));
+    EXPECT_EQ(target.GetGroundHeight(2, 2), Limits().maxLevel);
 }
 
 TEST_F(MapFixture, ReceivedFireIsHeld) {

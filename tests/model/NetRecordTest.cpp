@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,4 +248,66 @@ TEST(FormatFixedInt, AHeldValueIsReportedAsASendError) {
     EXPECT_EQ(FormatFixedInt(12345, 4), "9999");
     EXPECT_EQ(FormatFixedInt(-1000, 4), "-999");
     EXPECT_EQ(net.sendErrors.size(), 2u);
+}
+
+namespace {
+
+// The value the reader takes from a field of exactly width characters; none
+// when it refuses the field.
+std::optional<int> ReadField(const std::string& field) {
+    NetRecordBytes record = RecordOf("_MERCAVO00000000" + field);
+    CNetRecordReader reader(record);
+    int value = 0;
+    if (!reader.ReadInt(static_cast<int>(field.size()), value, "field")) return std::nullopt;
+    return value;
+}
+
+// The values at and around every power of ten, both signs, and the ends of
+// int.
+std::vector<int64_t> FieldProbes() {
+    std::vector<int64_t> probes = {INT_MIN, -int64_t{INT_MAX}, INT_MAX};
+    for (int64_t p = 1; p <= INT_MAX; p *= 10)
+        for (int64_t v : {p - 1, p, p + 1}) {
+            probes.push_back(v);
+            probes.push_back(-v);
+        }
+    return probes;
+}
+
+}  // namespace
+
+// In every width: a value the builder takes is written in that width and
+// read back unchanged; a value it refuses is held at a value that is; and
+// whatever text of that width the reader takes, the builder takes its value
+// and writes that same text.
+TEST(FixedIntField, EveryWidthRoundTripsBetweenBuilderAndReader) {
+    CFakeNetService net;
+    CScopedService<INetService> scopedNet = ScopedNet(&net);
+    for (int width = 1; width <= 14; ++width)
+        for (int64_t probe : FieldProbes()) {
+            if (probe < INT_MIN || probe > INT_MAX) continue;
+            const int value = static_cast<int>(probe);
+            SCOPED_TRACE(testing::Message() << value << " in " << width);
+            net.sendErrors.clear();
+            const std::string written = FormatFixedInt(value, width);
+            ASSERT_EQ(written.size(), static_cast<size_t>(width));
+            const std::optional<int> read = ReadField(written);
+            ASSERT_TRUE(read.has_value()) << written;
+            EXPECT_TRUE(FitsFixedInt(*read, width));
+            EXPECT_EQ(FitsFixedInt(value, width), *read == value) << written;
+            EXPECT_EQ(net.sendErrors.empty(), *read == value);
+            EXPECT_EQ(CNetRecordBuilder(0, 0, 0).Int(value, width).Ok(), *read == value);
+
+            const std::string plain = std::to_string(value);
+            if (plain.size() > static_cast<size_t>(width)) continue;
+            const bool negative = value < 0;
+            const std::string padded = (negative ? "-" : "") +
+                                       std::string(width - plain.size(), '0') +
+                                       plain.substr(negative ? 1 : 0);
+            if (const std::optional<int> taken = ReadField(padded)) {
+                EXPECT_EQ(*taken, value);
+                EXPECT_TRUE(FitsFixedInt(value, width)) << padded;
+                EXPECT_EQ(FormatFixedInt(value, width), padded);
+            }
+        }
 }

@@ -53,6 +53,23 @@ void SetMetric(CMapDoc& map, CMapDoc::eCellMetric metric, int value) {
     map.SetCellMetric(metric, value);
 }
 
+// A cell of the last area raised to the map's highest level plus above.
+std::function<void(CMapDoc&)> RaiseCell(int above) {
+    return [above](CMapDoc& map) {
+        map.GetArea(map.GetAreaCount() - 1)
+            .SetLayer(CMapData::layerHeight, 1, 1,
+                      map.GetCellMetric(CMapDoc::metricMaxLevel) + above);
+    };
+}
+
+// Every client point of a grid over the view hit-tested.
+std::vector<CCellPoint> HitTests(const CMapGeometry& g) {
+    std::vector<CCellPoint> hits;
+    for (int py = -20; py < 300; py += 13)
+        for (int px = -20; px < 500; px += 17) hits.push_back(g.CellFromPoint(px, py));
+    return hits;
+}
+
 TEST(DamagedMapTest, LoaderRefusesWhatTheViewCannotUse) {
     struct SCase {
         const char* name;
@@ -81,6 +98,25 @@ TEST(DamagedMapTest, LoaderRefusesWhatTheViewCannotUse) {
          eMERCAVO_ERROR_CONTENTS},
         {"column y step 0 is usable",
          [](CMapDoc& m) { SetMetric(m, CMapDoc::metricColumnStepY, 0); }, -1},
+        {"row y step beyond a picture's side",
+         [](CMapDoc& m) { SetMetric(m, CMapDoc::metricRowStepY, 16777232); },
+         eMERCAVO_ERROR_CONTENTS},
+        {"column x step at a picture's side is usable",
+         [](CMapDoc& m) { SetMetric(m, CMapDoc::metricColumnStepX, CBM::kMaxSide); }, -1},
+        {"level rise beyond a picture's side",
+         [](CMapDoc& m) { SetMetric(m, CMapDoc::metricLevelRise, CBM::kMaxSide + 1); },
+         eMERCAVO_ERROR_CONTENTS},
+        {"face offset below a picture's side",
+         [](CMapDoc& m) { SetMetric(m, CMapDoc::metricFaceOffset, -CBM::kMaxSide - 1); },
+         eMERCAVO_ERROR_CONTENTS},
+        {"highest level -1", [](CMapDoc& m) { SetMetric(m, CMapDoc::metricMaxLevel, -1); },
+         eMERCAVO_ERROR_CONTENTS},
+        {"highest level beyond the limit",
+         [](CMapDoc& m) { SetMetric(m, CMapDoc::metricMaxLevel, CMapDoc::kMaxHeightLevel + 1); },
+         eMERCAVO_ERROR_CONTENTS},
+        {"a cell at the highest level is usable", RaiseCell(0), -1},
+        {"a cell above the highest level", RaiseCell(1), eMERCAVO_ERROR_CONTENTS},
+        {"a cell far above the highest level", RaiseCell(524288), eMERCAVO_ERROR_CONTENTS},
         {"picture number 4", picture(4), -1},
         {"picture number 0", picture(0), -1},
         {"picture number 5", picture(5), eMERCAVO_ERROR_CONTENTS},
@@ -128,11 +164,8 @@ TEST(DamagedMapTest, DamagedCellsArePaintedAndHitTestedSafely) {
                 CMapGeometry g(*map, 0, d, zoom);
                 CMapDrawOrder order;
                 ASSERT_TRUE(order.Rebuild(g));
-                for (int py = -20; py < 300; py += 13)
-                    for (int px = -20; px < 500; px += 17) {
-                        const CCellPoint hit = g.CellFromPoint(px, py);
-                        EXPECT_TRUE(hit == CCellPoint(-1, -1) || g.IsMapCell(hit.x, hit.y));
-                    }
+                for (const CCellPoint& hit : HitTests(g))
+                    EXPECT_TRUE(hit == CCellPoint(-1, -1) || g.IsMapCell(hit.x, hit.y));
                 CMapPainter::SStyle style;
                 style.pens = &pens;
                 style.companyColour = [](int company) { return company == 0 ? 3 : -1; };
@@ -147,6 +180,30 @@ TEST(DamagedMapTest, DamagedCellsArePaintedAndHitTestedSafely) {
             }
     }
     pens.Release();
+}
+
+// A cell raised above the map's highest level, as a damaged update could
+// leave it, is hit-tested as if it stood on that level: the hit test tries
+// no level above it, however little a level moves across the grid (a row
+// step of 16,777,232 once made it try every level up to the cell's 524,288).
+TEST(DamagedMapTest, HitTestTriesNoLevelAboveTheHighest) {
+    for (int rowStepY : {16, 16777232}) {
+        SCOPED_TRACE(rowStepY);
+        auto map = MakeViewMap({.width = 6, .height = 5});
+        ASSERT_EQ(map->GetCellMetric(CMapDoc::metricMaxLevel), 3);
+        // The loader refuses the wide step; the hit test bounds its work
+        // without it.
+        map->SetCellMetric(CMapDoc::metricRowStepY, rowStepY);
+        CMapData& area = map->GetArea(0);
+        for (int d = 0; d < 4; ++d)
+            for (double zoom : {0.5, 2.0}) {
+                const CMapGeometry g(*map, 0, d, zoom);
+                area.SetLayer(CMapData::layerHeight, 2, 2, 3);
+                const std::vector<CCellPoint> onHighest = HitTests(g);
+                area.SetLayer(CMapData::layerHeight, 2, 2, 524288);
+                EXPECT_EQ(HitTests(g), onHighest);
+            }
+    }
 }
 
 }  // namespace
