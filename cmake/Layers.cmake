@@ -47,6 +47,7 @@ function(mercavo_tests name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   mercavo_link(${name} ${T_DEPS})
+  mercavo_batch(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The test programs' own sources are assertions and set-up, whose speed
   # does not matter; what they exercise lives in the layers' libraries,
@@ -65,4 +66,38 @@ function(mercavo_tests name)
        "set(MERCAVO_SUITE_ENV \"MERCAVO_HOME=${CMAKE_BINARY_DIR}/bin\")\n"
        "include(\"${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites_file}")
+endfunction()
+
+# Compiles a test program in batches when MERCAVO_BATCH is on: its sources
+# go into the compiler MERCAVO_BATCH_SIZE at a time, each batch one
+# translation unit, behind the precompiled form of tests/TestPrecompiled.h
+# (GoogleTest and the standard library). At -O0 most of a test source's
+# compile is those headers, read again for every file, and the assertions'
+# templates and the headers' inline functions, emitted again for every
+# file; a batch reads the precompiled header once and emits them once.
+# (The layers' and the fuzz targets' sources are not worth it: at -O1 with
+# the sanitizers the code they generate outweighs the headers, and loading
+# the precompiled header costs a light source more than it saves.) Eight
+# sources to a batch keep a compile error easy to place and leave enough
+# batches to keep the cores of a small machine busy. Sources of one batch
+# share their file scope: a test source keeps its helpers in its own
+# namespace.
+function(mercavo_batch target)
+  if(NOT MERCAVO_BATCH)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                             UNITY_BUILD_BATCH_SIZE ${MERCAVO_BATCH_SIZE})
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/TestPrecompiled.h)
+  # GCC takes a batch's sources for headers and warns of a test class whose
+  # fixture is in its source's anonymous namespace, as if the header could
+  # be included in two files; a source is compiled once.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  # ccache needs the preprocessor to name the precompiled header it used
+  # (and the sloppiness that CMakeLists gives it) to cache these compiles.
+  if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
 endfunction()

@@ -5,7 +5,7 @@ set -euo pipefail
 # fonts-vlgothic draws what DejaVu lacks: the Japanese message texts and the
 # halfwidth dots of some names.
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core fonts-vlgothic
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )

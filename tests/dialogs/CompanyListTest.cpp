@@ -113,7 +113,9 @@ TEST_F(CompanyListTest, TheWindowStaysWholeOnTheScreen) {
         if (t.companies == count && !shown.IsRectEmpty()) {
             // Centred unless the screen's edge moved it.
             const bool moved = placed.left == 0 || placed.right == screen.right;
-            if (!moved) EXPECT_NEAR(placed.CenterPoint().x, shown.CenterPoint().x, 1);
+            if (!moved) {
+                EXPECT_NEAR(placed.CenterPoint().x, shown.CenterPoint().x, 1);
+            }
         }
     }
 }

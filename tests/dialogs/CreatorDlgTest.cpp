@@ -14,6 +14,8 @@
 #include "platform/core/MemBlock.h"
 #include "platform/ui/SystemMetrics.h"
 
+namespace creator_dlg_test {
+
 namespace {
 
 using namespace notice_ids;
@@ -153,3 +155,5 @@ TEST_F(CreatorDlgTest, ALargerMarkSpreadsFromTheSameCorner) {
 }
 
 }  // namespace
+
+}  // namespace creator_dlg_test

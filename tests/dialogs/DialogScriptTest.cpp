@@ -10,6 +10,8 @@
 #include "platform/ui/DialogTemplateRegistry.h"
 #include "platform/ui/ListBox.h"
 
+namespace dialog_script_test {
+
 namespace {
 
 constexpr int kFormTemplate = 9101;
@@ -98,3 +100,5 @@ TEST_F(DialogScriptTest, AWindowThatIsNotADialogIsFoundByItsCaption) {
 }
 
 }  // namespace
+
+}  // namespace dialog_script_test

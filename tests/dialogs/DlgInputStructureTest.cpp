@@ -15,6 +15,8 @@
 #include "platform/ui/ListBox.h"
 #include "resources/OrderDialogIds.h"
 
+namespace dlg_input_structure_test {
+
 namespace {
 
 using namespace order_ids;
@@ -218,3 +220,5 @@ TEST_F(DlgInputStructureTest, TheStructureListStartsAtTheFirstBuildableEntry) {
 }
 
 }  // namespace
+
+}  // namespace dlg_input_structure_test

@@ -20,6 +20,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 
+namespace election_dlg_test {
+
 namespace {
 
 using namespace notice_ids;
@@ -349,3 +351,5 @@ TEST_F(ElectionDlgTest, AgeTextsNameTheSex) {
 }
 
 }  // namespace
+
+}  // namespace election_dlg_test

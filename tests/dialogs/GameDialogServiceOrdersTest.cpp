@@ -33,6 +33,8 @@
 #include "resources/MercavoResources.h"
 #include "resources/OrderDialogIds.h"
 
+namespace game_dialog_service_orders_test {
+
 namespace {
 
 using namespace order_ids;
@@ -238,3 +240,5 @@ TEST_F(GameDialogServiceOrdersTest, TheDialogsAnswersBecomeTheOrdersAndCancelIss
 }
 
 }  // namespace
+
+}  // namespace game_dialog_service_orders_test

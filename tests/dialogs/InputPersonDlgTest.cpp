@@ -15,6 +15,8 @@
 #include "platform/ui/ListBox.h"
 #include "resources/OrderDialogIds.h"
 
+namespace input_person_dlg_test {
+
 namespace {
 
 using namespace order_ids;
@@ -326,3 +328,5 @@ TEST_F(InputPersonDlgTest, TheKeyboardReadsInOrderAndEnterRefusesWhatOkRefuses) 
 }
 
 }  // namespace
+
+}  // namespace input_person_dlg_test

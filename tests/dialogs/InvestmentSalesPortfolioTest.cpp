@@ -22,6 +22,8 @@
 #include "views/OwnerRow.h"
 #include "views/RowPaintScope.h"
 
+namespace investment_sales_portfolio_test {
+
 namespace {
 
 using namespace market_ids;
@@ -445,3 +447,5 @@ TEST_F(PortfolioDialogTest, KeyboardFollowsTheReadingOrder) {
 }
 
 }  // namespace
+
+}  // namespace investment_sales_portfolio_test

@@ -16,6 +16,8 @@
 #include "model/MapDoc.h"
 #include "model/ProTeam.h"
 
+namespace league_dialog_test {
+
 namespace {
 
 using namespace market_ids;
@@ -425,3 +427,5 @@ TEST_F(ProTeamDialogTest, ItIsTheFramesOpenDialogAndTheForcedEndCancelsIt) {
 }
 
 }  // namespace
+
+}  // namespace league_dialog_test

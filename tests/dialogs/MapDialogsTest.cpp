@@ -13,6 +13,8 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/SliderCtrl.h"
 
+namespace map_dialogs_test {
+
 namespace {
 
 using namespace notice_ids;
@@ -103,3 +105,5 @@ TEST_F(MapDialogsTest, TheExplanationIsShownReadOnlyAndOkEndsIt) {
 }
 
 }  // namespace
+
+}  // namespace map_dialogs_test

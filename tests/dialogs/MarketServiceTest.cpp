@@ -20,6 +20,8 @@
 #include "model/MapDoc.h"
 #include "views/EnterpriseListBox.h"
 
+namespace market_service_test {
+
 namespace {
 
 using namespace market_ids;
@@ -133,3 +135,5 @@ TEST_F(MarketServiceTest, ATeamPurchaseStartsThePickOfTheChosenTeam) {
 }
 
 }  // namespace
+
+}  // namespace market_service_test

@@ -11,6 +11,8 @@
 #include "dialogs/StartNetworkBtnWnd.h"
 #include "resources/SetUpIds.h"
 
+namespace network_set_up_test {
+
 namespace {
 
 using namespace setup_ids;
@@ -271,3 +273,5 @@ TEST_F(StartStripTest, CancelRestartsOrEndsTheGame) {
 }
 
 }  // namespace
+
+}  // namespace network_set_up_test

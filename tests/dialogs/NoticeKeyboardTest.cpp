@@ -11,6 +11,8 @@
 #include "platform/ui/DialogTemplateRegistry.h"
 #include "resources/NoticeIds.h"
 
+namespace notice_keyboard_test {
+
 namespace {
 
 using namespace notice_ids;
@@ -86,3 +88,5 @@ TEST_F(NoticeKeyboardTest, EnterIsOkAndEscapeCancels) {
 }
 
 }  // namespace
+
+}  // namespace notice_keyboard_test

@@ -17,6 +17,8 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/SliderCtrl.h"
 
+namespace option_dlg_test {
+
 namespace {
 
 using namespace notice_ids;
@@ -286,3 +288,5 @@ TEST_F(OptionDlgTest, TheFileNameListCaptionsByKindAndIgnoresAnEditWithoutSelect
 }
 
 }  // namespace
+
+}  // namespace option_dlg_test

@@ -22,6 +22,8 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "resources/OrderDialogIds.h"
 
+namespace order_amount_dlg_test {
+
 namespace {
 
 using namespace order_ids;
@@ -561,3 +563,5 @@ TEST_F(OrderAmountDlgTest, TheSalaryTableHoldsTheEmployeesPayAndEachDirector) {
 }
 
 }  // namespace
+
+}  // namespace order_amount_dlg_test

@@ -14,6 +14,8 @@
 #include "model/Enterprise.h"
 #include "model/MapDoc.h"
 
+namespace sale_bid_dialog_test {
+
 namespace {
 
 using namespace market_ids;
@@ -358,3 +360,5 @@ TEST_F(BidDialogTest, KeyboardFollowsTheReadingOrder) {
 }
 
 }  // namespace
+
+}  // namespace sale_bid_dialog_test

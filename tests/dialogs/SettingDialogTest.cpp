@@ -21,6 +21,8 @@
 #include "platform/ui/AutoAnswer.h"
 #include "resources/SetUpIds.h"
 
+namespace setting_dialog_test {
+
 namespace {
 
 using namespace setup_ids;
@@ -473,3 +475,5 @@ TEST_F(SettingDialogTest, UnattendedItSetsUpAGameOfComputerPlayers) {
 }
 
 }  // namespace
+
+}  // namespace setting_dialog_test

@@ -22,6 +22,8 @@
 #include "platform/ui/ListBox.h"
 #include "resources/SetUpIds.h"
 
+namespace start_dialogs_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -301,3 +303,5 @@ TEST_F(MapFileChoiceTest, UnattendedTheFirstFileByNameIsTaken) {
 }
 
 }  // namespace
+
+}  // namespace start_dialogs_test

@@ -36,6 +36,8 @@
 #include "platform/ui/SystemMetrics.h"
 #include "resources/JudgeIds.h"
 
+namespace judge_gallery_test {
+
 namespace {
 
 using namespace judge;
@@ -307,3 +309,5 @@ TEST_F(JudgeGalleryTest, SmallWindows) {
 }
 
 }  // namespace
+
+}  // namespace judge_gallery_test

@@ -37,6 +37,8 @@
 #include "platform/ui/detail/MenuTracker.h"
 #include "resources/JudgeIds.h"
 
+namespace judge_map_gallery_test {
+
 namespace {
 
 using namespace judge;
@@ -297,3 +299,5 @@ TEST_F(JudgeMapGalleryTest, RankingStripWithTheMapsMostCompanies) {
 }
 
 }  // namespace
+
+}  // namespace judge_map_gallery_test

@@ -26,6 +26,8 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
 
+namespace judge_network_gallery_test {
+
 namespace {
 
 using namespace judge;
@@ -172,3 +174,5 @@ TEST_F(JudgeNetworkGalleryTest, F2TogglesTheNetworkWindowOfANetworkGame) {
 }
 
 }  // namespace
+
+}  // namespace judge_network_gallery_test

@@ -14,6 +14,8 @@
 #include "shell/MainFrame.h"
 #include "shell/TarvoApp.h"
 
+namespace main_frame_gallery_test {
+
 namespace {
 
 TEST(MainFrameGalleryTest, MainFrame) {
@@ -43,3 +45,5 @@ TEST(MainFrameGalleryTest, MainFrame) {
 }
 
 }  // namespace
+
+}  // namespace main_frame_gallery_test

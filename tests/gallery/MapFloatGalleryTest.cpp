@@ -17,6 +17,8 @@
 #include "platform/ui/DC.h"
 #include "views/BalloonFixture.h"
 
+namespace map_float_gallery_test {
+
 namespace {
 
 class MapFloatGalleryTest : public BalloonTest {
@@ -104,3 +106,5 @@ TEST_F(MapFloatGalleryTest, MapWithNameWindowAndDialMadeLarger) {
 }
 
 }  // namespace
+
+}  // namespace map_float_gallery_test

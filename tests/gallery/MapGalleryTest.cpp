@@ -12,6 +12,8 @@
 #include "fakes/GalleryFolder.h"
 #include "views/MapWindowFixture.h"
 
+namespace map_gallery_test {
+
 namespace {
 
 class MapGalleryTest : public MapWindowTest {
@@ -87,3 +89,5 @@ TEST_F(MapGalleryTest, AuthoredMapInEveryDirectionAndZoom) {
 }
 
 }  // namespace
+
+}  // namespace map_gallery_test

@@ -28,6 +28,8 @@
 #include "model/ProTeam.h"
 #include "resources/MarketIds.h"
 
+namespace market_dialogs_gallery_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -226,3 +228,5 @@ TEST_F(MarketDialogsGalleryTest, Portfolio) {
 }
 
 }  // namespace
+
+}  // namespace market_dialogs_gallery_test

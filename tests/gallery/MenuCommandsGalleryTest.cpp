@@ -11,6 +11,8 @@
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
 
+namespace menu_commands_gallery_test {
+
 namespace {
 
 using namespace mercavo_ids;
@@ -68,3 +70,5 @@ TEST_F(MenuCommandsGalleryTest, MainFrameDuringATurnAndWhileWaiting) {
 }
 
 }  // namespace
+
+}  // namespace menu_commands_gallery_test

@@ -30,6 +30,8 @@
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/MessageLoop.h"
 
+namespace notice_dialogs_gallery_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -232,3 +234,5 @@ TEST_F(FacelessElectionGalleryTest, FourAndTwoCandidatesWithoutFaces) {
 }
 
 }  // namespace
+
+}  // namespace notice_dialogs_gallery_test

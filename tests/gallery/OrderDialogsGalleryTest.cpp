@@ -31,6 +31,8 @@
 #include "platform/ui/ListBox.h"
 #include "resources/OrderDialogIds.h"
 
+namespace order_dialogs_gallery_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -197,3 +199,5 @@ TEST_F(OrderDialogsGalleryTest, ConstructionChoice) {
 }
 
 }  // namespace
+
+}  // namespace order_dialogs_gallery_test

@@ -29,6 +29,8 @@
 #include "platform/ui/MessageLoop.h"
 #include "resources/SetUpIds.h"
 
+namespace set_up_dialogs_gallery_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -194,3 +196,5 @@ TEST_F(SetUpDialogsGalleryTest, StartButtons) {
 }
 
 }  // namespace
+
+}  // namespace set_up_dialogs_gallery_test

@@ -13,6 +13,8 @@
 #include "model/League.h"
 #include "model/PersonData.h"
 
+namespace com_turn_test {
+
 namespace {
 
 const CCellPoint kLot(1, 2);
@@ -214,3 +216,5 @@ TEST_F(ComTurnTest, TheMonthlyTurnAlwaysEnds) {
 }
 
 }  // namespace
+
+}  // namespace com_turn_test

@@ -13,6 +13,8 @@
 #include "model/MapData.h"
 #include "model/PersonData.h"
 
+namespace document_draws_test {
+
 namespace {
 
 using Draws = CDraws;
@@ -445,3 +447,5 @@ TEST_F(NewGameDrawsTest, ThePresidentIsTheBestOfThreeDraws) {
 }
 
 }  // namespace
+
+}  // namespace document_draws_test

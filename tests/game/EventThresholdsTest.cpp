@@ -12,6 +12,8 @@
 #include "model/BasePerson.h"
 #include "model/League.h"
 
+namespace event_thresholds_test {
+
 namespace {
 
 using Draws = CDraws;
@@ -613,3 +615,5 @@ TEST_F(EventThresholdsTest, TheApplicationLetterFollowsItsDrawsAcrossEachBar) {
         }
     }
 }
+
+}  // namespace event_thresholds_test

@@ -101,9 +101,10 @@ TEST_F(FireTest, FirstPassSpreadsBelowThirtyAndBurnsOnBelowAHundred) {
         EXPECT_EQ(doc.GetLastFirePasses() > 1, c.spreads || c.burnsOn);
         // Later passes draw freely: only a first pass that marks nothing
         // settles how the fire ends.
-        if (c.spreads || !c.burnsOn)
+        if (c.spreads || !c.burnsOn) {
             EXPECT_EQ(frame.infoLines.back(), c.spreads ? "  Finally extinguished the fire."
                                                         : "  Extinguished fire.");
+        }
     }
 }
 
@@ -199,7 +200,9 @@ TEST_F(FireTest, AHostSendsEachPassesSoundAndTheAreaToEveryMachine) {
             effects += call.rfind("SendPlayEffect(", 0) == 0;
             // The start is shown before the first pass; each pass's effect
             // goes out before the area is shown again.
-            if (call == "SendShowArea(0)") EXPECT_EQ(effects, shows++);
+            if (call == "SendShowArea(0)") {
+                EXPECT_EQ(effects, shows++);
+            }
         }
         EXPECT_EQ(effects, host ? passes : 0);
         EXPECT_EQ(shows, host ? passes + 1 : 0);

@@ -22,6 +22,8 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RuntimeRandom.h"
 
+namespace founding_phase_test {
+
 namespace {
 
 using Row = CFoundingPhase::Row;
@@ -649,3 +651,5 @@ TEST_F(FoundingPhaseTest, HeadlessPhaseFoundsEveryCompany) {
 }
 
 }  // namespace
+
+}  // namespace founding_phase_test

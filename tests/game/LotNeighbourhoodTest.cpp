@@ -14,6 +14,8 @@
 #include "model/BD.h"
 #include "model/MapDoc.h"
 
+namespace lot_neighbourhood_test {
+
 namespace {
 
 // Structure type indexes of the fixture map.
@@ -92,3 +94,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace lot_neighbourhood_test

@@ -6,6 +6,8 @@
 #include "model/BD.h"
 #include "model/League.h"
 
+namespace order_commands_map_test {
+
 namespace {
 
 // The lot of the clicks: (0, 4) of Harbor, a single cell.
@@ -554,3 +556,5 @@ TEST_F(OrderCommandsMapTest, APlayerAskedForANewHomeFieldPicksItOnTheMap) {
 }
 
 }  // namespace
+
+}  // namespace order_commands_map_test

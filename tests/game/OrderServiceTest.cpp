@@ -12,6 +12,8 @@
 #include "model/MapData.h"
 #include "model/PersonData.h"
 
+namespace order_service_test {
+
 namespace {
 
 const CCellPoint kBare(2, 2), kFlats(4, 0), kNoCell(-1, -1);
@@ -485,3 +487,5 @@ TEST_F(OrderTest, AbandoningATaskRefundsNothing) {
 }
 
 }  // namespace
+
+}  // namespace order_service_test

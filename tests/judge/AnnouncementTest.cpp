@@ -20,6 +20,8 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBox.h"
 
+namespace announcement_test {
+
 namespace {
 
 using namespace judge;
@@ -421,3 +423,5 @@ TEST_F(AnnouncementRunTest, YesToTheCloseQuestionEndsTheAnnouncement) {
 }
 
 }  // namespace
+
+}  // namespace announcement_test

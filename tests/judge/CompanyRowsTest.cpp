@@ -22,6 +22,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 
+namespace company_rows_test {
+
 namespace {
 
 using namespace judge;
@@ -286,3 +288,5 @@ TEST_F(CompanyPaneTest, BarsFollowTheJudgedPage) {
 }
 
 }  // namespace
+
+}  // namespace company_rows_test

@@ -18,6 +18,8 @@
 #include "platform/ui/MessageLoop.h"
 #include "resources/JudgeIds.h"
 
+namespace judge_menu_test {
+
 namespace {
 
 using namespace judge;
@@ -118,3 +120,5 @@ TEST_F(JudgeMenuTest, ResultsAndHomepageOpenTheirAddresses) {
 }
 
 }  // namespace
+
+}  // namespace judge_menu_test

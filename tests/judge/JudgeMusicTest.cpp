@@ -20,6 +20,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+namespace judge_music_test {
+
 namespace {
 
 using judge::CJudgeMusic;
@@ -208,3 +210,5 @@ TEST_F(JudgeMusicTest, Pieces) {
 }
 
 }  // namespace
+
+}  // namespace judge_music_test

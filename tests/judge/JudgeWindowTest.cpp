@@ -28,6 +28,8 @@
 #include "platform/ui/SystemMetrics.h"
 #include "resources/JudgeIds.h"
 
+namespace judge_window_test {
+
 namespace {
 
 using namespace judge;
@@ -318,3 +320,5 @@ TEST_F(JudgeWindowTest, MapDirection) {
 }
 
 }  // namespace
+
+}  // namespace judge_window_test

@@ -9,6 +9,8 @@
 #include "model/MapData.h"
 #include "model/MercavoError.h"
 
+namespace judgment_file_test {
+
 namespace {
 
 class JudgmentFileTest : public JudgeTest {};
@@ -224,3 +226,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SDamage>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace judgment_file_test

@@ -17,6 +17,8 @@
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Messages.h"
 
+namespace small_windows_test {
+
 namespace {
 
 using namespace judge;
@@ -226,3 +228,5 @@ TEST_F(SmallWindowsTest, PressingThePromptMovesTheAnnouncementOn) {
 }
 
 }  // namespace
+
+}  // namespace small_windows_test

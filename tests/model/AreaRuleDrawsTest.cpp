@@ -21,6 +21,8 @@
 #include "model/PersonData.h"
 #include "model/PersonFixtures.h"
 
+namespace area_rule_draws_test {
+
 namespace {
 
 using Draws = CDraws;
@@ -444,3 +446,5 @@ TEST(AreaRuleDraws, NewGameValues) {
 }
 
 }  // namespace
+
+}  // namespace area_rule_draws_test

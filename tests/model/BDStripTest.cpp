@@ -10,6 +10,8 @@
 #include "model/StrcDoc.h"
 #include "platform/core/Archive.h"
 
+namespace bd_strip_test {
+
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -217,3 +219,5 @@ TEST_F(StripTest, TypesReadFromTheStructureFileGetTheirStrips) {
 }
 
 }  // namespace
+
+}  // namespace bd_strip_test

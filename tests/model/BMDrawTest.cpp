@@ -10,6 +10,8 @@
 #include "platform/gfx/Clipboard.h"
 #include "platform/gfx/Palette.h"
 
+namespace bm_draw_test {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -289,3 +291,5 @@ TEST_F(PictureClipboardTest, NothingToCopyWithoutAnImage) {
 }
 
 }  // namespace
+
+}  // namespace bm_draw_test

@@ -20,6 +20,8 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
 
+namespace bm_test {
+
 namespace {
 
 std::vector<uint8_t> Bytes(const CMemBlock& block) {
@@ -530,3 +532,5 @@ TEST_F(PictureTest, DamagedPictureIsRefusedWhenItsLastPartArrives) {
 }
 
 }  // namespace
+
+}  // namespace bm_test

@@ -7,6 +7,8 @@
 #include "model/CmdPacket.h"
 #include "model/PlanWorldFixture.h"
 
+namespace cmd_packet_feasibility_test {
+
 namespace {
 
 CCmdPacket::SStep Step(eCOM_CMD kind, int param1, int param2, int param3, int x = -1, int y = -1,
@@ -323,3 +325,5 @@ TEST_F(FeasibilityTest, SupportNeedsATeamOfTheLeague) {
 }
 
 }  // namespace
+
+}  // namespace cmd_packet_feasibility_test

@@ -17,6 +17,8 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
 
+namespace cmd_packet_test {
+
 namespace {
 
 constexpr int kOffice = 0;  // structure type indexes of the fake map
@@ -445,3 +447,5 @@ TEST_F(CmdPacketTest, ValuesWiderThanTheirFieldsAreNotSent) {
 }
 
 }  // namespace
+
+}  // namespace cmd_packet_test

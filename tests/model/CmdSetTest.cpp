@@ -12,6 +12,8 @@
 #include "model/MercavoError.h"
 #include "platform/core/Archive.h"
 
+namespace cmd_set_test {
+
 namespace {
 
 class CmdSetTest : public testing::Test {
@@ -217,3 +219,5 @@ TEST_F(CmdSetTest, BadNetworkTextIsRefusedAndLeavesTheRecord) {
         EXPECT_EQ(order, before);
     }
 }
+
+}  // namespace cmd_set_test

@@ -11,6 +11,8 @@
 #include "fakes/ScriptedDraws.h"
 #include "model/CompanyRulesFixture.h"
 
+namespace company_rule_draws_test {
+
 namespace {
 
 using Draws = CDraws;
@@ -260,3 +262,5 @@ TEST_F(CompanyRuleDrawsTest, LoanRecallThresholds) {
 }
 
 }  // namespace
+
+}  // namespace company_rule_draws_test

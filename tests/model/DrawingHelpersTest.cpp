@@ -11,6 +11,8 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/SystemColors.h"
 
+namespace drawing_helpers_test {
+
 namespace {
 
 constexpr COLORREF kBackground = RGB(10, 200, 10);
@@ -256,3 +258,5 @@ TEST_F(DrawingHelpersTest, StandardFontOnlyReplacesThePlatformDefault) {
 }
 
 }  // namespace
+
+}  // namespace drawing_helpers_test

@@ -8,6 +8,8 @@
 
 #include "model/CompanyRulesFixture.h"
 
+namespace enterprise_figures_test {
+
 namespace {
 
 using FiguresTest = CompanyRulesTest;
@@ -215,3 +217,5 @@ TEST_F(FiguresTest, HistoryKindsAreCounted) {
 }
 
 }  // namespace
+
+}  // namespace enterprise_figures_test

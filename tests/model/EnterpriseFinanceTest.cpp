@@ -9,6 +9,8 @@
 
 #include "model/CompanyRulesFixture.h"
 
+namespace enterprise_finance_test {
+
 namespace {
 
 using FinanceTest = CompanyRulesTest;
@@ -318,3 +320,5 @@ TEST_F(ForcedSaleTest, RecallRaisesTheMoneyBySaleAndRepays) {
 }
 
 }  // namespace
+
+}  // namespace enterprise_finance_test

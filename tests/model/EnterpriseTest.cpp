@@ -17,6 +17,8 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
 
+namespace enterprise_test {
+
 namespace {
 
 constexpr int kMapAreas = 2;
@@ -360,3 +362,5 @@ TEST_F(EnterpriseTest, RemovalRenumbersAndRecordsTheRemovedCompany) {
 }
 
 }  // namespace
+
+}  // namespace enterprise_test

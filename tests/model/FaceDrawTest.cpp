@@ -5,6 +5,8 @@
 #include "PersonFixtures.h"
 #include "fakes/TestDrawing.h"
 
+namespace face_draw_test {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -115,3 +117,5 @@ TEST_F(FaceDrawTest, DrawnFaceForALook) {
 }
 
 }  // namespace
+
+}  // namespace face_draw_test

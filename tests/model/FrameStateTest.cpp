@@ -9,6 +9,8 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
 
+namespace frame_state_test {
+
 namespace {
 
 struct SPeerFields {
@@ -135,3 +137,5 @@ TEST(FrameStateTest, MorePeersThanAnyGameAdmitsAreRefusedWhateverTheDataHolds) {
 }
 
 }  // namespace
+
+}  // namespace frame_state_test

@@ -14,6 +14,8 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
 
+namespace history_test {
+
 namespace {
 
 class HistoryTest : public testing::Test {
@@ -266,3 +268,5 @@ TEST_F(HistoryTest, ReceivedIndexesMustLieWithinTheHistory) {
     // An index range with no entries is a record with nothing to read.
     EXPECT_NO_THROW(CHistory::ReadEntries("000002000002", received));
 }
+
+}  // namespace history_test

@@ -18,6 +18,8 @@
 #include "platform/core/ArchiveException.h"
 #include "platform/core/RuntimeRandom.h"
 
+namespace league_test {
+
 namespace {
 
 CProTeam MakeTeam(const std::string& name, int power, int popularity, int owner = -1,
@@ -623,3 +625,5 @@ TEST(LeagueMatchDraws, TheHigherDrawWins) {
 }
 
 }  // namespace
+
+}  // namespace league_test

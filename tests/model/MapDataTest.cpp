@@ -22,6 +22,8 @@
 #include "platform/core/ArchiveException.h"
 #include "platform/core/RuntimeRandom.h"
 
+namespace map_data_test {
+
 namespace {
 
 std::vector<uint8_t> Store(const CMapData& area) {
@@ -564,7 +566,9 @@ TEST_F(MapFixture, HostileProjectSitesAreRefusedWithNothingApplied) {
         ASSERT_EQ(records.size(), 1u);
         CMapData target = source;
         EXPECT_EQ(Deliver(target, records[0], Limits()), c.taken);
-        if (!c.taken) EXPECT_TRUE(target == source);
+        if (!c.taken) {
+            EXPECT_TRUE(target == source);
+        }
         EXPECT_EQ(target.GetProjectSiteValue(0), c.taken ? c.type : source.GetProjectSiteValue(0));
         // Whatever was taken, the game still loads.
         EXPECT_NO_THROW(Load(Store(target)).Validate(Limits()));
@@ -822,3 +826,5 @@ TEST_F(MapFixture, ReceivedFireIsHeld) {
     EXPECT_TRUE(copy.ReadAreaState(state.replace(50, 5, "-0005")));
     EXPECT_EQ(copy.GetFire(), 0);
 }
+
+}  // namespace map_data_test

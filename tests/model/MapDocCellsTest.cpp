@@ -21,6 +21,8 @@
 #include "model/services/DocService.h"
 #include "platform/core/RuntimeRandom.h"
 
+namespace map_doc_cells_test {
+
 namespace {
 
 // Structure type indexes of the fixture map.
@@ -146,7 +148,9 @@ TEST_P(LotPriceTest, Price) {
     area().AddLevel(c.level - area().GetLevel());
     const CBD* structure = c.structure >= 0 ? map().GetStructureType(c.structure) : nullptr;
     // The land's price under a structure is known before it stands there.
-    if (c.landOnly) EXPECT_EQ(map().GetLandPriceUnder(0, 5, 7, structure), c.expected);
+    if (c.landOnly) {
+        EXPECT_EQ(map().GetLandPriceUnder(0, 5, 7, structure), c.expected);
+    }
     if (c.structure >= 0) map().SetStructureAt(0, 5, 7, c.structure + 1);
     EXPECT_EQ(map().GetLotPrice(0, 5, 7, c.landOnly), c.expected);
     // Without a director it is the plain price: x 650 / 650.
@@ -593,3 +597,5 @@ TEST_F(BusyCellsTest, CellQueriesMatchTheRecordedAnswers) {
 }
 
 }  // namespace
+
+}  // namespace map_doc_cells_test

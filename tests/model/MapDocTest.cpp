@@ -24,6 +24,8 @@
 #include "platform/core/ArchiveException.h"
 #include "platform/core/ArchiveStream.h"
 
+namespace map_doc_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -641,3 +643,5 @@ TEST(ColorMarkStripTest, LastCompanyColourHasItsOwnCell) {
 }
 
 }  // namespace
+
+}  // namespace map_doc_test

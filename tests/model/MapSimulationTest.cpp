@@ -21,6 +21,8 @@
 #include "platform/core/Archive.h"
 #include "platform/core/RuntimeRandom.h"
 
+namespace map_simulation_test {
+
 namespace {
 
 constexpr int kCottages = 4, kFlats = 3, kKiosk = 5, kBallpark = 9;
@@ -422,3 +424,5 @@ TEST(AreaSoak, TwentyYearsOnTheAuthoredMap) {
 }
 
 }  // namespace
+
+}  // namespace map_simulation_test

@@ -13,6 +13,8 @@
 #include "model/NetActionCatalogue.h"
 #include "model/NetRecordBuilder.h"
 
+namespace net_action_record_test {
+
 namespace {
 
 NetRecordBytes Framed(const std::string& text) {
@@ -167,3 +169,5 @@ TEST(NetActionRecordTest, TheSenderRefusesWhatOneRecordCannotCarry) {
 }
 
 }  // namespace
+
+}  // namespace net_action_record_test

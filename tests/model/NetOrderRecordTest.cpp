@@ -14,6 +14,8 @@
 
 #include "model/NetRecordBuilder.h"
 
+namespace net_order_record_test {
+
 namespace {
 
 // Kinds, params, points and values of each order type 1..23, as the
@@ -137,3 +139,5 @@ TEST(NetOrderRecordTest, ARecordThatIsNotAnOrdersExactTextIsRefused) {
     EXPECT_EQ(company, 2);
     EXPECT_EQ(order.GetValue(1), 25000);
 }
+
+}  // namespace net_order_record_test

@@ -13,6 +13,8 @@
 #include "model/NetRecordBuilder.h"
 #include "model/RawInt.h"
 
+namespace net_question_records_test {
+
 namespace {
 
 using R = CNetQuestionRecords;
@@ -178,3 +180,5 @@ TEST(NetQuestionRecordsTest, AnAnswerWhoseCountsOverrunTheRecordIsRefused) {
     ASSERT_EQ(read.values.size(), 122u);
     EXPECT_EQ(read.values.back(), 121);
 }
+
+}  // namespace net_question_records_test

@@ -15,6 +15,8 @@
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordReader.h"
 
+namespace net_record_test {
+
 namespace {
 
 NetRecordBytes RecordOf(const std::string& text) {
@@ -311,3 +313,5 @@ TEST(FixedIntField, EveryWidthRoundTripsBetweenBuilderAndReader) {
             }
         }
 }
+
+}  // namespace net_record_test

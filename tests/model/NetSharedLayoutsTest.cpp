@@ -16,6 +16,8 @@
 #include "model/NetSessionRecords.h"
 #include "model/NetworkInfoFile.h"
 
+namespace net_shared_layouts_test {
+
 namespace {
 
 NetRecordBytes RecordOf(const std::string& text) {
@@ -218,3 +220,5 @@ TEST(NetworkInfoFileTest, WritesWhatItReads) {
 }
 
 }  // namespace
+
+}  // namespace net_shared_layouts_test

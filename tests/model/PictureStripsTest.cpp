@@ -16,6 +16,8 @@
 #include "platform/gfx/Palette.h"
 #include "platform/gfx/SystemColors.h"
 
+namespace picture_strips_test {
+
 namespace {
 
 constexpr COLORREF kBackground = RGB(10, 200, 10);
@@ -300,3 +302,5 @@ TEST(AppFontsTest, AFontThatCannotBeMeasuredFails) {
 }
 
 }  // namespace
+
+}  // namespace picture_strips_test

@@ -7,6 +7,8 @@
 #include "model/MidiFile.h"
 #include "model/WaveFile.h"
 
+namespace sound_file_reader_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -165,3 +167,5 @@ TEST(WaveFile, BrokenFilesAreRefusedWithTheirFault) {
 }
 
 }  // namespace
+
+}  // namespace sound_file_reader_test

@@ -15,6 +15,8 @@
 #include "network/NetSessionControl.h"
 #include "fakes/NullScreenFrame.h"
 
+namespace founding_records_test {
+
 namespace {
 
 using R = CNetFoundingRecords;
@@ -161,3 +163,5 @@ TEST(FoundingRecordWidths, NumbersWiderThanTheirFieldsAreNotSent) {
     EXPECT_FALSE(R::BuildCandidates({999}).empty());
     EXPECT_EQ(R::MaxWeekCompanies(), 41);
 }
+
+}  // namespace founding_records_test

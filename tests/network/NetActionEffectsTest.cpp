@@ -28,6 +28,8 @@
 #include "network/NetActions.h"
 #include "platform/core/TextFormat.h"
 
+namespace net_action_effects_test {
+
 namespace {
 
 constexpr int kHostPlayer = 0, kClientPlayer = 1;
@@ -349,9 +351,11 @@ TEST_F(NetActionEffectsTest, ABuildingFinishedOnTheHostStandsOnTheClientsMapAtOn
     const CMapData& atClient = client.GetMap().GetArea(area);
     // The layers a structure changes; the land values around it follow
     // with the month's changes.
-    for (int layer = 0; layer < CMapData::kLayerCount; ++layer)
-        if (CMapData::kStructureLayersMask[static_cast<size_t>(layer)] == '1')
+    for (int layer = 0; layer < CMapData::kLayerCount; ++layer) {
+        if (CMapData::kStructureLayersMask[static_cast<size_t>(layer)] == '1') {
             EXPECT_EQ(atClient.GetLayer(layer, x, y), atHost.GetLayer(layer, x, y)) << layer;
+        }
+    }
     EXPECT_EQ(client.GetCellStructure(area, x, y), small + 1);
 }
 
@@ -823,3 +827,5 @@ TEST_F(NetActionEffectsTest, ThePaymentNoticeSoundsAtThePlayersMachine) {
 }
 
 }  // namespace
+
+}  // namespace net_action_effects_test

@@ -21,6 +21,8 @@
 #include "network/ActionFrame.h"
 #include "network/NetActions.h"
 
+namespace net_actions_test {
+
 namespace {
 
 constexpr int kHostCompany = 0;
@@ -203,3 +205,5 @@ TEST_F(NetActionsTest, QuestionsAndTheBrokenBuildingGoToTheirOwnReaders) {
 }
 
 }  // namespace
+
+}  // namespace net_actions_test

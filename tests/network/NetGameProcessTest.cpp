@@ -23,6 +23,8 @@
 #include "network/ProgramSeatTest.h"
 #include "network/SeatNeutralSave.h"
 
+namespace net_game_process_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -207,3 +209,5 @@ TEST_F(NetGameProcessTest, AClientCancelsTheGatheringAndEndsWithoutAnotherQuesti
 }
 
 }  // namespace
+
+}  // namespace net_game_process_test

@@ -21,6 +21,8 @@
 #include "network/ProgramSeatTest.h"
 #include "network/SeatNeutralSave.h"
 
+namespace net_hostile_process_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -245,3 +247,5 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
         EXPECT_EQ(DifferenceFromHost(host, second, month), "");
     }
 }
+
+}  // namespace net_hostile_process_test

@@ -30,6 +30,8 @@
 #include "network/RecordTrace.h"
 #include "network/SeatNeutralSave.h"
 
+namespace net_lost_player_process_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -402,3 +404,5 @@ TEST_F(NetLostPlayerProcessTest, APlayerDeletedInTheLobbyAndOneLeftOutAtTheStart
 }
 
 }  // namespace
+
+}  // namespace net_lost_player_process_test

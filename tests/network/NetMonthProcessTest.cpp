@@ -29,6 +29,8 @@
 #include "network/RecordTrace.h"
 #include "network/SeatNeutralSave.h"
 
+namespace net_month_process_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -670,3 +672,5 @@ TEST_F(NetMonthProcessTest, AClientLostDuringItsInputDoesNotHoldUpTheMonth) {
 }
 
 }  // namespace
+
+}  // namespace net_month_process_test

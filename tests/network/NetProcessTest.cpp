@@ -19,6 +19,8 @@
 
 extern char** environ;
 
+namespace net_process_test {
+
 namespace {
 
 constexpr int kActionClass = 400;
@@ -186,3 +188,5 @@ TEST_F(NetProcess, HostilePeerIsDroppedWhileAnHonestExchangeCompletes) {
     EXPECT_NE(host.FindPeer(kRemotePlayer), -1);
     EXPECT_FALSE(hostFrame.HasLine("]Send error:"));
 }
+
+}  // namespace net_process_test

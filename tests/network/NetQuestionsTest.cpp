@@ -20,6 +20,8 @@
 #include "network/NetTurn.h"
 #include "network/QuestionFrame.h"
 
+namespace net_questions_test {
+
 namespace {
 
 using R = CNetQuestionRecords;
@@ -307,3 +309,5 @@ TEST_F(NetQuestionsTest, APlayerWhoDropsEndsEveryWaitForHim) {
 }
 
 }  // namespace
+
+}  // namespace net_questions_test

@@ -22,6 +22,8 @@
 #include "network/RecordTrace.h"
 #include "network/SeatNeutralSave.h"
 
+namespace net_resume_process_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -334,3 +336,5 @@ TEST_F(NetResumeProcessTest, AFrozenClientIsTakenAsLostAndComesBackWithItsCode) 
 }
 
 }  // namespace
+
+}  // namespace net_resume_process_test

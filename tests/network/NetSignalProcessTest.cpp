@@ -12,6 +12,8 @@
 
 #include "network/ProgramSeatTest.h"
 
+namespace net_signal_process_test {
+
 namespace {
 
 // Real milliseconds: under the sanitizers a start takes a while.
@@ -73,3 +75,5 @@ TEST_F(NetSignalProcessTest, ASignalEndsASeatAndTheOthersSeeItLeave) {
 }
 
 }  // namespace
+
+}  // namespace net_signal_process_test

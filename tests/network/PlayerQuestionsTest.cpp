@@ -22,6 +22,8 @@
 #include "model/ProTeam.h"
 #include "model/StructureCodes.h"
 
+namespace player_questions_test {
+
 namespace {
 
 using R = CNetQuestionRecords;
@@ -287,3 +289,5 @@ TEST_F(ElectionKeeperTest, ASecondElectionBeforeTheCountsEndsTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace player_questions_test

@@ -15,6 +15,8 @@
 #include "platform/core/ArchiveStream.h"
 #include "platform/core/TextFormat.h"
 
+namespace record_role_test {
+
 namespace {
 
 
@@ -148,3 +150,5 @@ TEST_F(RecordRole, RecordsInTheirStatesAreApplied) {
         EXPECT_FALSE(SavedGame() == before);
     }
 }
+
+}  // namespace record_role_test

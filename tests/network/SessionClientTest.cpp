@@ -12,6 +12,8 @@
 #include "model/NetRecordBuilder.h"
 #include "network/SessionFixture.h"
 
+namespace session_client_test {
+
 namespace {
 
 constexpr int kActionClass = 400;
@@ -238,3 +240,5 @@ TEST_F(SessionClient, ChannelsThatCannotOpenAreAConnectionError) {
         EXPECT_EQ(frame.connected, 0);
     }
 }
+
+}  // namespace session_client_test

@@ -13,6 +13,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+namespace session_transport_test {
+
 namespace {
 
 // Class 400 records travel either way and are acknowledged.
@@ -202,3 +204,5 @@ TEST_F(SessionTransport, PeerThatNeverAcknowledgesIsDroppedAfterTheTimeOut) {
     EXPECT_GE(waited, std::chrono::milliseconds(CNetSession::kAckTimeoutFloorMs - 100));
     EXPECT_LT(waited, std::chrono::milliseconds(CNetSession::kAckTimeoutFloorMs + 25000));
 }
+
+}  // namespace session_transport_test

@@ -14,6 +14,8 @@
 #include "model/MapDoc.h"
 #include "netpeer/HostileFrames.h"
 
+namespace state_checks_test {
+
 namespace {
 
 std::string H(int recordClass, int group, int code) {
@@ -270,3 +272,5 @@ TEST_F(StateChecksTest, HostileStateRecordsLeaveAGameThatSavesAndLoads) {
 }
 
 }  // namespace
+
+}  // namespace state_checks_test

@@ -10,6 +10,8 @@
 #include "model/NetMapRecords.h"
 #include "model/NetPersonRecords.h"
 
+namespace state_chunking_test {
+
 namespace {
 
 using R = CNetCompanyRecords;
@@ -248,3 +250,5 @@ TEST_F(StateChunkingTest, AStaffOfOneHundredTwentyTravelsBehindTheFullRecord) {
 }
 
 }  // namespace
+
+}  // namespace state_chunking_test

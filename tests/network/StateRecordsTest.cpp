@@ -16,6 +16,8 @@
 #include "model/NetMapRecords.h"
 #include "model/NetPersonRecords.h"
 
+namespace state_records_test {
+
 namespace {
 
 using R = CNetCompanyRecords;
@@ -432,3 +434,5 @@ TEST_F(StateRecordsTest, TheMonthsLostStructuresGoThroughTheBrokenBuildingReport
 }
 
 }  // namespace
+
+}  // namespace state_records_test

@@ -24,6 +24,8 @@
 #include "network/WireLayout.h"
 #include "platform/core/TextFormat.h"
 
+namespace wire_layout_test {
+
 namespace {
 
 using R = CNetCompanyRecords;
@@ -251,3 +253,5 @@ TEST_F(WireLayoutTest, ARecordOffItsLayoutDeviates) {
 }
 
 }  // namespace
+
+}  // namespace wire_layout_test

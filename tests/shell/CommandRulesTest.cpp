@@ -13,6 +13,8 @@
 
 #include "resources/MercavoIds.h"
 
+namespace command_rules_test {
+
 namespace {
 
 using namespace mercavo_ids;
@@ -297,3 +299,5 @@ TEST(CommandRulesTest, CommandsWithoutARuleFollowTheirMenu) {
 }
 
 }  // namespace
+
+}  // namespace command_rules_test

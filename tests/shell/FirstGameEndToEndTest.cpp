@@ -29,6 +29,8 @@
 #include "shell/CommandRules.h"
 #include "shell/MenuCommandsFixture.h"
 
+namespace first_game_end_to_end_test {
+
 namespace {
 
 using namespace mercavo_ids;
@@ -415,3 +417,5 @@ TEST_F(FirstGameTest, AClickOnTheMapTakesTheKeysFromTheAreaList) {
 }
 
 }  // namespace
+
+}  // namespace first_game_end_to_end_test

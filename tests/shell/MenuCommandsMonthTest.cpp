@@ -13,6 +13,8 @@
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
 
+namespace menu_commands_month_test {
+
 namespace {
 
 using namespace mercavo_ids;
@@ -88,3 +90,5 @@ TEST_F(MenuCommandsMonthTest, OrdersGivenFromTheMenuAreCarriedOutByTheNextTurn) 
 }
 
 }  // namespace
+
+}  // namespace menu_commands_month_test

@@ -18,6 +18,8 @@
 #include "shell/CommandRules.h"
 #include "shell/MenuCommandsFixture.h"
 
+namespace menu_commands_test {
+
 namespace {
 
 using namespace mercavo_ids;
@@ -354,3 +356,5 @@ TEST_F(MenuCommandsTest, AMapClickReachesAnOrderOnlyDuringAPick) {
 }
 
 }  // namespace
+
+}  // namespace menu_commands_test

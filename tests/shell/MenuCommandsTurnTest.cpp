@@ -30,6 +30,8 @@
 #include "shell/FrameSound.h"
 #include "shell/MenuCommandsFixture.h"
 
+namespace menu_commands_turn_test {
+
 namespace {
 
 using namespace mercavo_ids;
@@ -344,3 +346,5 @@ TEST_F(MenuCommandsTurnTest, EndOperationsEndsTheTurn) {
 }
 
 }  // namespace
+
+}  // namespace menu_commands_turn_test

@@ -366,7 +366,9 @@ TEST_F(MercavoProgramTest, ATerminationSignalEndsTheGameAtOnce) {
         ASSERT_TRUE(program.Start((BuildBin() / "mercavo").string(), args, environment,
                                   (root.Path() / "mercavo.log").string()));
         ASSERT_TRUE(program.WaitForLog(c.ready, 120000)) << program.Log();
-        if (c.waitsForInput) ASSERT_TRUE(AwaitQuietLog(program, 1500, 60000)) << program.Log();
+        if (c.waitsForInput) {
+            ASSERT_TRUE(AwaitQuietLog(program, 1500, 60000)) << program.Log();
+        }
         const std::vector<uint8_t> backup = FileBytes(home / "BACKUP.MQD");
         program.Signal(c.signal);
         const auto signalled = std::chrono::steady_clock::now();
@@ -389,7 +391,9 @@ TEST_F(MercavoProgramTest, ATerminationSignalEndsTheGameAtOnce) {
         }
         for (const auto& entry : fs::directory_iterator(home))
             EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
-        if (c.waitsForInput) EXPECT_EQ(FileBytes(home / "BACKUP.MQD"), backup);
+        if (c.waitsForInput) {
+            EXPECT_EQ(FileBytes(home / "BACKUP.MQD"), backup);
+        }
         const std::string placement =
             Profile().GetProfileString("Window Layout", "MainWindow", "");
         EXPECT_EQ(std::count(placement.begin(), placement.end(), ','), 9) << placement;

@@ -12,6 +12,8 @@
 #include "resources/MercavoIds.h"
 #include "resources/MercavoResources.h"
 
+namespace resource_tables_test {
+
 namespace {
 
 using namespace mercavo_resources;
@@ -137,3 +139,5 @@ TEST(ResourceTablesTest, TheAboutBoxShowsTheVersionAndOk) {
 }
 
 }  // namespace
+
+}  // namespace resource_tables_test

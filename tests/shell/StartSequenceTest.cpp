@@ -18,6 +18,8 @@
 #include "views/MapBtnFrame.h"
 #include "views/MapSelectWnd.h"
 
+namespace start_sequence_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -563,3 +565,5 @@ TEST_F(StartSequenceTest, WhenTheGameMayBeSaved) {
 }
 
 }  // namespace
+
+}  // namespace start_sequence_test

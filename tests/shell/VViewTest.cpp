@@ -340,7 +340,9 @@ TEST_F(DirectorLineTest, TheCompanyPagesStepBackWhenTheirCompanyOrOneBeforeItLea
         ASSERT_EQ(pages.GetShownCompany(), c.shown);
         v.StepBackInfoCompany(c.removed);
         EXPECT_EQ(pages.GetShownCompany(), c.after);
-        if (c.removed <= c.shown) EXPECT_EQ(pages.GetCompany(), c.after);
+        if (c.removed <= c.shown) {
+            EXPECT_EQ(pages.GetCompany(), c.after);
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "tools/mkdata/ArtCatalog.h"
 #include "tools/mkdata/IsoView.h"
 
+namespace art_pictures_test {
+
 namespace {
 
 const CGamePalette& Palette() {
@@ -178,3 +180,5 @@ TEST(ArtPictures, KindsAreFoundByTheirNames) {
 }
 
 }  // namespace
+
+}  // namespace art_pictures_test

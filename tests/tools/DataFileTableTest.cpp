@@ -11,6 +11,8 @@
 #include "platform/core/ProgramFolder.h"
 #include "tools/mkdata/DataFileTable.h"
 
+namespace data_file_table_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -138,3 +140,5 @@ TEST_F(DataFileTableTest, CheckProgramNamesDamagedFilesAndFails) {
 }
 
 }  // namespace
+
+}  // namespace data_file_table_test

@@ -5,6 +5,8 @@
 #include "model/BM.h"
 #include "tools/mkdata/FacePainter.h"
 
+namespace face_painter_test {
+
 namespace {
 
 using ESex = CFacePainter::ESex;
@@ -68,3 +70,5 @@ TEST(FacePainter, PersonsDifferAndAgesKeepTheirFeatures) {
 }
 
 }  // namespace
+
+}  // namespace face_painter_test

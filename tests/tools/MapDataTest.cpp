@@ -21,6 +21,8 @@
 #include "tools/mkdata/MapSource.h"
 #include "tools/mkdata/PersonSource.h"
 
+namespace map_data_test {
+
 namespace {
 
 std::string DataFolder() {
@@ -392,3 +394,5 @@ TEST_F(MapDataTest, SourceMistakesNameTheirLine) {
 }
 
 }  // namespace
+
+}  // namespace map_data_test

@@ -11,6 +11,8 @@
 #include "tools/mkdata/MusicComposer.h"
 #include "tools/mkdata/MusicTable.h"
 
+namespace music_test {
+
 namespace {
 
 std::string DataFolder() {
@@ -278,3 +280,5 @@ TEST(MusicTable, LinesThatBreakTheFormatAreNamed) {
 }
 
 }  // namespace
+
+}  // namespace music_test

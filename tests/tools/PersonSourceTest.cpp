@@ -18,6 +18,8 @@
 #include "tools/mkdata/GamePalette.h"
 #include "tools/mkdata/PersonFileReport.h"
 
+namespace person_source_test {
+
 namespace {
 
 std::string RealSourcePath() {
@@ -229,3 +231,5 @@ TEST_F(PersonSourceTest, CheckDescribesAFileOrGivesTheReadersError) {
 }
 
 }  // namespace
+
+}  // namespace person_source_test

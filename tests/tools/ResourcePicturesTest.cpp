@@ -16,6 +16,8 @@
 #include "platform/gfx/Palette.h"
 #include "tools/mkdata/ResourcePictures.h"
 
+namespace resource_pictures_test {
+
 namespace {
 
 constexpr COLORREF kBackground = RGB(10, 200, 10);
@@ -115,3 +117,5 @@ TEST_F(ResourcePicturesTest, GreyToolFacesHoldOnlyTheFourGreys) {
 }
 
 }  // namespace
+
+}  // namespace resource_pictures_test

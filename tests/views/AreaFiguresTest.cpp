@@ -9,6 +9,8 @@
 
 #include "views/AreaFigures.h"
 
+namespace area_figures_test {
+
 namespace {
 
 using namespace AreaFigures;
@@ -133,3 +135,5 @@ TEST(AreaFiguresTest, RelationGaugeSlots) {
 }
 
 }  // namespace
+
+}  // namespace area_figures_test

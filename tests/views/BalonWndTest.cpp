@@ -15,6 +15,8 @@
 #include "platform/ui/SystemMetrics.h"
 #include "views/BalloonFixture.h"
 
+namespace balon_wnd_test {
+
 namespace {
 
 using SRow = CBalonWnd::SRow;
@@ -184,3 +186,5 @@ TEST_F(BalonWndTest, AnyKeyClosesTheMapsBalloon) {
 }
 
 }  // namespace
+
+}  // namespace balon_wnd_test

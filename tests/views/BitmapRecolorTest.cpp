@@ -12,6 +12,8 @@
 #include "platform/gfx/SystemColors.h"
 #include "views/BitmapRecolor.h"
 
+namespace bitmap_recolor_test {
+
 namespace {
 
 COLORREF Sys(int index) {
@@ -121,3 +123,5 @@ TEST(BitmapRecolor, AnEmptyBitmapIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace bitmap_recolor_test

@@ -19,6 +19,8 @@
 #include "views/SubordinateListBox.h"
 #include "views/TableOwners.h"
 
+namespace dialog_lists_test {
+
 namespace {
 
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY;
@@ -284,3 +286,5 @@ TEST_F(DialogListsTest, PersonHeaderTitlesFollowTheHeaderKind) {
 }
 
 }  // namespace
+
+}  // namespace dialog_lists_test

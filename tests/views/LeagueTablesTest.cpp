@@ -15,6 +15,8 @@
 #include "views/ProTeamListBox.h"
 #include "views/TableOwners.h"
 
+namespace league_tables_test {
+
 namespace {
 
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY;
@@ -154,3 +156,5 @@ TEST_F(LeagueTablesTest, HomeFieldModeShowsOwnerAreaAndAttendance) {
 }
 
 }  // namespace
+
+}  // namespace league_tables_test

@@ -228,14 +228,20 @@ TEST_F(ProgressTest, AWideMessageIsBrokenIntoRowsThatFit) {
         std::vector<std::string> rows;
         for (const std::string& row : Lines())
             if (!row.empty()) rows.push_back(row);
-        if (!c.rows.empty()) EXPECT_EQ(rows, c.rows);
+        if (!c.rows.empty()) {
+            EXPECT_EQ(rows, c.rows);
+        }
         std::string joined;
         for (const std::string& row : rows) {
-            if (row != word) EXPECT_LE(width(row), kWidth) << row;
+            if (row != word) {
+                EXPECT_LE(width(row), kWidth) << row;
+            }
             joined += (joined.empty() ? "" : " ") + row;
         }
         EXPECT_EQ(joined, c.text);
-        if (c.rows.empty()) EXPECT_GE(rows.size(), 3u);
+        if (c.rows.empty()) {
+            EXPECT_GE(rows.size(), 3u);
+        }
     }
     dc.SelectObject(previous);
 }

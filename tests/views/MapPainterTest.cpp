@@ -22,6 +22,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
 
+namespace map_painter_test {
+
 namespace {
 
 constexpr COLORREF kBackground = RGB(1, 2, 3);
@@ -329,3 +331,5 @@ TEST_F(MapPainterTest, LayerWithCoverageEqualsPaintingOverTheBackground) {
 }
 
 }  // namespace
+
+}  // namespace map_painter_test

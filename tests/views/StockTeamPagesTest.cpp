@@ -17,6 +17,8 @@
 #include "views/InfoPagesFixture.h"
 #include "views/OwnerRow.h"
 
+namespace stock_team_pages_test {
+
 namespace {
 
 using SRow = std::pair<int, long long>;  // company, amount
@@ -322,3 +324,5 @@ TEST_F(TeamPageTest, PaintedPageWithoutTeamsShowsTheNoticeCentredAndATeamInItsCo
 }
 
 }  // namespace
+
+}  // namespace stock_team_pages_test
