@@ -197,7 +197,9 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
             EXPECT_TRUE(refusals.empty()) << program.Log();
         }
         // Judged or refused, the file named stays.
-        if (!args.empty()) EXPECT_TRUE(fs::exists(args[0]));
+        if (!args.empty()) {
+            EXPECT_TRUE(fs::exists(args[0]));
+        }
     }
 }
 
