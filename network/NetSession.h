@@ -116,7 +116,7 @@ public:
     // client reports the network failure.
     bool OpenNetwork();
     bool ConnectChannels();
-    void CloseNetwork();
+    void CloseNetwork() override;
     bool IsOpen() const { return !m_hostAddress.empty(); }
     void KillConnectTimer();
 
@@ -180,7 +180,7 @@ public:
     // closes or the program is closing. True when the condition holds.
     bool WaitPlayerChannelFree(int playerNumber);
     bool WaitClientChannelFree();
-    bool WaitChannelsFree();
+    bool WaitChannelsFree() override;
     // condition: 1 holds, -1 can no longer hold (the participant is gone), 0
     // not yet.
     bool WaitUntil(const std::function<int()>& condition);

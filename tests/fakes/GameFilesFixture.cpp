@@ -45,7 +45,9 @@ CPersonDataFile MakeFixturePersonFile(const SPersonFixtureOptions& options) {
     int d = 0, g = 0, seed = 1;
     while (d < options.directors || g < options.governors) {
         bool governor = g < options.governors && (d >= options.directors || seed % 3 == 0);
-        CBasePerson person = MakePerson(seed++, governor, options.faces);
+        const bool faces =
+            options.faces && (options.facedPersons < 0 || seed <= options.facedPersons);
+        CBasePerson person = MakePerson(seed++, governor, faces);
         if (governor && options.governorAge > 0) person.SetBaseAge(options.governorAge);
         if (governor && g < static_cast<int>(options.governorKinds.size()))
             person.SetKind(options.governorKinds[static_cast<size_t>(g)]);

@@ -16,6 +16,9 @@ struct SPersonFixtureOptions {
     int firstYearCandidates = 12;
     // Every person gets three faces (small 8-bit pictures).
     bool faces = true;
+    // With faces: only the first this many persons in file order have them
+    // (-1: all), for a game that loads fast and still holds faces.
+    int facedPersons = -1;
     // Above 0: every governor's base age, in place of the mixed ones.
     int governorAge = 0;
     // Governor g's kind (the sex the dialogs show) for the g listed; the

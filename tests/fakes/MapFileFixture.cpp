@@ -151,15 +151,20 @@ std::unique_ptr<CMapDoc> MakeFixtureMap(const SMapFixtureOptions& options) {
     for (const char* name : kCompanyNames) map->AddCompanyName(name);
     AddLeagues(*map);
     int seed = 1;
+    auto pictured = [&](int index) {
+        return options.pictures && (options.picturedTypes < 0 || index < options.picturedTypes);
+    };
     for (const SType& def : kLandTypes) {
         SType s = def;
         if (!options.plainLand && s.code == 0) s.code = 31;
-        map->AddLandType(MakeType(s, seed++, options.pictures));
+        map->AddLandType(MakeType(s, seed, pictured(map->GetLandTypeCount())));
+        ++seed;
     }
     for (const SType& def : kStructureTypes) {
         const auto& omit = options.omitStructureCodes;
         if (std::find(omit.begin(), omit.end(), def.code) != omit.end()) continue;
-        map->AddStructureType(MakeType(def, seed++, options.pictures));
+        map->AddStructureType(MakeType(def, seed, pictured(map->GetStructureTypeCount())));
+        ++seed;
     }
     map->SetMapTitle("Second Author");
     map->SetMapText("Third Author");

@@ -18,6 +18,9 @@ struct SMapFixtureOptions {
     // Pictures of the types (4-bit, small); without them there are no
     // strips.
     bool pictures = true;
+    // With pictures: only the first this many land types and the first this
+    // many structure types have them (-1: all).
+    int picturedTypes = -1;
     int areaCount = 2;
     // Room for this many companies (the fixture names twelve).
     int maxCompanies = 8;

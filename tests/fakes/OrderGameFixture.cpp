@@ -53,14 +53,15 @@ SOrderGame PrepareOrderGame(CVDoc& doc) {
     return game;
 }
 
-std::vector<uint8_t> MakeOrderGameBytes(const std::string& folder) {
+std::vector<uint8_t> MakeOrderGameBytes(const std::string& folder, const SMapFixtureOptions& map,
+                                        const SPersonFixtureOptions& persons) {
     std::filesystem::create_directories(folder);
     // The same game every time: the set-up draws its presidents.
     CRuntimeRandom::Seed(7);
     CVDoc doc;
     auto scoped = ScopedDoc(&doc);
     std::vector<uint8_t> bytes;
-    bool made = WriteGameDataFiles(folder, *MakeGameFixtureMap());
+    bool made = WriteGameDataFiles(folder, *MakeGameFixtureMap(map), persons);
     if (made) {
         doc.SetEnterpriseCount(3);
         made = doc.PrepareNewGameFrom(folder + "ORIGINAL.MQM", folder + "ORIGINAL.MQP") == 1 &&

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "fakes/FakeServices.h"
+#include "fakes/GameFilesFixture.h"
+#include "fakes/MapFileFixture.h"
 #include "game/VDoc.h"
 
 // What PrepareOrderGame gives every company of a new fixture game: two
@@ -32,8 +34,11 @@ SOrderGame PrepareOrderGame(CVDoc& doc);
 
 // A whole fixture game (the data files written to a folder of its own,
 // three companies, company 0 human) prepared for orders and saved; empty
-// when it could not be made.
-std::vector<uint8_t> MakeOrderGameBytes(const std::string& folder);
+// when it could not be made. The map and the persons are the fixture's
+// usual ones unless their options are given.
+std::vector<uint8_t> MakeOrderGameBytes(const std::string& folder,
+                                        const SMapFixtureOptions& map = {},
+                                        const SPersonFixtureOptions& persons = {});
 
 // A document at a seat of a network game: whether it plays in one, hosts
 // it, which companies are played here, and the orders it keeps or sends go

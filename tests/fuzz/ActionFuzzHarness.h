@@ -4,7 +4,7 @@
 // local effect on that game: the input is a list of records separated by
 // newlines, each led by a byte that picks its code from the group's codes;
 // the rest of the line is the payload. A record may be refused, but never
-// crash, and after every record the game still saves and loads again.
+// crash, and after every record taken the game still saves and loads again.
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,12 +30,11 @@ inline std::vector<int> ActionCodes(int group) {
 inline int RunActionFuzz(const uint8_t* data, size_t size, int group) {
     static SHeadlessServices services;
     static const std::vector<int> codes = ActionCodes(group);
-    CVDoc doc;
-    auto scoped = ScopedDoc(&doc);
-    LoadStateFuzzGame(doc);
+    CFuzzGame::CRun run(StateFuzzFixture());
+    CVDoc& doc = run.Doc();
     const int kind = CNetActionCatalogue::kClass;
     ForEachFuzzRecord(
-        data, size, doc, services.transcript,
+        data, size, run, services.transcript,
         [&](uint8_t lead, int& recordClass, int& g, int& code) {
             recordClass = kind;
             g = group;
@@ -44,10 +43,12 @@ inline int RunActionFuzz(const uint8_t* data, size_t size, int group) {
         [&](const NetRecordBytes& record, int, int code) {
             SNetAction action;
             std::string failed;
-            if (!CNetActionRecord::Read(record, doc.GetActionLimits(), action, failed)) return;
+            if (!CNetActionRecord::Read(record, doc.GetActionLimits(), action, failed))
+                return false;
             // The fixture's machine plays company 0.
             if (CNetActionCatalogue::Find(group, code)->toPlayer) action.company = 0;
             doc.RunGameAction(action);
+            return true;
         });
     return 0;
 }

@@ -5,7 +5,7 @@
 // newlines, each led by a byte that picks its group and code from the
 // target's list; the rest of the line is the payload. A record may be
 // refused, but never crash, at most one election is kept, and after every
-// record the game still saves and loads again.
+// record that reached the game the game still saves and loads again.
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,35 +25,47 @@
 
 namespace questionfuzz {
 
-// The player's machine without windows: the document's own routines.
+// The player's machine without windows: the document's own routines. Each
+// of them may change the game; TakeReached says whether a record reached
+// one since the last call.
 class CFuzzQuestionFrame : public IQuestionFrame {
 public:
     explicit CFuzzQuestionFrame(CVDoc& doc) : m_receiver(doc) {}
     SQuestionTables Tables() override { return m_receiver.Tables(); }
     bool IsAwaitingGameData(int) override { return false; }
     int AnswerQuestion(int code, int company, const std::vector<int>& fields) override {
+        m_reached = true;
         return m_receiver.AnswerQuestion(code, company, fields);
     }
     void ShowWaitingNotice(int code, const std::vector<int>& fields) override {
+        m_reached = true;
         m_receiver.ShowWaitingNotice(code, fields);
     }
     void BeginHomeFieldSelection(int company, int league) override {
+        m_reached = true;
         m_receiver.BeginHomeFieldSelection(company, league);
     }
-    bool StartElection(std::string_view text) override { return m_receiver.StartElection(text); }
-    bool FinishElection(std::string_view text) override { return m_receiver.FinishElection(text); }
+    bool StartElection(std::string_view text) override {
+        m_reached = true;
+        return m_receiver.StartElection(text);
+    }
+    bool FinishElection(std::string_view text) override {
+        m_reached = true;
+        return m_receiver.FinishElection(text);
+    }
+    bool TakeReached() { return std::exchange(m_reached, false); }
 
 private:
     CQuestionReceiver m_receiver;
+    bool m_reached = false;
 };
 
 // codes: (group, code) pairs the lead byte picks from.
 inline int RunQuestionFuzz(const uint8_t* data, size_t size,
                            const std::vector<std::pair<int, int>>& codes) {
     static SHeadlessServices services;
-    CVDoc doc;
-    auto scoped = ScopedDoc(&doc);
-    LoadStateFuzzGame(doc);
+    CFuzzGame::CRun run(StateFuzzFixture());
+    CVDoc& doc = run.Doc();
     CFakeNetFrame netFrame;
     netFrame.sessionState = 4;
     CNetSession session(netFrame);
@@ -68,7 +80,7 @@ inline int RunQuestionFuzz(const uint8_t* data, size_t size,
     CFuzzQuestionFrame frame(doc);
     CNetQuestions questions(session, control, frame);
     ForEachFuzzRecord(
-        data, size, doc, services.transcript,
+        data, size, run, services.transcript,
         [&](uint8_t lead, int& recordClass, int& group, int& code) {
             recordClass = CNetQuestionRecords::kClass;
             std::tie(group, code) = codes[lead % codes.size()];
@@ -76,6 +88,7 @@ inline int RunQuestionFuzz(const uint8_t* data, size_t size,
         [&](const NetRecordBytes& record, int group, int code) {
             questions.OnRecord(SNetIncoming{record, CNetQuestionRecords::kClass, group, code,
                                             nullptr, 0, -1, true});
+            return frame.TakeReached();
         });
     return 0;
 }

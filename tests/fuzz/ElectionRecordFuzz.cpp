@@ -4,17 +4,14 @@
 // an election that completes leaves every area with a governor of its own
 // and a game that saves and loads again.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "HeadlessServices.h"
-#include "fakes/OrderGameFixture.h"
+#include "StateFuzzHarness.h"
 #include "game/Election.h"
 #include "game/VDoc.h"
 #include "model/MapData.h"
@@ -22,15 +19,6 @@
 #include "model/services/Services.h"
 
 namespace {
-
-const std::vector<uint8_t>& FixtureGame() {
-    static const std::vector<uint8_t> bytes =
-        MakeOrderGameBytes((std::filesystem::temp_directory_path() /
-                            ("mercavo_election_fuzz_" + std::to_string(getpid())))
-                               .string() +
-                           "/");
-    return bytes;
-}
 
 // Every area is governed by a person of the table who knows it.
 void CheckGovernors(CVDoc& doc) {
@@ -44,12 +32,8 @@ void CheckGovernors(CVDoc& doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SHeadlessServices services;
-    const std::vector<uint8_t>& game = FixtureGame();
-    if (game.empty()) std::abort();
-    CVDoc doc;
-    auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(game) != -1) std::abort();
-    doc.SetWaitTime(0);
+    CFuzzGame::CRun run(StateFuzzFixture());
+    CVDoc& doc = run.Doc();
     services.transcript = CTranscript();
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -64,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CElection election(doc);
     if (!election.OnElectionRecord(first)) return 0;
+    run.MarkChanged();
     if (!election.OnElectionResultRecord(second)) return 0;
     CheckGovernors(doc);
     CVDoc again;

@@ -5,46 +5,25 @@
 // saves and loads again. The check of a team purchase reads the same record
 // first.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "fakes/OrderGameFixture.h"
 #include "HeadlessServices.h"
+#include "StateFuzzHarness.h"
 #include "game/OrderService.h"
 #include "game/VDoc.h"
 #include "model/CmdSet.h"
 #include "model/MercavoError.h"
 #include "model/services/Services.h"
 
-namespace {
-
-const std::vector<uint8_t>& FixtureGame() {
-    static const std::vector<uint8_t> bytes =
-        MakeOrderGameBytes((std::filesystem::temp_directory_path() /
-                            ("mercavo_order_fuzz_" + std::to_string(getpid())))
-                               .string() +
-                           "/");
-    return bytes;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SHeadlessServices services;
-    const std::vector<uint8_t>& game = FixtureGame();
-    if (game.empty()) std::abort();
     if (size < 1) return 0;
-    CVDoc doc;
-    auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(game) != -1) std::abort();
-    // Waits would only slow the fuzzer down.
-    doc.SetWaitTime(0);
+    CFuzzGame::CRun run(StateFuzzFixture());
+    CVDoc& doc = run.Doc();
     services.transcript = CTranscript();
 
     CCmdSet record;
@@ -60,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int purchase = doc.GetOrders().CheckProTeamPurchase(company, record);
     if (purchase < 0 || purchase > 2) std::abort();
     if (!doc.GetOrders().OnCmdSetRecord(company, record)) return 0;
+    run.MarkChanged();
     CVDoc again;
     auto scopedAgain = ScopedDoc(&again);
     if (again.LoadBytes(doc.SaveBytes()) != -1) std::abort();

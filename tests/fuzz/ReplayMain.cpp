@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
+    // Harnesses that keep their fixture between inputs check it after every
+    // input here, not only now and then as while fuzzing (FuzzGame.h).
+    setenv("MERCAVO_FUZZ_CHECK", "1", 0);
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
         std::error_code error;

@@ -2,8 +2,9 @@
 // The state receivers fed arbitrary records against the small fixture game:
 // the input is a list of records separated by newlines, each led by a byte
 // that picks its code from the target's codes; the rest of the line is the
-// payload. A record may be refused, but never crash, and after every record
-// the game still saves and loads again.
+// payload. A record may be refused, but never crash; a refused record leaves
+// the game as it was (FuzzGame.h), and after every record taken the game
+// still saves and loads again.
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzGame.h"
 #include "HeadlessServices.h"
 #include "fakes/OrderGameFixture.h"
 #include "game/NetDocState.h"
@@ -24,31 +26,53 @@
 
 namespace {
 
+// The fixture game with pictures for one strip of faces and the first type
+// of each table only: the loader still meets every kind of picture, and
+// the game loads in a fifth of the time, which the fuzzer pays after every
+// input that changed it.
 const std::vector<uint8_t>& StateFuzzGame() {
-    static const std::vector<uint8_t> bytes =
-        MakeOrderGameBytes((std::filesystem::temp_directory_path() /
-                            ("mercavo_state_fuzz_" + std::to_string(getpid())))
-                               .string() +
-                           "/");
+    static const std::vector<uint8_t> bytes = [] {
+        SMapFixtureOptions map;
+        map.picturedTypes = 1;
+        SPersonFixtureOptions persons;
+        persons.facedPersons = 3;
+        return MakeOrderGameBytes((std::filesystem::temp_directory_path() /
+                                   ("mercavo_state_fuzz_" + std::to_string(getpid())))
+                                          .string() +
+                                      "/",
+                                  map, persons);
+    }();
     return bytes;
 }
 
-// The fixture game into doc, without waits.
-inline void LoadStateFuzzGame(CVDoc& doc) {
-    const std::vector<uint8_t>& game = StateFuzzGame();
-    if (game.empty() || doc.LoadBytes(game) != -1) std::abort();
-    doc.SetWaitTime(0);
+// The fixture game of the target, loaded once and again only after an
+// input that changed it.
+inline CFuzzGame& StateFuzzFixture() {
+    static CFuzzGame game(StateFuzzGame());
+    return game;
+}
+
+// The game saves and loads again; with layersInTurn only when its areas
+// hang together, as a client checks them when the host's records before a
+// phase start are in (the structure layers arrive one after the other; a
+// client whose areas fail leaves).
+inline void CheckSavesAndLoads(CVDoc& doc, bool layersInTurn) {
+    if (layersInTurn && !CNetDocState(doc).CheckReceivedAreas()) return;
+    CVDoc check;
+    if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
 }
 
 // Each record of the input: the lead byte of its line and the record framed
 // with the header of the kind that byte picks (pick: lead byte -> class,
-// group, code). After every record the game must still save and load;
-// with layersInTurn only when its areas hang together, as a client checks
-// them when the host's records before a phase start are in (the structure
-// layers arrive one after the other; a client whose areas fail leaves).
+// group, code), given to receive, which says whether it took the record.
+// After every record taken (while fuzzing: after the last) the game must
+// still save and load (CheckSavesAndLoads).
 template <typename Pick, typename Receive>
-void ForEachFuzzRecord(const uint8_t* data, size_t size, CVDoc& doc, CTranscript& transcript,
-                       Pick pick, Receive receive, bool layersInTurn = false) {
+void ForEachFuzzRecord(const uint8_t* data, size_t size, CFuzzGame::CRun& run,
+                       CTranscript& transcript, Pick pick, Receive receive,
+                       bool layersInTurn = false) {
+    CVDoc& doc = run.Doc();
+    bool unchecked = false;
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
@@ -62,32 +86,33 @@ void ForEachFuzzRecord(const uint8_t* data, size_t size, CVDoc& doc, CTranscript
         NetRecordBytes record{};
         if (!CNetRecordBuilder::Frame(text, record)) std::abort();
         transcript = CTranscript();
-        receive(record, group, code);
-        if (layersInTurn && !CNetDocState(doc).CheckReceivedAreas()) continue;
-        CVDoc check;
-        if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
+        if (!receive(record, group, code)) continue;
+        run.MarkChanged();
+        unchecked = true;
+        // While fuzzing, once after the last record taken: a load costs more
+        // than the records.
+        if (!run.Checking()) continue;
+        CheckSavesAndLoads(doc, layersInTurn);
+        unchecked = false;
     }
+    if (unchecked) CheckSavesAndLoads(doc, layersInTurn);
 }
 
 inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int group,
                         const std::vector<int>& codes) {
     static SHeadlessServices services;
-    CVDoc doc;
-    auto scoped = ScopedDoc(&doc);
-    LoadStateFuzzGame(doc);
-    CNetDocState state(doc);
+    CFuzzGame::CRun run(StateFuzzFixture());
+    CNetDocState state(run.Doc());
     ForEachFuzzRecord(
-        data, size, doc, services.transcript,
+        data, size, run, services.transcript,
         [&](uint8_t lead, int& c, int& g, int& code) {
             c = recordClass;
             g = group;
             code = codes[lead % codes.size()];
         },
         [&](const NetRecordBytes& record, int, int) {
-            if (recordClass == 400)
-                state.OnBuildingBrokeRecord(record);
-            else
-                state.OnTransferRecord(record);
+            return recordClass == 400 ? state.OnBuildingBrokeRecord(record)
+                                      : state.OnTransferRecord(record);
         },
         true);
     return 0;
