@@ -387,7 +387,7 @@ bool CLeague::ReadPairFlags(std::string_view text) {
     return true;
 }
 
-bool CLeague::ReadTeams(std::string_view text) {
+bool CLeague::ReadTeams(std::string_view text, int companyCount) {
     int pos = 0;
     int first = ParseFixedInt(text, pos, 4);
     int last = ParseFixedInt(text, pos, 4);
@@ -397,6 +397,7 @@ bool CLeague::ReadTeams(std::string_view text) {
     for (CProTeam& team : received) {
         int consumed = 0;
         if (!team.ReadText(text.substr(static_cast<size_t>(pos)), consumed, m_bounds)) return false;
+        if (team.GetOwnerIndex() >= companyCount) return false;
         pos += consumed;
     }
     std::copy(received.begin(), received.end(), m_teams.begin() + first);

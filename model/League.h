@@ -90,7 +90,9 @@ public:
     // with any field out of range is dropped whole (false).
     bool ReadLeagueHeader(std::string_view text);
     bool ReadPairFlags(std::string_view text);
-    bool ReadTeams(std::string_view text);
+    // A team's owner is -1 (none) or one of the game's companyCount
+    // companies: a game that names another would not load again.
+    bool ReadTeams(std::string_view text, int companyCount);
 
     bool operator==(const CLeague& other) const;
 

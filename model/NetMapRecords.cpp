@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/AreaLimits.h"
 #include "model/FixedField.h"
 #include "model/League.h"
 #include "model/MapData.h"
@@ -93,12 +94,13 @@ std::vector<std::string> CNetMapRecords::BuildAreaRefresh(const CMapDoc& map, in
 bool CNetMapRecords::Apply(CMapDoc& map, int code, CNetRecordReader& in,
                            const CAreaLimits& limits) {
     if (IsDataFileCode(code)) return true;
-    if (IsLeagueCode(code)) return ApplyLeague(map, code, in);
+    if (IsLeagueCode(code)) return ApplyLeague(map, code, in, limits.maxCompanies);
     if (IsAreaCode(code)) return ApplyArea(map, code, in, limits);
     return in.Refuse("code");
 }
 
-bool CNetMapRecords::ApplyLeague(CMapDoc& map, int code, CNetRecordReader& in) {
+bool CNetMapRecords::ApplyLeague(CMapDoc& map, int code, CNetRecordReader& in,
+                                 int companyCount) {
     int league = 0;
     if (!in.ReadInt(2, league, "league")) return false;
     if (league < 0 || league >= CMapDoc::kLeagueCount) return in.Refuse("league");
@@ -111,7 +113,7 @@ bool CNetMapRecords::ApplyLeague(CMapDoc& map, int code, CNetRecordReader& in) {
         return in.Refuse("team count");
     bool ok = code == CLeague::kCodeHeader    ? target.ReadLeagueHeader(text)
               : code == CLeague::kCodePairFlags ? target.ReadPairFlags(text)
-                                                : target.ReadTeams(text);
+                                                : target.ReadTeams(text, companyCount);
     return ok || in.Refuse("league record");
 }
 

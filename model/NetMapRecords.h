@@ -49,6 +49,6 @@ public:
     static std::vector<CNetRecordBuilder> BuildBroke(int area, const std::vector<CCellPoint>& cells);
 
 private:
-    static bool ApplyLeague(CMapDoc& map, int code, CNetRecordReader& in);
+    static bool ApplyLeague(CMapDoc& map, int code, CNetRecordReader& in, int companyCount);
     static bool ApplyArea(CMapDoc& map, int code, CNetRecordReader& in, const CAreaLimits& limits);
 };

@@ -16,6 +16,8 @@
 
 namespace {
 const CHomeFieldBounds kBounds{8, 32, 32};
+// Team owners 0..11: as many companies as a map may hold.
+constexpr int kCompanies = 12;
 
 void Exercise(CLeague& league) {
     int n = league.GetTeamCount();
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 league.ReadPairFlags(fields);
                 break;
             default:
-                league.ReadTeams(fields);
+                league.ReadTeams(fields, kCompanies);
                 break;
         }
         if (league.GetTeamCount() <= 40) Exercise(league);

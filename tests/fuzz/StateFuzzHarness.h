@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/NetDocState.h"
 #include "game/VDoc.h"
 #include "model/FixedFieldFormat.h"
+#include "model/LoadFailure.h"
 #include "model/NetRecordBuilder.h"
 #include "model/services/Services.h"
 
@@ -59,7 +61,9 @@ inline CFuzzGame& StateFuzzFixture() {
 inline void CheckSavesAndLoads(CVDoc& doc, bool layersInTurn) {
     if (layersInTurn && !CNetDocState(doc).CheckReceivedAreas()) return;
     CVDoc check;
-    if (check.LoadBytes(doc.SaveBytes()) != -1) __builtin_trap();
+    if (check.LoadBytes(doc.SaveBytes()) == -1) return;
+    std::fprintf(stderr, "The game no longer loads: %s\n", CLoadFailure::Report().c_str());
+    __builtin_trap();
 }
 
 // Each record of the input: the lead byte of its line and the record framed

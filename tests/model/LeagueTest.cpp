@@ -45,6 +45,8 @@ CLeague MakeLeague(int teams, int rankByRate, int seasonGames, int perMonth) {
 }
 
 const CHomeFieldBounds kBounds{4, 16, 12};
+// The companies of the game the leagues play in: team owners 0..3.
+constexpr int kCompanies = 4;
 
 std::vector<uint8_t> Store(CLeague league) {
     CMemoryStream stream;
@@ -416,7 +418,7 @@ bool Deliver(CLeague& league, const std::string& record) {
     std::string_view fields = std::string_view(record).substr(18);
     if (code == CLeague::kCodeHeader) return league.ReadLeagueHeader(fields);
     if (code == CLeague::kCodePairFlags) return league.ReadPairFlags(fields);
-    return league.ReadTeams(fields);
+    return league.ReadTeams(fields, kCompanies);
 }
 }  // namespace
 
@@ -513,6 +515,7 @@ TEST(LeagueNetwork, DamagedRecordsAreDroppedWhole) {
         {"team name longer than the record", 22, with(teams, 9, "900")},
         {"team winning power 031", 22, with(teams, team0Fields, "031")},
         {"team owner -02", 22, with(teams, team0Fields + 9, "-02")},
+        {"team owner beyond the game's companies", 22, with(teams, team0Fields + 9, "004")},
         {"team home area 9999", 22, with(teams, team0Fields + 38, "9999")},
         {"teams cut short", 22, teams.substr(0, teams.size() - 1)},
     };
@@ -521,7 +524,7 @@ TEST(LeagueNetwork, DamagedRecordsAreDroppedWhole) {
         target.SetHomeFieldBounds(kBounds);
         bool accepted = c.code == 20   ? target.ReadLeagueHeader(c.text)
                         : c.code == 21 ? target.ReadPairFlags(c.text)
-                                       : target.ReadTeams(c.text);
+                                       : target.ReadTeams(c.text, kCompanies);
         EXPECT_FALSE(accepted) << c.what;
         EXPECT_TRUE(target == league) << c.what;
     }

@@ -10,8 +10,10 @@
 
 #include "StateGameFixture.h"
 #include "model/FixedFieldFormat.h"
+#include "model/League.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
+#include "model/ProTeam.h"
 #include "netpeer/HostileFrames.h"
 
 namespace state_checks_test {
@@ -241,6 +243,39 @@ TEST_F(StateChecksTest, ACoveredCellPointingAtNoStructureIsFoundOnceTheLayersAre
     CVDoc check;
     EXPECT_EQ(check.LoadFile(path), -1);
     EXPECT_EQ(log.size(), 0u);
+}
+
+// A team's owner is one of the game's companies, which may be fewer than
+// the map holds: the loader would refuse any other, so a game that took it
+// could not be loaded again.
+TEST_F(StateChecksTest, ATeamIsOwnedByOneOfTheGamesCompaniesOrNone) {
+    NewGame(4);
+    // League 0's teams 0..0: its first team with the owner given.
+    auto team = [this](int owner) {
+        CProTeam sent = client.GetMap().GetLeague(0).GetTeam(0);
+        sent.SetOwner(owner);
+        return H(300, 3, 22) + F(0, 2) + F(0, 4) + F(0, 4) + sent.GetText();
+    };
+    struct SOwner {
+        int owner;
+        bool taken;
+    };
+    for (const SOwner c : {SOwner{-1, true}, SOwner{3, true}, SOwner{4, false}, SOwner{50, false}}) {
+        SCOPED_TRACE(c.owner);
+        const std::vector<uint8_t> before = client.SaveBytes();
+        EXPECT_EQ(ApplyText(client, team(c.owner)), c.taken);
+        EXPECT_EQ(client.GetMap().GetLeague(0).GetTeam(0).GetOwnerIndex(),
+                  c.taken ? c.owner : -1);
+        if (!c.taken) {
+            EXPECT_TRUE(client.SaveBytes() == before);
+        }
+        CVDoc check;
+        CFrameState checkFrame;
+        check.SetFrameState(&checkFrame);
+        EXPECT_EQ(check.LoadBytes(client.SaveBytes()), -1);
+        // Back to no owner for the next case.
+        ASSERT_TRUE(ApplyText(client, team(-1)));
+    }
 }
 
 // The hostile peer's state records: each is applied or refused with its
