@@ -82,8 +82,10 @@ void CVDoc::ReportNoTalentFound(const CPersonData& director) {
 // company's figures, which the host sent before the notice.
 void CVDoc::ShowAdvertisingResult(const CPersonData& director, int company) {
     const CEnterprise* c = GetEnterprise(company);
-    if (!c || !IsLocallyPlayed(company)) return;
     const int area = director.GetTaskArea();
+    // A host may name a director without an advertising task (area -2):
+    // there is no result to show. -1 is every city.
+    if (!c || !IsLocallyPlayed(company) || area < -1 || area >= GetMap().GetAreaCount()) return;
     Report().ShowAdvertisingFinished(company, director.GetIndex(), area, c->GetAreaGradeStep(area));
 }
 

@@ -213,6 +213,32 @@ TEST_F(NetActionEffectsTest, RecruitedEmployeesShowAtTheClientByItsOwnOption) {
     EXPECT_EQ(TakeCalls().size(), 1u);
 }
 
+// The advertising result shows the area of the director's task; a host that
+// names a director without one (or with an area beyond the map) gets
+// nothing shown.
+TEST_F(NetActionEffectsTest, TheAdvertisingResultNeedsTheDirectorsAdvertisingArea) {
+    const int director = DirectorOf(kClientCompany);
+    CPersonData& person = *client.GetDirector(director);
+    const int step = client.GetEnterprise(kClientCompany)->GetAreaGradeStep(1);
+    struct SCase {
+        int kind, area;
+        std::vector<std::string> shown;
+    };
+    const std::string head = "ShowAdvertisingFinished(1," + std::to_string(director) + ",";
+    const SCase cases[] = {
+        {CPersonData::eTASK_NONE, 0, {}},
+        {CPersonData::eTASK_ADVERTISING, 1, {head + "1," + std::to_string(step) + ")"}},
+        {CPersonData::eTASK_ADVERTISING, client.GetMap().GetAreaCount(), {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.area);
+        person.AssignTask(c.kind, 10);
+        person.SetTaskArea(c.area);
+        client.RunGameAction({2, 15, kClientCompany, {director}});
+        EXPECT_EQ(TakeCalls(), c.shown);
+    }
+}
+
 TEST_F(NetActionEffectsTest, TheSaleAnswerReachesOnlyThePlotsOwner) {
     const int area = 0;
     CMapData& map = *host.GetArea(area);
