@@ -15,8 +15,6 @@ namespace {
 constexpr int kFirstAbilityColumn = 1;
 constexpr int kSalaryColumn = 6;
 constexpr int kMotivationColumn = 7;
-constexpr int kWorkColumn = CSubordinateListWnd::kWorkColumn;
-constexpr int kAreaColumn = CSubordinateListWnd::kAreaColumn;
 
 }  // namespace
 
