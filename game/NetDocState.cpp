@@ -580,8 +580,10 @@ bool CNetDocState::OnTransferRecord(const NetRecordBytes& record) {
 
 bool CNetDocState::CheckReceivedAreas() const {
     const CMapDoc& map = m_doc.GetMap();
+    const CAreaLimits limits = m_doc.GetCellLimits();
     for (int a = 0; a < map.GetAreaCount(); ++a) {
-        if (map.GetArea(a).CellsHangTogether()) continue;
+        const CMapData& area = map.GetArea(a);
+        if (area.CellsHangTogether() && area.CellsFit(limits)) continue;
         if (m_log)
             m_log(FormatText("]Receive error:the structure layers of area %d do not hang together.",
                              a));

@@ -159,7 +159,9 @@ public:
     // phase opens) have all arrived. The structure layers arrive one after
     // the other, so only now can every area be held to hanging together as
     // a saved game must. False, with a "]Receive error:" line naming the
-    // first area that does not, when a covered cell points at no structure.
+    // first area that does not, when a covered cell points at no structure
+    // or a cell's layers do not fit one another (a construction's type with
+    // its state).
     bool CheckReceivedAreas() const;
 
     // ---- the broken building, as every program shows it

@@ -434,6 +434,13 @@ void CMapData::CheckCells() const {
     if (!CellsHangTogether()) throw eMERCAVO_ERROR_CONTENTS;
 }
 
+bool CMapData::CellsFit(const CAreaLimits& limits) const {
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+            if (!CellFits(x, y, limits)) return false;
+    return true;
+}
+
 bool CMapData::CellsHangTogether() const {
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x)
@@ -492,9 +499,7 @@ bool CMapData::CellFits(int x, int y, const CAreaLimits& limits) const {
 void CMapData::Validate(const CAreaLimits& limits) const {
     if (m_width != limits.gridWidth || m_height != limits.gridHeight) throw eMERCAVO_ERROR_CONTENTS;
     CheckCells();
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            if (!CellFits(x, y, limits)) throw eMERCAVO_ERROR_CONTENTS;
+    if (!CellsFit(limits)) throw eMERCAVO_ERROR_CONTENTS;
     for (int v : m_siteValues) CheckRange(v, 0, limits.structureTypeCount - 1);
 }
 

@@ -76,6 +76,10 @@ public:
     // requires of the cells whatever the map. A receiver that takes the
     // structure layers one after the other asks it once they are all in.
     bool CellsHangTogether() const;
+    // Every cell's layers fit the map's tables, the companies and one
+    // another (a construction's type with its state): the rest of what
+    // loading requires, which a receiver asks with CellsHangTogether.
+    bool CellsFit(const CAreaLimits& limits) const;
 
     const std::string& GetName() const { return m_name; }
     const std::string& GetExplanation() const { return m_explanation; }

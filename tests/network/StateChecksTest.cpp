@@ -52,6 +52,14 @@ public:
     }
     std::string Area(int code, int area) { return H(300, 3, code) + F(area, 4); }
     std::string Company(int code, int company) { return H(300, 1, code) + F(company, 4); }
+    // One layer's value of a cell of area 0: its four raw bytes.
+    std::string LayerChunk(int layer, CCellPoint cell, int32_t value) {
+        const int byte = (cell.y * client.GetMap().GetArea(0).GetWidth() + cell.x) * 4;
+        std::string bytes(4, '\0');
+        for (int b = 0; b < 4; ++b)
+            bytes[static_cast<size_t>(b)] = static_cast<char>((value >> (8 * b)) & 0xff);
+        return Area(CMapData::kCodeLayer0 + layer, 0) + F(byte, 8) + F(byte + 3, 8) + bytes;
+    }
 };
 
 struct SCase {
@@ -211,14 +219,7 @@ TEST_F(StateChecksTest, ACoveredCellPointingAtNoStructureIsFoundOnceTheLayersAre
             other = {x, y};
     }
     ASSERT_GE(other.x, 0);
-    // One anchor layer's value of the covered cell, its four raw bytes.
-    const int byte = (covered.y * area.GetWidth() + covered.x) * 4;
-    auto chunk = [&](int layer, int32_t value) {
-        std::string bytes(4, '\0');
-        for (int b = 0; b < 4; ++b)
-            bytes[static_cast<size_t>(b)] = static_cast<char>((value >> (8 * b)) & 0xff);
-        return Area(CMapData::kCodeLayer0 + layer, 0) + F(byte, 8) + F(byte + 3, 8) + bytes;
-    };
+    auto chunk = [&](int layer, int32_t value) { return LayerChunk(layer, covered, value); };
     const std::string path = temp.Folder() + "broken.mqd";
     ASSERT_TRUE(ApplyText(client, chunk(CMapData::layerAnchorY, other.y)));
     ASSERT_EQ(log.size(), 0u);
@@ -243,6 +244,33 @@ TEST_F(StateChecksTest, ACoveredCellPointingAtNoStructureIsFoundOnceTheLayersAre
     CVDoc check;
     EXPECT_EQ(check.LoadFile(path), -1);
     EXPECT_EQ(log.size(), 0u);
+}
+
+// Each layer's value fits its own range as it arrives; a construction's
+// type fits its state only once both layers are in.
+TEST_F(StateChecksTest, AConstructionOfNoTypeIsFoundOnceTheLayersAreIn) {
+    NewGame(4);
+    const int types = client.GetMap().GetStructureTypeCount();
+    const CCellPoint cell{0, 0};
+    ASSERT_EQ(client.GetMap().GetArea(0).GetLayer(CMapData::layerConstructionState, 0, 0),
+              CMapData::kConstructionNone);
+    ASSERT_TRUE(ApplyText(client, LayerChunk(CMapData::layerConstructionType, cell, types)));
+    ASSERT_TRUE(ApplyText(client, LayerChunk(CMapData::layerConstructionState, cell,
+                                             CMapData::kConstructionUnderWay)));
+    log.clear();
+    {
+        CNetDocState state(client, [this](const std::string& line) { log.push_back(line); });
+        EXPECT_FALSE(state.CheckReceivedAreas());
+    }
+    EXPECT_EQ(log, std::vector<std::string>{
+                       "]Receive error:the structure layers of area 0 do not hang together."});
+    // A type of the table: the game is whole again.
+    ASSERT_TRUE(ApplyText(client, LayerChunk(CMapData::layerConstructionType, cell, 0)));
+    EXPECT_TRUE(CNetDocState(client).CheckReceivedAreas());
+    CVDoc check;
+    CFrameState checkFrame;
+    check.SetFrameState(&checkFrame);
+    EXPECT_EQ(check.LoadBytes(client.SaveBytes()), -1);
 }
 
 // A team's owner is one of the game's companies, which may be fewer than
