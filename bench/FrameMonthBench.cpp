@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kCompanies = 7;
+constexpr int kFrameMonthCompanies = 7;
 
 long long ThreadCpuNs() {
     timespec now{};
@@ -46,7 +46,7 @@ bool SevenCompanyGame(CVDoc& doc) {
     doc.SetGameYears(10);
     doc.SetPlayerCount(0, 1);
     doc.SetWaitTime(3);
-    doc.SetEnterpriseCount(kCompanies);
+    doc.SetEnterpriseCount(kFrameMonthCompanies);
     if (!doc.PrepareNewGameFrom(CProgramFolder::File(CVDoc::kDefaultMapFile),
                                 CProgramFolder::File(CPersonDataFile::kFileName)) ||
         !doc.SetupEnterprises()) {

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr DWORD kMaskOut = 0x00220326;
 
 class CSurface {
 public:
@@ -55,7 +54,7 @@ struct SWindow {
     void Compose(const CRect& r) {
         const int x = r.left, y = r.top, w = r.Width(), h = r.Height();
         picture.dc.BitBlt(x, y, w, h, &background.dc, x, y, SRCCOPY);
-        picture.dc.BitBlt(x, y, w, h, &coverage.dc, x, y, kMaskOut);
+        picture.dc.BitBlt(x, y, w, h, &coverage.dc, x, y, MASKOUT);
         picture.dc.BitBlt(x, y, w, h, &layer.dc, x, y, SRCPAINT);
     }
 };

@@ -24,13 +24,13 @@
 
 namespace {
 
-constexpr int kCompanies = 10;
+constexpr int kMonthChainCompanies = 10;
 
 bool NewGame(CVDoc& doc, int years, benchmark::State& state) {
     CRuntimeRandom::Seed(1);
     doc.SetGameYears(years);
     doc.SetPlayerCount(0, 1);
-    doc.SetEnterpriseCount(kCompanies);
+    doc.SetEnterpriseCount(kMonthChainCompanies);
     if (!doc.PrepareNewGameFrom(CProgramFolder::File(CVDoc::kDefaultMapFile),
                                 CProgramFolder::File(CPersonDataFile::kFileName)) ||
         !doc.SetupEnterprises()) {

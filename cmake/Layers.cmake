@@ -1,9 +1,10 @@
 # One static library per layer folder. Sources are picked up by glob so that a
 # new class file needs no CMake edit; a folder without sources yet makes no
 # target, and layers that depend on it simply skip the missing dependency.
-# EXCLUDE names subfolders that are layers of their own.
+# EXCLUDE names subfolders that are layers of their own. The sources compile
+# in batches (mercavo_batch) unless UNBATCHED.
 function(mercavo_layer name)
-  cmake_parse_arguments(L "QT" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "QT;UNBATCHED" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/${L_DIR}/*.cpp)
   # A layer's program (its main) lives in main/ and is built on its own.
@@ -24,6 +25,9 @@ function(mercavo_layer name)
   if(L_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
+  if(NOT L_UNBATCHED)
+    mercavo_batch(${name})
+  endif()
 endfunction()
 
 # Links each dependency that exists; see mercavo_layer.
@@ -36,8 +40,10 @@ function(mercavo_link target)
 endfunction()
 
 # One GoogleTest program per test folder, every suite registered with CTest.
+# PRECOMPILED_FROM names a test program whose precompiled header this one
+# reads too (see mercavo_batch).
 function(mercavo_tests name)
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;PRECOMPILED_FROM" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT sources)
@@ -47,7 +53,11 @@ function(mercavo_tests name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   mercavo_link(${name} ${T_DEPS})
-  mercavo_batch(${name})
+  if(T_PRECOMPILED_FROM)
+    mercavo_batch(${name} PRECOMPILED_FROM ${T_PRECOMPILED_FROM})
+  else()
+    mercavo_batch(${name} PRECOMPILED ${PROJECT_SOURCE_DIR}/tests/TestPrecompiled.h)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The test programs' own sources are assertions and set-up, whose speed
   # does not matter; what they exercise lives in the layers' libraries,
@@ -68,32 +78,69 @@ function(mercavo_tests name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites_file}")
 endfunction()
 
-# Compiles a test program in batches when MERCAVO_BATCH is on: its sources
-# go into the compiler MERCAVO_BATCH_SIZE at a time, each batch one
-# translation unit, behind the precompiled form of tests/TestPrecompiled.h
-# (GoogleTest and the standard library). At -O0 most of a test source's
-# compile is those headers, read again for every file, and the assertions'
-# templates and the headers' inline functions, emitted again for every
-# file; a batch reads the precompiled header once and emits them once.
-# (The layers' and the fuzz targets' sources are not worth it: at -O1 with
-# the sanitizers the code they generate outweighs the headers, and loading
-# the precompiled header costs a light source more than it saves.) Eight
-# sources to a batch keep a compile error easy to place and leave enough
-# batches to keep the cores of a small machine busy. Sources of one batch
-# share their file scope: a test source keeps its helpers in its own
-# namespace.
+# Compiles a target in batches when MERCAVO_BATCH is on: its sources go into
+# the compiler MERCAVO_BATCH_SIZE at a time, each batch one translation unit.
+# Every source of a batch reads the same headers and, at -O1 with the
+# sanitizers, instantiates and optimises the same inline and template code
+# (strings, vectors, the records' accessors) again; a batch does that once,
+# which halves a layer's compile time. Eight sources to a batch keep a
+# compile error easy to place and leave enough batches to keep the cores of
+# a small machine busy.
+# PRECOMPILED names a header (the test programs' tests/TestPrecompiled.h)
+# read in its precompiled form before each batch; PRECOMPILED_FROM names a
+# target whose precompiled header this one reads. GCC takes it only when
+# both compile with the same code generation options and the same
+# predefined macros: -Winvalid-pch warns of one it cannot take.
+# Sources of one batch share their file scope: a source keeps its helpers
+# in an anonymous namespace under names that say what they do, and a macro
+# it defines is undefined after use. A source that takes a namespace into
+# its file scope (a dialog's control ids: "using namespace order_ids;")
+# shares its batches only with sources that take the same, as the ids of
+# two dialogs share names (the sources are read when CMake runs).
 function(mercavo_batch target)
+  cmake_parse_arguments(B "" "PRECOMPILED;PRECOMPILED_FROM" "" ${ARGN})
   if(NOT MERCAVO_BATCH)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                                             UNITY_BUILD_BATCH_SIZE ${MERCAVO_BATCH_SIZE})
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/TestPrecompiled.h)
-  # GCC takes a batch's sources for headers and warns of a test class whose
-  # fixture is in its source's anonymous namespace, as if the header could
-  # be included in two files; a source is compiled once.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(STRINGS ${source} scope REGEX "^using namespace [A-Za-z_:]+;")
+    string(REGEX REPLACE "using namespace |;" "" scope "${scope}")
+    string(REGEX REPLACE "[^A-Za-z]+" "_" scope "${scope}")
+    string(REGEX REPLACE "_$" "" scope "${scope}")
+    set(kind sources)
+    if(scope)
+      set(kind "using_${scope}")
+    endif()
+    if(NOT DEFINED count_${kind})
+      set(count_${kind} 0)
+    endif()
+    set(batch 0)
+    if(MERCAVO_BATCH_SIZE GREATER 0)
+      math(EXPR batch "${count_${kind}} / ${MERCAVO_BATCH_SIZE}")
+    endif()
+    math(EXPR count_${kind} "${count_${kind}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${kind}_${batch}")
+  endforeach()
+  # GCC takes a batch's sources for headers and warns of a class whose
+  # member or base is in its source's anonymous namespace, as if the header
+  # could be included in two files; a source is compiled once.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  if(B_PRECOMPILED)
+    target_precompile_headers(${target} PRIVATE ${B_PRECOMPILED})
+  elseif(B_PRECOMPILED_FROM)
+    # At the end of the folder: the target that makes the header may come
+    # later in it.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL target_precompile_headers
+                              [[${target}]] REUSE_FROM [[${B_PRECOMPILED_FROM}]])")
+  else()
+    return()
   endif()
   # ccache needs the preprocessor to name the precompiled header it used
   # (and the sloppiness that CMakeLists gives it) to cache these compiles.

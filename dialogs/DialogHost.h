@@ -47,6 +47,7 @@ public:
     virtual void AddNetworkMessage(const std::string& /*text*/) {}
     // Posts one of the frame's private messages (the start 0x572, the game
     // window 0x573).
+    static constexpr unsigned kStartGameMessage = 0x572;
     virtual void PostFrameMessage(unsigned /*message*/) {}
     // The program ends without asking to save: the game is marked unchanged
     // and the frame is closed.

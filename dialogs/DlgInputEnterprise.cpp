@@ -11,7 +11,6 @@ namespace {
 using namespace setup_ids;
 
 constexpr int kNameLimit = 24;
-constexpr UINT kStartMessage = 0x572;
 // The session state of a client that has sent its entry.
 constexpr int kEntrySent = 3;
 
@@ -99,6 +98,7 @@ void CDlgInputEnterprise::OnOK() {
 
 void CDlgInputEnterprise::OnCancel() {
     if (Services::HasNet()) Services::Net().CloseNetwork();
-    if (IDialogHost* host = IDialogHost::Get()) host->PostFrameMessage(kStartMessage);
+    if (IDialogHost* host = IDialogHost::Get())
+        host->PostFrameMessage(IDialogHost::kStartGameMessage);
     CDialog::OnCancel();
 }

@@ -27,11 +27,6 @@ constexpr const char* kElected = " elected.";
 constexpr const char* kCurrent = "Pushing [Enter] key displays current results.";
 constexpr const char* kReelected = " reelected.";
 
-CAppFonts* Fonts() {
-    IBlockHost* host = IBlockHost::Get();
-    return host ? host->GetAppFonts() : nullptr;
-}
-
 }  // namespace
 
 CElectionDlg::CElectionDlg(CWnd* parent) : CDialog(kTemplateId, parent) {}
@@ -183,7 +178,7 @@ void CElectionDlg::HideEmptySlots() {
 
 void CElectionDlg::ShowMessage(std::initializer_list<SPiece> pieces) {
     m_text.Clear();
-    CAppFonts* fonts = Fonts();
+    CAppFonts* fonts = IBlockHost::Fonts();
     CFont* normal = fonts ? fonts->GetMessageFont() : nullptr;
     CFont* strong = fonts ? fonts->GetMessageFont2() : nullptr;
     bool first = true;

@@ -54,12 +54,6 @@ CPictureStrips* Strips() {
     return host ? host->GetMarkStrips() : nullptr;
 }
 
-CFont* MessageFont() {
-    IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetMessageFont() : nullptr;
-}
-
 }  // namespace
 
 CEstablishWnd::CEstablishWnd(CVDoc& doc)
@@ -102,7 +96,7 @@ int CEstablishWnd::OnCreate(CREATESTRUCT* create) {
         !m_messages.CreateEx(WS_EX_CLIENTEDGE, kClassName, "", style, empty, this, 0) ||
         !m_pause.Create(kPauseText, WS_CHILD | BS_PUSHBUTTON, empty, this, kPauseId))
         return -1;
-    m_pause.SetFont(MessageFont());
+    m_pause.SetFont(IBlockHost::MessageFont());
     return 0;
 }
 
@@ -175,7 +169,7 @@ void CEstablishWnd::OnPaint() {
     if (IsDrawingSuspended()) return;
     IBlockHost* host = IBlockHost::Get();
     CPaletteScope palette(dc, host ? host->GetPalette() : nullptr);
-    CFont* previous = dc.SelectObject(MessageFont());
+    CFont* previous = dc.SelectObject(IBlockHost::MessageFont());
     dc.SetBkColor(GetSysColor(COLOR_3DFACE));
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     CRect client;

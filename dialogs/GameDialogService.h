@@ -5,6 +5,9 @@
 
 #include "model/services/DialogService.h"
 
+class CVDoc;
+class CWnd;
+
 class CGameDialogService : public IDialogService {
 public:
     // ---- the market and the leagues (GameDialogServiceMarket.cpp)
@@ -26,4 +29,10 @@ public:
     SDialogAnswer InputPublicityCampaign(const std::string& areaName, int funds) override;
     SDialogAnswer InputSaleStocks(int company) override;
     SDialogAnswer InputLayoff(int company) override;
+
+private:
+    // The main window, which owns the dialogs, and the running game's
+    // document (GameDialogServiceOrders.cpp); nullptr without a host.
+    static CWnd* MainWindow();
+    static CVDoc* ActiveDocument();
 };

@@ -12,20 +12,6 @@
 #include "dialogs/SaleMethodDlg.h"
 #include "views/BlockHost.h"
 
-namespace {
-
-CWnd* MainWindow() {
-    IBlockHost* host = IBlockHost::Get();
-    return host ? host->GetMainWindow() : nullptr;
-}
-
-CVDoc* ActiveDocument() {
-    IDialogHost* host = IDialogHost::Get();
-    return host ? host->GetActiveDocument() : nullptr;
-}
-
-}  // namespace
-
 SDialogAnswer CGameDialogService::InputBidPrice(const SBidPriceDialog& dialog) {
     CInpugBidPriceDlg bid(MainWindow());
     bid.SetDocument(ActiveDocument());

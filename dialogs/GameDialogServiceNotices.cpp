@@ -19,7 +19,7 @@ namespace {
 // The music situation of the month's sales.
 constexpr int kSalesScene = 4;
 
-CVDoc* ActiveDocument() {
+CVDoc* BlockHostDocument() {
     IBlockHost* host = IBlockHost::Get();
     return host ? host->GetActiveDocument() : nullptr;
 }
@@ -29,7 +29,7 @@ CVDoc* ActiveDocument() {
 // Each company's interest is its debt at the rate still in force; its tax
 // the year's estimate.
 void CGameDialogService::ShowInterest(int rate, const std::vector<int>& debts, int autoCloseMs) {
-    CVDoc* doc = ActiveDocument();
+    CVDoc* doc = BlockHostDocument();
     if (!doc) return;
     CShowInterestDlg dialog;
     dialog.SetDocument(doc);
@@ -52,7 +52,7 @@ void CGameDialogService::ShowInterest(int rate, const std::vector<int>& debts, i
 void CGameDialogService::ShowSalesExpress(const std::vector<SSalesLine>& lines,
                                           int autoCloseMs) {
     CExpressSalesDlg dialog(nullptr);
-    dialog.SetDocument(ActiveDocument());
+    dialog.SetDocument(BlockHostDocument());
     for (const SSalesLine& l : lines)
         dialog.AddSalesRecord(l.company, l.sales, l.profit, l.salary, l.advertising);
     dialog.AssignRanks();
@@ -68,7 +68,7 @@ void CGameDialogService::ShowSalesExpress(const std::vector<SSalesLine>& lines,
 
 void CGameDialogService::ShowElection(const SVoteRecord& vote) {
     CElectionDlg dialog;
-    dialog.SetDocument(ActiveDocument());
+    dialog.SetDocument(BlockHostDocument());
     dialog.SetElection(vote);
     dialog.DoModal();
 }

@@ -20,16 +20,6 @@ namespace {
 // other list's outside rows are construction companies.
 constexpr int kStockListFlag = 1;
 
-CWnd* MainWindow() {
-    IBlockHost* host = IBlockHost::Get();
-    return host ? host->GetMainWindow() : nullptr;
-}
-
-CVDoc* ActiveDocument() {
-    IDialogHost* host = IDialogHost::Get();
-    return host ? host->GetActiveDocument() : nullptr;
-}
-
 // Fills the person dialog: false when the memory ran out (the order is
 // given up).
 bool AddEntries(CInputPersonDlg& dlg, const SPersonDialog& dialog) {
@@ -45,6 +35,16 @@ bool AddEntries(CInputPersonDlg& dlg, const SPersonDialog& dialog) {
 }
 
 }  // namespace
+
+CWnd* CGameDialogService::MainWindow() {
+    IBlockHost* host = IBlockHost::Get();
+    return host ? host->GetMainWindow() : nullptr;
+}
+
+CVDoc* CGameDialogService::ActiveDocument() {
+    IDialogHost* host = IDialogHost::Get();
+    return host ? host->GetActiveDocument() : nullptr;
+}
 
 SPersonAnswer CGameDialogService::SelectPerson(const SPersonDialog& dialog) {
     CInputPersonDlg dlg(MainWindow(), ActiveDocument(), dialog.dialogValue);

@@ -24,7 +24,7 @@ constexpr const char* kAbilityNames[5] = {"Directing", "Analysis", "Negotiation"
                                           "Construction"};
 // The card's content is seven layout heights tall; the running cards have
 // their company marks below it.
-constexpr int kContentRows = 7;
+constexpr int kItemContentRows = 7;
 // The marks of the companies blink: hidden on every fifth tick.
 constexpr int kBlinkTicks = 5;
 
@@ -67,7 +67,7 @@ void CScheduleItem::Redraw() {
     const CSize u = OwnerRow::LayoutSize();
     CRect client;
     GetClientRect(&client);
-    CRect band(client.left, kContentRows * u.cy, client.right, client.bottom);
+    CRect band(client.left, kItemContentRows * u.cy, client.right, client.bottom);
     InvalidateRect(&band, TRUE);
     UpdateWindow();
 }
@@ -112,7 +112,7 @@ void CScheduleItem::DrawActivity(CDC& dc, int offset) const {
     CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr;
     if (!strips) return;
     const CSize u = OwnerRow::LayoutSize();
-    strips->DrawPairMark(dc, kCardColumns * u.cx / 2 + offset, kContentRows * u.cy / 2 + offset,
+    strips->DrawPairMark(dc, kCardColumns * u.cx / 2 + offset, kItemContentRows * u.cy / 2 + offset,
                          m_entry);
 }
 
@@ -178,7 +178,7 @@ void CScheduleItem::DrawCompanyMarks(CDC& dc, int offset) const {
     for (int i = 0; i < m_count; ++i) {
         const CEnterprise* company = doc->GetEnterprise(m_companies[static_cast<size_t>(i)]);
         if (!company) continue;
-        strips->DrawColorMark(dc, u.cx + i * step + offset, kContentRows * u.cy + 1 + offset,
+        strips->DrawColorMark(dc, u.cx + i * step + offset, kItemContentRows * u.cy + 1 + offset,
                               company->GetColor(), FALSE);
     }
 }

@@ -24,7 +24,7 @@ constexpr const char* kRowClass = "VELMO_3DFaceWindow";
 constexpr const char* kCompleteText = "Schedule Completion";
 constexpr const char* kHelpText = "Help";
 // The editor's content in layout heights: title, buttons and seven rows.
-constexpr int kContentRows = 26;
+constexpr int kScheduleContentRows = 26;
 // A week row every three layout heights, the first at five.
 constexpr int kRowStep = 3;
 constexpr int kFirstRowTop = 5;
@@ -109,9 +109,9 @@ void CScheduleWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     const CSize u = OwnerRow::LayoutSize();
     const int step = std::max(1, kRowStep * u.cy);
-    if (cy < kContentRows * u.cy) {
+    if (cy < kScheduleContentRows * u.cy) {
         m_weeksPerPage = std::max(1, (cy - kFirstRowTop * u.cy) / step);
-        SetScrollRange(SB_VERT, 0, (kContentRows * u.cy - cy) / step + 1, FALSE);
+        SetScrollRange(SB_VERT, 0, (kScheduleContentRows * u.cy - cy) / step + 1, FALSE);
         ShowScrollBar(SB_VERT, TRUE);
         m_scrollShown = 1;
     } else {

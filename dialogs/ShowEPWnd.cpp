@@ -22,12 +22,6 @@ constexpr UINT kListId = 1;
 // heights each; below four there is no room for anything.
 constexpr int kBandRows = 2;
 
-CFont* MessageFont() {
-    IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetMessageFont() : nullptr;
-}
-
 // Engraved: the highlight one pixel right and down, the text over it.
 void EngravedText(CDC& dc, int x, int y, const std::string& text, const CRect* clip) {
     const UINT options = clip ? ETO_CLIPPED : 0;
@@ -48,7 +42,7 @@ int CShowEPWnd::FooterWidth() {
     // button, which takes the last 13 characters.
     const CSize c = OwnerRow::LayoutSize();
     CDC dc;
-    CFont* font = MessageFont();
+    CFont* font = IBlockHost::MessageFont();
     if (!font || !dc.CreateCompatibleDC(nullptr)) return 0;
     CFont* old = dc.SelectObject(font);
     int widest = 0;
@@ -108,7 +102,7 @@ int CShowEPWnd::OnCreate(CREATESTRUCT* create) {
     const CRect button(client.Width() - 13 * c.cx, client.Height() - 7 * c.cy / 4,
                        client.Width() - c.cx, client.Height() - c.cy / 4);
     if (!m_ok.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, button, this, kOkId)) return -1;
-    if (CFont* font = MessageFont()) m_ok.SetFont(font, FALSE);
+    if (CFont* font = IBlockHost::MessageFont()) m_ok.SetFont(font, FALSE);
     m_ok.SetFocus();
     SetTimer(kFooterTimer, kFooterMs);
     // Nobody may be there to press "OK": a network game, or a run that
@@ -141,7 +135,7 @@ void CShowEPWnd::OnPaint() {
     if (client.Height() < 2 * kBandRows * c.cy) return;
     dc.FillSolidRect(client, GetSysColor(COLOR_3DFACE));
     CFont* old = nullptr;
-    if (CFont* font = MessageFont()) old = dc.SelectObject(font);
+    if (CFont* font = IBlockHost::MessageFont()) old = dc.SelectObject(font);
     dc.SetBkMode(TRANSPARENT);
     DrawHeader(dc, client);
     DrawFooter(dc, client);

@@ -13,16 +13,8 @@
 
 namespace {
 
-CAppFonts* Fonts() {
-    IBlockHost* host = IBlockHost::Get();
-    return host ? host->GetAppFonts() : nullptr;
-}
-CFont* MessageFont() {
-    CAppFonts* fonts = Fonts();
-    return fonts ? fonts->GetMessageFont() : nullptr;
-}
 CFont* SecondFont() {
-    CAppFonts* fonts = Fonts();
+    CAppFonts* fonts = IBlockHost::Fonts();
     return fonts ? fonts->GetMessageFont2() : nullptr;
 }
 
@@ -60,7 +52,7 @@ int CShowInterestDlg::GetTax(int company) const {
 }
 
 int CShowInterestDlg::CharWidth() const {
-    CAppFonts* fonts = Fonts();
+    CAppFonts* fonts = IBlockHost::Fonts();
     const int width = fonts ? fonts->GetCharSize().cx : 0;
     return width > 0 ? width : 7;
 }
@@ -86,35 +78,36 @@ void CShowInterestDlg::FillExplanation() {
         m_explanation.AddText(CPoint(first ? 0 : -1, line), text, colour, font,
                               CDrawTextWnd::kNoMark, 0);
     };
-    add(0, true, "Debt interest and tax payments.", MessageFont());
+    add(0, true, "Debt interest and tax payments.", IBlockHost::MessageFont());
     CVDoc* doc = GetDocument();
     const int current = doc ? doc->GetInterestRate() : m_newRate;
     if (current != m_newRate) {
-        add(2, true, "Debt interest rates changed from ", MessageFont());
+        add(2, true, "Debt interest rates changed from ", IBlockHost::MessageFont());
         add(2, false, std::to_string(current), SecondFont());
-        add(2, false, " to ", MessageFont());
+        add(2, false, " to ", IBlockHost::MessageFont());
         add(2, false, std::to_string(m_newRate), SecondFont());
-        add(2, false, ".", MessageFont());
+        add(2, false, ".", IBlockHost::MessageFont());
     } else {
-        add(2, true, "Interest rate ", MessageFont());
+        add(2, true, "Interest rate ", IBlockHost::MessageFont());
         add(2, false, std::to_string(m_newRate), SecondFont());
-        add(2, false, "% remains unchanged.", MessageFont());
+        add(2, false, "% remains unchanged.", IBlockHost::MessageFont());
     }
-    add(3, true, "Annual profit tax.", MessageFont());
+    add(3, true, "Annual profit tax.", IBlockHost::MessageFont());
     m_explanation.Layout();
 }
 
 void CShowInterestDlg::AddRightAligned(CDrawTextWnd& wnd, int line, int right,
                                        const std::string& text, COLORREF colour) {
-    const CSize size = SRunMeasure::MeasureRun(text, MessageFont());
-    wnd.AddText(CPoint(std::max(right - size.cx, 0), line), text, colour, MessageFont(),
+    const CSize size = SRunMeasure::MeasureRun(text, IBlockHost::MessageFont());
+    wnd.AddText(CPoint(std::max(right - size.cx, 0), line), text, colour, IBlockHost::MessageFont(),
                 CDrawTextWnd::kNoMark, 0);
 }
 
 void CShowInterestDlg::FillTable() {
     const int c = CharWidth();
     const COLORREF text = GetSysColor(COLOR_BTNTEXT);
-    m_header.AddText(CPoint(0, 0), "Comapny Name", text, MessageFont(), CDrawTextWnd::kNoMark, 0);
+    m_header.AddText(CPoint(0, 0), "Comapny Name", text, IBlockHost::MessageFont(),
+                     CDrawTextWnd::kNoMark, 0);
     AddRightAligned(m_header, 0, kInterestColumn * c, "Interest", text);
     AddRightAligned(m_header, 0, kTaxColumn * c, "Tax", text);
     m_header.Layout();
@@ -124,8 +117,8 @@ void CShowInterestDlg::FillTable() {
         const CEnterprise* e = doc->GetEnterprise(company);
         if (!e) continue;
         m_rows.AddText(CPoint(0, company), e->GetName(),
-                       static_cast<COLORREF>(GetColorTableEntry(e->GetColor())), MessageFont(),
-                       CDrawTextWnd::kNoMark, 0);
+                       static_cast<COLORREF>(GetColorTableEntry(e->GetColor())),
+                       IBlockHost::MessageFont(), CDrawTextWnd::kNoMark, 0);
         AddRightAligned(m_rows, company, kInterestColumn * c, std::to_string(GetInterest(company)),
                         text);
         AddRightAligned(m_rows, company, kTaxColumn * c, std::to_string(GetTax(company)), text);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr UINT kStartMessage = 0x572;
 constexpr UINT kGameWindowMessage = 0x573;
 constexpr int kPlayerRole = 1;
 constexpr int kObserverRole = 2;
@@ -102,7 +101,7 @@ void CStartNetworkBtnWnd::OnCancel() {
         if (!Asked(kEndQuestion)) return;
         if (host) host->CloseProgramUnasked();
     } else if (host) {
-        host->PostFrameMessage(kStartMessage);
+        host->PostFrameMessage(IDialogHost::kStartGameMessage);
     }
     if (Services::HasNet()) Services::Net().CloseNetwork();
 }

@@ -54,7 +54,6 @@ constexpr SOutsideMode kOutsideModes[] = {
 // contracted.
 constexpr int kTaskConstruction = 6;
 constexpr int kTaskContract = 7;
-constexpr int kInvestmentKinds = 4;
 }  // namespace
 
 // ---------------------------------------------------------------- helpers
@@ -417,7 +416,7 @@ void COrderCommands::DoInvestment() {
     SDialogAnswer answer = Services::Dialogs().InputInvestment(area);
     if (!answer.ok) return;
     const int kind = answer.value, amount = answer.second;
-    if (kind < 0 || kind >= kInvestmentKinds) return;
+    if (kind < 0 || kind >= CEnterprise::kInvestmentKinds) return;
     const int director = ChooseDirector(*company, kPromptInvestment);
     if (director < 0) return;
     if (!Services::OrderReport().AskInvestment(company->GetNumber(), director, area, kind, amount))

@@ -16,7 +16,6 @@
 #include "model/services/Services.h"
 
 namespace {
-constexpr int kBlinkMs = 180;
 // A company below this level in an area has not entered it yet.
 constexpr int kEnteredLevel = 3;
 // The person dialog's value for the construction and reinforcement picks.
@@ -106,7 +105,7 @@ void COrderCommands::OnMapDesignatedPurchase(CCellPoint cell) {
         frame.FocusMap();
         return;
     }
-    frame.MarkCellRect(x, y, x, y, kBlinkMs);
+    frame.MarkCellRect(x, y, x, y, IFrameService::kCellBlinkMs);
     if (Confirm(own, director, "Initiate designated realestate purchasing procedures.")) {
         m_doc.GetOrders().IssueDesignatedPurchase(director, area, cell, -1, 1);
         frame.EndMapPick(0);
@@ -141,7 +140,8 @@ void COrderCommands::OnMapSellRealEstate(CCellPoint cell) {
     CCellPoint cursor = frame.GetCursorCell();
     int width = 1, height = 1;
     frame.GetCursorBlock(width, height);
-    frame.MarkCellRect(cursor.x - width + 1, cursor.y - height + 1, cursor.x, cursor.y, kBlinkMs);
+    frame.MarkCellRect(cursor.x - width + 1, cursor.y - height + 1, cursor.x, cursor.y,
+                       IFrameService::kCellBlinkMs);
     SSaleMethodAnswer answer = Services::Dialogs().InputSaleMethod(dialog);
     const bool direct = answer.method == 0;
     // A direct sale goes to a company the dialog offered; a price below 0
@@ -221,7 +221,7 @@ void COrderCommands::OnMapConstruction(CCellPoint cell) {
         frame.FocusMap();
         return;
     }
-    frame.MarkCellRect(left, top, x, y, kBlinkMs);
+    frame.MarkCellRect(left, top, x, y, IFrameService::kCellBlinkMs);
     bool ordered = false;
     IOrderReportService& report = Services::OrderReport();
     if (outside) {
@@ -292,7 +292,7 @@ void COrderCommands::OnMapReinforceBuilding(CCellPoint cell) {
         frame.FocusMap();
         return;
     }
-    frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, kBlinkMs);
+    frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, IFrameService::kCellBlinkMs);
     if (Services::OrderReport().AskReinforcement(own, director)) {
         frame.EnableInput(0);
         m_doc.GetOrders().IssueReinforceBuilding(director, area, cell, 1);
@@ -326,7 +326,7 @@ void COrderCommands::OnMapHomeField(CCellPoint cell) {
     }
     CCellPoint anchor(x, y), first(x, y);
     map.GetStructureExtent(area, x, y, anchor, first);
-    frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, kBlinkMs);
+    frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, IFrameService::kCellBlinkMs);
     // The teams based at a stadium are counted at the cell of their home
     // field: a click on any cell of the stadium stands for its anchor, so
     // that two teams are never based at one stadium under two cells.

@@ -18,7 +18,6 @@ namespace {
 constexpr int kWorkPerFigure = 300;
 constexpr int kDemolitionWork = 150;
 constexpr int kDemolitionCost = 10;
-constexpr int kBlinkMs = 180;
 constexpr double kPause = 500;
 
 // What a structure type takes to build: the director's work, the staff it
@@ -90,7 +89,7 @@ void COrderService::ApplyConstruction(int director, int area, CCellPoint cell, i
 
     IFrameService& frame = Services::Frame();
     m_doc.SelectArea(area);
-    frame.MarkCellRect(first.x, first.y, cell.x, cell.y, kBlinkMs);
+    frame.MarkCellRect(first.x, first.y, cell.x, cell.y, IFrameService::kCellBlinkMs);
     if (company)
         Log(*company, FormatText("  The company started the construction in %s.",
                                  m_doc.GetAreaName(area).c_str()));

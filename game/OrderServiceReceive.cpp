@@ -49,8 +49,6 @@ constexpr std::array<SLayout, eORDER_LAST + 1> kLayouts{{
     {0, 1, 1, 1},  // home field
 }};
 
-constexpr int kInvestmentKinds = 4;
-
 bool HasLayout(const CCmdSet& r, const SLayout& l) {
     return r.GetKindCount() == l.kinds && r.GetParamCount() == l.params &&
            r.GetPointCount() == l.points && r.GetValueCount() == l.values;
@@ -166,8 +164,8 @@ bool COrderService::IsValidRecord(int company, const CCmdSet& r) {
             // Funds and debt both stay at 0 or above.
             return value(0) >= 0 && value(0) <= std::min(c->GetFunds(), c->GetDebt());
         case eORDER_INVESTMENT:
-            return staff() && IsArea(param(0)) && value(0) >= 0 && value(0) < kInvestmentKinds &&
-                   value(1) >= 0;
+            return staff() && IsArea(param(0)) && value(0) >= 0 &&
+                   value(0) < CEnterprise::kInvestmentKinds && value(1) >= 0;
         case eORDER_TEAM_SUPPORT:
             return staff() && IsLeague(value(0));
         case eORDER_HOME_FIELD:

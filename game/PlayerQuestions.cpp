@@ -17,8 +17,6 @@ namespace {
 
 using R = CNetQuestionRecords;
 
-// The blink of the site a question points at.
-constexpr int kBlinkMs = 180;
 // The music and the sound effect of the merger and loan recall notices.
 constexpr int kNoticeMusic = 21;
 constexpr int kNoticeEffect = 3;
@@ -81,7 +79,7 @@ int CPlayerQuestions::AskHere(int code, int company, const std::vector<int>& f) 
     if (!c) return 0;
     auto markCell = [&](int area, int x, int y) {
         m_doc.SelectArea(area);
-        frame.MarkCellRect(x, y, x, y, kBlinkMs);
+        frame.MarkCellRect(x, y, x, y, IFrameService::kCellBlinkMs);
     };
     switch (code) {
         case R::kDesignatedSale: {
@@ -189,7 +187,7 @@ bool CPlayerQuestions::OpenBidDialog(int code, int company, const std::vector<in
     }
     CCellPoint first;
     if (!m_doc.GetSiteRect(area, x, y, dialog.structureType, first)) return false;
-    Services::Frame().MarkCellRect(first.x, first.y, x, y, kBlinkMs);
+    Services::Frame().MarkCellRect(first.x, first.y, x, y, IFrameService::kCellBlinkMs);
     return true;
 }
 

@@ -213,8 +213,9 @@ public:
     // on; 1, or 0 when the strip could not be made. A group without faces
     // makes no strip.
     int PackFaceStrips(int& counter, bool governors, int first, int last);
-    // Packs again the group of three that person i of a table belongs to,
-    // into the strip the group already has.
+    // Packs again the group of kFaceGroupSize persons that person i of a
+    // table belongs to, into the strip the group already has.
+    static constexpr int kFaceGroupSize = 3;
     void RepackFaceGroup(int i, bool governors);
     int GetFaceStripCount() const { return static_cast<int>(m_game.faceStrips.size()); }
 
@@ -727,6 +728,12 @@ public:
     int GetLastFirePasses() const { return m_lastFirePasses; }
 
 private:
+    // The pause after a director's task shows its result.
+    static constexpr double kTaskResultPause = 1000;
+    // A company takes part in a sale or a tender in an area where it has an
+    // office (its area level).
+    static constexpr int kOfficeLevel = 3;
+
     // Everything a saved game holds, kept together so that a loaded game
     // replaces the running one in one step.
     struct SGame {

@@ -299,7 +299,8 @@ void CVDoc::ApplyQuakeDamage(int area, const std::vector<CCellPoint>& cells) {
     RemoveLostStructures(area, anchors, 0);
     IFrameService& frame = Services::Frame();
     frame.AddInfoMessage("  The area on the map sustained damage.");
-    for (const CCellPoint& cell : cells) frame.MarkCellRect(cell.x, cell.y, cell.x, cell.y, 180);
+    for (const CCellPoint& cell : cells)
+        frame.MarkCellRect(cell.x, cell.y, cell.x, cell.y, IFrameService::kCellBlinkMs);
     // The damaged cells blink for a while and are then shown as they are
     // now; left marked they would blink on with their sound.
     frame.WaitCellChanges(-kQuakeDamageBlinks);

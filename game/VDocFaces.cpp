@@ -8,10 +8,6 @@
 #include "model/FaceStrip.h"
 #include "platform/gfx/DC.h"
 
-namespace {
-constexpr int kGroupSize = 3;
-}  // namespace
-
 int CVDoc::PackFaceStrips(int& counter, bool governors, int first, int last) {
     std::vector<CPersonData>& table = Table(governors);
     first = std::max(first, 0);
@@ -32,9 +28,10 @@ void CVDoc::RepackFaceGroup(int i, bool governors) {
     std::vector<CPersonData>& table = Table(governors);
     // Only the update of a group's last person packs the group: the persons
     // before it arrive first.
-    if (i < 0 || i >= static_cast<int>(table.size()) || i % kGroupSize != kGroupSize - 1) return;
-    int first = i / kGroupSize * kGroupSize;
-    int last = std::min(first + kGroupSize, static_cast<int>(table.size())) - 1;
+    if (i < 0 || i >= static_cast<int>(table.size()) || i % kFaceGroupSize != kFaceGroupSize - 1)
+        return;
+    int first = i / kFaceGroupSize * kFaceGroupSize;
+    int last = std::min(first + kFaceGroupSize, static_cast<int>(table.size())) - 1;
     // The group keeps its strip number, so that the other persons of the
     // table and of the other table still find theirs; a group that had no
     // faces gets a new strip at the end.

@@ -18,8 +18,6 @@ namespace {
 
 // A holding of at least this part of the issued shares absorbs the issuer.
 constexpr double kMergerShare = 0.5;
-// Blinking period of a lost construction site.
-constexpr int kSiteBlinkMs = 180;
 
 // Codes of the company notices sent to the peers.
 constexpr int kMergerHoldingsNotice = 2058;
@@ -120,7 +118,7 @@ void CVDoc::CancelBankruptContracts(int area, int x, int y, int structureType, i
     if (CEnterprise* client = GetEnterprise(owner - 1)) {
         if (client->IsHumanPlayed() && IsLocallyPlayed(client->GetNumber())) {
             SelectArea(area);
-            Services::Frame().MarkCellRect(x0, y0, x, y, kSiteBlinkMs);
+            Services::Frame().MarkCellRect(x0, y0, x, y, IFrameService::kCellBlinkMs);
             Services::Report().ShowContractorBankrupt(client->GetNumber(), structureType,
                                                       contractor);
             Services::Frame().FlushChangedCells(1);

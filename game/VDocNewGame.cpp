@@ -22,7 +22,6 @@
 #include "platform/core/TextFormat.h"
 
 namespace {
-constexpr int kGroupSize = 3;
 // Every data message names the original map file.
 constexpr const char* kMessageFile = "ORIGINAL.MQM";
 constexpr const char* kNoMemoryText = "読み込むのに必要なﾒﾓﾘが足りません。";
@@ -160,15 +159,15 @@ void CVDoc::TakePersons(const CPersonDataFile& file) {
         CPersonData& person = Table(governor)[static_cast<size_t>(i)];
         person.TakeBaseRecord(base);
         person.SetIndex(i);
-        if ((i + 1) % kGroupSize == 0 &&
-            !PackFaceStrips(stripCounter, governor, i + 1 - kGroupSize, i))
+        if ((i + 1) % kFaceGroupSize == 0 &&
+            !PackFaceStrips(stripCounter, governor, i + 1 - kFaceGroupSize, i))
             throw eMERCAVO_ERROR_FAILED;
         ++i;
     }
     for (bool governor : {false, true}) {
         int size = static_cast<int>(Table(governor).size());
-        if (size % kGroupSize != 0 &&
-            !PackFaceStrips(stripCounter, governor, size - size % kGroupSize, size - 1))
+        if (size % kFaceGroupSize != 0 &&
+            !PackFaceStrips(stripCounter, governor, size - size % kFaceGroupSize, size - 1))
             throw eMERCAVO_ERROR_FAILED;
     }
 }

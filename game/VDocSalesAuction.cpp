@@ -20,8 +20,6 @@ namespace {
 
 // A lot on offer blinks this fast.
 constexpr int kLotBlinkMs = 180;
-// The bidder needs an office (this level) in the area to bid for a building.
-constexpr int kOfficeLevel = 3;
 // An auction without a bid still sells an owned lot to nobody when the
 // minimum lies below this part of the lot price.
 constexpr int kUnsoldShareNum = 4;

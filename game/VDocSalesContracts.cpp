@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int kSiteBlinkMs = 180;
-// A company takes part in a tender in an area where it has an office.
-constexpr int kOfficeLevel = 3;
 // The plan step of a construction, tried again when its order failed.
 constexpr int kPlannedConstruction = 3;
 // The reasons an ordered construction could not be given out.
@@ -259,7 +256,7 @@ void CVDoc::ReportDevelopmentContract(int area, int x, int y, int structureType,
                                       int winner) {
     CCellPoint first;
     if (!IsActivityReportOn() || !GetSiteRect(area, x, y, structureType, first)) return;
-    Services::Frame().MarkCellRect(first.x, first.y, x, y, kSiteBlinkMs);
+    Services::Frame().MarkCellRect(first.x, first.y, x, y, IFrameService::kCellBlinkMs);
     Services::Report().ShowDevelopmentContract(area, x, y, structureType, price, winner);
     Services::Frame().FlushChangedCells(1);
 }
@@ -267,7 +264,7 @@ void CVDoc::ReportDevelopmentContract(int area, int x, int y, int structureType,
 void CVDoc::ReportBidFailed(int area, int x, int y, int structureType) {
     CCellPoint first;
     if (!GetSiteRect(area, x, y, structureType, first)) return;
-    Services::Frame().MarkCellRect(first.x, first.y, x, y, kSiteBlinkMs);
+    Services::Frame().MarkCellRect(first.x, first.y, x, y, IFrameService::kCellBlinkMs);
     Services::Report().ShowBidFailed(area, x, y, structureType);
     Services::Frame().FlushChangedCells(1);
 }

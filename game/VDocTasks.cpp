@@ -25,10 +25,8 @@
 #include "platform/core/TextFormat.h"
 
 namespace {
-constexpr double kResultPause = 1000;
-constexpr int kInvestmentKinds = CEnterprise::kInvestmentKinds;
 
-const char* const kInvestmentLogText[kInvestmentKinds] = {
+const char* const kInvestmentLogText[CEnterprise::kInvestmentKinds] = {
     "of city project", "of disaster prevention", "of expo promotion", "donation to the governor"};
 }  // namespace
 
@@ -159,7 +157,7 @@ void CVDoc::CompleteEmployeeRecruiting(CPersonData& director) {
     FinishTask(director, 1);
     company->ChangeEmployees(n);
     AttractCandidate(c, n);
-    Wait(kResultPause, 0, 0);
+    Wait(kTaskResultPause, 0, 0);
     if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_STAFF_FIGURES);
 }
 
@@ -298,7 +296,7 @@ void CVDoc::CompleteInvestment(CPersonData& director) {
     const int area = director.GetTaskArea();
     const int kind = director.GetTaskParam(0);
     const int amount = director.GetTaskParam(1);
-    if (!company || !GetArea(area) || area < 0 || kind < 0 || kind >= kInvestmentKinds)
+    if (!company || !GetArea(area) || area < 0 || kind < 0 || kind >= CEnterprise::kInvestmentKinds)
         return FinishTask(director, 1);
     int e = director.CalcInvestmentEffect(amount);
     if (kind == 3) e = ClampToInt(int64_t{e} * 3);

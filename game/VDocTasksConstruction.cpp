@@ -17,8 +17,6 @@
 #include "platform/core/TextFormat.h"
 
 namespace {
-constexpr double kResultPause = 1000;
-constexpr int kBlinkMs = 180;
 // A code-71 site whose drawn site factor stays below this gets the partner
 // type that follows it in the table.
 constexpr int kSiteFactorThreshold = 195;
@@ -166,7 +164,7 @@ void CVDoc::CompleteConstruction(CPersonData& director) {
                     ClampToInt(int64_t{company->GetAreaValue(which, area)} + kFirstEntryValueGain));
         }
     }
-    Wait(kResultPause, 0, 0);
+    Wait(kTaskResultPause, 0, 0);
     FinishTask(director, 1);
     if (IsNetworkHost()) SendCompanyState(c, eCOMPANY_AREA_RECORDS);
 }
@@ -190,8 +188,8 @@ void CVDoc::ApplyConstructionCompleted(const CPersonData& director, int built, i
     if (type) type->GetSize(width, height);
     IFrameService& frame = Services::Frame();
     SelectArea(area);
-    frame.MarkCellRect(x - width + 1, y - height + 1, x, y, kBlinkMs);
-    Wait(kResultPause, 0, 0);
+    frame.MarkCellRect(x - width + 1, y - height + 1, x, y, IFrameService::kCellBlinkMs);
+    Wait(kTaskResultPause, 0, 0);
     if (ReportsActivity(c) && IsLocallyPlayed(c))
         Services::Report().ShowConstructionCompleted(c, director.GetIndex(), built, planned);
     const std::string areaName = GetAreaName(area);
@@ -211,7 +209,7 @@ void CVDoc::ApplyConstructionCompleted(const CPersonData& director, int built, i
         frame.AddInfoMessage(
             FormatText("    %s entered %s's market.", companyName.c_str(), areaName.c_str()));
     LogProjectLine(director);
-    Wait(kResultPause, 0, 0);
+    Wait(kTaskResultPause, 0, 0);
     frame.FlushChangedCells(1);
     frame.RefreshAreaButton(area);
 }
@@ -271,15 +269,15 @@ void CVDoc::ApplyContractConstructionCompleted(const CPersonData& director, int 
     if (type) type->GetSize(width, height);
     IFrameService& frame = Services::Frame();
     SelectArea(area);
-    frame.MarkCellRect(x - width + 1, y - height + 1, x, y, kBlinkMs);
-    Wait(kResultPause, 0, 0);
+    frame.MarkCellRect(x - width + 1, y - height + 1, x, y, IFrameService::kCellBlinkMs);
+    Wait(kTaskResultPause, 0, 0);
     LogLine(c, FormatText("  %s contruction completed.", GetAreaName(area).c_str()));
     if (type && (TypeCode(type) == StructureCode::kTwoPart ||
                  TypeCode(type) == StructureCode::kMistakenPart))
         frame.AddInfoMessage(FormatText("    %s contruction completed.", type->GetName().c_str()));
     frame.AddInfoMessage(FormatText("    Payment %d received.", payment));
     LogProjectLine(director);
-    Wait(kResultPause, 0, 0);
+    Wait(kTaskResultPause, 0, 0);
     frame.FlushChangedCells(1);
 }
 
@@ -292,8 +290,8 @@ void CVDoc::ApplyContractSite(const SContractSite& site) {
         return;
     IFrameService& frame = Services::Frame();
     SelectArea(site.area);
-    frame.MarkCellRect(site.x0, site.y0, site.x1, site.y1, kBlinkMs);
-    Wait(kResultPause, 0, 0);
+    frame.MarkCellRect(site.x0, site.y0, site.x1, site.y1, IFrameService::kCellBlinkMs);
+    Wait(kTaskResultPause, 0, 0);
     const std::string& area = record->GetName();
     if (const CEnterprise* client = GetEnterprise(site.client))
         frame.AddInfoMessage(FormatText("%s contracted %s to develop the %s %s",
@@ -323,8 +321,8 @@ void CVDoc::ShowReinforcementResult(const CPersonData& director, int finished) {
     GetMap().GetStructureExtent(area, x, y, anchor, first);
     IFrameService& frame = Services::Frame();
     SelectArea(area);
-    frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, kBlinkMs);
-    Wait(kResultPause, 0, 0);
+    frame.MarkCellRect(first.x, first.y, anchor.x, anchor.y, IFrameService::kCellBlinkMs);
+    Wait(kTaskResultPause, 0, 0);
     if (IsHumanPlayed(c) && IsLocallyPlayed(c)) {
         if (!finished)
             Services::Report().ShowReinforcementStopped(c, director.GetIndex());

@@ -16,8 +16,6 @@
 #include "platform/core/TextFormat.h"
 
 namespace {
-constexpr double kResultPause = 1000;
-constexpr int kBlinkMs = 180;
 
 // The neighbouring lot of side 1..4 (y - 1, x + 1, y + 1, x - 1).
 CCellPoint Neighbour(int x, int y, int side) {
@@ -142,14 +140,14 @@ void CVDoc::ApplyLandPurchase(const CPersonData& director, int area,
     IFrameService& frame = Services::Frame();
     SelectArea(area);
     for (const CCellPoint& cell : cells)
-        frame.MarkCellRect(cell.x, cell.y, cell.x, cell.y, kBlinkMs);
-    Wait(kResultPause, 0, 0);
+        frame.MarkCellRect(cell.x, cell.y, cell.x, cell.y, IFrameService::kCellBlinkMs);
+    Wait(kTaskResultPause, 0, 0);
     const int c = director.GetEmployer();
     LogLine(c, FormatText("  Purchased in %s for %d.", GetAreaName(area).c_str(), price));
     frame.AddInfoMessage(FormatText("     (Market Price %d)", ClampToInt(market)));
     LogProjectLine(director);
     for (size_t i = 0; i < cells.size(); ++i)
         TransferLot(area, cells[i].x, cells[i].y, c, i == 0 ? price : 0);
-    Wait(kResultPause, 0, 0);
+    Wait(kTaskResultPause, 0, 0);
     frame.FlushChangedCells(1);
 }

@@ -11,12 +11,6 @@
 #include "model/Saturate.h"
 #include "model/services/Services.h"
 
-namespace {
-IReportService& Report() {
-    return Services::Report();
-}
-}  // namespace
-
 void CVDoc::ReportDesignatedPurchaseRefused(const CPersonData& director, int /*owner*/) {
     // The owner is the lot's, which every machine finds on its own map.
     NoticeToPlayer(director.GetEmployer(),
@@ -86,7 +80,8 @@ void CVDoc::ShowAdvertisingResult(const CPersonData& director, int company) {
     // A host may name a director without an advertising task (area -2):
     // there is no result to show. -1 is every city.
     if (!c || !IsLocallyPlayed(company) || area < -1 || area >= GetMap().GetAreaCount()) return;
-    Report().ShowAdvertisingFinished(company, director.GetIndex(), area, c->GetAreaGradeStep(area));
+    Services::Report().ShowAdvertisingFinished(company, director.GetIndex(), area,
+                                               c->GetAreaGradeStep(area));
 }
 
 void CVDoc::ShowInvestmentResult(const CPersonData& director, int company) {
@@ -98,5 +93,5 @@ void CVDoc::ShowInvestmentResult(const CPersonData& director, int company) {
         return;
     const double rating = c->GetAreaRating(kind, area);
     const int grade = std::min(TruncToInt(std::pow(rating, 0.6) / 100 * 4), 3);
-    Report().ShowInvestmentCompleted(company, director.GetIndex(), area, kind, grade);
+    Services::Report().ShowInvestmentCompleted(company, director.GetIndex(), area, kind, grade);
 }

@@ -19,7 +19,7 @@ namespace judge {
 
 namespace {
 
-const char* const kItemNames[CJudgeTextFrameWnd::kItemCount] = {
+const char* const kFrameItemNames[CJudgeTextFrameWnd::kItemCount] = {
     "Funds",
     "Debt",
     "Employees",
@@ -55,7 +55,7 @@ int CJudgeTextFrameWnd::ItemFromPage(int page) {
 }
 
 const char* CJudgeTextFrameWnd::ItemName(int item) {
-    return item >= 0 && item < kItemCount ? kItemNames[item] : "";
+    return item >= 0 && item < kItemCount ? kFrameItemNames[item] : "";
 }
 
 CJudgeTextFrameWnd::SListLayout CJudgeTextFrameWnd::ListLayout(int width, int height, int w2,
@@ -228,7 +228,7 @@ void CJudgeTextFrameWnd::DrawItemList(CDC& dc, int width, int height) {
             const CRect number(x, y, x + 4 * w2, y + r);
             app->DrawMark(dc, item == m_item ? -1 : -2, number.CenterPoint(), TRUE);
             CellText(dc, font, FormatText("%d", item + 1), number, 1);
-            CellText(dc, font, kItemNames[item],
+            CellText(dc, font, kFrameItemNames[item],
                      CRect(x + 4 * w2, y, x + kItemColumnChars * w2, y + r), 0);
         }
     }

@@ -20,7 +20,7 @@ namespace judge {
 namespace {
 
 // The label of a step's row in the table.
-std::string StepLabel(const CArboDoc& doc, int step) {
+std::string TotalTableStepLabel(const CArboDoc& doc, int step) {
     switch (step) {
         case 10: return "Times Champion(League 1)";
         case 11:
@@ -129,7 +129,8 @@ void CShowTotalPoint::MeasureLabels() {
     CFont* old = dc.SelectObject(app->GetFont(2));
     m_labelsWidth = 0;
     for (int s = 0; s < StepCount(); ++s)
-        m_labelsWidth = std::max<int>(m_labelsWidth, dc.GetTextExtent(StepLabel(*m_doc, s)).cx);
+        m_labelsWidth =
+            std::max<int>(m_labelsWidth, dc.GetTextExtent(TotalTableStepLabel(*m_doc, s)).cx);
     dc.SelectObject(app->GetFont(1));
     m_namesWidth = 0;
     for (int c = 0; c < CompanyCount(); ++c)
@@ -377,7 +378,7 @@ void CShowTotalPoint::DrawStepLabels(CDC& dc, const SMeasures& m, int height) {
                 CJudgeTextFrameWnd::ItemFromPage(std::min(step, int{CEnterprise::kAreaPage}));
             Text(dc, app->GetFont(1), FormatText("%d", item + 1), markRect, 1);
         }
-        Text(dc, app->GetFont(2), StepLabel(*m_doc, step),
+        Text(dc, app->GetFont(2), TotalTableStepLabel(*m_doc, step),
              CRect(m.markWidth + m.charWidth, y, m.labelWidth, y + m.rowHeight), 0);
     }
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kRecordClass = 300;
-constexpr int kRecordGroup = 3;
+constexpr int kTypeTextClass = 300;
+constexpr int kTypeTextGroup = 3;
 
 // A text of the type record: length L, then L + 1 bytes when L > 0. A length
 // below 1 is no text at all. The length is an integer of the record and is
@@ -352,7 +352,7 @@ void CBD::IndexEffects() {
 // ---- network records ----
 
 std::string CBD::RecordHead(int code, int landFlag, int tableIndex) const {
-    return FormatRecordHeader(kRecordClass, kRecordGroup, code + (landFlag ? 0 : 1)) +
+    return FormatRecordHeader(kTypeTextClass, kTypeTextGroup, code + (landFlag ? 0 : 1)) +
            FormatFixedInt(tableIndex, 4);
 }
 

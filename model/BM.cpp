@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kTooBigMessage = "The size(%d x %d) is too big.\n※Max size is %d x %d.";
 constexpr const char* kWrongSizeMessage = "Read the bitmap of %d x %d.\nThis file is %d x %d.";
 constexpr const char* kCompressedMessage = "このﾋﾞｯﾄﾏｯﾌﾟは圧縮されており、利用できません.";
-constexpr const char* kNoMemoryMessage = "読み込むのに必要なﾒﾓﾘが足りません。";
+constexpr const char* kPictureNoMemoryMessage = "読み込むのに必要なﾒﾓﾘが足りません。";
 constexpr size_t kFileHeaderSize = 14;
 
 bool ReadExactly(std::istream& file, void* data, size_t size) {
@@ -540,7 +540,7 @@ int CBM::PasteFromClipboard(int& expectedWidth, int& expectedHeight) {
     }
     CMemBlock block;
     if (!block.Alloc(dib.size())) {
-        ShowLoadMessage(kNoMemoryMessage);
+        ShowLoadMessage(kPictureNoMemoryMessage);
         return 0;
     }
     std::memcpy(block.Lock(), dib.data(), dib.size());

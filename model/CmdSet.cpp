@@ -11,8 +11,8 @@
 namespace {
 
 // Field widths of the network text.
-constexpr int kShortWidth = 4;
-constexpr int kCountWidth = 3;
+constexpr int kSetShortWidth = 4;
+constexpr int kSetCountWidth = 3;
 // A value beyond four digits travels as its last four digits in the value
 // list, and the digits before them behind the parameters: the mark, the
 // value's index and those digits as two four-digit groups.
@@ -30,7 +30,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 void SplitValues(const std::vector<int>& values, std::vector<int>& items, std::vector<int>& tail) {
     for (size_t i = 0; i < values.size(); ++i) {
         const int64_t v = values[i];
-        if (FitsFixedInt(values[i], kShortWidth)) {
+        if (FitsFixedInt(values[i], kSetShortWidth)) {
             items.push_back(values[i]);
             continue;
         }
@@ -60,7 +60,7 @@ void JoinValues(std::vector<int>& params, std::vector<int>& values) {
             throw eMERCAVO_ERROR_CONTENTS;
         const int64_t v = (top * kGroupBase + high) * kGroupBase + values[static_cast<size_t>(index)];
         // Only a value that four digits cannot carry travels this way.
-        if (v < INT32_MIN || v > INT32_MAX || FitsFixedInt(static_cast<int>(v), kShortWidth))
+        if (v < INT32_MIN || v > INT32_MAX || FitsFixedInt(static_cast<int>(v), kSetShortWidth))
             throw eMERCAVO_ERROR_CONTENTS;
         values[static_cast<size_t>(index)] = static_cast<int>(v);
     }
@@ -73,14 +73,14 @@ bool FitsCount(size_t count) {
 
 bool AllFitShort(const std::vector<int>& list) {
     for (int value : list)
-        if (!FitsFixedInt(value, kShortWidth)) return false;
+        if (!FitsFixedInt(value, kSetShortWidth)) return false;
     return true;
 }
 
 // Reads a list count and checks that the text still holds that many
 // entries of entryWidth before anything is allocated for them.
 size_t ReadCount(std::string_view text, int& pos, int entryWidth) {
-    int count = ParseFixedInt(text, pos, kCountWidth);
+    int count = ParseFixedInt(text, pos, kSetCountWidth);
     if (count < 0 || static_cast<size_t>(pos) > text.size()) throw eMERCAVO_ERROR_CONTENTS;
     if (static_cast<size_t>(count) * entryWidth > text.size() - static_cast<size_t>(pos))
         throw eMERCAVO_ERROR_CONTENTS;
@@ -133,7 +133,7 @@ CCellPoint& CCmdSet::GetPoint(CCellPoint& point, int i) const {
 void CCmdSet::Serialize(CArchive&) {}
 
 bool CCmdSet::AppendText(std::string& out, size_t room) const {
-    if (!FitsFixedInt(m_orderType, kShortWidth) || !FitsFixedInt(m_monthIndex, kShortWidth))
+    if (!FitsFixedInt(m_orderType, kSetShortWidth) || !FitsFixedInt(m_monthIndex, kSetShortWidth))
         return false;
     if (!FitsCount(m_kinds.size()) || !FitsCount(m_params.size()) || !FitsCount(m_points.size()) ||
         !FitsCount(m_values.size()))
@@ -142,7 +142,7 @@ bool CCmdSet::AppendText(std::string& out, size_t room) const {
     for (int param : m_params)
         if (param == kWideMark) return false;
     for (const CCellPoint& point : m_points)
-        if (!FitsFixedInt(point.x, kShortWidth) || !FitsFixedInt(point.y, kShortWidth))
+        if (!FitsFixedInt(point.x, kSetShortWidth) || !FitsFixedInt(point.y, kSetShortWidth))
             return false;
     std::vector<int> items, params = m_params;
     SplitValues(m_values, items, params);
@@ -162,16 +162,16 @@ bool CCmdSet::AppendText(std::string& out, size_t room) const {
 size_t CCmdSet::ReadText(std::string_view text) {
     int pos = 0;
     CCmdSet order;
-    order.m_orderType = ParseFixedInt(text, pos, kShortWidth);
-    order.m_monthIndex = ParseFixedInt(text, pos, kShortWidth);
-    order.m_kinds = ReadList(text, pos, kShortWidth);
-    order.m_params = ReadList(text, pos, kShortWidth);
-    order.m_points.resize(ReadCount(text, pos, 2 * kShortWidth));
+    order.m_orderType = ParseFixedInt(text, pos, kSetShortWidth);
+    order.m_monthIndex = ParseFixedInt(text, pos, kSetShortWidth);
+    order.m_kinds = ReadList(text, pos, kSetShortWidth);
+    order.m_params = ReadList(text, pos, kSetShortWidth);
+    order.m_points.resize(ReadCount(text, pos, 2 * kSetShortWidth));
     for (CCellPoint& point : order.m_points) {
-        point.x = ParseFixedInt(text, pos, kShortWidth);
-        point.y = ParseFixedInt(text, pos, kShortWidth);
+        point.x = ParseFixedInt(text, pos, kSetShortWidth);
+        point.y = ParseFixedInt(text, pos, kSetShortWidth);
     }
-    order.m_values = ReadList(text, pos, kShortWidth);
+    order.m_values = ReadList(text, pos, kSetShortWidth);
     JoinValues(order.m_params, order.m_values);
     *this = std::move(order);
     return static_cast<size_t>(pos);

@@ -16,7 +16,7 @@ namespace {
 
 // Widths of the network text: month index, kind and count, then 4 bytes a
 // parameter; a record payload starts with two 6-digit entry indexes.
-constexpr size_t kHeadLength = 5 + 3 + 4;
+constexpr size_t kHistoryHeadLength = 5 + 3 + 4;
 constexpr size_t kIndexesLength = 6 + 6;
 constexpr int kMaxMonthText = 99999;
 constexpr size_t kMaxIndexText = 999999;
@@ -133,7 +133,7 @@ void CHistory::AppendText(std::string& out, size_t maxParams) const {
 }
 
 size_t CHistory::ReadText(std::string_view text) {
-    if (text.size() < kHeadLength) throw eMERCAVO_ERROR_CONTENTS;
+    if (text.size() < kHistoryHeadLength) throw eMERCAVO_ERROR_CONTENTS;
     int pos = 0;
     int month = ParseFixedInt(text, pos, 5);
     int kind = ParseFixedInt(text, pos, 3);
@@ -143,10 +143,11 @@ size_t CHistory::ReadText(std::string_view text) {
     CheckRange(count, 0, kMaxParamCount);
     // The parameters are raw bytes counted by the entry, not by a
     // terminator: the received length is what bounds them.
-    size_t used = kHeadLength + 4 * static_cast<size_t>(count);
+    size_t used = kHistoryHeadLength + 4 * static_cast<size_t>(count);
     if (used > text.size()) throw eMERCAVO_ERROR_CONTENTS;
     std::vector<int> params(static_cast<size_t>(count));
-    for (size_t i = 0; i < params.size(); ++i) params[i] = ReadRawInt(text, kHeadLength + 4 * i);
+    for (size_t i = 0; i < params.size(); ++i)
+        params[i] = ReadRawInt(text, kHistoryHeadLength + 4 * i);
     m_monthIndex = month;
     m_kind = kind;
     m_params = std::move(params);
@@ -166,7 +167,7 @@ size_t CHistory::PackEntries(const std::vector<CHistory>& entries, size_t first,
             if (end > first) break;
             // Alone and still too long: send what fits so that the peer's
             // entries stay in step and the sender moves on.
-            size_t room = (kMaxPayload - kIndexesLength - kHeadLength) / 4;
+            size_t room = (kMaxPayload - kIndexesLength - kHistoryHeadLength) / 4;
             text.clear();
             entries[end].AppendText(text, room);
         }

@@ -14,15 +14,14 @@
 #include "platform/core/Archive.h"
 
 namespace {
-constexpr int kNoLimit = 0x7FFFFFFF;
 // The season figures travel in five digits of the header record. A stored
 // league holds no more, or its month would play billions of matches and
 // its game counts would run past the int limit.
 constexpr int kMaxScheduleFigure = 99999;
-constexpr int kRecordClass = 300;
-constexpr int kRecordGroup = 3;
+constexpr int kLeagueTextClass = 300;
+constexpr int kLeagueTextGroup = 3;
 // Head of a league record: header word, class, group, code, league.
-constexpr int kHeadLength = 18;
+constexpr int kLeagueHeadLength = 18;
 
 int64_t FullPairCount(int64_t teams) {
     return teams * (teams - 1) / 2;
@@ -259,11 +258,11 @@ void CLeague::Serialize(CArchive& ar) {
     l.m_seasonGames = CheckFed(ar.ReadInt(), 0, kMaxScheduleFigure);
     l.m_gamesPerMonth = CheckFed(ar.ReadInt(), 0, kMaxScheduleFigure);
     l.m_gamesCompleted = CheckFed(ar.ReadInt(), 0, kMaxScheduleFigure);
-    int pairCount = CheckFed(ar.ReadInt(), 0, kNoLimit);
+    int pairCount = CheckFed(ar.ReadInt(), 0, kFedNoLimit);
     for (int i = 0; i < pairCount; ++i) l.m_pairs.push_back(CheckFed(ar.ReadByte(), 0, 1));
-    int startCount = CheckFed(ar.ReadInt(), 0, kNoLimit);
+    int startCount = CheckFed(ar.ReadInt(), 0, kFedNoLimit);
     for (int i = 0; i < startCount; ++i) l.m_startMonths.push_back(CheckFed(ar.ReadByte(), 0, 11));
-    int teamCount = CheckFed(ar.ReadInt(), 0, kNoLimit);
+    int teamCount = CheckFed(ar.ReadInt(), 0, kFedNoLimit);
     if (!IsPlayableTeamCount(teamCount)) throw eMERCAVO_ERROR_CONTENTS;
     for (int i = 0; i < teamCount; ++i) {
         CProTeam team;
@@ -288,7 +287,7 @@ void CLeague::Store(CArchive& ar) {
 }
 
 std::string CLeague::RecordHead(int code, int league) {
-    return FormatRecordHeader(kRecordClass, kRecordGroup, code) + FormatFixedInt(league, 2);
+    return FormatRecordHeader(kLeagueTextClass, kLeagueTextGroup, code) + FormatFixedInt(league, 2);
 }
 
 std::vector<std::string> CLeague::BuildRecords(int league) const {
@@ -313,7 +312,7 @@ std::vector<std::string> CLeague::BuildRecords(int league) const {
 
 void CLeague::AppendTeamRecords(int league, std::vector<std::string>& records) const {
     int n = std::min(GetTeamCount(), kMaxTeamCount);
-    const int teamHead = kHeadLength + 8;
+    const int teamHead = kLeagueHeadLength + 8;
     const int longestName = kNetRecordTextLimit - teamHead - CProTeam::kTextFieldLength;
     int first = 0;
     while (first < n) {

@@ -27,8 +27,6 @@
 
 namespace {
 constexpr int kEffectLimit = 9999;
-// Cells that never held plain land keep the 0 they were made with.
-constexpr int kMaxLandValue = 300;
 
 CCellPoint ReadPoint(CArchive& ar) {
     int x = ar.ReadInt();
@@ -506,8 +504,8 @@ void CMapData::Validate(const CAreaLimits& limits) const {
 // ---- Network texts ----
 
 namespace {
-constexpr int kRecordClass = 300;
-constexpr int kRecordGroup = 3;
+constexpr int kMapTextClass = 300;
+constexpr int kMapTextGroup = 3;
 constexpr int kSitesPerText = 30;
 constexpr int kProjectCellsPerText = 50;
 constexpr int kStadiumsPerText[2] = {50, 52};
@@ -562,7 +560,7 @@ bool SelectedLayers(std::string_view mask, std::vector<int>& layers) {
 }  // namespace
 
 std::string CMapData::Head(int code, int area) {
-    return FormatRecordHeader(kRecordClass, kRecordGroup, code) + FormatFixedInt(area, 4);
+    return FormatRecordHeader(kMapTextClass, kMapTextGroup, code) + FormatFixedInt(area, 4);
 }
 
 void CMapData::Send(int peer, const std::string& record) {

@@ -33,6 +33,8 @@ class CMapDoc;
 class CMapData {
 public:
     static constexpr int kLayerCount = 10;
+    // The highest land value of a cell.
+    static constexpr int kMaxLandValue = 300;
     enum eLayer {
         layerLandType = 0,
         layerStructure = 1,

@@ -31,7 +31,6 @@
 namespace {
 constexpr int kMinDurability = 10;
 constexpr int kMinLandValue = 1;
-constexpr int kMaxLandValue = 300;
 constexpr char kMaskDurability[] = "0000000100";
 constexpr char kMaskStructures[] = "1101111000";
 constexpr char kMaskLandType[] = "1000000000";
@@ -294,8 +293,8 @@ void CMapDoc::DiffuseLandValue(int area) {
         int amount = Random(diff) / 2;
         if (amount == 0) amount = pull ? -1 : 1;
         int64_t target = a.GetLandValue(best->x, best->y);
-        amount =
-            ClampToInt(std::clamp<int64_t>(amount, kMinLandValue - target, kMaxLandValue - target));
+        amount = ClampToInt(
+            std::clamp<int64_t>(amount, kMinLandValue - target, CMapData::kMaxLandValue - target));
         a.SetLandValue(x, y, ClampToInt(int64_t{a.GetLandValue(x, y)} - amount));
         a.SetLandValue(best->x, best->y, ClampToInt(target + amount));
     }

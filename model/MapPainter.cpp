@@ -16,8 +16,6 @@
 
 namespace {
 
-// Destination AND NOT source: clears the mask's shape from the target.
-constexpr DWORD kMaskOut = 0x00220326;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
@@ -296,7 +294,7 @@ void CMapPainter::DrawPicture(CDC& dc, CDC* coverage, const CBD* type, int x, in
         CDC* masked = m_style.pictures->GetMasked(bits, imageX, maskX, highlight, size.x, size.y, w, h);
         CDC* mask = m_style.pictures->Get(bits, maskX, size.x, size.y, w, h);
         if (masked && mask) {
-            dc.BitBlt(box.left, box.top, w, h, mask, 0, 0, kMaskOut);
+            dc.BitBlt(box.left, box.top, w, h, mask, 0, 0, MASKOUT);
             dc.BitBlt(box.left, box.top, w, h, masked, 0, 0, SRCPAINT);
             if (coverage) coverage->BitBlt(box.left, box.top, w, h, mask, 0, 0, SRCPAINT);
             return;
@@ -314,7 +312,7 @@ void CMapPainter::DrawPicture(CDC& dc, CDC* coverage, const CBD* type, int x, in
     };
     copy(m_workDC, 0, 0, imageX, highlight ? NOTSRCCOPY : SRCCOPY);
     copy(m_workDC, 0, 0, maskX, SRCAND);
-    copy(dc, box.left, box.top, maskX, kMaskOut);
+    copy(dc, box.left, box.top, maskX, MASKOUT);
     dc.BitBlt(box.left, box.top, w, h, &m_workDC, 0, 0, SRCPAINT);
     if (coverage) copy(*coverage, box.left, box.top, maskX, SRCPAINT);
     m_pictureDC.SelectObject(previous);

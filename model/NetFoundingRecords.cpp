@@ -9,12 +9,6 @@ constexpr int kFigureWidth = 6;
 constexpr int kPersonWidth = 3;
 constexpr int kActivityWidth = 3;
 
-bool Succeeded(const CNetRecordReader& reader, std::string* failed) {
-    if (reader.Ok()) return true;
-    if (failed) *failed = reader.FailedField();
-    return false;
-}
-
 // The text of a builder, empty when a field was refused.
 std::string TextOf(const CNetRecordBuilder& builder) {
     return builder.Ok() ? builder.Text() : std::string();
@@ -40,7 +34,7 @@ bool CNetFoundingRecords::ReadSetup(const NetRecordBytes& record, SNetGameSetup&
     reader.ReadInt(3, read.years, "game length");
     reader.ReadInt(3, read.players, "player companies");
     reader.ReadInt(3, read.companies, "companies");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     setup = read;
     return true;
 }
@@ -55,7 +49,7 @@ bool CNetFoundingRecords::ReadPlayed(const NetRecordBytes& record, int& slot, in
     int s = 0, p = 0;
     reader.ReadInt(2, s, "slot");
     reader.ReadInt(4, p, "player number");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     slot = s;
     player = p;
     return true;
@@ -77,7 +71,7 @@ bool CNetFoundingRecords::ReadComputer(const NetRecordBytes& record, SNetCompute
     reader.ReadInt(4, read.area, "start area");
     reader.ReadInt(4, read.president, "president");
     reader.ReadInt(2, read.colour, "colour");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     company = read;
     return true;
 }
@@ -98,7 +92,7 @@ bool CNetFoundingRecords::ReadCandidates(const NetRecordBytes& record, std::vect
         reader.Refuse("count");
     std::vector<int> read(reader.Ok() ? static_cast<size_t>(count) : 0);
     for (int& person : read) reader.ReadInt(kPersonWidth, person, "person number");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     persons = std::move(read);
     return true;
 }
@@ -117,7 +111,7 @@ bool CNetFoundingRecords::ReadSchedule(const NetRecordBytes& record, int& slot,
     NetSchedule read{};
     reader.ReadInt(2, s, "slot");
     for (int& activity : read) reader.ReadInt(kActivityWidth, activity, "activity");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     slot = s;
     schedule = read;
     return true;
@@ -146,7 +140,7 @@ bool CNetFoundingRecords::ReadWeekEnd(const NetRecordBytes& record, int companie
         reader.ReadInt(kFigureWidth, c.funds, "funds");
         reader.ReadInt(kFigureWidth, c.popularity, "popularity");
     }
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     figures = std::move(read);
     return true;
 }
@@ -163,7 +157,7 @@ bool CNetFoundingRecords::ReadRecruit(const NetRecordBytes& record, int& index, 
     int i = 0, c = 0;
     reader.ReadInt(4, i, "candidate index");
     reader.ReadInt(2, c, "company");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     index = i;
     company = c;
     return true;
@@ -178,7 +172,7 @@ bool CNetFoundingRecords::ReadReturnStart(const NetRecordBytes& record, int& run
     CNetRecordReader reader(record);
     int flag = 0;
     reader.ReadInt(1, flag, "flag");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     running = flag;
     return true;
 }

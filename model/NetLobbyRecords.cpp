@@ -5,16 +5,10 @@
 
 namespace {
 
-constexpr int kNumberWidth = 4;
+constexpr int kLobbyNumberWidth = 4;
 constexpr int kRemovedWidth = 6;
-constexpr int kLengthWidth = 2;
+constexpr int kNameLengthWidth = 2;
 constexpr int kColourWidth = 2;
-
-bool Succeeded(const CNetRecordReader& reader, std::string* failed) {
-    if (reader.Ok()) return true;
-    if (failed) *failed = reader.FailedField();
-    return false;
-}
 
 std::string Name(const std::string& text) {
     return CNetRecordBuilder::CutText(text, CNetLobbyRecords::kNameLimit);
@@ -23,28 +17,30 @@ std::string Name(const std::string& text) {
 }  // namespace
 
 bool CNetLobbyRecords::BuildNumber(int code, int player, NetRecordBytes& out) {
-    return CNetRecordBuilder(kLobbyClass, kLoginGroup, code).Int(player, kNumberWidth).Build(out);
+    return CNetRecordBuilder(kLobbyClass, kLoginGroup, code)
+        .Int(player, kLobbyNumberWidth)
+        .Build(out);
 }
 
 bool CNetLobbyRecords::ReadNumber(const NetRecordBytes& record, int& player, std::string* failed) {
     CNetRecordReader reader(record);
     int read = 0;
-    reader.ReadInt(kNumberWidth, read, "player number");
-    if (!Succeeded(reader, failed)) return false;
+    reader.ReadInt(kLobbyNumberWidth, read, "player number");
+    if (!reader.Succeeded(failed)) return false;
     player = read;
     return true;
 }
 
 bool CNetLobbyRecords::BuildListEntry(const SNetParticipantEntry& entry, NetRecordBytes& out) {
     return CNetRecordBuilder(kLobbyClass, kEntryGroup, kListEntryCode)
-        .Int(entry.player, kNumberWidth)
-        .Int(entry.company, kNumberWidth)
-        .Text(Name(entry.name), kLengthWidth, kNameLimit)
-        .Text(Name(entry.companyName), kLengthWidth, kNameLimit)
+        .Int(entry.player, kLobbyNumberWidth)
+        .Int(entry.company, kLobbyNumberWidth)
+        .Text(Name(entry.name), kNameLengthWidth, kNameLimit)
+        .Text(Name(entry.companyName), kNameLengthWidth, kNameLimit)
         .Int(entry.colour, kColourWidth)
         .Int(entry.isYou ? 1 : 0, 1)
         .FixedText(entry.code, kCodeWidth)
-        .Int(entry.state, kNumberWidth)
+        .Int(entry.state, kLobbyNumberWidth)
         .Build(out);
 }
 
@@ -53,15 +49,15 @@ bool CNetLobbyRecords::ReadListEntry(const NetRecordBytes& record, SNetParticipa
     CNetRecordReader reader(record);
     SNetParticipantEntry read;
     int isYou = 0;
-    reader.ReadInt(kNumberWidth, read.player, "player number");
-    reader.ReadInt(kNumberWidth, read.company, "company");
-    reader.ReadText(kLengthWidth, kNameLimit, read.name, "name");
-    reader.ReadText(kLengthWidth, kNameLimit, read.companyName, "company name");
+    reader.ReadInt(kLobbyNumberWidth, read.player, "player number");
+    reader.ReadInt(kLobbyNumberWidth, read.company, "company");
+    reader.ReadText(kNameLengthWidth, kNameLimit, read.name, "name");
+    reader.ReadText(kNameLengthWidth, kNameLimit, read.companyName, "company name");
     reader.ReadInt(kColourWidth, read.colour, "colour");
     reader.ReadInt(1, isYou, "is-you flag");
     reader.ReadFixedText(kCodeWidth, read.code, "personal code");
-    reader.ReadInt(kNumberWidth, read.state, "state");
-    if (!Succeeded(reader, failed)) return false;
+    reader.ReadInt(kLobbyNumberWidth, read.state, "state");
+    if (!reader.Succeeded(failed)) return false;
     read.isYou = isYou == 1;
     entry = std::move(read);
     return true;
@@ -69,8 +65,8 @@ bool CNetLobbyRecords::ReadListEntry(const NetRecordBytes& record, SNetParticipa
 
 bool CNetLobbyRecords::BuildEntryData(const SNetEntryData& data, NetRecordBytes& out) {
     return CNetRecordBuilder(kLobbyClass, kEntryGroup, kEntryDataCode)
-        .Text(Name(data.name), kLengthWidth, kNameLimit)
-        .Text(Name(data.companyName), kLengthWidth, kNameLimit)
+        .Text(Name(data.name), kNameLengthWidth, kNameLimit)
+        .Text(Name(data.companyName), kNameLengthWidth, kNameLimit)
         .Int(data.colour, kColourWidth)
         .Int(0, 1)
         .Build(out);
@@ -80,10 +76,10 @@ bool CNetLobbyRecords::ReadEntryData(const NetRecordBytes& record, SNetEntryData
                                      std::string* failed) {
     CNetRecordReader reader(record);
     SNetEntryData read;
-    reader.ReadText(kLengthWidth, kNameLimit, read.name, "name");
-    reader.ReadText(kLengthWidth, kNameLimit, read.companyName, "company name");
+    reader.ReadText(kNameLengthWidth, kNameLimit, read.name, "name");
+    reader.ReadText(kNameLengthWidth, kNameLimit, read.companyName, "company name");
     reader.ReadInt(kColourWidth, read.colour, "colour");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     data = std::move(read);
     return true;
 }
@@ -100,7 +96,7 @@ bool CNetLobbyRecords::ReadRemoved(const NetRecordBytes& record, int& player, st
     CNetRecordReader reader(record);
     int read = 0;
     reader.ReadInt(kRemovedWidth, read, "player number");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     player = read;
     return true;
 }

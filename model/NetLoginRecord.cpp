@@ -27,10 +27,7 @@ bool CNetLoginRecord::Read(const NetRecordBytes& record, SNetLogin& login, std::
     reader.ReadRaw(kReservedWidth, read.reserved, "reserved field");
     reader.ReadInt(1, read.observer, "observer flag");
     reader.ReadTrailingText(read.password, "password");
-    if (!reader.Ok()) {
-        if (failed) *failed = reader.FailedField();
-        return false;
-    }
+    if (!reader.Succeeded(failed)) return false;
     if (read.password.size() > static_cast<size_t>(kPasswordLimit))
         read.password.resize(kPasswordLimit);
     login = read;

@@ -29,10 +29,7 @@ bool CNetPeerEntry::Read(const NetRecordBytes& record, SNetPeerEntry& entry, std
     reader.ReadInt(1, read.isYou, "is-you flag");
     reader.ReadFixedText(kCodeWidth, read.code, "personal code");
     reader.ReadInt(4, read.state, "state");
-    if (!reader.Ok()) {
-        if (failed) *failed = reader.FailedField();
-        return false;
-    }
+    if (!reader.Succeeded(failed)) return false;
     entry = read;
     return true;
 }

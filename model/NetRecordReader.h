@@ -41,6 +41,12 @@ public:
 
     bool Ok() const { return m_failed.empty(); }
     const std::string& FailedField() const { return m_failed; }
+    // Ok(), and else the failed field's name in *failed when one is asked.
+    bool Succeeded(std::string* failed) const {
+        if (Ok()) return true;
+        if (failed) *failed = m_failed;
+        return false;
+    }
     // Position of the next field, from byte 0 of the record.
     int Position() const { return m_pos; }
     int Remaining() const { return kNetRecordSize - m_pos; }

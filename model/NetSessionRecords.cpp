@@ -3,18 +3,6 @@
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordReader.h"
 
-namespace {
-
-constexpr int kNumberWidth = 4;
-
-bool Succeeded(const CNetRecordReader& reader, std::string* failed) {
-    if (reader.Ok()) return true;
-    if (failed) *failed = reader.FailedField();
-    return false;
-}
-
-}  // namespace
-
 bool CNetSessionRecords::BuildClearFlags(const std::vector<int>& players, NetRecordBytes& out) {
     if (players.size() > static_cast<size_t>(kMaxListed)) return false;
     CNetRecordBuilder builder(kSessionClass, kClearGroup, static_cast<int>(players.size()));
@@ -34,7 +22,7 @@ bool CNetSessionRecords::ReadNumbers(const NetRecordBytes& record, int count,
     for (int& number : read) reader.ReadInt(kNumberWidth, number, "player number");
     std::string text;
     if (trailing) reader.ReadTrailingText(text, "text");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     numbers = std::move(read);
     if (trailing) *trailing = std::move(text);
     return true;
@@ -54,7 +42,7 @@ bool CNetSessionRecords::ReadSetFlag(const NetRecordBytes& record, int& player,
     CNetRecordReader reader(record);
     int read = 0;
     reader.ReadInt(kNumberWidth, read, "player number");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     player = read;
     return true;
 }
@@ -86,7 +74,7 @@ bool CNetSessionRecords::ReadChatShow(const NetRecordBytes& record, int& colour,
     std::string readText;
     reader.ReadInt(kNumberWidth, readColour, "colour");
     reader.ReadTrailingText(readText, "text");
-    if (!Succeeded(reader, failed)) return false;
+    if (!reader.Succeeded(failed)) return false;
     colour = readColour;
     text = std::move(readText);
     return true;

@@ -27,6 +27,8 @@ struct SNetChatLine {
 class CNetSessionRecords {
 public:
     static constexpr int kSessionClass = 0;
+    // The width of a number (a player, an area, a cell) in a session record.
+    static constexpr int kNumberWidth = 4;
     static constexpr int kClearGroup = 10;
     static constexpr int kSetGroup = 11;
     static constexpr int kChatClass = 100;

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int kLengthWidth = 3;
+constexpr int kInfoLengthWidth = 3;
 
 // A length field: exactly three digits.
 bool ReadLength(const std::vector<char>& bytes, size_t at, int& length) {
     length = 0;
-    for (size_t i = at; i < at + kLengthWidth; ++i) {
+    for (size_t i = at; i < at + kInfoLengthWidth; ++i) {
         if (i >= bytes.size() || bytes[i] < '0' || bytes[i] > '9') return false;
         length = length * 10 + (bytes[i] - '0');
     }
@@ -21,12 +21,12 @@ bool ReadLength(const std::vector<char>& bytes, size_t at, int& length) {
 }  // namespace
 
 bool CNetworkInfoFile::Compose(const SNetworkInfo& info, std::vector<char>& bytes) {
-    const size_t used = 2 * kLengthWidth + info.serverAddress.size() + info.password.size();
+    const size_t used = 2 * kInfoLengthWidth + info.serverAddress.size() + info.password.size();
     if (used >= static_cast<size_t>(kFileSize)) return false;
-    std::string text = FormatFixedInt(static_cast<int>(info.serverAddress.size()), kLengthWidth) +
-                       info.serverAddress +
-                       FormatFixedInt(static_cast<int>(info.password.size()), kLengthWidth) +
-                       info.password;
+    std::string text =
+        FormatFixedInt(static_cast<int>(info.serverAddress.size()), kInfoLengthWidth) +
+        info.serverAddress +
+        FormatFixedInt(static_cast<int>(info.password.size()), kInfoLengthWidth) + info.password;
     bytes.assign(static_cast<size_t>(kFileSize), '\0');
     std::copy(text.begin(), text.end(), bytes.begin());
     return true;
@@ -38,14 +38,14 @@ CNetworkInfoFile::EResult CNetworkInfoFile::Parse(const std::vector<char>& bytes
     int addressLength = 0;
     int passwordLength = 0;
     if (!ReadLength(bytes, 0, addressLength)) return EResult::Bad;
-    const size_t passwordAt = kLengthWidth + static_cast<size_t>(addressLength);
+    const size_t passwordAt = kInfoLengthWidth + static_cast<size_t>(addressLength);
     // The second length must lie wholly inside the file before it is read.
-    if (passwordAt + kLengthWidth > static_cast<size_t>(kFileSize - 1)) return EResult::Bad;
+    if (passwordAt + kInfoLengthWidth > static_cast<size_t>(kFileSize - 1)) return EResult::Bad;
     if (!ReadLength(bytes, passwordAt, passwordLength)) return EResult::Bad;
-    const size_t end = passwordAt + kLengthWidth + static_cast<size_t>(passwordLength);
+    const size_t end = passwordAt + kInfoLengthWidth + static_cast<size_t>(passwordLength);
     if (end > static_cast<size_t>(kFileSize - 1)) return EResult::Bad;
-    info.serverAddress.assign(bytes.begin() + kLengthWidth, bytes.begin() + passwordAt);
-    info.password.assign(bytes.begin() + passwordAt + kLengthWidth, bytes.begin() + end);
+    info.serverAddress.assign(bytes.begin() + kInfoLengthWidth, bytes.begin() + passwordAt);
+    info.password.assign(bytes.begin() + passwordAt + kInfoLengthWidth, bytes.begin() + end);
     return EResult::Ok;
 }
 

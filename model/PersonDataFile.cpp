@@ -8,25 +8,18 @@
 #include "platform/core/ArchiveException.h"
 #include "platform/core/ArchiveStream.h"
 
-namespace {
-CDataChecksum& Checksum() {
-    return Services::App().DataChecksum();
-}
-
-}  // namespace
-
 // ---- Loading ----
 
 void CPersonDataFile::Load(CArchive& ar) {
     // Everything goes into a fresh object first, so that a file that fails
     // leaves this one as it was.
     CPersonDataFile loaded;
-    Checksum().Reset();
+    Services::App().DataChecksum().Reset();
     loaded.LoadContents(ar);
     // The stored value is the checksum of everything before it: compared,
     // not fed.
     int32_t stored = ar.ReadInt();
-    if (stored != Checksum().Get()) throw eMERCAVO_ERROR_CONTENTS;
+    if (stored != Services::App().DataChecksum().Get()) throw eMERCAVO_ERROR_CONTENTS;
     loaded.m_storedChecksum = stored;
     *this = std::move(loaded);
 }
@@ -49,11 +42,11 @@ void CPersonDataFile::LoadHead(CArchive& ar) {
     // The header text is summed up to its first zero byte and not compared.
     char header[kHeaderSize + 1] = {};
     ar.Read(header, kHeaderSize);
-    Checksum().AddText(header);
+    Services::App().DataChecksum().AddText(header);
     for (int32_t& value : m_head) value = ReadFed(ar);
     for (double& value : m_doubles) {
         value = ar.ReadDouble();
-        Checksum().AddDouble(value);
+        Services::App().DataChecksum().AddDouble(value);
     }
     int32_t persons = m_head[headPersonCount];
     int32_t governors = m_head[headGovernorCount];
@@ -80,14 +73,14 @@ void CPersonDataFile::LoadPersons(CArchive& ar) {
 
 void CPersonDataFile::LoadAuthor(CArchive& ar) {
     m_authorName = ar.ReadString();
-    Checksum().AddText(m_authorName.c_str());
+    Services::App().DataChecksum().AddText(m_authorName.c_str());
     int32_t size = ReadFed(ar);
     m_authorMark.clear();
     if (size <= 0) return;
     CheckRemaining(ar, size, 1);
     m_authorMark.resize(static_cast<size_t>(size));
     ar.Read(m_authorMark.data(), m_authorMark.size());
-    Checksum().AddBlock(m_authorMark.data(), size);
+    Services::App().DataChecksum().AddBlock(m_authorMark.data(), size);
 }
 
 // ---- Writing ----

@@ -18,8 +18,6 @@ constexpr int kPowerMax = 30;
 int HeldPower(int value) {
     return std::clamp(value, kPowerMin, kPowerMax);
 }
-
-constexpr int kNoLimit = 0x7FFFFFFF;
 }  // namespace
 
 void CProTeam::SetWinPower(int value) {
@@ -91,14 +89,14 @@ void CProTeam::Load(CArchive& ar, const CHomeFieldBounds& bounds) {
     t.m_winPower = CheckFed(ar.ReadInt(), kPowerMin, kPowerMax);
     t.m_strength = CheckFed(ar.ReadInt(), kPowerMin, kPowerMax);
     t.m_popularity = CheckFed(ar.ReadInt(), kPowerMin, kPowerMax);
-    t.m_owner = CheckFed(ar.ReadInt(), -1, kNoLimit);
+    t.m_owner = CheckFed(ar.ReadInt(), -1, kFedNoLimit);
     for (int* v : {&t.m_wins, &t.m_losses, &t.m_draws, &t.m_points, &t.m_rank})
-        *v = CheckFed(ar.ReadInt(), 0, kNoLimit);
+        *v = CheckFed(ar.ReadInt(), 0, kFedNoLimit);
     t.m_homeArea = CheckFed(ar.ReadInt(), -1, bounds.areaCount - 1);
     t.m_homeX = CheckFed(ar.ReadInt(), -1, bounds.gridWidth - 1);
     t.m_homeY = CheckFed(ar.ReadInt(), -1, bounds.gridHeight - 1);
     for (int* v : {&t.m_attendance, &t.m_sales, &t.m_expenses})
-        *v = CheckFed(ar.ReadInt(), 0, kNoLimit);
+        *v = CheckFed(ar.ReadInt(), 0, kFedNoLimit);
     *this = std::move(t);
 }
 

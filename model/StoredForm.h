@@ -35,3 +35,5 @@ int ReadCount(CArchive& ar, uint64_t entryBytes);
 int32_t ReadFed(CArchive& ar);
 // Feeds value to the checksum, then checks it as CheckRange does.
 int CheckFed(int value, int lo, int hi);
+// The upper bound of CheckFed for a value that has none.
+constexpr int kFedNoLimit = 0x7FFFFFFF;

@@ -14,7 +14,7 @@
 namespace {
 constexpr const char* kSaveFailedMessage = "The game data could not be saved.";
 constexpr const char* kReadFailedMessage = "ﾃﾞｰﾀの読み込みに失敗しました。";
-constexpr const char* kNoMemoryMessage = "読み込むのに必要なﾒﾓﾘが足りません。";
+constexpr const char* kTypesNoMemoryMessage = "読み込むのに必要なﾒﾓﾘが足りません。";
 }  // namespace
 
 bool CStrcDoc::AddType(std::unique_ptr<CBD> type) {
@@ -96,7 +96,7 @@ bool CStrcDoc::OnOpenDocument(const std::string& path) {
     } catch (const CArchiveException&) {
         Services::Frame().ShowMessageBox(kReadFailedMessage, kMessageIconExclamation);
     } catch (...) {
-        Services::Frame().ShowMessageBox(kNoMemoryMessage, kMessageIconExclamation);
+        Services::Frame().ShowMessageBox(kTypesNoMemoryMessage, kMessageIconExclamation);
     }
     return false;
 }

@@ -9,12 +9,12 @@
 
 namespace {
 
-using R = CNetQuestionRecords;
+using Questions = CNetQuestionRecords;
 
 // What a question is answered with when its record was refused: no, no bid,
 // no director. The host's wait ends all the same.
 int RefusedAnswer(int code) {
-    return code == R::kDirectorChoice ? -1 : 0;
+    return code == Questions::kDirectorChoice ? -1 : 0;
 }
 
 // The text after the record's code, up to its zero byte.
@@ -33,8 +33,8 @@ CNetQuestions::CNetQuestions(CNetSession& session, CNetSessionControl& control,
 
 bool CNetQuestions::Handles(int group, int code) {
     if (group == kElectionGroup) return code == kElectionCode || code == kVoteCountCode;
-    if (group == R::kQuestionGroup) return true;
-    return group == R::kEventGroup && R::Find(group, code) != nullptr;
+    if (group == Questions::kQuestionGroup) return true;
+    return group == Questions::kEventGroup && Questions::Find(group, code) != nullptr;
 }
 
 void CNetQuestions::Report(const SNetIncoming& in, const std::string& failed) {
@@ -44,11 +44,12 @@ void CNetQuestions::Report(const SNetIncoming& in, const std::string& failed) {
 
 void CNetQuestions::OnRecord(const SNetIncoming& in) {
     if (!Handles(in.group, in.code)) return;
-    if (in.group == R::kQuestionGroup && in.code == R::kAnswerCode) return OnAnswerRecord(in);
+    if (in.group == Questions::kQuestionGroup && in.code == Questions::kAnswerCode)
+        return OnAnswerRecord(in);
     // Everything else flows from the host only.
     if (m_session.IsHost()) return Report(in, "not taken at the host");
     if (in.group == kElectionGroup) return OnElectionRecord(in);
-    if (in.group == R::kQuestionGroup) return OnQuestion(in);
+    if (in.group == Questions::kQuestionGroup) return OnQuestion(in);
     OnWaitingNotice(in);
 }
 
@@ -62,7 +63,7 @@ int CNetQuestions::OwnCompany() const {
 
 bool CNetQuestions::SendAnswer(const SNetAnswer& answer) {
     std::string text, error;
-    if (!R::BuildAnswer(answer, text, error)) {
+    if (!Questions::BuildAnswer(answer, text, error)) {
         m_session.ReportSendError(error);
         return false;
     }
@@ -71,7 +72,7 @@ bool CNetQuestions::SendAnswer(const SNetAnswer& answer) {
 
 void CNetQuestions::Answer(int code, int value) {
     SNetAnswer answer;
-    if (R::IsIntegerAnswer(code))
+    if (Questions::IsIntegerAnswer(code))
         answer.values.push_back(value);
     else
         answer.flags.push_back(value != 0 ? 1 : 0);
@@ -80,8 +81,8 @@ void CNetQuestions::Answer(int code, int value) {
 
 bool CNetQuestions::ReadFields(const SNetIncoming& in, std::vector<int>& fields) {
     std::string failed;
-    if (!R::Read(in.record, in.group, in.code, fields, failed) ||
-        !R::Check(in.group, in.code, fields, m_frame.Tables(), failed)) {
+    if (!Questions::Read(in.record, in.group, in.code, fields, failed) ||
+        !Questions::Check(in.group, in.code, fields, m_frame.Tables(), failed)) {
         Report(in, failed);
         return false;
     }
@@ -92,7 +93,7 @@ void CNetQuestions::OnQuestion(const SNetIncoming& in) {
     // A question for a company's player: nobody here to ask.
     const int company = OwnCompany();
     if (company < 0) return;
-    if (!R::Find(in.group, in.code)) return Report(in, "unknown question");
+    if (!Questions::Find(in.group, in.code)) return Report(in, "unknown question");
     std::vector<int> fields;
     if (!ReadFields(in, fields)) return Answer(in.code, RefusedAnswer(in.code));
     Answer(in.code, m_frame.AnswerQuestion(in.code, company, fields));
@@ -100,17 +101,17 @@ void CNetQuestions::OnQuestion(const SNetIncoming& in) {
 
 void CNetQuestions::OnWaitingNotice(const SNetIncoming& in) {
     const int company = OwnCompany();
-    const bool toPlayer =
-        in.code == R::kPaymentNotice || in.code == R::kMustSell || in.code == R::kHomeField;
+    const bool toPlayer = in.code == Questions::kPaymentNotice || in.code == Questions::kMustSell ||
+                          in.code == Questions::kHomeField;
     if (toPlayer && company < 0) return;
     std::vector<int> fields;
     const bool read = ReadFields(in, fields);
     switch (in.code) {
-        case R::kHomeField:
+        case Questions::kHomeField:
             // The map click that picks the site answers.
             if (read) m_frame.BeginHomeFieldSelection(company, fields[0]);
             return;
-        case R::kMerger:
+        case Questions::kMerger:
             // Only the absorbed company's player is waited for.
             if (!read) return;
             m_frame.ShowWaitingNotice(in.code, fields);
@@ -141,7 +142,7 @@ void CNetQuestions::OnAnswerRecord(const SNetIncoming& in) {
     if (!m_session.IsHost()) return Report(in, "answer at a client");
     SNetAnswer answer;
     std::string failed;
-    if (!R::ReadAnswer(in.record, answer, failed)) return Report(in, failed);
+    if (!Questions::ReadAnswer(in.record, answer, failed)) return Report(in, failed);
     bool taken = false;
     const int awaited = m_control.GetAwaitedPlayer();
     if (awaited != -1 && awaited != 0 && awaited == in.player) {

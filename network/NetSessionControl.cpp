@@ -11,12 +11,10 @@
 
 namespace {
 
-constexpr int kSessionClass = 0;
 constexpr int kScreenClass = 600;
 constexpr int kSoundGroup = 20;
 constexpr int kMusicCode = 0;
 constexpr int kEffectCode = 1;
-constexpr int kNumberWidth = 4;
 enum { kRefreshInfo = 1, kMapRect = 2, kAreaButton = 3, kPanel = 4, kShowArea = 5 };
 
 int64_t RealNowMs() {
@@ -34,7 +32,7 @@ std::string Text(const NetRecordBytes& record) {
 
 CNetSessionControl::CNetSessionControl(CNetSession& session, IScreenSyncFrame& frame)
     : m_session(session), m_frame(frame) {
-    m_session.SetClassHandler(kSessionClass,
+    m_session.SetClassHandler(CNetSessionRecords::kSessionClass,
                               [this](const SNetIncoming& in) { OnSessionRecord(in); });
     m_session.SetClassHandler(kScreenClass,
                               [this](const SNetIncoming& in) { OnScreenSyncRecord(in); });
@@ -93,7 +91,7 @@ void CNetSessionControl::OnFlags(const SNetIncoming& in, int value) {
 void CNetSessionControl::OnSound(const SNetIncoming& in) {
     CNetRecordReader reader(in.record);
     int number = -1;
-    reader.ReadInt(kNumberWidth, number, "number");
+    reader.ReadInt(CNetSessionRecords::kNumberWidth, number, "number");
     if (in.code == kMusicCode) {
         int restart = 0;
         reader.ReadInt(1, restart, "restart flag");
@@ -119,7 +117,8 @@ void CNetSessionControl::OnScreenSyncRecord(const SNetIncoming& in) {
         case kAreaButton: {
             CNetRecordReader reader(in.record);
             int area = -1;
-            if (!reader.ReadInt(kNumberWidth, area, "area")) return Report(in, reader.FailedField());
+            if (!reader.ReadInt(CNetSessionRecords::kNumberWidth, area, "area"))
+                return Report(in, reader.FailedField());
             if (area < -1 || area >= m_frame.AreaCount()) return Report(in, "area");
             return m_frame.RefreshAreaButton(area);
         }
@@ -135,11 +134,11 @@ void CNetSessionControl::OnScreenSyncRecord(const SNetIncoming& in) {
 void CNetSessionControl::OnMapRect(const SNetIncoming& in) {
     CNetRecordReader reader(in.record);
     int area = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, cellFlag = 0, rebuild = 0;
-    reader.ReadInt(kNumberWidth, area, "area");
-    reader.ReadInt(kNumberWidth, x1, "x1");
-    reader.ReadInt(kNumberWidth, y1, "y1");
-    reader.ReadInt(kNumberWidth, x2, "x2");
-    reader.ReadInt(kNumberWidth, y2, "y2");
+    reader.ReadInt(CNetSessionRecords::kNumberWidth, area, "area");
+    reader.ReadInt(CNetSessionRecords::kNumberWidth, x1, "x1");
+    reader.ReadInt(CNetSessionRecords::kNumberWidth, y1, "y1");
+    reader.ReadInt(CNetSessionRecords::kNumberWidth, x2, "x2");
+    reader.ReadInt(CNetSessionRecords::kNumberWidth, y2, "y2");
     reader.ReadInt(1, cellFlag, "cell flag");
     reader.ReadInt(1, rebuild, "rebuild flag");
     if (!reader.Ok()) return Report(in, reader.FailedField());
@@ -159,7 +158,8 @@ void CNetSessionControl::OnMapRect(const SNetIncoming& in) {
 void CNetSessionControl::OnShowArea(const SNetIncoming& in) {
     CNetRecordReader reader(in.record);
     int area = -1;
-    if (!reader.ReadInt(kNumberWidth, area, "area")) return Report(in, reader.FailedField());
+    if (!reader.ReadInt(CNetSessionRecords::kNumberWidth, area, "area"))
+        return Report(in, reader.FailedField());
     if (area != -1 && area != m_frame.ShownArea()) {
         if (area < 0 || area >= m_frame.AreaCount()) return Report(in, "area");
         m_frame.SelectArea(area);
@@ -197,15 +197,17 @@ bool CNetSessionControl::AreAllPlayersReady() const {
 }
 
 void CNetSessionControl::SendPlayMusic(int scene, int restart) {
-    Broadcast(CNetRecordBuilder(kSessionClass, kSoundGroup, kMusicCode)
-                  .Int(scene, kNumberWidth)
+    Broadcast(CNetRecordBuilder(CNetSessionRecords::kSessionClass, kSoundGroup, kMusicCode)
+                  .Int(scene, CNetSessionRecords::kNumberWidth)
                   .Int(restart ? 1 : 0, 1)
                   .Text(),
               false);
 }
 
 void CNetSessionControl::SendPlayEffect(int effect) {
-    Broadcast(CNetRecordBuilder(kSessionClass, kSoundGroup, kEffectCode).Int(effect, kNumberWidth).Text(),
+    Broadcast(CNetRecordBuilder(CNetSessionRecords::kSessionClass, kSoundGroup, kEffectCode)
+                  .Int(effect, CNetSessionRecords::kNumberWidth)
+                  .Text(),
               false);
 }
 
@@ -216,11 +218,11 @@ void CNetSessionControl::SendRefreshInfo() {
 void CNetSessionControl::SendMapRectRedraw(int area, int x1, int y1, int x2, int y2, int rebuild,
                                            int cellFlag) {
     Broadcast(CNetRecordBuilder(kScreenClass, 0, kMapRect)
-                  .Int(area, kNumberWidth)
-                  .Int(x1, kNumberWidth)
-                  .Int(y1, kNumberWidth)
-                  .Int(x2, kNumberWidth)
-                  .Int(y2, kNumberWidth)
+                  .Int(area, CNetSessionRecords::kNumberWidth)
+                  .Int(x1, CNetSessionRecords::kNumberWidth)
+                  .Int(y1, CNetSessionRecords::kNumberWidth)
+                  .Int(x2, CNetSessionRecords::kNumberWidth)
+                  .Int(y2, CNetSessionRecords::kNumberWidth)
                   .Int(cellFlag ? 1 : 0, 1)
                   .Int(rebuild ? 1 : 0, 1)
                   .Text(),
@@ -228,7 +230,10 @@ void CNetSessionControl::SendMapRectRedraw(int area, int x1, int y1, int x2, int
 }
 
 void CNetSessionControl::SendRefreshAreaButton(int area) {
-    Broadcast(CNetRecordBuilder(kScreenClass, 0, kAreaButton).Int(area, kNumberWidth).Text(), false);
+    Broadcast(CNetRecordBuilder(kScreenClass, 0, kAreaButton)
+                  .Int(area, CNetSessionRecords::kNumberWidth)
+                  .Text(),
+              false);
 }
 
 void CNetSessionControl::SendRefreshPanel() {
@@ -236,7 +241,10 @@ void CNetSessionControl::SendRefreshPanel() {
 }
 
 void CNetSessionControl::SendShowArea(int area) {
-    Broadcast(CNetRecordBuilder(kScreenClass, 0, kShowArea).Int(area, kNumberWidth).Text(), false);
+    Broadcast(CNetRecordBuilder(kScreenClass, 0, kShowArea)
+                  .Int(area, CNetSessionRecords::kNumberWidth)
+                  .Text(),
+              false);
 }
 
 // ---- waits

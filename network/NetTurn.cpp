@@ -6,6 +6,7 @@
 #include "model/NetOrderRecord.h"
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordReader.h"
+#include "model/NetSessionRecords.h"
 #include "model/OrderType.h"
 #include "network/NetSessionControl.h"
 #include "network/TurnFrame.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kSessionClass = 0;
 constexpr int kMonthStartCode = 0;
 constexpr int kInputDoneCode = 1;
 enum {
@@ -26,7 +26,6 @@ enum {
 };
 constexpr int kGoToJudgmentCode = 0;
 constexpr int kJudgmentReadyCode = 1;
-constexpr int kNumberWidth = 4;
 
 constexpr const char* kInputCompleteText = "Player input completion";
 constexpr const char* kStartGameText = "]Start Game.";
@@ -36,7 +35,9 @@ std::string Record(int recordClass, int group, int code) {
 }
 
 std::string NumberRecord(int group, int code, int value) {
-    return CNetRecordBuilder(kSessionClass, group, code).Int(value, kNumberWidth).Text();
+    return CNetRecordBuilder(CNetSessionRecords::kSessionClass, group, code)
+        .Int(value, CNetSessionRecords::kNumberWidth)
+        .Text();
 }
 
 // Step numbers travel in four digits.
@@ -176,7 +177,7 @@ int CNetTurn::CheckAllInputDone() {
     m_inputOpen = false;
     m_frame.StopTurnLimit();
     ShowInputComplete();
-    SendToAll(Record(kSessionClass, kPhaseGroup, kInputCompleteCode));
+    SendToAll(Record(CNetSessionRecords::kSessionClass, kPhaseGroup, kInputCompleteCode));
     m_frame.PostApplyOrders();
     return 1;
 }
@@ -186,7 +187,7 @@ void CNetTurn::ForceEndOfInput() {
         m_frame.OnEndOfInput();
         return;
     }
-    const std::string record = Record(kSessionClass, kEndInputGroup, 0);
+    const std::string record = Record(CNetSessionRecords::kSessionClass, kEndInputGroup, 0);
     SendToAll(record);
     std::vector<int> players;
     for (const CNetworkData& peer : m_session.Peers()) players.push_back(peer.playerNumber);
@@ -276,7 +277,7 @@ void CNetTurn::SendGameStartNotice(int value) {
 
 bool CNetTurn::ReadNumber(const SNetIncoming& in, int& value) {
     CNetRecordReader reader(in.record);
-    if (reader.ReadInt(kNumberWidth, value, "number")) return true;
+    if (reader.ReadInt(CNetSessionRecords::kNumberWidth, value, "number")) return true;
     Report(in, reader.FailedField());
     return false;
 }
@@ -324,7 +325,8 @@ void CNetTurn::OnProgress(const SNetIncoming& in) {
 
 int CNetTurn::SendGoToJudgment() {
     if (!m_session.IsHost()) return 0;
-    const std::string record = Record(kSessionClass, kJudgmentGroup, kGoToJudgmentCode);
+    const std::string record =
+        Record(CNetSessionRecords::kSessionClass, kJudgmentGroup, kGoToJudgmentCode);
     std::vector<int> players;
     for (const CNetworkData& peer : m_session.Peers())
         if (!peer.localFlag) players.push_back(peer.playerNumber);
@@ -336,7 +338,8 @@ int CNetTurn::SendGoToJudgment() {
 
 bool CNetTurn::SendJudgmentReady() {
     return !m_session.IsHost() &&
-           m_session.SendRecordToHost(Record(kSessionClass, kJudgmentGroup, kJudgmentReadyCode), true);
+           m_session.SendRecordToHost(
+               Record(CNetSessionRecords::kSessionClass, kJudgmentGroup, kJudgmentReadyCode), true);
 }
 
 void CNetTurn::OnJudgmentReady(const SNetIncoming& in) {

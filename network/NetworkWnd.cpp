@@ -20,12 +20,6 @@ namespace {
 constexpr int kButtonUnits = 14;
 constexpr int kLampLimit = 24;
 
-CFont* MessageFont() {
-    IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetMessageFont() : nullptr;
-}
-
 CSize Unit() {
     const CSize unit = OwnerRow::LayoutSize();
     return CSize(std::max<int>(1, unit.cx), std::max<int>(1, unit.cy));
@@ -81,7 +75,7 @@ int CNetworkWnd::OnCreate(CREATESTRUCT* create) {
         !m_start.CreateEx(0, face, "", WS_CHILD, small, this, kStartId)) {
         return -1;
     }
-    if (CFont* font = MessageFont()) {
+    if (CFont* font = IBlockHost::MessageFont()) {
         for (CWnd* control : {static_cast<CWnd*>(&m_selectAll), static_cast<CWnd*>(&m_list),
                               static_cast<CWnd*>(&m_edit), static_cast<CWnd*>(&m_send)}) {
             control->SetFont(font);
@@ -124,7 +118,8 @@ void CNetworkWnd::WriteHeader() {
     for (const auto& [x, title] : {std::pair{c.numberLeft, kNumberTitle},
                                    std::pair{c.nameLeft, kNameTitle},
                                    std::pair{c.companyLeft, kCompanyTitle}}) {
-        m_header.AddText(CPoint(x, 0), title, colour, MessageFont(), CDrawTextWnd::kNoMark, limit);
+        m_header.AddText(CPoint(x, 0), title, colour, IBlockHost::MessageFont(),
+                         CDrawTextWnd::kNoMark, limit);
     }
     m_header.Layout();
 }

@@ -81,6 +81,13 @@ public:
     // opening of a game until then.
     static constexpr UINT kInputLogoPeriodMs = 300;
     static constexpr UINT kOpenedLogoPeriodMs = 500;
+    // The music situation of a player's operations.
+    static constexpr int kOperationsMusic = 3;
+    // Session states: 4 the game runs, 5 it ends in the judgment.
+    static constexpr int kRunningSessionState = 4;
+    static constexpr int kJudgmentSessionState = 5;
+    // Choice slot 0 holds the structure type to build; -1 a demolition.
+    static constexpr int kStructureSlot = 0;
 
     CMainFrame();
     ~CMainFrame() override;

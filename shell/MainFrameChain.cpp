@@ -35,7 +35,6 @@ namespace {
 
 // Music situations: 6..17 are January to December.
 constexpr int kMonthMusic = 6;
-constexpr int kOperationsMusic = 3;
 constexpr int kRevenueMusic = 4;
 constexpr int kOperationsEffect = 3;
 // Waits in tenths of the wait time.
@@ -46,7 +45,6 @@ constexpr int kAnnounceCalendar = 0;
 constexpr int kAnnounceRevenue = 1;
 constexpr int kAnnounceElections = 2;
 constexpr int kAnnounceApplyOrders = 3;
-constexpr int kJudgmentSessionState = 5;
 
 constexpr const char* kOperationText = "Operation of the company ";
 constexpr const char* kBeginRunningText = "Please begin running %s.";

@@ -24,8 +24,6 @@ constexpr int kVkShift = 0x10;
 // What a demolition and a reinforcement cost at least.
 constexpr int kDemolitionMinFunds = 10;
 constexpr int kReinforcementMinFunds = 5;
-// Choice slot 0 holds the structure type to build; -1 a demolition.
-constexpr int kStructureSlot = 0;
 constexpr int kDemolitionChoice = -1;
 
 }  // namespace

@@ -27,10 +27,6 @@ using namespace mercavo_ids;
 
 namespace {
 
-constexpr int kStructureSlot = 0;
-// The music of a player's operations.
-constexpr int kOperationsMusic = 3;
-
 struct SOrderEntry {
     UINT id;
     void (COrderCommands::*run)();

@@ -15,11 +15,6 @@
 #include "shell/MainFrame.h"
 #include "shell/VView.h"
 
-namespace {
-// The music situation of a player's operations.
-constexpr int kOperationsMusic = 3;
-}  // namespace
-
 std::string CMainFrame::TitleText(int foundingPhase) {
     std::string title = CStringTable::Get(mercavo_ids::kTitleString);
     if (foundingPhase) title += kFoundingTitle;

@@ -23,13 +23,10 @@
 #include "shell/VView.h"
 
 namespace {
-constexpr int kOperationsMusic = 3;
 constexpr int kMonthMusicBase = 6;
 constexpr int kPhaseWaitTenths = 50;
 constexpr int kNoticeCloseMs = 3000;
 constexpr int kIndicatorSteps = 8;
-// Session state 4: the game runs.
-constexpr int kRunningSessionState = 4;
 }  // namespace
 
 bool CMainFrame::OnNetPhaseMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -26,9 +26,6 @@
 #include "shell/MainFrame.h"
 
 namespace {
-// Session state 4: the game runs; 5: it ends.
-constexpr int kRunningSessionState = 4;
-constexpr int kJudgmentSessionState = 5;
 // The client's pause before the judgment, in tenths of the wait time.
 constexpr int kJudgmentPauseTenths = 25000;
 constexpr const char* kNetworkInfoFailed = "Failed to save network data.";

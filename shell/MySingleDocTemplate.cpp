@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Lower(std::string text) {
+std::string LowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -42,7 +42,7 @@ int CMySingleDocTemplate::MatchDocType(const std::string& path) const {
     std::string filter = GetDocString(filterExt);
     if (!filter.empty() && filter[0] == '.') filter.erase(0, 1);
     const std::string ext = Extension(path);
-    if (!ext.empty() && Lower(ext) == Lower(filter)) return yesAttemptNative;
+    if (!ext.empty() && LowerCase(ext) == LowerCase(filter)) return yesAttemptNative;
     return yesAttemptForeign;
 }
 

@@ -44,11 +44,6 @@ constexpr const char* kTeamLabel = "Team:";
 // Twelve months of pay.
 constexpr int kYearOfPay = -1;
 
-CAppFonts* Fonts() {
-    IBlockHost* host = IBlockHost::Get();
-    return host ? host->GetAppFonts() : nullptr;
-}
-
 }  // namespace
 
 // The context the widths are measured on: Widen makes a width hold a text.
@@ -59,7 +54,7 @@ struct CBalonWnd::SMeasure {
 };
 
 CSize CBalonWnd::LayoutSize() {
-    CAppFonts* fonts = Fonts();
+    CAppFonts* fonts = IBlockHost::Fonts();
     return fonts ? fonts->GetLayoutSize() : CSize(0, 0);
 }
 
@@ -96,7 +91,7 @@ CSize CBalonWnd::Prepare(int area, int x, int y) {
     m_kind = !hasBuilding ? 0 : owner > 0 ? 2 : 1;
 
     CClientDC dc(IsWindow() ? this : nullptr);
-    CAppFonts* fonts = Fonts();
+    CAppFonts* fonts = IBlockHost::Fonts();
     CFont* previous = fonts ? dc.SelectObject(fonts->GetMessageFont()) : nullptr;
     SMeasure m{dc};
     for (int i = 0; i < kLabelCount[m_kind]; ++i) m.Widen(kTableLabels[i], m_labelWidth);
@@ -220,7 +215,7 @@ std::vector<CBalonWnd::SRow> CBalonWnd::GetRows() const {
 
 void CBalonWnd::DrawTable(CDC& dc, CPoint origin, int gap) const {
     IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = Fonts();
+    CAppFonts* fonts = IBlockHost::Fonts();
     CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr;
     CFont* previous = fonts ? dc.SelectObject(fonts->GetMessageFont()) : nullptr;
     dc.SetBkMode(TRANSPARENT);

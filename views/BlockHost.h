@@ -13,6 +13,7 @@
 class CAppFonts;
 class CCursor;
 class CCompanyPens;
+class CFont;
 class CPalette;
 class CPictureStrips;
 class CVDoc;
@@ -27,6 +28,11 @@ public:
     // The registered host; nullptr while none is.
     static IBlockHost* Get();
     static void Set(IBlockHost* host);
+    // The registered host's fonts, and its message and user-interface
+    // fonts; nullptr without a host or fonts.
+    static CAppFonts* Fonts();
+    static CFont* MessageFont();
+    static CFont* UIFont();
 
     // nullptr while the application has none.
     virtual CPalette* GetPalette() = 0;

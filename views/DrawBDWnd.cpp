@@ -11,11 +11,6 @@
 #include "platform/ui/PaintDC.h"
 #include "views/BlockHost.h"
 
-namespace {
-// Destination AND NOT source: clears where the mask is white.
-constexpr DWORD kMaskOut = 0x00220326;
-}  // namespace
-
 BOOL CDrawBDWnd::SetPictureSet(int flag) {
     if (flag == m_landTypes) return FALSE;
     m_landTypes = flag;
@@ -59,7 +54,7 @@ void CDrawBDWnd::DrawPicture(CDC& dc, int clientWidth, int clientHeight) const {
     CBitmap* previousWork = work.SelectObject(&workBitmap);
     work.BitBlt(0, 0, size.x, size.y, &page, imageX, 0, SRCCOPY);
     work.BitBlt(0, 0, size.x, size.y, &page, maskX, 0, SRCAND);
-    dc.BitBlt(left, top, size.x, size.y, &page, maskX, 0, kMaskOut);
+    dc.BitBlt(left, top, size.x, size.y, &page, maskX, 0, MASKOUT);
     dc.BitBlt(left, top, size.x, size.y, &work, 0, 0, SRCPAINT);
     work.SelectObject(previousWork);
     page.SelectObject(previousPage);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array<CSortedTablePage::SColumn, CEpListInfoWnd::kColumns> kColumns = {{
+constexpr std::array<CSortedTablePage::SColumn, CEpListInfoWnd::kColumns> kCompanyListColumns = {{
     {"Company Name", 14, HDF_LEFT},
     {"Funds", 6, HDF_RIGHT},
     {"Debt", 6, HDF_RIGHT},
@@ -23,16 +23,17 @@ constexpr std::array<CSortedTablePage::SColumn, CEpListInfoWnd::kColumns> kColum
     {"Head Office", 16, HDF_LEFT},
 }};
 
-constexpr CSortedTablePage::SArrangementFields kFields = {
-    &CEnterprise::GetListSortColumn,        &CEnterprise::SetListSortColumn,
-    &CEnterprise::GetListSortDirection,     &CEnterprise::ReverseListSortDirection,
-    &CEnterprise::GetListColumnWidth,       &CEnterprise::SetListColumnWidth,
+constexpr CSortedTablePage::SArrangementFields kCompanyListFields = {
+    &CEnterprise::GetListSortColumn,    &CEnterprise::SetListSortColumn,
+    &CEnterprise::GetListSortDirection, &CEnterprise::ReverseListSortDirection,
+    &CEnterprise::GetListColumnWidth,   &CEnterprise::SetListColumnWidth,
 };
 
 }  // namespace
 
 CEpListInfo::CEpListInfo()
-    : CSortedTablePage(kColumns, {kHeaderId, kBodyId, kScrollBarId, kColumnBarId}, kFields, m_body) {}
+    : CSortedTablePage(kCompanyListColumns, {kHeaderId, kBodyId, kScrollBarId, kColumnBarId},
+                       kCompanyListFields, m_body) {}
 
 int CEpListInfo::WidestValue(int column, CDC& dc) const {
     // The company names of the map data after their colour marks, and the

@@ -13,29 +13,31 @@
 
 namespace {
 
-constexpr std::array<CSortedTablePage::SColumn, CSubordinateListWnd::kColumns> kColumns = {{
-    {"Name", 14, HDF_LEFT},
-    {"Directing", 5, HDF_RIGHT},
-    {"Analysis", 5, HDF_RIGHT},
-    {"Negotiation", 5, HDF_RIGHT},
-    {"Advertising", 5, HDF_RIGHT},
-    {"Construction", 5, HDF_RIGHT},
-    {"Salary", 5, HDF_RIGHT},
-    {"Motivation", 5, HDF_LEFT},
-    {"Work", 9, HDF_LEFT},
-    {"Area", 10, HDF_LEFT},
-}};
+constexpr std::array<CSortedTablePage::SColumn, CSubordinateListWnd::kColumns> kSubordinateColumns =
+    {{
+        {"Name", 14, HDF_LEFT},
+        {"Directing", 5, HDF_RIGHT},
+        {"Analysis", 5, HDF_RIGHT},
+        {"Negotiation", 5, HDF_RIGHT},
+        {"Advertising", 5, HDF_RIGHT},
+        {"Construction", 5, HDF_RIGHT},
+        {"Salary", 5, HDF_RIGHT},
+        {"Motivation", 5, HDF_LEFT},
+        {"Work", 9, HDF_LEFT},
+        {"Area", 10, HDF_LEFT},
+    }};
 
-constexpr CSortedTablePage::SArrangementFields kFields = {
-    &CEnterprise::GetStaffSortColumn,       &CEnterprise::SetStaffSortColumn,
-    &CEnterprise::GetStaffSortDirection,    &CEnterprise::ReverseStaffSortDirection,
-    &CEnterprise::GetStaffColumnWidth,      &CEnterprise::SetStaffColumnWidth,
+constexpr CSortedTablePage::SArrangementFields kSubordinateFields = {
+    &CEnterprise::GetStaffSortColumn,    &CEnterprise::SetStaffSortColumn,
+    &CEnterprise::GetStaffSortDirection, &CEnterprise::ReverseStaffSortDirection,
+    &CEnterprise::GetStaffColumnWidth,   &CEnterprise::SetStaffColumnWidth,
 };
 
 }  // namespace
 
 CEpSubordinate::CEpSubordinate()
-    : CSortedTablePage(kColumns, {kHeaderId, kBodyId, kScrollBarId, kColumnBarId}, kFields, m_body) {}
+    : CSortedTablePage(kSubordinateColumns, {kHeaderId, kBodyId, kScrollBarId, kColumnBarId},
+                       kSubordinateFields, m_body) {}
 
 int CEpSubordinate::ActiveCount(const CEnterprise& company) {
     return company.GetDirectorCount() - company.CountFreeDirectors();

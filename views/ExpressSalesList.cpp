@@ -81,9 +81,9 @@ struct SColumnLayout {
     int chars;
     int titleAt;
 };
-constexpr SColumnLayout kColumns[CExpressSalesList::kColumnCount] = {
-    {"Rank", 6, 0},  {"Company name", 21, 1}, {"Sales", 9, 3},
-    {"Salary", 8, 1}, {"Advertising", 13, 1}, {"Profit", 9, 3}};
+constexpr SColumnLayout kSalesListColumns[CExpressSalesList::kColumnCount] = {
+    {"Rank", 6, 0},   {"Company name", 21, 1}, {"Sales", 9, 3},
+    {"Salary", 8, 1}, {"Advertising", 13, 1},  {"Profit", 9, 3}};
 constexpr int kNameColumn = 1;
 constexpr int kFirstFigureColumn = 2;
 
@@ -114,7 +114,7 @@ CExpressSalesList::SColumns CExpressSalesList::MeasureColumns(CDC& dc) const {
     }
     SColumns columns;
     for (int i = 0; i < kColumnCount; ++i) {
-        const SColumnLayout& layout = kColumns[i];
+        const SColumnLayout& layout = kSalesListColumns[i];
         const int title = layout.titleAt * cw + dc.GetTextExtent(layout.title).cx + cw / 2;
         const int width = std::max({layout.chars * cw, title, widest[i]});
         columns.left[i + 1] = columns.left[i] + width;
@@ -132,8 +132,9 @@ void CExpressSalesList::DrawHeader(CDC& dc, const CRect& inner, const SColumns& 
     const CSize unit = OwnerRow::CharSize();
     const int y = inner.top + (m_rowHeight - unit.cy) / 2 + 1;
     for (int i = 0; i < kColumnCount; ++i) {
-        const CPoint at(inner.left + 1 + columns.left[i] + unit.cx * kColumns[i].titleAt, y);
-        DrawColoredText(dc, kColumns[i].title, inner, at, 0, FALSE, 0, -1);
+        const CPoint at(inner.left + 1 + columns.left[i] + unit.cx * kSalesListColumns[i].titleAt,
+                        y);
+        DrawColoredText(dc, kSalesListColumns[i].title, inner, at, 0, FALSE, 0, -1);
     }
     int left = inner.left;
     for (int i = 0; i < kColumnCount; ++i) {

@@ -33,12 +33,6 @@ COLORREF CompanyColour(const CEnterprise& company) {
     return static_cast<COLORREF>(GetColorTableEntry(company.GetColor()));
 }
 
-CFont* UIFont() {
-    IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetUIFont() : nullptr;
-}
-
 // Text at the top left of a clip rectangle.
 void TextIn(CDC& dc, const std::string& text, const CRect& clip, int style) {
     if (clip.right <= clip.left) return;
@@ -215,7 +209,7 @@ void CMapBtn::DrawGauges(SPaint& paint, int left) const {
     const int companies = static_cast<int>(m_values.size());
     if (companies != paint.doc.GetCompanyCount()) return;
     CDC& dc = paint.dc;
-    CFont* previous = dc.SelectObject(UIFont());
+    CFont* previous = dc.SelectObject(IBlockHost::UIFont());
     const std::vector<CRect> slots = AreaFigures::GaugeSlots(companies, left, paint.limit, top, bottom);
     for (size_t c = 0; c < slots.size(); ++c) {
         const CEnterprise* company = paint.doc.GetEnterprise(static_cast<int>(c));
@@ -262,7 +256,7 @@ void CMapBtn::DrawShareBar(SPaint& paint, CRect rect) const {
     rect.left += labelWidth + cw;
     const int companies = doc.GetCompanyCount();
     if (rect.right <= rect.left || static_cast<int>(m_values.size()) != companies) return;
-    CFont* previous = dc.SelectObject(UIFont());
+    CFont* previous = dc.SelectObject(IBlockHost::UIFont());
     std::vector<AreaFigures::SShare> shares;
     if (paint.mode != 4) shares.push_back({own, RGB(255, 255, 255)});
     for (int c = 0; c < companies; ++c) {

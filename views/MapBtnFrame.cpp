@@ -15,12 +15,7 @@
 
 namespace {
 
-int g_screenHeight = 0;
-
-CAppFonts* Fonts() {
-    IBlockHost* host = IBlockHost::Get();
-    return host ? host->GetAppFonts() : nullptr;
-}
+int g_frameScreenHeight = 0;
 
 }  // namespace
 
@@ -35,7 +30,7 @@ CMapBtnFrame::~CMapBtnFrame() {
 }
 
 void CMapBtnFrame::SetScreenHeight(int pixels) {
-    g_screenHeight = pixels;
+    g_frameScreenHeight = pixels;
 }
 
 void CMapBtnFrame::SetFocusNeighbours(std::function<void()> companySelector,
@@ -59,9 +54,10 @@ CMapBtn* CMapBtnFrame::GetButton(int slot) const {
 int CMapBtnFrame::CreateButtons() {
     const int ch = std::max(OwnerRow::LayoutSize().cy, 1);
     m_buttonSize = CSize(0, 3 * ch);
-    const int screen = g_screenHeight > 0 ? g_screenHeight : GetSystemMetrics(SM_CYFULLSCREEN);
+    const int screen =
+        g_frameScreenHeight > 0 ? g_frameScreenHeight : GetSystemMetrics(SM_CYFULLSCREEN);
     const int count = std::max((screen - ch) / m_buttonSize.cy, 0);
-    CFont* messageFont = Fonts() ? Fonts()->GetMessageFont() : nullptr;
+    CFont* messageFont = IBlockHost::Fonts() ? IBlockHost::Fonts()->GetMessageFont() : nullptr;
     CVDoc* doc = OwnerRow::Document();
     const int areas = AreaCount();
     for (int i = 0; i < count; ++i) {
@@ -86,7 +82,7 @@ int CMapBtnFrame::CreateButtons() {
     if (!m_tabs.Create(WS_CHILD | WS_VISIBLE | TCS_BUTTONS | TCS_MULTILINE | TCS_RAGGEDRIGHT, empty, this, kTabsId))
         return -1;
     for (int mode = 0; mode < kModeCount; ++mode) m_tabs.InsertItem(mode, kModeNames[mode]);
-    m_tabs.SetFont(Fonts() ? Fonts()->GetUIFont() : nullptr, FALSE);
+    m_tabs.SetFont(IBlockHost::Fonts() ? IBlockHost::Fonts()->GetUIFont() : nullptr, FALSE);
     CMyTabCtrl::SOwner owner;
     owner.refreshAll = [this] { RefreshAll(); };
     owner.nextFocus = [this]() -> CWnd* { return GetButton(0); };

@@ -21,9 +21,7 @@
 
 namespace {
 
-// Destination AND NOT source: the background is kept where nothing covers it.
-constexpr DWORD kMaskOut = 0x00220326;
-constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_THICKFRAME;
+constexpr DWORD kMapChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_THICKFRAME;
 // A nested scroll-bar update (showing a bar resizes the window) returns at once.
 bool g_updatingScrollBars = false;
 
@@ -292,7 +290,7 @@ void CMapDrawWnd::Compose(CDC& dc, const CRect& rect) {
         picture.FillSolidRect(rect, RGB(0, 0, 0));
     }
     source.SelectObject(m_coverage.get());
-    picture.BitBlt(x, y, w, h, &source, x, y, kMaskOut);
+    picture.BitBlt(x, y, w, h, &source, x, y, MASKOUT);
     source.SelectObject(m_layer.get());
     picture.BitBlt(x, y, w, h, &source, x, y, SRCPAINT);
     source.SelectObject(oldSource);
@@ -365,11 +363,11 @@ void CMapDrawWnd::DrawCell(int mx, int my, int wide) {
 
 int CMapDrawWnd::OnCreate(CREATESTRUCT* create) {
     if (CWnd::OnCreate(create) == -1) return -1;
-    if (!m_direct.Create("VELMO_3DFaceWindow", nullptr, kChildStyle,
+    if (!m_direct.Create("VELMO_3DFaceWindow", nullptr, kMapChildStyle,
                          CRect(0, 0, kDirectWndSize, kDirectWndSize), this, kDirectWndId))
         return -1;
     m_direct.SetDefaultSize(kDirectWndSize, kDirectWndSize);
-    if (!m_name.Create("VELMO_3DFaceWindow", nullptr, kChildStyle, CRect(0, 0, 0, 0), this,
+    if (!m_name.Create("VELMO_3DFaceWindow", nullptr, kMapChildStyle, CRect(0, 0, 0, 0), this,
                        kNameWndId))
         return -1;
     if (m_view) m_name.SetFont(m_view->GetMessageFont(1), FALSE);

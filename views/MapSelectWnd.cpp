@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+constexpr DWORD kSelectChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
 constexpr const char* kChildClass = "VELMO_3DFaceWindow";
 // The small-mark strip's cells, of which the month window keeps one's width.
 constexpr int kSmallMarkCells = 15;
@@ -41,12 +41,13 @@ void CMapSelectWnd::SetViewHost(IViewHost* view) {
 int CMapSelectWnd::OnCreate(CREATESTRUCT* create) {
     if (CWnd::OnCreate(create) == -1) return -1;
     const CRect empty(0, 0, 0, 0);
-    if (!m_logo.CreateEx(WS_EX_STATICEDGE, kChildClass, nullptr, kChildStyle, empty, this, kLogoId) ||
-        !m_month.CreateEx(WS_EX_STATICEDGE, kChildClass, nullptr, kChildStyle, empty, this,
+    if (!m_logo.CreateEx(WS_EX_STATICEDGE, kChildClass, nullptr, kSelectChildStyle, empty, this,
+                         kLogoId) ||
+        !m_month.CreateEx(WS_EX_STATICEDGE, kChildClass, nullptr, kSelectChildStyle, empty, this,
                           kMonthId) ||
-        !m_directorLine.CreateEx(WS_EX_STATICEDGE, kChildClass, nullptr, kChildStyle, empty, this,
-                                 kCompanyId) ||
-        !m_buttons.CreateEx(WS_EX_CLIENTEDGE, kChildClass, nullptr, kChildStyle, empty, this,
+        !m_directorLine.CreateEx(WS_EX_STATICEDGE, kChildClass, nullptr, kSelectChildStyle, empty,
+                                 this, kCompanyId) ||
+        !m_buttons.CreateEx(WS_EX_CLIENTEDGE, kChildClass, nullptr, kSelectChildStyle, empty, this,
                             kButtonFrameId))
         return -1;
     if (m_buttons.CreateButtons() != 1) return -1;

@@ -13,13 +13,7 @@
 
 namespace {
 
-CFont* MessageFont() {
-    IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetMessageFont() : nullptr;
-}
-
-CRect ClientOf(const CWnd& wnd) {
+CRect ClientRectOf(const CWnd& wnd) {
     CRect client;
     wnd.GetClientRect(&client);
     return client;
@@ -39,7 +33,7 @@ int CProgressMesWnd::LineHeight() const {
 
 int CProgressMesWnd::RowsThatFit() const {
     // A taller window still keeps to the six stored lines.
-    return std::clamp(ClientOf(*this).Height() / LineHeight(), 1, kLines);
+    return std::clamp(ClientRectOf(*this).Height() / LineHeight(), 1, kLines);
 }
 
 void CProgressMesWnd::AddMessage(const std::string& text) {
@@ -47,10 +41,10 @@ void CProgressMesWnd::AddMessage(const std::string& text) {
 }
 
 std::vector<std::string> CProgressMesWnd::FitRows(const std::string& text) {
-    const int width = ClientOf(*this).Width();
+    const int width = ClientRectOf(*this).Width();
     if (!IsWindow() || width <= 0) return {text};
     CClientDC dc(this);
-    CFont* previous = dc.SelectObject(MessageFont());
+    CFont* previous = dc.SelectObject(IBlockHost::MessageFont());
     auto fits = [&dc, width](const std::string& part) {
         return dc.GetTextExtent(part).cx <= width;
     };
@@ -75,10 +69,10 @@ void CProgressMesWnd::AddRow(const std::string& text) {
     const int ch = LineHeight();
     if (IsWindow()) {
         CClientDC dc(this);
-        CFont* previous = dc.SelectObject(MessageFont());
+        CFont* previous = dc.SelectObject(IBlockHost::MessageFont());
         dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
         dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
-        DrawRow(dc, ClientOf(*this).Width(), m_current * ch, ch, text);
+        DrawRow(dc, ClientRectOf(*this).Width(), m_current * ch, ch, text);
         dc.SelectObject(previous);
     }
     m_lines[static_cast<size_t>(m_current)] = text;
@@ -88,7 +82,7 @@ void CProgressMesWnd::AddRow(const std::string& text) {
 
 void CProgressMesWnd::ScrollLines(int n) {
     n = std::clamp(n, 0, kLines);
-    const CRect client = ClientOf(*this);
+    const CRect client = ClientRectOf(*this);
     const int width = client.Width();
     const int height = client.Height();
     if (IsWindow() && width > 0 && height > 1) {
@@ -111,10 +105,10 @@ void CProgressMesWnd::OnPaint() {
     CPaintDC dc(this);
     IBlockHost* host = IBlockHost::Get();
     CPaletteScope palette(dc, host ? host->GetPalette() : nullptr);
-    CFont* previous = dc.SelectObject(MessageFont());
+    CFont* previous = dc.SelectObject(IBlockHost::MessageFont());
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
-    const int width = ClientOf(*this).Width();
+    const int width = ClientRectOf(*this).Width();
     const int ch = LineHeight();
     for (int row = 0; row < kLines; ++row)
         DrawRow(dc, width, row * ch, ch, m_lines[static_cast<size_t>(row)]);

@@ -14,16 +14,10 @@
 
 namespace {
 
-int g_screenHeight = 0;
+int g_selectScreenHeight = 0;
 
 int ScreenHeight() {
-    return g_screenHeight > 0 ? g_screenHeight : GetSystemMetrics(SM_CYSCREEN);
-}
-
-CFont* MessageFont() {
-    IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetMessageFont() : nullptr;
+    return g_selectScreenHeight > 0 ? g_selectScreenHeight : GetSystemMetrics(SM_CYSCREEN);
 }
 
 }  // namespace
@@ -36,7 +30,7 @@ CSelectInfoWnd::~CSelectInfoWnd() {
 }
 
 void CSelectInfoWnd::SetScreenHeight(int pixels) {
-    g_screenHeight = pixels;
+    g_selectScreenHeight = pixels;
 }
 
 int CSelectInfoWnd::EntryCount() {
@@ -69,7 +63,7 @@ int CSelectInfoWnd::OnCreate(CREATESTRUCT* create) {
             return -1;
         }
         button->SetIndex(i);
-        button->SetFont(MessageFont(), FALSE);
+        button->SetFont(IBlockHost::MessageFont(), FALSE);
         m_buttons.push_back(std::move(button));
     }
     if (!m_scrollBar.Create(WS_CHILD | WS_VISIBLE | WS_GROUP | SBS_VERT | SBS_LEFTALIGN, empty,

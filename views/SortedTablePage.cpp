@@ -30,12 +30,6 @@ constexpr int kHeaderTextRoom = 10;
 // A row cell's gap before the next column and a pixel of air.
 constexpr int kCellRoom = 6;
 
-CFont* UIFont() {
-    IBlockHost* host = IBlockHost::Get();
-    CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
-    return fonts ? fonts->GetUIFont() : nullptr;
-}
-
 }  // namespace
 
 int CSortedTablePage::CaptionWidth() {
@@ -71,7 +65,7 @@ int CSortedTablePage::OnCreate(CREATESTRUCT* create) {
     const CRect empty(0, 0, 0, 0);
     if (!m_resetButton.Create("Reset Order", WS_CHILD | WS_VISIBLE, empty, this, kResetButtonId))
         return -1;
-    m_resetButton.SetFont(UIFont(), FALSE);
+    m_resetButton.SetFont(IBlockHost::UIFont(), FALSE);
     if (!CreateHeader()) return -1;
     if (!m_body.CreateEx(0, "VELMO_3DFaceWindow", nullptr, WS_CHILD | WS_VISIBLE, empty, this,
                          m_ids.body))
@@ -90,11 +84,11 @@ bool CSortedTablePage::CreateHeader() {
     if (!m_header.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_HOTTRACK, CRect(0, 0, 0, 0), this,
                          m_ids.header))
         return false;
-    m_header.SetFont(UIFont(), FALSE);
+    m_header.SetFont(IBlockHost::UIFont(), FALSE);
     const int unit = DefaultWidthUnit();
     m_defaultWidths.clear();
     CClientDC dc(this);
-    CFont* previous = UIFont() ? dc.SelectObject(UIFont()) : nullptr;
+    CFont* previous = IBlockHost::UIFont() ? dc.SelectObject(IBlockHost::UIFont()) : nullptr;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         HDITEM item;
         item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT;

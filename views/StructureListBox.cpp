@@ -10,12 +10,6 @@
 #include "views/OwnerRow.h"
 #include "views/StructureListOwner.h"
 
-namespace {
-// Destination AND NOT source: clears the shape's pixels before the picture
-// is ORed in.
-constexpr DWORD kMaskOut = 0x00220326;
-}  // namespace
-
 CStructureListBox::CStructureListBox() : m_document(OwnerRow::Document()) {}
 
 void CStructureListBox::Fill() {
@@ -68,7 +62,7 @@ void CStructureListBox::DrawPicture(CDC& dc, const CBD& type, const CRect& box) 
     work.SetStretchBltMode(COLORONCOLOR);
     const int x = (box.Width() - size.cx) / 2;
     const int y = (box.Height() - size.cy) / 2;
-    work.StretchBlt(x, y, size.cx, size.cy, &page, maskX, 0, extent.x, extent.y, kMaskOut);
+    work.StretchBlt(x, y, size.cx, size.cy, &page, maskX, 0, extent.x, extent.y, MASKOUT);
     work.StretchBlt(x, y, size.cx, size.cy, &page, imageX, 0, extent.x, extent.y, SRCPAINT);
     dc.BitBlt(box.left, box.top, box.Width(), box.Height(), &work, 0, 0, SRCCOPY);
     work.SelectObject(previousWork);

@@ -28,7 +28,9 @@ double AngleOf(double x, double y, double a) {
     return y < 0 ? -angle : angle;
 }
 
-int TruncToInt(double v) {
+// Truncation toward zero held to the int range; a value that is not finite
+// counts as 0.
+int TruncFiniteToInt(double v) {
     if (!std::isfinite(v)) return 0;
     v = std::trunc(v);
     v = std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
@@ -87,8 +89,8 @@ CTurnOutline::SCorners CTurnOutline::At(int step, int steps) const {
         // way round.
         if (m_turns * delta > 0) delta += delta > 0 ? -kFullTurn : kFullTurn;
         const double angle = path.start + double(q) * delta / double(n);
-        corners[i] = {TruncToInt(std::cos(angle) * path.a + centre.x),
-                      TruncToInt(std::sin(angle) * path.b + centre.y)};
+        corners[i] = {TruncFiniteToInt(std::cos(angle) * path.a + centre.x),
+                      TruncFiniteToInt(std::sin(angle) * path.b + centre.y)};
     }
     return corners;
 }

@@ -114,6 +114,7 @@ public:
     virtual bool SelectAreaButton(int area) = 0;
     // Marks the cells of the rectangle (corners in any order) as changed and
     // blinks them with the period in milliseconds.
+    static constexpr int kCellBlinkMs = 180;  // the period of a site the rules mark
     virtual void MarkCellRect(int x1, int y1, int x2, int y2, int periodMs) = 0;
     // Ends the highlighting of the changed cells; redraw: and redraws them.
     virtual void FlushChangedCells(int redraw) = 0;

@@ -5,13 +5,6 @@
 #include "platform/gfx/BitmapImpl.h"
 #include "platform/gfx/WindowSystem.h"
 
-namespace {
-
-constexpr int kMaxSide = 16384;
-constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
-
-}  // namespace
-
 CBitmap::CBitmap() : m_impl(std::make_unique<Impl>()) {}
 
 CBitmap::~CBitmap() = default;

@@ -2,6 +2,7 @@
 // A picture in memory with 32-bit pixels; selected into a memory device
 // context it is drawn on and copied from.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,15 @@ class CDC;
 
 class CBitmap : public CGdiObject {
 public:
+    // The largest picture made or read (device-independent rows too).
+    static constexpr int kMaxSide = 16384;
+    static constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+
     CBitmap();
     ~CBitmap() override;
 
-    // A black bitmap of the size; fails for sizes outside 1..16384 or more
-    // than 64 million pixels.
+    // A black bitmap of the size; fails for sizes outside 1..kMaxSide or
+    // more than kMaxPixels pixels.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     BOOL CreateBitmap(int width, int height);
     int GetBitmap(BITMAP* info) const;

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/GdiDefs.h"
 
 namespace {
-
-constexpr int64_t kMaxSide = 16384;
-constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
 
 struct Layout {
     int64_t width = 0;
@@ -53,8 +51,9 @@ bool ReadLayout(const uint8_t* info, size_t infoSize, Layout& l) {
 
 bool Plausible(const Layout& l) {
     if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 24) return false;
-    if (l.width <= 0 || l.height <= 0 || l.width > kMaxSide || l.height > kMaxSide) return false;
-    return l.width * l.height <= kMaxPixels;
+    if (l.width <= 0 || l.height <= 0) return false;
+    if (l.width > CBitmap::kMaxSide || l.height > CBitmap::kMaxSide) return false;
+    return l.width * l.height <= CBitmap::kMaxPixels;
 }
 
 uint32_t Opaque(uint8_t r, uint8_t g, uint8_t b) {

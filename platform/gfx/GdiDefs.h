@@ -18,6 +18,8 @@ constexpr DWORD MERGEPAINT = 0x00BB0226;
 constexpr DWORD PATCOPY = 0x00F00021;
 constexpr DWORD PATINVERT = 0x005A0049;
 constexpr DWORD DSTINVERT = 0x00550009;
+// The destination where the source is black: clears what a mask covers.
+constexpr DWORD MASKOUT = 0x00220326;
 constexpr DWORD BLACKNESS = 0x00000042;
 constexpr DWORD WHITENESS = 0x00FF0062;
 

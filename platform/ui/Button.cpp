@@ -17,7 +17,7 @@ struct ButtonState {
     CBitmap* bitmap = nullptr;
 };
 
-ButtonState* StateOf(const CWnd* wnd) {
+ButtonState* ButtonStateOf(const CWnd* wnd) {
     return CControlSupport::State<ButtonState>(wnd);
 }
 
@@ -39,7 +39,7 @@ bool CButton::IsPushKind() const {
 }
 
 int CButton::GetCheck() const {
-    const ButtonState* s = StateOf(this);
+    const ButtonState* s = ButtonStateOf(this);
     return s ? s->check : 0;
 }
 
@@ -48,7 +48,7 @@ void CButton::SetCheck(int check) {
 }
 
 UINT CButton::GetState() const {
-    const ButtonState* s = StateOf(this);
+    const ButtonState* s = ButtonStateOf(this);
     if (!s) return 0;
     return static_cast<UINT>(s->check) | (s->pushed ? BST_PUSHED : 0) |
            (s->focused ? BST_FOCUS : 0);
@@ -67,7 +67,7 @@ void CButton::SetButtonStyle(UINT style, BOOL redraw) {
 }
 
 CBitmap* CButton::SetBitmap(CBitmap* bitmap) {
-    ButtonState* s = StateOf(this);
+    ButtonState* s = ButtonStateOf(this);
     if (!s) return nullptr;
     CBitmap* old = s->bitmap;
     s->bitmap = bitmap;
@@ -76,7 +76,7 @@ CBitmap* CButton::SetBitmap(CBitmap* bitmap) {
 }
 
 CBitmap* CButton::GetBitmap() const {
-    const ButtonState* s = StateOf(this);
+    const ButtonState* s = ButtonStateOf(this);
     return s ? s->bitmap : nullptr;
 }
 
@@ -95,7 +95,7 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result
 }
 
 LRESULT CButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    ButtonState* s = StateOf(this);
+    ButtonState* s = ButtonStateOf(this);
     switch (message) {
         case BM_GETCHECK:
             return s ? s->check : 0;
@@ -165,7 +165,7 @@ void CButton::OnPaint() {
 }
 
 void CButton::PaintPush(CDC& dc, const CRect& client) {
-    const ButtonState* s = StateOf(this);
+    const ButtonState* s = ButtonStateOf(this);
     const bool down = s->pushed || ((GetStyle() & BS_PUSHLIKE) && s->check);
     CWnd* focus = GetFocus();
     const bool isDefault = Kind() == BS_DEFPUSHBUTTON || focus == this;
@@ -186,7 +186,7 @@ void CButton::PaintPush(CDC& dc, const CRect& client) {
 }
 
 void CButton::PaintCheck(CDC& dc, const CRect& client) {
-    const ButtonState* s = StateOf(this);
+    const ButtonState* s = ButtonStateOf(this);
     CControlSupport::Background(this, dc, client, CTLCOLOR_BTN, GetSysColor(COLOR_BTNFACE));
     const int box = 13;
     const bool leftText = (GetStyle() & BS_LEFTTEXT) != 0;
@@ -231,7 +231,7 @@ void CButton::PaintGroup(CDC& dc, const CRect& client) {
 }
 
 void CButton::PaintOwnerDrawn(CDC& dc, const CRect& client) {
-    const ButtonState* s = StateOf(this);
+    const ButtonState* s = ButtonStateOf(this);
     DRAWITEMSTRUCT dis;
     dis.CtlType = ODT_BUTTON;
     dis.itemAction = ODA_DRAWENTIRE;
@@ -245,7 +245,7 @@ void CButton::PaintOwnerDrawn(CDC& dc, const CRect& client) {
 }
 
 void CButton::OnLButtonDown(UINT, CPoint) {
-    ButtonState* s = StateOf(this);
+    ButtonState* s = ButtonStateOf(this);
     if (Kind() == BS_GROUPBOX || !s) return;
     SetCapture();
     s->tracking = true;
@@ -258,7 +258,7 @@ void CButton::OnLButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CButton::OnMouseMove(UINT, CPoint point) {
-    ButtonState* s = StateOf(this);
+    ButtonState* s = ButtonStateOf(this);
     if (!s || !s->tracking) return;
     CRect client;
     GetClientRect(&client);
@@ -266,7 +266,7 @@ void CButton::OnMouseMove(UINT, CPoint point) {
 }
 
 void CButton::OnLButtonUp(UINT, CPoint point) {
-    ButtonState* s = StateOf(this);
+    ButtonState* s = ButtonStateOf(this);
     if (!s || !s->tracking) return;
     s->tracking = false;
     ReleaseCapture();
@@ -281,19 +281,19 @@ void CButton::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 void CButton::OnKeyUp(UINT key, UINT, UINT) {
-    ButtonState* s = StateOf(this);
+    ButtonState* s = ButtonStateOf(this);
     if (key != VK_SPACE || !s || !s->pushed) return;
     SetState(FALSE);
     Click();
 }
 
 void CButton::OnSetFocus(CWnd*) {
-    if (ButtonState* s = StateOf(this)) s->focused = true;
+    if (ButtonState* s = ButtonStateOf(this)) s->focused = true;
     Invalidate();
 }
 
 void CButton::OnKillFocus(CWnd*) {
-    if (ButtonState* s = StateOf(this)) {
+    if (ButtonState* s = ButtonStateOf(this)) {
         s->focused = false;
         s->pushed = false;
     }

@@ -23,7 +23,7 @@ struct ComboState {
     std::shared_ptr<CComboDropList> closed;
 };
 
-ComboState* StateOf(const CWnd* wnd) {
+ComboState* ComboStateOf(const CWnd* wnd) {
     return CControlSupport::State<ComboState>(wnd);
 }
 
@@ -38,7 +38,7 @@ bool CComboBox::IsOwnerDrawn() const {
 }
 
 int CComboBox::OnCreate(CREATESTRUCT* create) {
-    if (ComboState* s = StateOf(this)) s->listHeight = create ? create->cy : 0;
+    if (ComboState* s = ComboStateOf(this)) s->listHeight = create ? create->cy : 0;
     // WS_VSCROLL asks for a bar in the dropped list, which decides that on
     // its own; the closed box never shows one.
     if (create && (create->style & WS_VSCROLL)) ShowScrollBar(SB_VERT, FALSE);
@@ -51,19 +51,19 @@ void CComboBox::OnDestroy() {
 }
 
 int CComboBox::GetCount() const {
-    const ComboState* s = StateOf(this);
+    const ComboState* s = ComboStateOf(this);
     return s ? s->items.Count() : 0;
 }
 
 int CComboBox::AddString(const std::string& text) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s) return CB_ERR;
     const bool sorted = (GetStyle() & CBS_SORT) && !IsOwnerDrawn();
     return InsertString(sorted ? s->items.SortedIndex(text) : s->items.Count(), text);
 }
 
 int CComboBox::InsertString(int index, const std::string& text) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     const int at = s ? s->items.Insert(index, text) : -1;
     if (at < 0) return CB_ERR;
     Invalidate();
@@ -71,26 +71,26 @@ int CComboBox::InsertString(int index, const std::string& text) {
 }
 
 int CComboBox::DeleteString(UINT index) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s || !s->items.Erase(index)) return CB_ERR;
     Invalidate();
     return GetCount();
 }
 
 void CComboBox::ResetContent() {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s) return;
     s->items.Clear();
     Invalidate();
 }
 
 int CComboBox::GetCurSel() const {
-    const ComboState* s = StateOf(this);
+    const ComboState* s = ComboStateOf(this);
     return s ? s->items.Selected() : CB_ERR;
 }
 
 int CComboBox::SetCurSel(int index) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s) return CB_ERR;
     const bool valid = s->items.Has(index);
     s->items.Select(valid ? index : -1);
@@ -100,7 +100,7 @@ int CComboBox::SetCurSel(int index) {
 }
 
 int CComboBox::GetLBText(int index, std::string& text) const {
-    const ComboState* s = StateOf(this);
+    const ComboState* s = ComboStateOf(this);
     if (!s || !s->items.Has(index)) return CB_ERR;
     text = s->items.At(index).text;
     return static_cast<int>(text.size());
@@ -113,20 +113,20 @@ std::string CComboBox::GetLBText(int index) const {
 }
 
 int CComboBox::SetItemData(int index, uintptr_t data) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s || !s->items.Has(index)) return CB_ERR;
     s->items.At(index).data = data;
     return 0;
 }
 
 uintptr_t CComboBox::GetItemData(int index) const {
-    const ComboState* s = StateOf(this);
+    const ComboState* s = ComboStateOf(this);
     if (!s || !s->items.Has(index)) return static_cast<uintptr_t>(CB_ERR);
     return s->items.At(index).data;
 }
 
 int CComboBox::SetItemHeight(int, UINT height) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s || height == 0 || height > 0xFFFF) return CB_ERR;
     s->itemHeight = static_cast<int>(height);
     FitBox();
@@ -134,14 +134,14 @@ int CComboBox::SetItemHeight(int, UINT height) {
 }
 
 int CComboBox::GetItemHeight(int) const {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s) return CB_ERR;
     if (s->itemHeight == 0) {
         MEASUREITEMSTRUCT mis;
         mis.CtlType = ODT_COMBOBOX;
         const int height =
             CControlSupport::ItemHeight(const_cast<CComboBox*>(this), mis, IsOwnerDrawn());
-        s = StateOf(this);
+        s = ComboStateOf(this);
         if (!s) return CB_ERR;
         s->itemHeight = height;
     }
@@ -149,12 +149,12 @@ int CComboBox::GetItemHeight(int) const {
 }
 
 int CComboBox::FindString(int startAfter, const std::string& prefix) const {
-    const ComboState* s = StateOf(this);
+    const ComboState* s = ComboStateOf(this);
     return s ? s->items.Find(startAfter, prefix) : CB_ERR;
 }
 
 void CComboBox::FitBox() {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s) return;
     CRect r;
     GetWindowRect(&r);
@@ -172,7 +172,7 @@ void CComboBox::OnSize(UINT, int, int) {
 }
 
 void CComboBox::ShowDropDown(BOOL show) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s || (s->list != nullptr) == (show != FALSE)) return;
     if (!show) {
         s->closed = std::move(s->list);
@@ -183,7 +183,7 @@ void CComboBox::ShowDropDown(BOOL show) {
         return;
     }
     CControlSupport::Command(this, CBN_DROPDOWN);
-    s = StateOf(this);
+    s = ComboStateOf(this);
     if (!s) return;
     CRect box;
     GetWindowRect(&box);
@@ -198,7 +198,7 @@ void CComboBox::ShowDropDown(BOOL show) {
 }
 
 BOOL CComboBox::GetDroppedState() const {
-    const ComboState* s = StateOf(this);
+    const ComboState* s = ComboStateOf(this);
     return s && s->list ? TRUE : FALSE;
 }
 
@@ -208,7 +208,7 @@ void CComboBox::ChooseFromList(int index) {
 }
 
 void CComboBox::UserSelect(int index) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s || !s->items.Has(index)) return;
     const bool changed = s->items.Selected() != index;
     s->items.Select(index);
@@ -230,7 +230,7 @@ BOOL CComboBox::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* resu
 }
 
 void CComboBox::PaintItem(CDC& dc, int index, const CRect& rect, bool selected, bool box) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s) return;
     CFont* old = CControlSupport::SelectFont(this, dc);
     if (IsOwnerDrawn()) {
@@ -291,7 +291,7 @@ LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return GetDroppedState();
         case WM_SETFONT: {
             const LRESULT r = CWnd::WindowProc(message, wParam, lParam);
-            if (ComboState* s = StateOf(this); s && !IsOwnerDrawn()) s->itemHeight = 0;
+            if (ComboState* s = ComboStateOf(this); s && !IsOwnerDrawn()) s->itemHeight = 0;
             FitBox();
             return r;
         }
@@ -312,7 +312,7 @@ BOOL CComboBox::OnEraseBkgnd(CDC*) {
 
 void CComboBox::OnPaint() {
     CPaintDC dc(this);
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
@@ -332,7 +332,7 @@ void CComboBox::OnLButtonDown(UINT, CPoint) {
 }
 
 void CComboBox::OnKeyDown(UINT key, UINT, UINT) {
-    ComboState* s = StateOf(this);
+    ComboState* s = ComboStateOf(this);
     if (!s) return;
     if (s->list) {
         switch (key) {
@@ -376,11 +376,11 @@ void CComboBox::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 void CComboBox::OnSetFocus(CWnd*) {
-    if (ComboState* s = StateOf(this)) s->focused = true;
+    if (ComboState* s = ComboStateOf(this)) s->focused = true;
     Invalidate();
 }
 
 void CComboBox::OnKillFocus(CWnd*) {
-    if (ComboState* s = StateOf(this)) s->focused = false;
+    if (ComboState* s = ComboStateOf(this)) s->focused = false;
     Invalidate();
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::map<int, const DIALOGTEMPLATE*>& Table() {
+std::map<int, const DIALOGTEMPLATE*>& DialogTemplates() {
     static std::map<int, const DIALOGTEMPLATE*> table;
     return table;
 }
@@ -12,14 +12,14 @@ std::map<int, const DIALOGTEMPLATE*>& Table() {
 }  // namespace
 
 void CDialogTemplateRegistry::Register(const DIALOGTEMPLATE* dialog) {
-    if (dialog) Table()[dialog->id] = dialog;
+    if (dialog) DialogTemplates()[dialog->id] = dialog;
 }
 
 const DIALOGTEMPLATE* CDialogTemplateRegistry::Find(int id) {
-    auto it = Table().find(id);
-    return it == Table().end() ? nullptr : it->second;
+    auto it = DialogTemplates().find(id);
+    return it == DialogTemplates().end() ? nullptr : it->second;
 }
 
 void CDialogTemplateRegistry::Unregister(int id) {
-    Table().erase(id);
+    DialogTemplates().erase(id);
 }

@@ -29,7 +29,7 @@ struct EditState {
     bool hasBar = false;
 };
 
-EditState* StateOf(const CWnd* wnd) {
+EditState* EditStateOf(const CWnd* wnd) {
     return CControlSupport::State<EditState>(wnd);
 }
 
@@ -111,7 +111,7 @@ std::vector<Line> Layout(CDC& dc, const std::string& text, int width, bool wrap)
 }  // namespace
 
 int CEdit::OnCreate(CREATESTRUCT* create) {
-    if (EditState* s = StateOf(this)) s->hasBar = create && (create->style & WS_VSCROLL);
+    if (EditState* s = EditStateOf(this)) s->hasBar = create && (create->style & WS_VSCROLL);
     return 0;
 }
 
@@ -124,7 +124,7 @@ void CEdit::LimitText(int maxBytes) {
 }
 
 int CEdit::GetLimitText() const {
-    const EditState* s = StateOf(this);
+    const EditState* s = EditStateOf(this);
     return s && s->limit > 0 ? s->limit : kHardLimit;
 }
 
@@ -133,7 +133,7 @@ void CEdit::SetSel(int start, int end, BOOL) {
 }
 
 void CEdit::GetSel(int& start, int& end) const {
-    const EditState* s = StateOf(this);
+    const EditState* s = EditStateOf(this);
     start = s ? std::min(s->anchor, s->caret) : 0;
     end = s ? std::max(s->anchor, s->caret) : 0;
 }
@@ -159,12 +159,12 @@ int CEdit::GetLineCount() const {
 }
 
 int CEdit::GetFirstVisibleLine() const {
-    const EditState* s = StateOf(this);
+    const EditState* s = EditStateOf(this);
     return s ? s->firstLine : 0;
 }
 
 void CEdit::LineScroll(int lines, int) {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     if (!s) return;
     s->firstLine = std::clamp(s->firstLine + lines, 0, std::max(0, GetLineCount() - 1));
     UpdateScroll();
@@ -172,7 +172,7 @@ void CEdit::LineScroll(int lines, int) {
 }
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     switch (message) {
         case EM_LIMITTEXT:
             if (s) s->limit = std::min(static_cast<int>(wParam), kHardLimit);
@@ -226,7 +226,7 @@ void CEdit::Changed() {
 }
 
 void CEdit::EraseSelection() {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     int a = 0, b = 0;
     GetSel(a, b);
     if (a == b) return;
@@ -237,7 +237,7 @@ void CEdit::EraseSelection() {
 }
 
 void CEdit::Insert(const std::string& input) {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     if (!s) return;
     std::string add = input;
     if (!IsMultiLine()) add.erase(std::remove(add.begin(), add.end(), '\n'), add.end());
@@ -271,7 +271,7 @@ void CEdit::Insert(const std::string& input) {
 void CEdit::OnChar(UINT ch, UINT, UINT) {
     if (IsReadOnly() || ch == VK_TAB || ch == VK_ESCAPE) return;
     if (ch == VK_BACK) {
-        EditState* s = StateOf(this);
+        EditState* s = EditStateOf(this);
         int a = 0, b = 0;
         GetSel(a, b);
         if (a == b && a > 0) s->anchor = PrevChar(GetWindowText(), a);
@@ -291,7 +291,7 @@ void CEdit::OnChar(UINT ch, UINT, UINT) {
 }
 
 void CEdit::OnKeyDown(UINT key, UINT, UINT) {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     if (!s) return;
     const std::string text = GetWindowText();
     const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -338,7 +338,7 @@ void CEdit::OnKeyDown(UINT key, UINT, UINT) {
 
 int CEdit::PositionAt(CPoint point) const {
     if (IsMultiLine()) return static_cast<int>(GetWindowText().size());
-    const EditState* s = StateOf(this);
+    const EditState* s = EditStateOf(this);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CControlSupport::SelectFont(this, dc);
@@ -358,14 +358,14 @@ int CEdit::PositionAt(CPoint point) const {
 
 void CEdit::OnLButtonDown(UINT, CPoint point) {
     SetFocus();
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     if (!s) return;
     s->anchor = s->caret = PositionAt(point);
     Invalidate();
 }
 
 void CEdit::OnSetFocus(CWnd*) {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     if (!s) return;
     s->focused = true;
     // Tabbing into a single-line field selects its text, as usual.
@@ -378,7 +378,7 @@ void CEdit::OnSetFocus(CWnd*) {
 }
 
 void CEdit::OnKillFocus(CWnd*) {
-    if (EditState* s = StateOf(this)) s->focused = false;
+    if (EditState* s = EditStateOf(this)) s->focused = false;
     Invalidate();
     CControlSupport::Command(this, EN_KILLFOCUS);
 }
@@ -388,7 +388,7 @@ void CEdit::OnSize(UINT, int, int) {
 }
 
 void CEdit::UpdateScroll() {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     if (!s || !IsMultiLine() || !s->hasBar) return;
     CRect client;
     GetClientRect(&client);
@@ -403,7 +403,7 @@ void CEdit::UpdateScroll() {
 }
 
 void CEdit::OnVScroll(UINT code, UINT pos, CWnd*) {
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     if (!s) return;
     SCROLLINFO si;
     GetScrollInfo(SB_VERT, &si, SIF_ALL);
@@ -429,7 +429,7 @@ BOOL CEdit::OnEraseBkgnd(CDC*) {
 
 void CEdit::OnPaint() {
     CPaintDC dc(this);
-    EditState* s = StateOf(this);
+    EditState* s = EditStateOf(this);
     CRect client;
     GetClientRect(&client);
     const bool grey = IsReadOnly() || !IsWindowEnabled();

@@ -28,7 +28,7 @@ struct HeaderState {
     int pressed = -1;
 };
 
-HeaderState* StateOf(const CWnd* wnd) {
+HeaderState* HeaderStateOf(const CWnd* wnd) {
     return CControlSupport::State<HeaderState>(wnd);
 }
 
@@ -39,12 +39,12 @@ BOOL CHeaderCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 int CHeaderCtrl::GetItemCount() const {
-    const HeaderState* s = StateOf(this);
+    const HeaderState* s = HeaderStateOf(this);
     return s ? static_cast<int>(s->items.size()) : 0;
 }
 
 int CHeaderCtrl::InsertItem(int index, const HDITEM* item) {
-    HeaderState* s = StateOf(this);
+    HeaderState* s = HeaderStateOf(this);
     if (!s || !item || s->items.size() >= 4096) return -1;
     index = std::clamp(index, 0, GetItemCount());
     HeaderItem h;
@@ -58,7 +58,7 @@ int CHeaderCtrl::InsertItem(int index, const HDITEM* item) {
 }
 
 BOOL CHeaderCtrl::DeleteItem(int index) {
-    HeaderState* s = StateOf(this);
+    HeaderState* s = HeaderStateOf(this);
     if (!s || index < 0 || index >= GetItemCount()) return FALSE;
     s->items.erase(s->items.begin() + index);
     Invalidate();
@@ -66,7 +66,7 @@ BOOL CHeaderCtrl::DeleteItem(int index) {
 }
 
 BOOL CHeaderCtrl::GetItem(int index, HDITEM* item) const {
-    const HeaderState* s = StateOf(this);
+    const HeaderState* s = HeaderStateOf(this);
     if (!s || !item || index < 0 || index >= GetItemCount()) return FALSE;
     const HeaderItem& h = s->items[static_cast<size_t>(index)];
     if (item->mask & HDI_WIDTH) item->cxy = h.width;
@@ -77,7 +77,7 @@ BOOL CHeaderCtrl::GetItem(int index, HDITEM* item) const {
 }
 
 BOOL CHeaderCtrl::SetItem(int index, const HDITEM* item) {
-    HeaderState* s = StateOf(this);
+    HeaderState* s = HeaderStateOf(this);
     if (!s || !item || index < 0 || index >= GetItemCount()) return FALSE;
     HeaderItem& h = s->items[static_cast<size_t>(index)];
     if (item->mask & HDI_WIDTH) h.width = std::max(0, item->cxy);
@@ -89,7 +89,7 @@ BOOL CHeaderCtrl::SetItem(int index, const HDITEM* item) {
 }
 
 BOOL CHeaderCtrl::GetItemRect(int index, RECT* rect) const {
-    const HeaderState* s = StateOf(this);
+    const HeaderState* s = HeaderStateOf(this);
     if (!s || !rect || index < 0 || index >= GetItemCount()) return FALSE;
     CRect client;
     GetClientRect(&client);
@@ -118,7 +118,7 @@ LRESULT CHeaderCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int CHeaderCtrl::DividerAt(CPoint point) const {
-    const HeaderState* s = StateOf(this);
+    const HeaderState* s = HeaderStateOf(this);
     int x = 0;
     int found = -1;
     for (int i = 0; i < GetItemCount(); ++i) {
@@ -150,13 +150,13 @@ LRESULT CHeaderCtrl::NotifyTrack(UINT code, int index, int width) {
 }
 
 void CHeaderCtrl::OnLButtonDown(UINT, CPoint point) {
-    HeaderState* s = StateOf(this);
+    HeaderState* s = HeaderStateOf(this);
     if (!s) return;
     const int divider = DividerAt(point);
     if (divider >= 0) {
         const int width = s->items[static_cast<size_t>(divider)].width;
         if (NotifyTrack(HDN_BEGINTRACK, divider, width) != 0) return;
-        s = StateOf(this);
+        s = HeaderStateOf(this);
         if (!s) return;
         s->tracking = divider;
         s->trackStartX = point.x;
@@ -174,7 +174,7 @@ void CHeaderCtrl::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CHeaderCtrl::OnMouseMove(UINT, CPoint point) {
-    HeaderState* s = StateOf(this);
+    HeaderState* s = HeaderStateOf(this);
     if (!s || s->tracking < 0) return;
     const int width = std::max(0, s->trackStartWidth + point.x - s->trackStartX);
     if (width == s->trackWidth) return;
@@ -185,7 +185,7 @@ void CHeaderCtrl::OnMouseMove(UINT, CPoint point) {
 }
 
 void CHeaderCtrl::OnLButtonUp(UINT, CPoint point) {
-    HeaderState* s = StateOf(this);
+    HeaderState* s = HeaderStateOf(this);
     if (!s) return;
     if (s->tracking >= 0) {
         const int index = s->tracking;
@@ -218,7 +218,7 @@ BOOL CHeaderCtrl::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
     CPoint point;
     GetCursorPos(&point);
     ScreenToClient(&point);
-    const HeaderState* s = StateOf(this);
+    const HeaderState* s = HeaderStateOf(this);
     if (hitTest == HTCLIENT && s && (s->tracking >= 0 || DividerAt(point) >= 0)) {
         SetCursor(CCursor::LoadStandard(IDC_SIZEWE));
         return TRUE;
@@ -232,7 +232,7 @@ BOOL CHeaderCtrl::OnEraseBkgnd(CDC*) {
 
 void CHeaderCtrl::OnPaint() {
     CPaintDC dc(this);
-    const HeaderState* s = StateOf(this);
+    const HeaderState* s = HeaderStateOf(this);
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_BTNFACE));

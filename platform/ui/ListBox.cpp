@@ -20,14 +20,14 @@ struct ListState {
     bool hasBar = false;
 };
 
-ListState* StateOf(const CWnd* wnd) {
+ListState* ListStateOf(const CWnd* wnd) {
     return CControlSupport::State<ListState>(wnd);
 }
 
 }  // namespace
 
 int CListBox::OnCreate(CREATESTRUCT* create) {
-    if (ListState* s = StateOf(this)) s->hasBar = create && (create->style & WS_VSCROLL);
+    if (ListState* s = ListStateOf(this)) s->hasBar = create && (create->style & WS_VSCROLL);
     return 0;
 }
 
@@ -40,19 +40,19 @@ bool CListBox::IsOwnerDrawn() const {
 }
 
 int CListBox::GetCount() const {
-    const ListState* s = StateOf(this);
+    const ListState* s = ListStateOf(this);
     return s ? s->items.Count() : 0;
 }
 
 int CListBox::AddString(const std::string& text) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s) return LB_ERR;
     const bool sorted = (GetStyle() & LBS_SORT) && !IsOwnerDrawn();
     return InsertString(sorted ? s->items.SortedIndex(text) : s->items.Count(), text);
 }
 
 int CListBox::InsertString(int index, const std::string& text) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     const int at = s ? s->items.Insert(index, text) : -1;
     if (at < 0) return LB_ERR;
     UpdateScroll();
@@ -61,7 +61,7 @@ int CListBox::InsertString(int index, const std::string& text) {
 }
 
 int CListBox::DeleteString(UINT index) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s || !s->items.Erase(index)) return LB_ERR;
     s->top = std::clamp(s->top, 0, std::max(0, GetCount() - 1));
     UpdateScroll();
@@ -70,7 +70,7 @@ int CListBox::DeleteString(UINT index) {
 }
 
 void CListBox::ResetContent() {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s) return;
     s->items.Clear();
     s->top = 0;
@@ -79,12 +79,12 @@ void CListBox::ResetContent() {
 }
 
 int CListBox::GetCurSel() const {
-    const ListState* s = StateOf(this);
+    const ListState* s = ListStateOf(this);
     return s ? s->items.Selected() : LB_ERR;
 }
 
 int CListBox::SetCurSel(int index) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s) return LB_ERR;
     const bool valid = s->items.Has(index);
     s->items.Select(valid ? index : -1);
@@ -94,7 +94,7 @@ int CListBox::SetCurSel(int index) {
 }
 
 int CListBox::GetText(int index, std::string& text) const {
-    const ListState* s = StateOf(this);
+    const ListState* s = ListStateOf(this);
     if (!s || !s->items.Has(index)) return LB_ERR;
     text = s->items.At(index).text;
     return static_cast<int>(text.size());
@@ -112,20 +112,20 @@ int CListBox::GetTextLen(int index) const {
 }
 
 int CListBox::SetItemData(int index, uintptr_t data) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s || !s->items.Has(index)) return LB_ERR;
     s->items.At(index).data = data;
     return 0;
 }
 
 uintptr_t CListBox::GetItemData(int index) const {
-    const ListState* s = StateOf(this);
+    const ListState* s = ListStateOf(this);
     if (!s || !s->items.Has(index)) return static_cast<uintptr_t>(LB_ERR);
     return s->items.At(index).data;
 }
 
 int CListBox::SetItemHeight(int index, UINT height) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s || height == 0 || height > 0xFFFF) return LB_ERR;
     if (GetStyle() & LBS_OWNERDRAWVARIABLE) {
         if (!s->items.Has(index)) return LB_ERR;
@@ -144,7 +144,7 @@ int CListBox::GetItemHeight(int index) const {
 }
 
 int CListBox::HeightOf(int index) const {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s) return 1;
     const bool variable = (GetStyle() & LBS_OWNERDRAWVARIABLE) != 0;
     if (variable && s->items.Has(index)) {
@@ -154,7 +154,7 @@ int CListBox::HeightOf(int index) const {
             mis.itemID = static_cast<UINT>(index);
             mis.itemData = s->items.At(index).data;
             const int height = CControlSupport::ItemHeight(const_cast<CListBox*>(this), mis, true);
-            s = StateOf(this);
+            s = ListStateOf(this);
             if (!s || index >= GetCount()) return 1;
             s->items.At(index).height = height;
         }
@@ -165,7 +165,7 @@ int CListBox::HeightOf(int index) const {
         mis.CtlType = ODT_LISTBOX;
         const int height =
             CControlSupport::ItemHeight(const_cast<CListBox*>(this), mis, IsOwnerDrawn());
-        s = StateOf(this);
+        s = ListStateOf(this);
         if (!s) return 1;
         s->fixedHeight = height;
     }
@@ -173,12 +173,12 @@ int CListBox::HeightOf(int index) const {
 }
 
 int CListBox::GetTopIndex() const {
-    const ListState* s = StateOf(this);
+    const ListState* s = ListStateOf(this);
     return s ? s->top : 0;
 }
 
 int CListBox::SetTopIndex(int index) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s || index < 0 || (index >= GetCount() && index != 0)) return LB_ERR;
     s->top = index;
     UpdateScroll();
@@ -202,7 +202,7 @@ int CListBox::GetItemRect(int index, RECT* rect) const {
 }
 
 int CListBox::FindString(int startAfter, const std::string& prefix) const {
-    const ListState* s = StateOf(this);
+    const ListState* s = ListStateOf(this);
     return s ? s->items.Find(startAfter, prefix) : LB_ERR;
 }
 
@@ -232,7 +232,7 @@ int CListBox::VisibleFrom(int top) const {
 }
 
 void CListBox::EnsureVisible(int index) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s || index < 0) return;
     if (index < s->top) {
         s->top = index;
@@ -243,7 +243,7 @@ void CListBox::EnsureVisible(int index) {
 }
 
 void CListBox::UpdateScroll() {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s || !s->hasBar) return;
     const int count = GetCount();
     const int page = VisibleFrom(s->top);
@@ -324,7 +324,7 @@ LRESULT CListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CListBox::UserSelect(int index) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s || !s->items.Has(index)) return;
     const bool changed = s->items.Selected() != index;
     s->items.Select(index);
@@ -377,7 +377,7 @@ void CListBox::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 void CListBox::OnVScroll(UINT code, UINT pos, CWnd*) {
-    ListState* s = StateOf(this);
+    ListState* s = ListStateOf(this);
     if (!s) return;
     const int page = VisibleFrom(s->top);
     const int last = std::max(0, GetCount() - page);
@@ -396,12 +396,12 @@ BOOL CListBox::OnMouseWheel(UINT, short delta, CPoint) {
 }
 
 void CListBox::OnSetFocus(CWnd*) {
-    if (ListState* s = StateOf(this)) s->focused = true;
+    if (ListState* s = ListStateOf(this)) s->focused = true;
     Invalidate();
 }
 
 void CListBox::OnKillFocus(CWnd*) {
-    if (ListState* s = StateOf(this)) s->focused = false;
+    if (ListState* s = ListStateOf(this)) s->focused = false;
     Invalidate();
 }
 
@@ -414,7 +414,7 @@ BOOL CListBox::OnEraseBkgnd(CDC* dc) {
 }
 
 void CListBox::PaintItem(CDC& dc, int index, const CRect& rect) {
-    const ListState* s = StateOf(this);
+    const ListState* s = ListStateOf(this);
     const int sel = s->items.Selected();
     const bool selected = index == sel;
     const bool focus = s->focused && (index == sel || (sel < 0 && index == 0));

@@ -16,12 +16,12 @@ struct BarState {
     int trackPos = 0;
 };
 
-BarState* StateOf(const CWnd* wnd) {
+BarState* BarStateOf(const CWnd* wnd) {
     return CControlSupport::State<BarState>(wnd);
 }
 
 // The highest position a proportional thumb can reach.
-int MaxPos(const SCROLLINFO& si) {
+int ControlBarMaxPos(const SCROLLINFO& si) {
     return si.nPage > 0 ? std::max(si.nMin, si.nMax - static_cast<int>(si.nPage) + 1) : si.nMax;
 }
 
@@ -32,7 +32,7 @@ BOOL CScrollBar::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 BOOL CScrollBar::SetScrollInfo(SCROLLINFO* info, BOOL redraw) {
-    BarState* s = StateOf(this);
+    BarState* s = BarStateOf(this);
     if (!s || !info) return FALSE;
     SCROLLINFO& si = s->info;
     if (info->fMask & SIF_RANGE) {
@@ -42,13 +42,13 @@ BOOL CScrollBar::SetScrollInfo(SCROLLINFO* info, BOOL redraw) {
     if (info->fMask & SIF_PAGE) si.nPage = info->nPage;
     if (info->fMask & SIF_POS) si.nPos = info->nPos;
     si.nPage = std::min<UINT>(si.nPage, static_cast<UINT>(si.nMax - si.nMin + 1));
-    si.nPos = std::clamp(si.nPos, si.nMin, MaxPos(si));
+    si.nPos = std::clamp(si.nPos, si.nMin, ControlBarMaxPos(si));
     if (redraw) Invalidate();
     return TRUE;
 }
 
 BOOL CScrollBar::GetScrollInfo(SCROLLINFO* info, UINT mask) const {
-    const BarState* s = StateOf(this);
+    const BarState* s = BarStateOf(this);
     if (!s || !info) return FALSE;
     info->fMask = mask;
     if (mask & SIF_RANGE) {
@@ -71,7 +71,7 @@ int CScrollBar::SetScrollPos(int pos, BOOL redraw) {
 }
 
 int CScrollBar::GetScrollPos() const {
-    const BarState* s = StateOf(this);
+    const BarState* s = BarStateOf(this);
     return s ? s->info.nPos : 0;
 }
 
@@ -84,13 +84,13 @@ void CScrollBar::SetScrollRange(int minPos, int maxPos, BOOL redraw) {
 }
 
 void CScrollBar::GetScrollRange(int* minPos, int* maxPos) const {
-    const BarState* s = StateOf(this);
+    const BarState* s = BarStateOf(this);
     if (minPos) *minPos = s ? s->info.nMin : 0;
     if (maxPos) *maxPos = s ? s->info.nMax : 0;
 }
 
 BOOL CScrollBar::EnableScrollBar(UINT arrows) {
-    if (BarState* s = StateOf(this)) s->enabled = arrows != ESB_DISABLE_BOTH;
+    if (BarState* s = BarStateOf(this)) s->enabled = arrows != ESB_DISABLE_BOTH;
     Invalidate();
     return TRUE;
 }
@@ -108,25 +108,25 @@ int CScrollBar::Thickness() const {
 }
 
 void CScrollBar::Thumb(int& start, int& size) const {
-    const BarState* s = StateOf(this);
+    const BarState* s = BarStateOf(this);
     const int arrow = std::min(Thickness(), Length() / 2);
     const int track = std::max(0, Length() - 2 * arrow);
     const SCROLLINFO& si = s->info;
     const int range = si.nMax - si.nMin + 1;
     size = si.nPage > 0 ? track * static_cast<int>(si.nPage) / std::max(1, range) : arrow;
     size = std::clamp(size, std::min(track, 8), track);
-    const int span = MaxPos(si) - si.nMin;
+    const int span = ControlBarMaxPos(si) - si.nMin;
     const int pos = s->dragging ? s->trackPos : si.nPos;
     start = arrow + (span > 0 ? (track - size) * (pos - si.nMin) / span : 0);
 }
 
 int CScrollBar::PositionFor(int thumbStart) const {
-    const BarState* s = StateOf(this);
+    const BarState* s = BarStateOf(this);
     const int arrow = std::min(Thickness(), Length() / 2);
     int start = 0, size = 0;
     Thumb(start, size);
     const int room = std::max(1, Length() - 2 * arrow - size);
-    const int span = MaxPos(s->info) - s->info.nMin;
+    const int span = ControlBarMaxPos(s->info) - s->info.nMin;
     const int offset = std::clamp(thumbStart - arrow, 0, room);
     return s->info.nMin + (span * offset + room / 2) / room;
 }
@@ -144,7 +144,7 @@ void CScrollBar::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    const BarState* s = StateOf(this);
+    const BarState* s = BarStateOf(this);
     dc.FillSolidRect(client, GetSysColor(COLOR_3DLIGHT));
     const bool enabled = s->enabled && IsWindowEnabled() && s->info.nMax > s->info.nMin;
     const int arrow = std::min(Thickness(), Length() / 2);
@@ -169,7 +169,7 @@ void CScrollBar::OnPaint() {
 }
 
 void CScrollBar::OnLButtonDown(UINT, CPoint point) {
-    BarState* s = StateOf(this);
+    BarState* s = BarStateOf(this);
     if (!s || !s->enabled || s->info.nMax <= s->info.nMin) return;
     const int along = IsVertical() ? point.y : point.x;
     const int arrow = std::min(Thickness(), Length() / 2);
@@ -198,7 +198,7 @@ void CScrollBar::OnLButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CScrollBar::OnMouseMove(UINT, CPoint point) {
-    BarState* s = StateOf(this);
+    BarState* s = BarStateOf(this);
     if (!s || !s->dragging) return;
     const int pos = PositionFor((IsVertical() ? point.y : point.x) - s->dragOffset);
     if (pos == s->trackPos) return;
@@ -208,7 +208,7 @@ void CScrollBar::OnMouseMove(UINT, CPoint point) {
 }
 
 void CScrollBar::OnLButtonUp(UINT, CPoint) {
-    BarState* s = StateOf(this);
+    BarState* s = BarStateOf(this);
     if (!s || !s->dragging) return;
     s->dragging = false;
     ReleaseCapture();

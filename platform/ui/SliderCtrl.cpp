@@ -20,7 +20,7 @@ struct SliderState {
     bool focused = false;
 };
 
-SliderState* StateOf(const CWnd* wnd) {
+SliderState* SliderStateOf(const CWnd* wnd) {
     return CControlSupport::State<SliderState>(wnd);
 }
 
@@ -31,7 +31,7 @@ BOOL CSliderCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 void CSliderCtrl::SetRange(int minPos, int maxPos, BOOL) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s) return;
     s->minPos = minPos;
     s->maxPos = std::max(minPos, maxPos);
@@ -45,29 +45,29 @@ void CSliderCtrl::GetRange(int& minPos, int& maxPos) const {
 }
 
 int CSliderCtrl::GetRangeMin() const {
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     return s ? s->minPos : 0;
 }
 
 int CSliderCtrl::GetRangeMax() const {
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     return s ? s->maxPos : 0;
 }
 
 void CSliderCtrl::SetPos(int pos) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s) return;
     s->pos = std::clamp(pos, s->minPos, s->maxPos);
     Invalidate();
 }
 
 int CSliderCtrl::GetPos() const {
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     return s ? s->pos : 0;
 }
 
 int CSliderCtrl::SetLineSize(int size) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s) return 0;
     const int old = s->line;
     s->line = std::max(1, size);
@@ -75,12 +75,12 @@ int CSliderCtrl::SetLineSize(int size) {
 }
 
 int CSliderCtrl::GetLineSize() const {
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     return s ? s->line : 0;
 }
 
 int CSliderCtrl::SetPageSize(int size) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s) return 0;
     const int old = s->page;
     s->page = std::max(1, size);
@@ -88,7 +88,7 @@ int CSliderCtrl::SetPageSize(int size) {
 }
 
 int CSliderCtrl::GetPageSize() const {
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     return s ? s->page : 0;
 }
 
@@ -120,7 +120,7 @@ CRect CSliderCtrl::Channel() const {
 }
 
 CRect CSliderCtrl::ThumbRect() const {
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     CRect client;
     GetClientRect(&client);
     const CRect channel = Channel();
@@ -134,7 +134,7 @@ CRect CSliderCtrl::ThumbRect() const {
 }
 
 int CSliderCtrl::PositionAt(CPoint point) const {
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     const CRect channel = Channel();
     const int length = std::max(1, (IsVertical() ? channel.Height() : channel.Width()) - 1);
     const int offset = IsVertical() ? point.y - channel.top : point.x - channel.left;
@@ -143,7 +143,7 @@ int CSliderCtrl::PositionAt(CPoint point) const {
 }
 
 void CSliderCtrl::Move(int pos, int code) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s) return;
     pos = std::clamp(pos, s->minPos, s->maxPos);
     s->pos = pos;
@@ -163,12 +163,12 @@ void CSliderCtrl::OnPaint() {
     dc.FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
     CControlSupport::Sunken(dc, Channel());
     CControlSupport::ButtonFace(dc, ThumbRect(), false, false);
-    const SliderState* s = StateOf(this);
+    const SliderState* s = SliderStateOf(this);
     if (s->focused) dc.DrawFocusRect(client);
 }
 
 void CSliderCtrl::OnLButtonDown(UINT, CPoint point) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s) return;
     SetFocus();
     const CRect thumb = ThumbRect();
@@ -183,14 +183,14 @@ void CSliderCtrl::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CSliderCtrl::OnMouseMove(UINT, CPoint point) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s || !s->dragging) return;
     const int pos = PositionAt(point);
     if (pos != s->pos) Move(pos, TB_THUMBTRACK);
 }
 
 void CSliderCtrl::OnLButtonUp(UINT, CPoint) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s || !s->dragging) return;
     s->dragging = false;
     ReleaseCapture();
@@ -199,7 +199,7 @@ void CSliderCtrl::OnLButtonUp(UINT, CPoint) {
 }
 
 void CSliderCtrl::OnKeyDown(UINT key, UINT, UINT) {
-    SliderState* s = StateOf(this);
+    SliderState* s = SliderStateOf(this);
     if (!s) return;
     switch (key) {
         case VK_LEFT:
@@ -229,11 +229,11 @@ void CSliderCtrl::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 void CSliderCtrl::OnSetFocus(CWnd*) {
-    if (SliderState* s = StateOf(this)) s->focused = true;
+    if (SliderState* s = SliderStateOf(this)) s->focused = true;
     Invalidate();
 }
 
 void CSliderCtrl::OnKillFocus(CWnd*) {
-    if (SliderState* s = StateOf(this)) s->focused = false;
+    if (SliderState* s = SliderStateOf(this)) s->focused = false;
     Invalidate();
 }

@@ -19,7 +19,7 @@ struct SpinState {
     int pressed = 0;
 };
 
-SpinState* StateOf(const CWnd* wnd) {
+SpinState* SpinStateOf(const CWnd* wnd) {
     return CControlSupport::State<SpinState>(wnd);
 }
 
@@ -43,7 +43,7 @@ CWnd* CSpinButtonCtrl::AutoBuddy() const {
 }
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
-    SpinState* s = StateOf(this);
+    SpinState* s = SpinStateOf(this);
     if (!s) return nullptr;
     CWnd* old = GetBuddy();
     s->buddy = buddy;
@@ -52,14 +52,14 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
 }
 
 CWnd* CSpinButtonCtrl::GetBuddy() const {
-    const SpinState* s = StateOf(this);
+    const SpinState* s = SpinStateOf(this);
     if (!s) return nullptr;
     if (s->buddySet) return s->buddy;
     return (GetStyle() & UDS_AUTOBUDDY) ? AutoBuddy() : nullptr;
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper) {
-    SpinState* s = StateOf(this);
+    SpinState* s = SpinStateOf(this);
     if (!s) return;
     s->lower = lower;
     s->upper = upper;
@@ -67,13 +67,13 @@ void CSpinButtonCtrl::SetRange(int lower, int upper) {
 }
 
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
-    const SpinState* s = StateOf(this);
+    const SpinState* s = SpinStateOf(this);
     lower = s ? s->lower : 0;
     upper = s ? s->upper : 0;
 }
 
 int CSpinButtonCtrl::SetPos(int pos) {
-    SpinState* s = StateOf(this);
+    SpinState* s = SpinStateOf(this);
     if (!s) return 0;
     const int old = s->pos;
     s->pos = Clamp(*s, pos);
@@ -81,12 +81,12 @@ int CSpinButtonCtrl::SetPos(int pos) {
 }
 
 int CSpinButtonCtrl::GetPos() const {
-    const SpinState* s = StateOf(this);
+    const SpinState* s = SpinStateOf(this);
     return s ? s->pos : 0;
 }
 
 void CSpinButtonCtrl::Step(bool up) {
-    SpinState* s = StateOf(this);
+    SpinState* s = SpinStateOf(this);
     if (!s || !IsWindowEnabled()) return;
     // The upper arrow moves towards the upper end of the range.
     const int delta = (s->upper >= s->lower) == up ? 1 : -1;
@@ -124,7 +124,7 @@ BOOL CSpinButtonCtrl::OnEraseBkgnd(CDC*) {
 
 void CSpinButtonCtrl::OnPaint() {
     CPaintDC dc(this);
-    const SpinState* s = StateOf(this);
+    const SpinState* s = SpinStateOf(this);
     const bool enabled = IsWindowEnabled() != FALSE;
     for (bool up : {true, false}) {
         const CRect r = ArrowRect(up);
@@ -137,7 +137,7 @@ void CSpinButtonCtrl::OnPaint() {
 }
 
 void CSpinButtonCtrl::OnLButtonDown(UINT, CPoint point) {
-    SpinState* s = StateOf(this);
+    SpinState* s = SpinStateOf(this);
     if (!s) return;
     const bool up = ArrowRect(true).PtInRect(point) != FALSE;
     s->pressed = up ? 1 : -1;
@@ -146,7 +146,7 @@ void CSpinButtonCtrl::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CSpinButtonCtrl::OnLButtonUp(UINT, CPoint) {
-    SpinState* s = StateOf(this);
+    SpinState* s = SpinStateOf(this);
     if (!s || !s->pressed) return;
     s->pressed = 0;
     Invalidate();

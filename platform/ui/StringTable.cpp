@@ -4,7 +4,7 @@
 
 namespace {
 
-std::map<UINT, std::string>& Table() {
+std::map<UINT, std::string>& Strings() {
     static std::map<UINT, std::string> table;
     return table;
 }
@@ -12,16 +12,16 @@ std::map<UINT, std::string>& Table() {
 }  // namespace
 
 void CStringTable::Register(UINT id, const std::string& text) {
-    Table()[id] = text;
+    Strings()[id] = text;
 }
 
 void CStringTable::Unregister(UINT id) {
-    Table().erase(id);
+    Strings().erase(id);
 }
 
 std::string CStringTable::Get(UINT id) {
-    auto it = Table().find(id);
-    return it == Table().end() ? std::string() : it->second;
+    auto it = Strings().find(id);
+    return it == Strings().end() ? std::string() : it->second;
 }
 
 std::string CStringTable::Prompt(UINT id) {

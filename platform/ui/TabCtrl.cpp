@@ -21,7 +21,7 @@ struct TabState {
     bool focused = false;
 };
 
-TabState* StateOf(const CWnd* wnd) {
+TabState* TabStateOf(const CWnd* wnd) {
     return CControlSupport::State<TabState>(wnd);
 }
 
@@ -32,7 +32,7 @@ BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 int CTabCtrl::InsertItem(int index, const std::string& text, LPARAM param) {
-    TabState* s = StateOf(this);
+    TabState* s = TabStateOf(this);
     if (!s || s->items.size() >= 4096) return -1;
     index = std::clamp(index, 0, GetItemCount());
     s->items.insert(s->items.begin() + index, TabItem{text, param});
@@ -52,7 +52,7 @@ int CTabCtrl::InsertItem(int index, const TCITEM* item) {
 }
 
 BOOL CTabCtrl::DeleteItem(int index) {
-    TabState* s = StateOf(this);
+    TabState* s = TabStateOf(this);
     if (!s || index < 0 || index >= GetItemCount()) return FALSE;
     s->items.erase(s->items.begin() + index);
     if (s->curSel == index) {
@@ -65,7 +65,7 @@ BOOL CTabCtrl::DeleteItem(int index) {
 }
 
 BOOL CTabCtrl::DeleteAllItems() {
-    TabState* s = StateOf(this);
+    TabState* s = TabStateOf(this);
     if (!s) return FALSE;
     s->items.clear();
     s->curSel = -1;
@@ -74,12 +74,12 @@ BOOL CTabCtrl::DeleteAllItems() {
 }
 
 int CTabCtrl::GetItemCount() const {
-    const TabState* s = StateOf(this);
+    const TabState* s = TabStateOf(this);
     return s ? static_cast<int>(s->items.size()) : 0;
 }
 
 BOOL CTabCtrl::GetItem(int index, TCITEM* item) const {
-    const TabState* s = StateOf(this);
+    const TabState* s = TabStateOf(this);
     if (!s || !item || index < 0 || index >= GetItemCount()) return FALSE;
     if (item->mask & TCIF_TEXT) item->text = s->items[static_cast<size_t>(index)].text;
     if (item->mask & TCIF_PARAM) item->lParam = s->items[static_cast<size_t>(index)].param;
@@ -87,7 +87,7 @@ BOOL CTabCtrl::GetItem(int index, TCITEM* item) const {
 }
 
 BOOL CTabCtrl::SetItem(int index, const TCITEM* item) {
-    TabState* s = StateOf(this);
+    TabState* s = TabStateOf(this);
     if (!s || !item || index < 0 || index >= GetItemCount()) return FALSE;
     if (item->mask & TCIF_TEXT) s->items[static_cast<size_t>(index)].text = item->text;
     if (item->mask & TCIF_PARAM) s->items[static_cast<size_t>(index)].param = item->lParam;
@@ -96,12 +96,12 @@ BOOL CTabCtrl::SetItem(int index, const TCITEM* item) {
 }
 
 int CTabCtrl::GetCurSel() const {
-    const TabState* s = StateOf(this);
+    const TabState* s = TabStateOf(this);
     return s ? s->curSel : -1;
 }
 
 int CTabCtrl::SetCurSel(int index) {
-    TabState* s = StateOf(this);
+    TabState* s = TabStateOf(this);
     if (!s || index < 0 || index >= GetItemCount()) return -1;
     const int old = s->curSel;
     s->curSel = index;
@@ -114,7 +114,7 @@ int CTabCtrl::RowHeight() const {
 }
 
 BOOL CTabCtrl::GetItemRect(int index, RECT* rect) const {
-    const TabState* s = StateOf(this);
+    const TabState* s = TabStateOf(this);
     if (!s || !rect || index < 0 || index >= GetItemCount()) return FALSE;
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -216,12 +216,12 @@ void CTabCtrl::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 void CTabCtrl::OnSetFocus(CWnd*) {
-    if (TabState* s = StateOf(this)) s->focused = true;
+    if (TabState* s = TabStateOf(this)) s->focused = true;
     Invalidate();
 }
 
 void CTabCtrl::OnKillFocus(CWnd*) {
-    if (TabState* s = StateOf(this)) s->focused = false;
+    if (TabState* s = TabStateOf(this)) s->focused = false;
     Invalidate();
 }
 
@@ -231,7 +231,7 @@ BOOL CTabCtrl::OnEraseBkgnd(CDC*) {
 
 void CTabCtrl::OnPaint() {
     CPaintDC dc(this);
-    const TabState* s = StateOf(this);
+    const TabState* s = TabStateOf(this);
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_BTNFACE));

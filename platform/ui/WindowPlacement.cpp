@@ -64,7 +64,7 @@ bool IsHiddenFramedTopLevel(const CWnd& wnd) {
 // its frame, in real milliseconds, and one look at the window system's
 // events meanwhile.
 constexpr int kFrameWaitMs = 1000;
-constexpr int kEventSliceMs = 10;
+constexpr int kFrameWaitSliceMs = 10;
 
 // A window not yet framed has no frame margins to go by: its client area
 // takes the outer rectangle until the frame is known (the window manager
@@ -91,7 +91,7 @@ void WaitForFrame(CWnd& wnd) {
     QElapsedTimer clock;
     clock.start();
     while (!wnd.PlatformImpl().pendingFrame.isEmpty() && clock.elapsed() < kFrameWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kEventSliceMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kFrameWaitSliceMs);
         widget->FitPendingFrame();
     }
 }

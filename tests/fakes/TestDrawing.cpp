@@ -3,15 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-void Put16(std::vector<uint8_t>& bytes, size_t at, uint16_t value) {
-    bytes[at] = static_cast<uint8_t>(value);
-    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-}  // namespace
+#include "model/DibHeader.h"
 
 CTestCanvas::CTestCanvas(int width, int height, COLORREF fill) {
     m_dc.CreateCompatibleDC(nullptr);
@@ -39,19 +31,19 @@ std::vector<uint8_t> MakeDib(const SDibLayout& layout) {
     size_t entrySize = layout.coreHeader ? 3 : 4;
     std::vector<uint8_t> dib(headerSize + layout.table.size() * entrySize +
                              stride * layout.rows.size());
-    Put32(dib, 0, static_cast<uint32_t>(headerSize));
+    WriteLE32(&dib[0], static_cast<uint32_t>(headerSize));
     if (layout.coreHeader) {
-        Put16(dib, 4, static_cast<uint16_t>(layout.width));
-        Put16(dib, 6, static_cast<uint16_t>(layout.height));
-        Put16(dib, 8, 1);
-        Put16(dib, 10, static_cast<uint16_t>(layout.bitCount));
+        WriteLE16(&dib[4], static_cast<uint16_t>(layout.width));
+        WriteLE16(&dib[6], static_cast<uint16_t>(layout.height));
+        WriteLE16(&dib[8], 1);
+        WriteLE16(&dib[10], static_cast<uint16_t>(layout.bitCount));
     } else {
-        Put32(dib, 4, static_cast<uint32_t>(layout.width));
-        Put32(dib, 8, static_cast<uint32_t>(layout.topDown ? -layout.height : layout.height));
-        Put16(dib, 12, 1);
-        Put16(dib, 14, static_cast<uint16_t>(layout.bitCount));
-        Put32(dib, 20, static_cast<uint32_t>(stride * layout.rows.size()));
-        Put32(dib, 32, static_cast<uint32_t>(layout.table.size()));
+        WriteLE32(&dib[4], static_cast<uint32_t>(layout.width));
+        WriteLE32(&dib[8], static_cast<uint32_t>(layout.topDown ? -layout.height : layout.height));
+        WriteLE16(&dib[12], 1);
+        WriteLE16(&dib[14], static_cast<uint16_t>(layout.bitCount));
+        WriteLE32(&dib[20], static_cast<uint32_t>(stride * layout.rows.size()));
+        WriteLE32(&dib[32], static_cast<uint32_t>(layout.table.size()));
     }
     uint8_t* entry = dib.data() + headerSize;
     for (COLORREF color : layout.table) {

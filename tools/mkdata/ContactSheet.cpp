@@ -10,7 +10,7 @@ constexpr int kPad = 10;
 constexpr int kGap = 4;
 constexpr int kLabelHeight = 14;
 const SRgb kBackground{184, 190, 198};
-const SRgb kInk{24, 24, 24};
+const SRgb kSheetInk{24, 24, 24};
 }  // namespace
 
 CContactSheet::CContactSheet(const CGamePalette& palette, int width)
@@ -72,10 +72,10 @@ CCanvas CContactSheet::Render() const {
     sheet.Fill(kBackground);
     for (const SPlaced& p : placed) {
         if (p.item->heading) {
-            CPixelFont::Draw(sheet, p.x, p.y + 4, p.item->label, kInk, 3);
+            CPixelFont::Draw(sheet, p.x, p.y + 4, p.item->label, kSheetInk, 3);
             continue;
         }
-        CPixelFont::Draw(sheet, p.x, p.y, p.item->label, kInk);
+        CPixelFont::Draw(sheet, p.x, p.y, p.item->label, kSheetInk);
         int x = p.x;
         int bottom = p.y + ItemHeight(*p.item);
         for (const CCanvas& c : p.item->pictures) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const SRgb kInk{20, 22, 34};
+const SRgb kPlayModeInk{20, 22, 34};
 const SRgb kScreen{70, 150, 220};
 const SRgb kScreenLight{170, 220, 250};
 const SRgb kCase{210, 212, 220};
@@ -19,17 +19,17 @@ const SRgb kDisk{60, 70, 160};
 
 // A small monitor with its foot, its screen's top left at (x, y).
 void Monitor(CCanvas& c, int x, int y) {
-    c.FillRect(x - 1, y - 1, 18, 14, kInk);
+    c.FillRect(x - 1, y - 1, 18, 14, kPlayModeInk);
     c.FillRect(x, y, 16, 12, kCase);
     c.FillRect(x + 2, y + 2, 12, 8, kScreen);
     c.FillRect(x + 3, y + 3, 5, 2, kScreenLight);
-    c.FillRect(x + 6, y + 13, 4, 2, kInk);
-    c.FillRect(x + 3, y + 15, 10, 2, kInk);
+    c.FillRect(x + 6, y + 13, 4, 2, kPlayModeInk);
+    c.FillRect(x + 3, y + 15, 10, 2, kPlayModeInk);
 }
 
 // A server tower, its top left at (x, y).
 void Server(CCanvas& c, int x, int y) {
-    c.FillRect(x - 1, y - 1, 14, 24, kInk);
+    c.FillRect(x - 1, y - 1, 14, 24, kPlayModeInk);
     c.FillRect(x, y, 12, 22, kServer);
     for (int row = 0; row < 3; ++row) {
         c.FillRect(x + 2, y + 3 + row * 5, 8, 2, kCase);
@@ -50,7 +50,7 @@ void Arrow(CCanvas& c, SPointF a, SPointF b) {
 }
 
 void Disk(CCanvas& c, int x, int y) {
-    c.FillRect(x - 1, y - 1, 14, 14, kInk);
+    c.FillRect(x - 1, y - 1, 14, 14, kPlayModeInk);
     c.FillRect(x, y, 12, 12, kDisk);
     c.FillRect(x + 3, y, 6, 4, kCase);
     c.FillRect(x + 2, y + 7, 8, 5, SRgb{240, 240, 240});

@@ -12,9 +12,9 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr int kStillPhase = 7;
 
-const SRgb kInk{20, 22, 34};
-const SRgb kWhite{255, 255, 255};
-const SRgb kGold{240, 196, 70};
+const SRgb kTitleInk{20, 22, 34};
+const SRgb kTitleWhite{255, 255, 255};
+const SRgb kTitleGold{240, 196, 70};
 const SRgb kGoldDark{150, 100, 28};
 const SRgb kGoldLight{255, 240, 160};
 const SRgb kNightTop{16, 20, 56};
@@ -64,8 +64,8 @@ void Coin(CCanvas& c, double cx, double cy, double r, double f) {
     const double rx = std::max(1.2, r * f);
     // The rim shows as the coin turns away.
     if (f < 0.95) c.FillEllipse(cx + 1.2, cy, rx, r, kGoldDark);
-    c.FillEllipse(cx, cy, rx + 1.0, r + 1.0, kInk);
-    c.FillEllipse(cx, cy, rx, r, kGold);
+    c.FillEllipse(cx, cy, rx + 1.0, r + 1.0, kTitleInk);
+    c.FillEllipse(cx, cy, rx, r, kTitleGold);
     if (rx > 4) c.FillEllipse(cx, cy, rx - 2.0, r - 2.0, SRgb{250, 212, 96});
     if (f > 0.8) {
         // The letter M stroked across the coin's face.
@@ -83,8 +83,8 @@ void Coin(CCanvas& c, double cx, double cy, double r, double f) {
 
 // The logo badge of radius r round (cx, cy) in a phase 0..7.
 void Badge(CCanvas& c, double cx, double cy, double r, int phase) {
-    c.FillEllipse(cx, cy, r, r, kInk);
-    c.FillEllipse(cx, cy, r - 1.0, r - 1.0, kGold);
+    c.FillEllipse(cx, cy, r, r, kTitleInk);
+    c.FillEllipse(cx, cy, r - 1.0, r - 1.0, kTitleGold);
     c.FillEllipse(cx, cy, r - 2.5, r - 2.5, kGoldDark);
     const double inner = r - 3.5;
     const CCanvas::Shader sky = CStrokes::Gradient(static_cast<int>(cy - inner),
@@ -121,20 +121,20 @@ void NewGamePicture(CCanvas& c) {
     const int blocks[][3] = {{10, 24, 16}, {26, 18, 10}, {54, 26, 12}, {68, 20, 14}};
     for (int i = 0; i < 4; ++i) {
         const auto [x, top, bw] = blocks[i];
-        c.FillRect(x - 1, top - 1, bw + 2, 42 - top + 1, kInk);
+        c.FillRect(x - 1, top - 1, bw + 2, 42 - top + 1, kTitleInk);
         c.FillRect(x, top, bw, 42 - top, colours[i]);
         for (int wy = top + 3; wy < 39; wy += 4)
             for (int wx = x + 2; wx < x + bw - 2; wx += 4) c.FillRect(wx, wy, 2, 2, kWindow);
     }
     // The crane over the building that is going up.
-    c.FillRect(40, 8, 3, 34, kInk);
-    c.FillRect(41, 9, 1, 33, kGold);
-    c.FillRect(30, 7, 34, 3, kInk);
-    c.FillRect(31, 8, 32, 1, kGold);
-    c.FillRect(59, 10, 1, 10, kInk);
+    c.FillRect(40, 8, 3, 34, kTitleInk);
+    c.FillRect(41, 9, 1, 33, kTitleGold);
+    c.FillRect(30, 7, 34, 3, kTitleInk);
+    c.FillRect(31, 8, 32, 1, kTitleGold);
+    c.FillRect(59, 10, 1, 10, kTitleInk);
     c.FillRect(56, 20, 7, 3, SRgb{206, 46, 36});
     c.FillRect(4, 42, w - 8, 3, SRgb{60, 118, 36});
-    Sparkle(c, 84, 10, 5, kWhite);
+    Sparkle(c, 84, 10, 5, kTitleWhite);
     Sparkle(c, 16, 12, 3, kGoldLight);
     Caption(c, w / 2, 50, "NEW GAME");
 }
@@ -143,14 +143,14 @@ void LoadPicture(CCanvas& c) {
     const int w = c.Width();
     // An open folder holding a saved game, an arrow lifting it out.
     const SRgb folder{222, 170, 70}, folderDark{160, 110, 30};
-    CStrokes::RoundBox(c, 22, 10, 22, 8, 2.0, kInk);
+    CStrokes::RoundBox(c, 22, 10, 22, 8, 2.0, kTitleInk);
     CStrokes::RoundBox(c, 23, 11, 20, 7, 1.5, folderDark);
-    CStrokes::RoundBox(c, 22, 14, 52, 30, 2.0, kInk);
+    CStrokes::RoundBox(c, 22, 14, 52, 30, 2.0, kTitleInk);
     CStrokes::RoundBox(c, 23, 15, 50, 28, 1.5, folderDark);
-    c.FillRect(30, 6, 34, 30, kInk);
-    c.FillRect(31, 7, 32, 29, kWhite);
+    c.FillRect(30, 6, 34, 30, kTitleInk);
+    c.FillRect(31, 7, 32, 29, kTitleWhite);
     for (int y = 11; y < 32; y += 4) c.FillRect(34, y, y == 11 ? 16 : 26, 2, SRgb{130, 140, 170});
-    c.FillPolygon({{18, 24}, {78, 24}, {72, 45}, {24, 45}}, kInk);
+    c.FillPolygon({{18, 24}, {78, 24}, {72, 45}, {24, 45}}, kTitleInk);
     c.FillPolygon({{19.5, 25}, {76.5, 25}, {71, 44}, {25, 44}}, folder);
     c.FillRect(28, 27, 42, 1, SRgb{250, 214, 130});
     const std::vector<SPointF> arrow = {{72, 30}, {72, 16}, {67, 16}, {77, 4},
@@ -202,9 +202,10 @@ void CTitlePainter::MarkAnimation(CCanvas& strip, const SPictureEntry& entry) {
             const SRgb colour = palette.Color(CGamePalette::CompanyColorIndex(i * 5 % 32));
             const bool lit = i == frame;
             const double r = lit ? 6.5 : 5.0;
-            if (lit) strip.FillEllipse(x, y, r + 1.5, r + 1.5, colour.Mixed(kWhite, 0.7));
+            if (lit) strip.FillEllipse(x, y, r + 1.5, r + 1.5, colour.Mixed(kTitleWhite, 0.7));
             strip.FillEllipse(x, y, r, r, colour.Mixed(SRgb{0, 0, 0}, 0.5));
-            strip.FillEllipse(x, y, r - 1.3, r - 1.3, lit ? colour.Mixed(kWhite, 0.25) : colour);
+            strip.FillEllipse(x, y, r - 1.3, r - 1.3,
+                              lit ? colour.Mixed(kTitleWhite, 0.25) : colour);
         }
         Coin(strip, w / 2.0, y0 + h / 2.0, w * 0.17, std::fabs(std::cos(frame * kPi / frames)));
     }
@@ -240,15 +241,15 @@ void CTitlePainter::ReportPicture(CCanvas& c) {
         const int x = 20 + i * 14;
         c.FillRect(x, 66, 8, 33, shadow);
         c.FillRect(x + 1, 66, 6, 33, stone);
-        c.FillRect(x + 2, 66, 1, 33, kWhite);
+        c.FillRect(x + 2, 66, 1, 33, kTitleWhite);
         c.FillRect(x - 1, 64, 10, 3, stoneDark);
     }
     c.FillRect(14, 52, w - 28, 12, shadow);
     c.FillRect(15, 53, w - 30, 10, stone);
-    CPixelFont::Draw(c, w / 2 - CPixelFont::TextWidth("BANK", 2) / 2 + 1, 53, "BANK", kInk, 2);
+    CPixelFont::Draw(c, w / 2 - CPixelFont::TextWidth("BANK", 2) / 2 + 1, 53, "BANK", kTitleInk, 2);
     c.FillPolygon({{10, 52}, {w / 2.0, 34}, {w - 10.0, 52}}, shadow);
     c.FillPolygon({{15, 50.5}, {w / 2.0, 37}, {w - 15.0, 50.5}}, stone);
-    c.FillEllipse(w / 2.0, 45, 4, 4, kGold);
+    c.FillEllipse(w / 2.0, 45, 4, 4, kTitleGold);
     // The falling arrow, thick red in a dark edge, from the upper left to
     // its head over the roof.
     const std::vector<SPointF> path = {{8, 8}, {30, 24}, {44, 14}, {70, 30}};

@@ -10,19 +10,19 @@ struct SInk {
         skin;
 };
 
-const SRgb kWhite{255, 255, 255}, kFace{192, 192, 192}, kShadow{128, 128, 128}, kBlack{0, 0, 0};
+const SRgb kToolWhite{255, 255, 255}, kFace{192, 192, 192}, kShadow{128, 128, 128}, kBlack{0, 0, 0};
 
 SInk ColourInk() {
-    return {{24, 24, 32},    kWhite,          kFace,          kShadow,       {206, 46, 36},
-            {250, 130, 110}, {96, 170, 60},   {40, 100, 36},  {52, 100, 190}, {240, 196, 70},
-            {160, 110, 30},  {126, 84, 48},   {250, 214, 180}};
+    return {{24, 24, 32},    kToolWhite,    kFace,          kShadow,        {206, 46, 36},
+            {250, 130, 110}, {96, 170, 60}, {40, 100, 36},  {52, 100, 190}, {240, 196, 70},
+            {160, 110, 30},  {126, 84, 48}, {250, 214, 180}};
 }
 
 // The greys stand in for the colours so that every part keeps its outline
 // and its light or dark fill.
 SInk GreyInk() {
-    return {kBlack,  kWhite, kFace,  kShadow, kShadow, kFace, kWhite,
-            kShadow, kShadow, kWhite, kShadow, kShadow, kWhite};
+    return {kBlack,  kToolWhite, kFace,      kShadow, kShadow, kFace,     kToolWhite,
+            kShadow, kShadow,    kToolWhite, kShadow, kShadow, kToolWhite};
 }
 
 using Face = void (*)(CCanvas&, const SInk&);

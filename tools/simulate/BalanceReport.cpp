@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "FileCloser.h"
 #include "game/MonthChain.h"
 #include "game/Transcript.h"
 #include "game/VDoc.h"
@@ -28,10 +29,6 @@ bool EndsWith(const std::string& line, const std::string& suffix) {
     return line.size() >= suffix.size() &&
            line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
-
-struct SFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "FileCloser.h"
 #include "game/MapTrial.h"
 #include "game/VDoc.h"
 #include "model/BD.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr size_t kLots = 400;
 // The company whose grades and pay the figures take.
 constexpr int kOwner = 0;
-
-struct SFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 struct SLot {
     int area, x, y;  // the footprint's lower-right cell

@@ -11,7 +11,7 @@
 
 namespace {
 
-int MaxPos(const SCROLLINFO& si) {
+int WindowBarMaxPos(const SCROLLINFO& si) {
     int maxPos = si.nMax - std::max(static_cast<int>(si.nPage) - 1, 0);
     return std::max(maxPos, si.nMin);
 }
@@ -109,7 +109,7 @@ void Sync(CWnd* wnd, int index) {
         Connect(index, st.bar);
     }
     const QSignalBlocker block(st.bar);
-    st.bar->setRange(st.info.nMin, MaxPos(st.info));
+    st.bar->setRange(st.info.nMin, WindowBarMaxPos(st.info));
     st.bar->setPageStep(std::max<int>(1, static_cast<int>(st.info.nPage)));
     st.bar->setValue(st.info.nPos);
     st.bar->setEnabled(st.enabled);
@@ -127,7 +127,7 @@ BOOL CScrollBars::Set(CWnd* wnd, int bar, const SCROLLINFO& info) {
     }
     if (info.fMask & SIF_PAGE) st.info.nPage = info.nPage;
     if (info.fMask & SIF_POS) st.info.nPos = info.nPos;
-    st.info.nPos = std::clamp(st.info.nPos, st.info.nMin, MaxPos(st.info));
+    st.info.nPos = std::clamp(st.info.nPos, st.info.nMin, WindowBarMaxPos(st.info));
     if (info.fMask & (SIF_RANGE | SIF_PAGE)) {
         if (Scrollable(st.info)) {
             st.enabled = true;
