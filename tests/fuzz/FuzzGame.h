@@ -5,11 +5,12 @@
 // game changed when a receiver took a record (or ran its effect); only then
 // is the game loaded again before the next input.
 //
-// Whether a refused record really left the game as it was is checked: in
-// checking mode (MERCAVO_FUZZ_CHECK=1, which the replays of the test run
-// set) before every input, else before one input in kCheckEvery, the game
-// must save to the bytes it saved to when it was loaded. A receiver that
-// changes the game and still refuses the record aborts there.
+// Whether a refused record really left the game as it was is checked at the
+// end of an input that took no record: in checking mode (MERCAVO_FUZZ_CHECK=1,
+// which the replays of the test run set) after every such input, else after
+// one input in kCheckEvery, the game must save to the bytes it saved to when
+// it was loaded. A receiver that changes the game and still refuses the
+// record aborts on the input that did it.
 
 #include <cstdint>
 #include <cstdio>
@@ -46,8 +47,8 @@ public:
         CVDoc& Doc() { return *m_game.m_doc; }
         // A receiver took a record: the game may differ from the loaded one.
         void MarkChanged() { m_game.m_changed = true; }
-        // Checking mode: the replays of the test run check everything after
-        // every step, as fast as they may be.
+        // Checking mode: every check after every record and every input,
+        // whatever it costs (the replays of the test run).
         bool Checking() const { return m_game.m_checking; }
 
     private:

@@ -30,7 +30,7 @@ namespace {
 
 // The fixture game with pictures for one strip of faces and the first type
 // of each table only: the loader still meets every kind of picture, and
-// the game loads in a fifth of the time, which the fuzzer pays after every
+// the game loads in under a third of the time, which the fuzzer pays after every
 // input that changed it.
 const std::vector<uint8_t>& StateFuzzGame() {
     static const std::vector<uint8_t> bytes = [] {
