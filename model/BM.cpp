@@ -114,12 +114,6 @@ uint32_t FixedPaletteColor(uint32_t i) {
     return (i % 8) * 32 | ((i / 8) % 8) * 32 << 8 | (i / 64) * 64 << 16;
 }
 
-bool CopyBlock(const CMemBlock& source, CMemBlock& target) {
-    if (!target.Alloc(source.Size())) return false;
-    std::memcpy(target.Lock(), source.Lock(), source.Size());
-    return true;
-}
-
 }  // namespace
 
 CBM::CBM(CMemBlock&& image) {
@@ -140,11 +134,12 @@ CBM& CBM::operator=(const CBM& other) {
         Clear();
         return *this;
     }
-    CMemBlock copy;
-    if (!CopyBlock(other.m_image, copy)) throw std::bad_alloc();
+    CMemBlock copy(other.m_image);
     Clear();
     TakeImage(std::move(copy));
-    CreateGdiObjects();
+    // The copy is in the state of the original: a picture whose palette and
+    // bitmap were dropped (it went into a strip) is drawn from its image.
+    if (other.m_gdiPalette) CreateGdiObjects();
     return *this;
 }
 

@@ -31,7 +31,8 @@ public:
     // image that is not usable is freed and the picture stays empty.
     explicit CBM(CMemBlock&& image);
     // Copies the image into a new block (std::bad_alloc when there is no
-    // memory for it).
+    // memory for it); the palette and bitmap are made when the original has
+    // them.
     CBM(const CBM& other);
     CBM& operator=(const CBM& other);
     ~CBM() = default;

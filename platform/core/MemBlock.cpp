@@ -2,7 +2,24 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
+
+CMemBlock::CMemBlock(const CMemBlock& other) {
+    *this = other;
+}
+
+CMemBlock& CMemBlock::operator=(const CMemBlock& other) {
+    if (this == &other) return *this;
+    if (other.IsEmpty()) {
+        Free();
+        return *this;
+    }
+    CMemBlock copy;
+    if (!copy.Alloc(other.m_size)) throw std::bad_alloc();
+    std::memcpy(copy.m_data, other.m_data, other.m_size);
+    return *this = std::move(copy);
+}
 
 CMemBlock::CMemBlock(CMemBlock&& other) noexcept
     : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)) {}

@@ -1,7 +1,8 @@
 #pragma once
 // A block of zero-filled memory that may fail to allocate and can be resized:
 // the stand-in for the window system's movable global memory that pictures
-// and the data authors' marks live in. Failures are reported, never thrown.
+// and the data authors' marks live in. Alloc and ReAlloc report failures; a
+// copy, like any copied container, throws std::bad_alloc.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +11,8 @@ class CMemBlock {
 public:
     CMemBlock() = default;
     ~CMemBlock() { Free(); }
-    CMemBlock(const CMemBlock&) = delete;
-    CMemBlock& operator=(const CMemBlock&) = delete;
+    CMemBlock(const CMemBlock& other);
+    CMemBlock& operator=(const CMemBlock& other);
     CMemBlock(CMemBlock&& other) noexcept;
     CMemBlock& operator=(CMemBlock&& other) noexcept;
 
