@@ -263,6 +263,10 @@ public:
     int LoadFile(const std::string& path);
     // The same from bytes.
     int LoadBytes(const std::vector<uint8_t>& bytes);
+    // Takes over a copy of the game of another document as a load of its
+    // saved form would, without writing and reading it. What is not saved
+    // outside the game's records stays this document's own.
+    void CopyGameFrom(const CVDoc& other);
     std::vector<uint8_t> SaveBytes();
 
     // ---- closing and saving from the program (VDocClose.cpp)
@@ -763,9 +767,10 @@ private:
         int waitTime = 20;
         int activityReport = 1;
         int savedArea = 0;
-        std::unique_ptr<CMapDoc> map;
-        // Strip s holds the faces of one group of three persons.
-        std::vector<std::unique_ptr<CBitmap>> faceStrips;
+        CClonePtr<CMapDoc> map;
+        // Strip s holds the faces of one group of three persons. A copy of
+        // the game shares them: a strip is replaced, never drawn over.
+        std::vector<std::shared_ptr<CBitmap>> faceStrips;
         bool loadedGame = false;
         // Not saved: companies asked to leave (absorber -1: dropped), kept
         // until the month's safe point.

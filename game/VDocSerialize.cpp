@@ -281,6 +281,14 @@ int CVDoc::LoadFrom(CArchive& ar) {
     return -1;
 }
 
+void CVDoc::CopyGameFrom(const CVDoc& other) {
+    if (&other == this) return;
+    m_game = other.m_game;
+    *m_frame = *other.m_frame;
+    m_modified = false;
+    m_storedSize = other.m_storedSize;
+}
+
 int CVDoc::LoadBytes(const std::vector<uint8_t>& bytes) {
     CMemoryStream stream(bytes);
     CArchive ar(stream, CArchive::load);

@@ -42,7 +42,7 @@ void StoreBlock(CArchive& ar, const CMemBlock& block) {
 
 // Indexes of the types of a code, in ascending order of value (ties in
 // table order).
-std::vector<int> TypesByValue(const std::vector<std::unique_ptr<CBD>>& table, int code) {
+std::vector<int> TypesByValue(const std::vector<CClonePtr<CBD>>& table, int code) {
     std::vector<int> list;
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i]->GetTypeCode() == code) list.push_back(static_cast<int>(i));
@@ -53,14 +53,14 @@ std::vector<int> TypesByValue(const std::vector<std::unique_ptr<CBD>>& table, in
     return list;
 }
 
-std::vector<int> TypesOfCode(const std::vector<std::unique_ptr<CBD>>& table, int code) {
+std::vector<int> TypesOfCode(const std::vector<CClonePtr<CBD>>& table, int code) {
     std::vector<int> list;
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i]->GetTypeCode() == code) list.push_back(static_cast<int>(i));
     return list;
 }
 
-void ValueRange(const std::vector<std::unique_ptr<CBD>>& table, const std::vector<int>& list,
+void ValueRange(const std::vector<CClonePtr<CBD>>& table, const std::vector<int>& list,
                 int32_t& min, int32_t& max) {
     min = list.empty() ? -1 : table[static_cast<size_t>(list.front())]->GetLandValue();
     max = list.empty() ? -1 : table[static_cast<size_t>(list.back())]->GetLandValue();
@@ -69,6 +69,15 @@ void ValueRange(const std::vector<std::unique_ptr<CBD>>& table, const std::vecto
 
 CMapDoc::CMapDoc() = default;
 CMapDoc::~CMapDoc() = default;
+
+CMapDoc::CMapDoc(const CMapDoc& other) : CMapDoc() {
+    *this = other;
+}
+
+CMapDoc::CAreaLink& CMapDoc::CAreaLink::operator=(const CAreaLink&) {
+    for (auto& area : m_owner.m_areas) area->SetMap(&m_owner);
+    return *this;
+}
 
 // ---- Stored form ----
 
@@ -206,8 +215,7 @@ void CMapDoc::LoadLeagues(CArchive& ar) {
     }
 }
 
-void CMapDoc::LoadTypeTable(CArchive& ar, std::vector<std::unique_ptr<CBD>>& table, bool land,
-                            int& group) {
+void CMapDoc::LoadTypeTable(CArchive& ar, CTypeTable& table, bool land, int& group) {
     int32_t count = CheckRange(ReadFed(ar), 0, kMaxTypes);
     for (int i = 0; i < count; ++i) {
         auto type = std::make_unique<CBD>();
@@ -292,8 +300,7 @@ void CMapDoc::ClearDerived() {
     m_extentTables = {};
 }
 
-void CMapDoc::BuildImageStrip(int group, std::vector<std::unique_ptr<CBD>>& table, bool land,
-                              int first, int last) {
+void CMapDoc::BuildImageStrip(int group, CTypeTable& table, bool land, int first, int last) {
     int64_t width = 0;
     int height = 0;
     for (int t = first; t <= last; ++t) {

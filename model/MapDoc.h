@@ -24,6 +24,7 @@
 #include "model/PictureStripBitmap.h"
 #include "model/Saturate.h"
 #include "model/StructureCodes.h"
+#include "platform/core/ClonePtr.h"
 #include "platform/core/MemBlock.h"
 
 class CArchive;
@@ -76,8 +77,10 @@ public:
 
     CMapDoc();
     ~CMapDoc();
-    CMapDoc(const CMapDoc&) = delete;
-    CMapDoc& operator=(const CMapDoc&) = delete;
+    // A copy holds copies of the records and shares the picture strips,
+    // which nothing changes once they are built; its areas belong to it.
+    CMapDoc(const CMapDoc& other);
+    CMapDoc& operator=(const CMapDoc& other) = default;
 
     // Storing writes the saved-game form (areas as CMapData). Loading reads
     // the map data file in map-file mode (areas as raw area records, the
@@ -210,7 +213,7 @@ public:
     // Picture strips, in the order built, each with its pictures drawn in;
     // GetPictureStrip finds one by its number (nullptr when that group has
     // no pictures).
-    const std::vector<std::unique_ptr<CPictureStripBitmap>>& GetPictureStrips() const {
+    const std::vector<std::shared_ptr<const CPictureStripBitmap>>& GetPictureStrips() const {
         return m_pictureStrips;
     }
     const CPictureStripBitmap* GetPictureStrip(int number) const;
@@ -396,6 +399,7 @@ private:
     friend class CMapFileWriter;
     using CText = std::array<char, kTextSize>;
     using CExtentTable = std::array<std::array<std::array<int32_t, 3>, 3>, kDirections>;
+    using CTypeTable = std::vector<CClonePtr<CBD>>;
 
     // Everything before the stored checksum. rawAreas writes the areas as
     // the map data file holds them.
@@ -406,15 +410,13 @@ private:
     void CheckHead() const;
     void LoadCompanyNames(CArchive& ar);
     void LoadLeagues(CArchive& ar);
-    void LoadTypeTable(CArchive& ar, std::vector<std::unique_ptr<CBD>>& table, bool land,
-                       int& group);
+    void LoadTypeTable(CArchive& ar, CTypeTable& table, bool land, int& group);
     void LoadRawBlock(CArchive& ar, CMemBlock& block, bool dropAreas);
     void LoadAreas(CArchive& ar);
     void LoadText(CArchive& ar, CText& text);
     // Lays out the strip of group g over types first..last of a table and
     // copies their pictures into its bitmap.
-    void BuildImageStrip(int group, std::vector<std::unique_ptr<CBD>>& table, bool land, int first,
-                         int last);
+    void BuildImageStrip(int group, CTypeTable& table, bool land, int first, int last);
     void ClearDerived();
     // Cell helpers of the cell operations and the monthly step.
     const CBD* LandTypeAt(const CMapData& a, int x, int y) const;
@@ -458,8 +460,8 @@ private:
     std::vector<int32_t> m_companyNameUsers;
     std::array<CLeague, kLeagueCount> m_leagues;
     std::array<CExtentTable, kExtentKinds> m_extentTables{};
-    std::vector<std::unique_ptr<CBD>> m_landTypes;
-    std::vector<std::unique_ptr<CBD>> m_structureTypes;
+    CTypeTable m_landTypes;
+    CTypeTable m_structureTypes;
     CText m_mapTitle{};
     CText m_mapText{};
     CMemBlock m_rawBlock1;
@@ -473,8 +475,20 @@ private:
     double m_viewAngle1 = 0.0;
     double m_viewAngle2 = 0.0;
     int32_t m_maxFigure20 = 0;
-    std::vector<std::unique_ptr<CMapData>> m_areas;
+    std::vector<CClonePtr<CMapData>> m_areas;
     CText m_areaText{};
     CMemBlock m_rawBlock3;
-    std::vector<std::unique_ptr<CPictureStripBitmap>> m_pictureStrips;
+    std::vector<std::shared_ptr<const CPictureStripBitmap>> m_pictureStrips;
+    // Declared last, so that its assignment runs after every other member's
+    // in a copy: it links the copied areas to the map that now holds them.
+    class CAreaLink {
+    public:
+        explicit CAreaLink(CMapDoc& owner) : m_owner(owner) {}
+        CAreaLink(const CAreaLink&) = delete;
+        CAreaLink& operator=(const CAreaLink&);
+
+    private:
+        CMapDoc& m_owner;
+    };
+    CAreaLink m_areaLink{*this};
 };

@@ -86,6 +86,31 @@ TEST_F(SavedGameTest, LoadingLeavesTheRegisteredDocumentAlone) {
     EXPECT_EQ(Services::RegisteredDoc(), &doc);
 }
 
+// A copy of a loaded game is what a load of its saved form gives, and
+// owns its records: its areas look up the types of its own map, and what
+// changes in it leaves the game it was copied from alone.
+TEST_F(SavedGameTest, ACopyOfTheGameSavesAsTheGameLoadedAndOwnsItsRecords) {
+    CVDoc loaded;
+    auto scoped = ScopedDoc(&loaded);
+    ASSERT_EQ(loaded.LoadBytes(doc.SaveBytes()), -1);
+    const std::vector<uint8_t> saved = loaded.SaveBytes();
+
+    CVDoc copy;
+    copy.CopyGameFrom(loaded);
+    EXPECT_EQ(FirstDifference(copy.SaveBytes(), saved), -1);
+    EXPECT_TRUE(copy.IsLoadedGame());
+    for (int a = 0; a < copy.GetMap().GetAreaCount(); ++a)
+        EXPECT_EQ(copy.GetMap().GetArea(a).GetMap(), &copy.GetMap()) << "area " << a;
+
+    const std::string name = loaded.GetEnterprise(3)->GetName();
+    copy.GetEnterprise(3)->SetName("Copied Ltd.");
+    copy.GetMap().GetArea(0).SetLandType(0, 0, copy.GetMap().GetArea(0).GetLandType(0, 0) + 1);
+    copy.GetMap().GetLeague(0).SetSchedule(7, 1, {2});
+    EXPECT_EQ(loaded.GetEnterprise(3)->GetName(), name);
+    EXPECT_EQ(FirstDifference(loaded.SaveBytes(), saved), -1);
+    EXPECT_NE(FirstDifference(copy.SaveBytes(), saved), -1);
+}
+
 struct SDamage {
     const char* name;
     std::function<void(std::vector<uint8_t>&, const SLayout&)> damage;
