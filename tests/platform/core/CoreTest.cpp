@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/ClonePtr.h"
 #include "platform/core/MemBlock.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
@@ -133,6 +137,59 @@ TEST(MemBlock, ZeroFilledAndGrowsWithZeros) {
     CMemBlock moved = std::move(block);
     EXPECT_TRUE(block.IsEmpty());
     EXPECT_EQ(moved.Size(), 64u);
+}
+
+// A copy owns its own bytes; an empty block copies as an empty one.
+TEST(MemBlock, ACopyHoldsItsOwnBytes) {
+    CMemBlock block;
+    ASSERT_TRUE(block.Alloc(3));
+    block.Lock()[1] = 7;
+    CMemBlock copy(block);
+    ASSERT_EQ(copy.Size(), 3u);
+    EXPECT_NE(copy.Lock(), block.Lock());
+    copy.Lock()[1] = 8;
+    EXPECT_EQ(block.Lock()[1], 7);
+    copy = CMemBlock();
+    EXPECT_TRUE(copy.IsEmpty());
+    copy = block;
+    EXPECT_EQ(copy.Lock()[1], 7);
+    CMemBlock empty;
+    copy = empty;
+    EXPECT_TRUE(copy.IsEmpty());
+    EXPECT_EQ(copy.Size(), 0u);
+}
+
+namespace {
+
+// A record whose copy constructor starts a new record from an old one, as
+// a type drawn from another does, while its assignment copies it whole.
+struct SDrawnRecord {
+    SDrawnRecord() = default;
+    SDrawnRecord(const SDrawnRecord&) : name("new") {}
+    SDrawnRecord& operator=(const SDrawnRecord&) = default;
+    std::string name = "default";
+};
+
+}  // namespace
+
+TEST(ClonePtr, CopiesWhatItPointsToWhole) {
+    CClonePtr<SDrawnRecord> record = std::make_unique<SDrawnRecord>();
+    record->name = "kiosk";
+    CClonePtr<SDrawnRecord> copy(record);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), record.get());
+    EXPECT_EQ(copy->name, "kiosk");
+    copy->name = "flats";
+    EXPECT_EQ(record->name, "kiosk");
+    CClonePtr<SDrawnRecord> none;
+    copy = none;
+    EXPECT_FALSE(copy);
+    std::vector<CClonePtr<SDrawnRecord>> table;
+    table.push_back(std::make_unique<SDrawnRecord>());
+    table.push_back(std::move(record));
+    const std::vector<CClonePtr<SDrawnRecord>> tableCopy = table;
+    EXPECT_EQ(tableCopy[1]->name, "kiosk");
+    EXPECT_NE(tableCopy[1].get(), table[1].get());
 }
 
 TEST(TextFormat, GrowsToAnyLength) {
