@@ -1,5 +1,6 @@
 // The loaders' inner loops: reading numbers and texts through the archive
-// while feeding the data checksum, as the data files are read.
+// while feeding the data checksum, as the data files are read; and the
+// writer's, as a game is saved.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,13 @@ void BM_LoadWithChecksum(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_LoadWithChecksum)->Arg(1000)->Arg(100000);
+
+void BM_StoreRecords(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(MakeRecords(count));
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_StoreRecords)->Arg(1000)->Arg(100000);
 
 void BM_ChecksumBlock(benchmark::State& state) {
     std::vector<uint8_t> block(static_cast<size_t>(state.range(0)), 0x5A);

@@ -7,11 +7,17 @@
 
 namespace {
 
+// A little-endian machine copies the bytes as they are; the archive reads
+// and writes every field through these.
 template <typename T>
 T FromLittleEndian(const uint8_t* bytes) {
     using U = std::make_unsigned_t<T>;
     U value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<U>(bytes[i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, sizeof value);
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<U>(bytes[i]) << (8 * i);
+    }
     return static_cast<T>(value);
 }
 
@@ -19,7 +25,11 @@ template <typename T>
 void ToLittleEndian(T value, uint8_t* bytes) {
     using U = std::make_unsigned_t<T>;
     U raw = static_cast<U>(value);
-    for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(raw >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes, &raw, sizeof raw);
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(raw >> (8 * i));
+    }
 }
 
 }  // namespace

@@ -13,14 +13,12 @@ size_t CMemoryStream::Read(void* data, size_t size) {
 
 bool CMemoryStream::Write(const void* data, size_t size) {
     if (size == 0) return true;
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    if (m_position == m_bytes.size()) {
-        m_bytes.insert(m_bytes.end(), bytes, bytes + size);
-    } else {
-        if (m_position + size > m_bytes.size()) m_bytes.resize(m_position + size);
-        std::memcpy(m_bytes.data() + m_position, bytes, size);
-    }
-    m_position += size;
+    // Growing the vector and copying in is cheaper than inserting at its end,
+    // and a saved game is written four bytes at a time.
+    const size_t end = m_position + size;
+    if (end > m_bytes.size()) m_bytes.resize(end);
+    std::memcpy(m_bytes.data() + m_position, data, size);
+    m_position = end;
     return true;
 }
 
