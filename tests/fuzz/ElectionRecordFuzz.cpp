@@ -51,8 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run.MarkChanged();
     if (!election.OnElectionResultRecord(second)) return 0;
     CheckGovernors(doc);
-    CVDoc again;
-    auto scopedAgain = ScopedDoc(&again);
-    if (again.LoadBytes(doc.SaveBytes()) != -1) std::abort();
+    run.CheckSavesAndLoads();
     return 0;
 }

@@ -40,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (purchase < 0 || purchase > 2) std::abort();
     if (!doc.GetOrders().OnCmdSetRecord(company, record)) return 0;
     run.MarkChanged();
-    CVDoc again;
-    auto scopedAgain = ScopedDoc(&again);
-    if (again.LoadBytes(doc.SaveBytes()) != -1) std::abort();
+    run.CheckSavesAndLoads();
     return 0;
 }

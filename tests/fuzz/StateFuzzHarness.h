@@ -30,8 +30,8 @@ namespace {
 
 // The fixture game with pictures for one strip of faces and the first type
 // of each table only: the loader still meets every kind of picture, and
-// the game loads in under a third of the time, which the fuzzer pays after every
-// input that changed it.
+// the game loads in under a third of the time, which the fuzzer pays for
+// every saved form it checks.
 const std::vector<uint8_t>& StateFuzzGame() {
     static const std::vector<uint8_t> bytes = [] {
         SMapFixtureOptions map;
@@ -47,23 +47,20 @@ const std::vector<uint8_t>& StateFuzzGame() {
     return bytes;
 }
 
-// The fixture game of the target, loaded once and again only after an
-// input that changed it.
+// The fixture game of the target, loaded once and copied again only after
+// an input that changed it.
 inline CFuzzGame& StateFuzzFixture() {
     static CFuzzGame game(StateFuzzGame());
     return game;
 }
 
-// The game saves and loads again; with layersInTurn only when its areas
-// hang together, as a client checks them when the host's records before a
-// phase start are in (the structure layers arrive one after the other; a
-// client whose areas fail leaves).
-inline void CheckSavesAndLoads(CVDoc& doc, bool layersInTurn) {
-    if (layersInTurn && !CNetDocState(doc).CheckReceivedAreas()) return;
-    CVDoc check;
-    if (check.LoadBytes(doc.SaveBytes()) == -1) return;
-    std::fprintf(stderr, "The game no longer loads: %s\n", CLoadFailure::Report().c_str());
-    __builtin_trap();
+// The game saves and loads again (CFuzzGame::CRun::CheckSavesAndLoads);
+// with layersInTurn only when its areas hang together, as a client checks
+// them when the host's records before a phase start are in (the structure
+// layers arrive one after the other; a client whose areas fail leaves).
+inline void CheckSavesAndLoads(CFuzzGame::CRun& run, bool layersInTurn) {
+    if (layersInTurn && !CNetDocState(run.Doc()).CheckReceivedAreas()) return;
+    run.CheckSavesAndLoads();
 }
 
 // Each record of the input: the lead byte of its line and the record framed
@@ -75,7 +72,6 @@ template <typename Pick, typename Receive>
 void ForEachFuzzRecord(const uint8_t* data, size_t size, CFuzzGame::CRun& run,
                        CTranscript& transcript, Pick pick, Receive receive,
                        bool layersInTurn = false) {
-    CVDoc& doc = run.Doc();
     bool unchecked = false;
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     while (!rest.empty()) {
@@ -96,10 +92,10 @@ void ForEachFuzzRecord(const uint8_t* data, size_t size, CFuzzGame::CRun& run,
         // While fuzzing, once after the last record taken: a load costs more
         // than the records.
         if (!run.Checking()) continue;
-        CheckSavesAndLoads(doc, layersInTurn);
+        CheckSavesAndLoads(run, layersInTurn);
         unchecked = false;
     }
-    if (unchecked) CheckSavesAndLoads(doc, layersInTurn);
+    if (unchecked) CheckSavesAndLoads(run, layersInTurn);
 }
 
 inline int RunStateFuzz(const uint8_t* data, size_t size, int recordClass, int group,

@@ -1,6 +1,7 @@
 // The fixture game that the fuzz targets keep between inputs: an input that
-// took a record gets the game loaded again, and in checking mode an input
-// that changed the game without saying so stops the target.
+// took a record gets a fresh copy of the game, in checking mode an input
+// that changed the game without saying so stops the target, and a game that
+// no longer loads stops it with the loader's report.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     void TearDown() override { unsetenv("MERCAVO_FUZZ_CHECK"); }
 };
 
-TEST_F(FuzzGameTest, AnInputThatTookARecordGetsTheGameLoadedAgain) {
+TEST_F(FuzzGameTest, AnInputThatTookARecordGetsAFreshCopyOfTheGame) {
     CFuzzGame game(FixtureBytes());
     int loaded = 0;
     {
@@ -57,6 +58,24 @@ TEST_F(FuzzGameTest, AnInputThatChangedTheGameUnmarkedStopsTheTarget) {
     { CFuzzGame::CRun run(game); }
     CFuzzGame::CRun again(game);
     EXPECT_TRUE(again.Checking());
+}
+
+TEST_F(FuzzGameTest, AGameThatNoLongerLoadsStopsTheTarget) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            CFuzzGame game(FixtureBytes());
+            CFuzzGame::CRun run(game);
+            run.MarkChanged();
+            run.Doc().GetMap().GetLeague(0).GetTeam(0).SetOwner(run.Doc().CompanyCount());
+            run.CheckSavesAndLoads();
+        },
+        "The game no longer loads: .*index");
+    CFuzzGame game(FixtureBytes());
+    CFuzzGame::CRun run(game);
+    run.MarkChanged();
+    run.Doc().GetMap().GetLeague(0).GetTeam(0).SetOwner(run.Doc().CompanyCount() - 1);
+    run.CheckSavesAndLoads();
 }
 
 }  // namespace fuzzgame_test
