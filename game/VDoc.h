@@ -55,12 +55,14 @@ public:
     static constexpr const char* kDefaultMapFile = "ORIGINAL.MQM";
     // The loan interest rate in percent.
     static constexpr int kMinInterestRate = 8;
-    // A share count travels in five digits (a minus sign inside them): every
-    // entry of the stock matrix stays within that range. Issued counts come
-    // from funds and grow only by mergers, so only a game of many merged
-    // companies reaches the bound.
+    // A share count travels in five digits: every entry of the stock matrix
+    // stays within that range. Issued counts come from funds and grow only
+    // by mergers, so only a game of many merged companies reaches the upper
+    // bound. None is negative, as a saved game's stock must not be: a
+    // company founded in debt issues 0 shares, and nobody holds or prices
+    // the stock of a company without shares.
     static constexpr int kMaxShares = 99999;
-    static constexpr int kMinShares = -9999;
+    static constexpr int kMinShares = 0;
     static int BoundShares(int64_t count);
     static constexpr int kMaxInterestRate = 30;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "model/LoadFailure.h"
 #include "model/MapData.h"
 
 namespace {
@@ -71,6 +72,22 @@ TEST_F(GameTest, StockMatrixHoldingsAndPrices) {
     doc.SetStockHolding(0, 1, 150);
     EXPECT_EQ(doc.GetStockPrice(0),
               static_cast<int>((std::pow(80.0, 0.9) + 1500) * 10 / 150 * 1300 / 300));
+}
+
+// A company still in debt when the founding phase issues the shares issues
+// none: a saved game's stock is never negative, and the game saves and
+// loads.
+TEST_F(GameTest, ACompanyFoundedInDebtIssuesNoShares) {
+    NewGame(3);
+    CEnterprise& company = *doc.GetEnterprise(1);
+    company.AddFunds(-company.GetFunds() - 40);
+    doc.InitIssuedShares();
+    EXPECT_EQ(doc.GetStockHolding(1, -1), 0);
+    EXPECT_EQ(doc.GetStockPrice(1), 0);
+    EXPECT_EQ(doc.GetShareRatio(1, 0), 0.0);
+    CVDoc loaded;
+    auto scoped = ScopedDoc(&loaded);
+    EXPECT_EQ(loaded.LoadBytes(doc.SaveBytes()), -1) << CLoadFailure::Report();
 }
 
 class RemovalTest : public GameTest {

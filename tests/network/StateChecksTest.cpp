@@ -84,6 +84,7 @@ TEST_F(StateChecksTest, EveryCheckRefusesItsRecordAndChangesNothing) {
         {"stock row beyond", [&](StateChecksTest&) { return H(300, 0, 0) + F(4, 4) + F(5, 3) + rowOk; }},
         {"stock row of another size", [&](StateChecksTest&) { return H(300, 0, 0) + F(1, 4) + F(9, 3) + rowOk; }},
         {"negative shares", [](StateChecksTest&) { return H(300, 0, 0) + F(1, 4) + F(5, 3) + F(-5, 10) + Repeat(F(0, 10), 4); }},
+        {"a share count below 0", [](StateChecksTest&) { return H(300, 0, 0) + F(1, 4) + F(5, 3) + F(0, 5) + F(-1, 5) + Repeat(F(0, 5), 3); }},
         {"turn order of another count", [](StateChecksTest&) { return H(300, 0, 1) + F(3, 3) + F(0, 3) + F(1, 3) + F(2, 3); }},
         {"turn order beyond the companies", [](StateChecksTest&) { return H(300, 0, 1) + F(4, 3) + F(0, 3) + F(1, 3) + F(2, 3) + F(7, 3); }},
         {"turn order twice the same", [](StateChecksTest&) { return H(300, 0, 1) + F(4, 3) + F(0, 3) + F(1, 3) + F(1, 3) + F(2, 3); }},
