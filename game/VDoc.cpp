@@ -139,6 +139,7 @@ int CVDoc::GetViewPictureIndex() const {
 CAreaLimits CVDoc::GetCellLimits() const {
     CAreaLimits limits = GetMap().GetAreaLimits();
     limits.maxCompanies = std::min(limits.maxCompanies, CompanyCount());
+    limits.maxGovernor = GetGovernorTableSize() - 1;
     return limits;
 }
 

@@ -2,6 +2,7 @@
 // What the cells of an area are checked against after it was loaded or
 // converted: the map it belongs to.
 
+#include <climits>
 #include <functional>
 
 class CAreaLimits {
@@ -18,4 +19,7 @@ public:
     // Heights 0..this: the map's highest height level. The map view's hit
     // test tries every level up to it.
     int maxLevel = 0;
+    // Area governors -1..this: once a game runs, its governor table
+    // (CVDoc::GetCellLimits); any while only the map is known.
+    int maxGovernor = INT_MAX;
 };

@@ -728,7 +728,7 @@ void CMapData::SendPairLists(int peer, int area) const {
     for (const std::string& record : BuildPairLists(area)) Send(peer, record);
 }
 
-bool CMapData::ReadAreaState(std::string_view text) {
+bool CMapData::ReadAreaState(std::string_view text, const CAreaLimits& limits) {
     int pos = 0;
     int width = ParseFixedInt(text, pos, 4);
     int height = ParseFixedInt(text, pos, 4);
@@ -744,7 +744,8 @@ bool CMapData::ReadAreaState(std::string_view text) {
     // The grid itself never changes size: a text for another size belongs
     // to another map.
     if (pos > static_cast<int>(text.size()) || width != m_width || height != m_height ||
-        spare < 0 || population < 0 || figures[0] < 0 || governor < -1)
+        spare < 0 || population < 0 || figures[0] < 0 || governor < -1 ||
+        governor > limits.maxGovernor)
         return false;
     m_spare = spare;
     m_population = population;

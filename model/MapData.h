@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/AreaLimits.h"
 #include "model/CellPoint.h"
 
 class CArchive;
@@ -279,7 +280,7 @@ public:
     // The readers take the text after the four-digit area index. A text that
     // does not fit the area (its grid, its lists as the head texts sized
     // them) or that ends early is dropped whole: false, nothing written.
-    bool ReadAreaState(std::string_view text);
+    bool ReadAreaState(std::string_view text, const CAreaLimits& limits = CAreaLimits());
     bool ReadTexts(std::string_view text);
     // Every value the chunk touches must lie in its layer's range (owners
     // up to limits.maxCompanies).

@@ -129,7 +129,7 @@ bool CNetMapRecords::ApplyArea(CMapDoc& map, int code, CNetRecordReader& in,
         ok = record.ReadLayerChunk(text, code - CMapData::kCodeLayer0, limits);
     } else {
         switch (code) {
-        case CMapData::kCodeAreaState: ok = record.ReadAreaState(text); break;
+        case CMapData::kCodeAreaState: ok = record.ReadAreaState(text, limits); break;
         case CMapData::kCodeProjectHeader: ok = record.ReadProjectHeader(text); break;
         case CMapData::kCodeProjectSites: ok = record.ReadProjectSites(text, limits); break;
         case CMapData::kCodeProjectCells: ok = record.ReadProjectCells(text); break;

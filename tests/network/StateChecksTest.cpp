@@ -307,6 +307,39 @@ TEST_F(StateChecksTest, ATeamIsOwnedByOneOfTheGamesCompaniesOrNone) {
     }
 }
 
+// An area is governed by a person of the game's governor table or by
+// nobody: a governor beyond the table would leave a game that no longer
+// loads.
+TEST_F(StateChecksTest, AnAreaIsGovernedByOneOfTheGamesGovernorsOrNone) {
+    NewGame(4);
+    const int governors = client.GetGovernorTableSize();
+    const int first = client.GetMap().GetArea(0).GetGovernor();
+    auto state = [this](int governor) {
+        CMapData sent = client.GetMap().GetArea(0);
+        sent.SetGovernor(governor);
+        return sent.BuildAreaState(0);
+    };
+    struct SGovernor {
+        int governor;
+        bool taken;
+    };
+    for (const SGovernor c : {SGovernor{-1, true}, SGovernor{governors - 1, true},
+                              SGovernor{governors, false}, SGovernor{99, false}}) {
+        SCOPED_TRACE(c.governor);
+        const std::vector<uint8_t> before = client.SaveBytes();
+        EXPECT_EQ(ApplyText(client, state(c.governor)), c.taken);
+        EXPECT_EQ(client.GetMap().GetArea(0).GetGovernor(), c.taken ? c.governor : first);
+        if (!c.taken) {
+            EXPECT_TRUE(client.SaveBytes() == before);
+        }
+        CVDoc check;
+        CFrameState checkFrame;
+        check.SetFrameState(&checkFrame);
+        EXPECT_EQ(check.LoadBytes(client.SaveBytes()), -1);
+        ASSERT_TRUE(ApplyText(client, state(first)));
+    }
+}
+
 // The hostile peer's state records: each is applied or refused with its
 // line, and after every one the client's game still saves and loads.
 TEST_F(StateChecksTest, HostileStateRecordsLeaveAGameThatSavesAndLoads) {
