@@ -14,8 +14,8 @@
 // save to them. A receiver that changes the game and still refuses the
 // record aborts on the input that did it.
 //
-// After records were taken, the target asks CheckSavesAndLoads: the game
-// saves, and the saved form loads again.
+// After records were taken, the target asks CheckSavesAndLoads: a game that
+// SaveFile would write saves, and the saved form loads again.
 
 #include <algorithm>
 #include <cstdint>
@@ -64,8 +64,8 @@ public:
         // Checking mode: every check after every record and every input,
         // whatever it costs (the replays of the test run).
         bool Checking() const { return m_game.m_checking; }
-        // The game saves and loads again; a game that does not load stops
-        // the target with the loader's report.
+        // A game that SaveFile would write saves and loads again; one that
+        // does not load stops the target with the loader's report.
         void CheckSavesAndLoads() { m_game.CheckSavesAndLoads(); }
 
     private:
@@ -112,7 +112,13 @@ private:
     // While fuzzing, a saved form already seen to load is not loaded again:
     // what a load does depends on the bytes alone, and many inputs leave
     // the game as an earlier one did.
+    //
+    // Only a game whose records fit together must: SaveFile writes no other
+    // (the references between the records are what a host may leave broken
+    // halfway through sending a game, and the player is told), so a file
+    // the game writes always loads.
     void CheckSavesAndLoads() {
+        if (!m_doc->RecordsFitTogether()) return;
         const std::vector<uint8_t>& bytes = Save();
         const uint64_t digest = Digest(bytes);
         if (!m_checking && *FindLoaded(digest) == digest) return;

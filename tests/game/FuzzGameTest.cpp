@@ -67,14 +67,17 @@ TEST_F(FuzzGameTest, AGameThatNoLongerLoadsStopsTheTarget) {
             CFuzzGame game(FixtureBytes());
             CFuzzGame::CRun run(game);
             run.MarkChanged();
-            run.Doc().GetMap().GetLeague(0).GetTeam(0).SetOwner(run.Doc().CompanyCount());
+            run.Doc().SetYear(run.Doc().GetGameYears() + 1);
             run.CheckSavesAndLoads();
         },
-        "The game no longer loads: .*index");
+        "The game no longer loads: calendar");
+    // References between the records that do not hold are left to the
+    // save, which refuses to write such a game.
     CFuzzGame game(FixtureBytes());
     CFuzzGame::CRun run(game);
     run.MarkChanged();
-    run.Doc().GetMap().GetLeague(0).GetTeam(0).SetOwner(run.Doc().CompanyCount() - 1);
+    run.Doc().GetMap().GetLeague(0).GetTeam(0).SetOwner(run.Doc().CompanyCount());
+    ASSERT_FALSE(run.Doc().RecordsFitTogether());
     run.CheckSavesAndLoads();
 }
 
