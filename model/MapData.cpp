@@ -747,6 +747,9 @@ bool CMapData::ReadAreaState(std::string_view text, const CAreaLimits& limits) {
         spare < 0 || population < 0 || figures[0] < 0 || governor < -1 ||
         governor > limits.maxGovernor)
         return false;
+    // The effects stay within what a saved game may hold.
+    for (int v : effects)
+        if (v < -kEffectLimit || v > kEffectLimit) return false;
     m_spare = spare;
     m_population = population;
     m_priceLevel = figures[0];

@@ -147,6 +147,11 @@ TEST_F(StateChecksTest, EveryCheckRefusesItsRecordAndChangesNothing) {
         {"league of 99 teams", [](StateChecksTest&) { return H(300, 3, 20) + F(0, 2) + F(99, 4) + "0005000000000000000000000000000000"; }},
         {"teams beyond the league", [](StateChecksTest&) { return H(300, 3, 22) + F(0, 2) + F(40, 4) + F(41, 4); }},
         {"area state of another size", [](StateChecksTest& t) { return t.Area(70, 0) + F(99, 4) + F(99, 4) + Repeat("0", 90); }},
+        {"area effect beyond a saved game's", [](StateChecksTest& t) {
+             CMapData sent = t.client.GetMap().GetArea(0);
+             std::string state = sent.BuildAreaState(0);
+             return state.replace(state.size() - 5, 5, "10000");
+         }},
         {"layer chunk beyond the layer", [](StateChecksTest& t) { return t.Area(88, 0) + F(100000, 8) + F(100399, 8) + Repeat("\x01", 400); }},
         {"layer value out of its range", [](StateChecksTest& t) { return t.Area(88, 0) + F(0, 8) + F(3, 8) + std::string("\x63\x00\x00\x00", 4); }},
         {"land value beyond the loader's", [](StateChecksTest& t) { return t.Area(89, 0) + F(0, 8) + F(3, 8) + "0000"; }},
