@@ -60,6 +60,19 @@ public:
             bytes[static_cast<size_t>(b)] = static_cast<char>((value >> (8 * b)) & 0xff);
         return Area(CMapData::kCodeLayer0 + layer, 0) + F(byte, 8) + F(byte + 3, 8) + bytes;
     }
+    // The record is taken or refused as expected; a refused one leaves the
+    // game as it was, and either way the client's game loads again.
+    void ExpectTakenAndLoadable(const std::string& record, bool taken) {
+        const std::vector<uint8_t> before = client.SaveBytes();
+        EXPECT_EQ(ApplyText(client, record), taken);
+        if (!taken) {
+            EXPECT_TRUE(client.SaveBytes() == before);
+        }
+        CVDoc check;
+        CFrameState checkFrame;
+        check.SetFrameState(&checkFrame);
+        EXPECT_EQ(check.LoadBytes(client.SaveBytes()), -1);
+    }
 };
 
 struct SCase {
@@ -296,17 +309,9 @@ TEST_F(StateChecksTest, ATeamIsOwnedByOneOfTheGamesCompaniesOrNone) {
     };
     for (const SOwner c : {SOwner{-1, true}, SOwner{3, true}, SOwner{4, false}, SOwner{50, false}}) {
         SCOPED_TRACE(c.owner);
-        const std::vector<uint8_t> before = client.SaveBytes();
-        EXPECT_EQ(ApplyText(client, team(c.owner)), c.taken);
+        ExpectTakenAndLoadable(team(c.owner), c.taken);
         EXPECT_EQ(client.GetMap().GetLeague(0).GetTeam(0).GetOwnerIndex(),
                   c.taken ? c.owner : -1);
-        if (!c.taken) {
-            EXPECT_TRUE(client.SaveBytes() == before);
-        }
-        CVDoc check;
-        CFrameState checkFrame;
-        check.SetFrameState(&checkFrame);
-        EXPECT_EQ(check.LoadBytes(client.SaveBytes()), -1);
         // Back to no owner for the next case.
         ASSERT_TRUE(ApplyText(client, team(-1)));
     }
@@ -331,16 +336,8 @@ TEST_F(StateChecksTest, AnAreaIsGovernedByOneOfTheGamesGovernorsOrNone) {
     for (const SGovernor c : {SGovernor{-1, true}, SGovernor{governors - 1, true},
                               SGovernor{governors, false}, SGovernor{99, false}}) {
         SCOPED_TRACE(c.governor);
-        const std::vector<uint8_t> before = client.SaveBytes();
-        EXPECT_EQ(ApplyText(client, state(c.governor)), c.taken);
+        ExpectTakenAndLoadable(state(c.governor), c.taken);
         EXPECT_EQ(client.GetMap().GetArea(0).GetGovernor(), c.taken ? c.governor : first);
-        if (!c.taken) {
-            EXPECT_TRUE(client.SaveBytes() == before);
-        }
-        CVDoc check;
-        CFrameState checkFrame;
-        check.SetFrameState(&checkFrame);
-        EXPECT_EQ(check.LoadBytes(client.SaveBytes()), -1);
         ASSERT_TRUE(ApplyText(client, state(first)));
     }
 }
