@@ -8,6 +8,7 @@
 // record that reached the game the game still saves and loads again.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -60,6 +61,25 @@ private:
     bool m_reached = false;
 };
 
+// While it lives, what is written to the stream stderr goes nowhere. The
+// session copies every line of its log there, and nearly every record of
+// an input is refused with a line: millions of lines an hour, which filled
+// the disk and took a tenth of the time. The sanitizers and libFuzzer write
+// to the descriptor or their own copy of the stream, so no report is lost.
+class CQuietStderr {
+public:
+    CQuietStderr() : m_saved(stderr) {
+        static FILE* const nowhere = std::fopen("/dev/null", "w");
+        if (nowhere) stderr = nowhere;
+    }
+    ~CQuietStderr() { stderr = m_saved; }
+    CQuietStderr(const CQuietStderr&) = delete;
+    CQuietStderr& operator=(const CQuietStderr&) = delete;
+
+private:
+    FILE* m_saved;
+};
+
 // codes: (group, code) pairs the lead byte picks from.
 inline int RunQuestionFuzz(const uint8_t* data, size_t size,
                            const std::vector<std::pair<int, int>>& codes) {
@@ -86,6 +106,7 @@ inline int RunQuestionFuzz(const uint8_t* data, size_t size,
             std::tie(group, code) = codes[lead % codes.size()];
         },
         [&](const NetRecordBytes& record, int group, int code) {
+            CQuietStderr quiet;
             questions.OnRecord(SNetIncoming{record, CNetQuestionRecords::kClass, group, code,
                                             nullptr, 0, -1, true});
             return frame.TakeReached();
