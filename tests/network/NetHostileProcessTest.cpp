@@ -222,7 +222,11 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     const std::string relayLog = relay.Log();
 
     ASSERT_TRUE(relayEnded) << "the relay hangs\n" << relayLog;
-    EXPECT_EQ(relayCode, 0) << relayLog;
+    // Why a stream ended before the relay broke it, if it did.
+    EXPECT_EQ(relayCode, 0) << relayLog << LinesWith(hostLog, "]No acknowledgement")
+                            << LinesWith(hostLog, "]Lost connection")
+                            << LinesWith(secondLog, "]No acknowledgement")
+                            << LinesWith(secondLog, "connection with the server");
     ASSERT_TRUE(nextPhase) << hostLog << first.program.Log();
     for (const SProgramSeat* seat : {&host, &first, &second})
         ExpectClean(seat->name, seat->program.Log());
