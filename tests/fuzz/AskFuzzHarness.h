@@ -63,8 +63,8 @@ private:
 
 // While it lives, what is written to the stream stderr goes nowhere. The
 // session copies every line of its log there, and nearly every record of
-// an input is refused with a line: millions of lines an hour, which filled
-// the disk and took a tenth of the time. The sanitizers and libFuzzer write
+// an input is refused with a line: about a gigabyte an hour, enough to
+// fill the disk within a campaign, and a tenth of the time. The sanitizers and libFuzzer write
 // to the descriptor or their own copy of the stream, so no report is lost.
 class CQuietStderr {
 public:
