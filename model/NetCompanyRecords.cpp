@@ -317,7 +317,9 @@ bool CNetCompanyRecords::ApplyFull(CEnterprise& c, CNetRecordReader& in, const S
     SFields f{in};
     int player = 0, slot = 0, areas = 0, color = 0;
     std::string name, president;
-    f.AtLeast(4, player, -2, "player number");
+    // -1: nobody plays it. The saved company keeps no lower number, so a
+    // client that took one could no longer load its game.
+    f.AtLeast(4, player, -1, "player number");
     f.AtLeast(4, slot, -1, "second number");
     f.Range(4, areas, context.areaCount, context.areaCount, "area count");
     f.Range(2, color, 0, CEnterprise::kColorCount - 1, "colour");

@@ -9,10 +9,12 @@
 #include <filesystem>
 
 #include "StateGameFixture.h"
+#include "model/Enterprise.h"
 #include "model/FixedFieldFormat.h"
 #include "model/League.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
+#include "model/NetCompanyRecords.h"
 #include "model/ProTeam.h"
 #include "netpeer/HostileFrames.h"
 
@@ -339,6 +341,30 @@ TEST_F(StateChecksTest, AnAreaIsGovernedByOneOfTheGamesGovernorsOrNone) {
         ExpectTakenAndLoadable(state(c.governor), c.taken);
         EXPECT_EQ(client.GetMap().GetArea(0).GetGovernor(), c.taken ? c.governor : first);
         ASSERT_TRUE(ApplyText(client, state(first)));
+    }
+}
+
+// A company's full record names its player by a number the saved game can
+// keep: -1 (nobody) or a participant's number; a lower one would leave a
+// game that no longer loads.
+TEST_F(StateChecksTest, ACompanyIsPlayedByAParticipantOrNobody) {
+    NewGame(4);
+    const int first = client.GetEnterprise(0)->GetNetworkPlayerId();
+    auto full = [this](int player) {
+        CEnterprise sent = *client.GetEnterprise(0);
+        sent.SetNetworkPlayerId(player);
+        return CNetCompanyRecords::BuildFull(sent, true).Text();
+    };
+    struct SPlayer {
+        int player;
+        bool taken;
+    };
+    for (const SPlayer c : {SPlayer{-1, true}, SPlayer{7, true}, SPlayer{-2, false},
+                            SPlayer{-999, false}}) {
+        SCOPED_TRACE(c.player);
+        ExpectTakenAndLoadable(full(c.player), c.taken);
+        EXPECT_EQ(client.GetEnterprise(0)->GetNetworkPlayerId(), c.taken ? c.player : first);
+        ASSERT_TRUE(ApplyText(client, full(first)));
     }
 }
 
