@@ -51,7 +51,6 @@ protected:
 private:
     IScheduleOwner* m_owner = nullptr;
     int m_firstWeek = 0;
-    int m_spare = 0;
     int m_weeksPerPage = 1;
     int m_scrollShown = 0;
     std::array<std::unique_ptr<CScheduleDataFrm>, kWeeks> m_rows;
