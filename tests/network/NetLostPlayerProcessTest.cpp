@@ -150,19 +150,24 @@ protected:
     }
 
     // Month after month from `first`, the host's game at each input phase:
-    // the month in which every one of the companies owns more land than at
-    // `first`, -1 when the game's year passes (or a month does not come)
-    // before that.
-    int AwaitLandOf(const SSeat& host, const std::vector<int>& companies, int first) {
+    // the month by which every one of the companies owns more land than at
+    // `first` and has shown a plan at an input phase from `planFrom` on; -1
+    // when the game's year passes (or a month does not come) before that.
+    // A month may show no plan: the computer draws its plans, and one
+    // carried out in its month is gone at the next input phase.
+    int AwaitLandAndPlansOf(const SSeat& host, const std::vector<int>& companies, int first,
+                            int planFrom) {
         std::map<int, int> before;
+        std::map<int, bool> planned;
         for (int month = first; month < first + kMonthsToAct; ++month) {
             const fs::path save = InputSave(host, month);
             if (!Await([&] { return fs::exists(save); }, kStepMs)) return -1;
             bool all = true;
             for (int c : companies) {
-                const int lots = Game(save).Company(c).lots;
-                if (month == first) before[c] = lots;
-                all = all && lots > before[c];
+                const SCompanyState& state = Game(save).Company(c);
+                if (month == first) before[c] = state.lots;
+                if (month >= planFrom && state.plans > 0) planned[c] = true;
+                all = all && state.lots > before[c] && planned[c];
             }
             if (all) return month;
         }
@@ -244,7 +249,7 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheFoundingLeavesItsCompanyToTheCo
             taken = c;
         }
     ASSERT_GE(taken, 0);
-    const int month = AwaitLandOf(host, {taken}, 0);
+    const int month = AwaitLandAndPlansOf(host, {taken}, 0, 1);
     // The first client has the month's game too before the programs end.
     const bool kept = month >= 0 && Await([&] { return fs::exists(InputSave(first, month)); },
                                           kStepMs);
@@ -295,7 +300,7 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHos
         if (Game(next).Company(company).president > 0) deletedAt = month;
     }
     ASSERT_GE(deletedAt, 1) << "taken over before the loss or never";
-    const int month = AwaitLandOf(host, {company}, deletedAt);
+    const int month = AwaitLandAndPlansOf(host, {company}, deletedAt, deletedAt + 2);
     // The plans are looked for from the second month the computer plays
     // the company on: at least one such month is played.
     const int last = std::max(month, deletedAt + 2);
@@ -377,7 +382,7 @@ TEST_F(NetLostPlayerProcessTest, APlayerDeletedInTheLobbyAndOneLeftOutAtTheStart
         << resumed.program.Log();
     Prepare(back, "back", "mode continued\naddress 127.0.0.1\ncode " + code + "\nturn end\n");
     ASSERT_TRUE(Start(back));
-    const int month = AwaitLandOf(resumed, {deleted, leftOut}, 0);
+    const int month = AwaitLandAndPlansOf(resumed, {deleted, leftOut}, 0, 1);
     const bool kept = month >= 0 && Await([&] { return fs::exists(InputSave(back, month)); },
                                           kStepMs);
     for (SSeat* seat : {&resumed, &back}) seat->program.Kill();
