@@ -259,16 +259,16 @@ void CEnterprise::SerializeIdentity(CArchive& ar) {
 }
 
 void CEnterprise::LoadIdentity(CArchive& ar) {
-    m_networkPlayerId = ReadAtLeast(ar, -1);
-    m_nameSlot = ReadAtLeast(ar, -1);
+    m_networkPlayerId = ReadAtLeast(ar, kLeastPlayer);
+    m_nameSlot = ReadAtLeast(ar, kLeastNameSlot);
     // The area records are indexed by the map's areas, so a company of
     // another map cannot be taken over.
     if (ar.ReadInt() != m_areaCount) throw eMERCAVO_ERROR_CONTENTS;
     m_number = ReadAtLeast(ar, 0);
     m_color = CheckRange(ar.ReadInt(), 0, kColorCount - 1);
     m_strike = ReadFlagByte(ar);
-    m_strikeMonth = ReadAtLeast(ar, -1);
-    m_previousStrikeMonth = ReadAtLeast(ar, -1);
+    m_strikeMonth = ReadAtLeast(ar, kLeastStrikeMonth);
+    m_previousStrikeMonth = ReadAtLeast(ar, kLeastStrikeMonth);
     m_name = ReadName(ar);
     m_presidentName = ReadName(ar);
 }
@@ -307,7 +307,7 @@ void CEnterprise::LoadStaff(CArchive& ar) {
     }
     ReadSettings(ar, m_settings1);
     ReadSettings(ar, m_settings2);
-    m_adviser = ReadAtLeast(ar, -1);
+    m_adviser = ReadAtLeast(ar, kLeastAdviser);
     m_adviserAbility = ar.ReadInt();
     m_adviceThreshold = ar.ReadInt();
 }
@@ -357,11 +357,11 @@ void CEnterprise::LoadCollections(CArchive& ar) {
     for (CEpMapData& area : m_areas) area.Serialize(ar);
     SContractBid& c = m_contractBid;
     for (int* field : {&c.contractor, &c.area, &c.x, &c.y, &c.structureType})
-        *field = ReadAtLeast(ar, -1);
+        *field = ReadAtLeast(ar, kLeastDealField);
     c.price = ReadAtLeast(ar, 0);
     SLotSale& s = m_lotSale;
-    s.minimalBid = ReadAtLeast(ar, -2);
-    for (int* field : {&s.area, &s.x, &s.y, &s.buyer}) *field = ReadAtLeast(ar, -1);
+    s.minimalBid = ReadAtLeast(ar, kLeastMinimalBid);
+    for (int* field : {&s.area, &s.x, &s.y, &s.buyer}) *field = ReadAtLeast(ar, kLeastDealField);
     m_plans = ReadList<CCmdPacket>(ar);
     m_advice = ReadList<CAdvicePacket>(ar);
     m_history = ReadList<CHistory>(ar);
@@ -370,16 +370,16 @@ void CEnterprise::LoadCollections(CArchive& ar) {
 }
 
 void CEnterprise::Validate(const CEnterpriseLimits& limits) const {
-    CheckIndex(m_nameSlot, -1, limits.companyNameCount);
+    CheckIndex(m_nameSlot, kLeastNameSlot, limits.companyNameCount);
     CheckRange(m_president, 0, limits.personCount);
     for (int director : m_directors) CheckIndex(director, 0, limits.personCount);
-    CheckIndex(m_adviser, -1, limits.personCount);
+    CheckIndex(m_adviser, kLeastAdviser, limits.personCount);
     for (int league = 0; league < kLeagueCount; ++league)
         CheckRange(m_teams[league], 0, limits.teamCounts[league]);
-    CheckIndex(m_contractBid.contractor, -1, limits.companyCount);
-    CheckIndex(m_contractBid.area, -1, m_areaCount);
-    CheckIndex(m_lotSale.buyer, -1, limits.companyCount);
-    CheckIndex(m_lotSale.area, -1, m_areaCount);
+    CheckIndex(m_contractBid.contractor, kLeastDealField, limits.companyCount);
+    CheckIndex(m_contractBid.area, kLeastDealField, m_areaCount);
+    CheckIndex(m_lotSale.buyer, kLeastDealField, limits.companyCount);
+    CheckIndex(m_lotSale.area, kLeastDealField, m_areaCount);
 }
 
 // ---------------------------------------------------------------- per area

@@ -40,6 +40,16 @@ public:
     static constexpr int kMaxDirectors = 100000;
     static constexpr int kMaxYears = 10000;
     static constexpr int kMaxListEntries = 1 << 20;
+    // The least values of the stored fields that may fall below 0. A saved
+    // game is loaded against them, and the network's state records hold a
+    // host's record to the same, so that a client never takes a company it
+    // could not load again.
+    static constexpr int kLeastPlayer = -1;       // nobody plays the company
+    static constexpr int kLeastNameSlot = -1;     // a name of its own
+    static constexpr int kLeastStrikeMonth = -1;  // no strike yet
+    static constexpr int kLeastAdviser = -1;      // no adviser
+    static constexpr int kLeastDealField = -1;    // no contract bid or lot sale pending
+    static constexpr int kLeastMinimalBid = -2;
     // Stored after the record's fields, zero-filled.
     static constexpr int kReservedBytes = 64;
     static constexpr int kStartFunds = 150;

@@ -317,10 +317,8 @@ bool CNetCompanyRecords::ApplyFull(CEnterprise& c, CNetRecordReader& in, const S
     SFields f{in};
     int player = 0, slot = 0, areas = 0, color = 0;
     std::string name, president;
-    // -1: nobody plays it. The saved company keeps no lower number, so a
-    // client that took one could no longer load its game.
-    f.AtLeast(4, player, -1, "player number");
-    f.AtLeast(4, slot, -1, "second number");
+    f.AtLeast(4, player, CEnterprise::kLeastPlayer, "player number");
+    f.AtLeast(4, slot, CEnterprise::kLeastNameSlot, "second number");
     f.Range(4, areas, context.areaCount, context.areaCount, "area count");
     f.Range(2, color, 0, CEnterprise::kColorCount - 1, "colour");
     in.ReadText(3, CEnterprise::kMaxNameLength, name, "name");
@@ -385,7 +383,7 @@ bool CNetCompanyRecords::ApplyFull(CEnterprise& c, CNetRecordReader& in, const S
 bool CNetCompanyRecords::ApplyAdvice(CEnterprise& c, CNetRecordReader& in) {
     SFields f{in};
     int adviser = 0, ability = 0, charge = 0, q = 0;
-    f.AtLeast(4, adviser, -1, "adviser");
+    f.AtLeast(4, adviser, CEnterprise::kLeastAdviser, "adviser");
     f.Int(4, ability, "adviser's ability");
     f.Int(8, charge, "advice charge");
     f.Range(2, q, 0, kMaxAdvice, "advice count");
@@ -550,8 +548,8 @@ bool CNetCompanyRecords::ApplyMonthEnd(CEnterprise& c, CNetRecordReader& in) {
     SFields f{in};
     int strike = 0, month = 0, previous = 0, count = 0, sanction = 0;
     f.Range(1, strike, 0, 1, "strike flag");
-    f.AtLeast(5, month, -1, "strike month");
-    f.AtLeast(5, previous, -1, "previous strike month");
+    f.AtLeast(5, month, CEnterprise::kLeastStrikeMonth, "strike month");
+    f.AtLeast(5, previous, CEnterprise::kLeastStrikeMonth, "previous strike month");
     f.AtLeast(4, count, 0, "strike count");
     std::array<int, CEnterprise::kMonths> expense{};
     for (int& v : expense) f.AtLeast(10, v, 0, "expense");
@@ -593,8 +591,8 @@ bool CNetCompanyRecords::ApplySmall(CEnterprise& c, int code, CNetRecordReader& 
     case eSTRIKE: {
         int strike = 0, month = 0, previous = 0, count = 0;
         f.Range(1, strike, 0, 1, "strike flag");
-        f.AtLeast(5, month, -1, "strike month");
-        f.AtLeast(5, previous, -1, "previous strike month");
+        f.AtLeast(5, month, CEnterprise::kLeastStrikeMonth, "strike month");
+        f.AtLeast(5, previous, CEnterprise::kLeastStrikeMonth, "previous strike month");
         f.AtLeast(4, count, 0, "strike count");
         if (!in.Ok()) return false;
         c.m_strike = strike;
@@ -683,10 +681,11 @@ bool CNetCompanyRecords::ApplySmall(CEnterprise& c, int code, CNetRecordReader& 
         CEnterprise::SContractBid k;
         CEnterprise::SLotSale s;
         for (int* v : {&k.contractor, &k.area, &k.x, &k.y, &k.structureType})
-            f.AtLeast(4, *v, -1, "contract bid");
+            f.AtLeast(4, *v, CEnterprise::kLeastDealField, "contract bid");
         f.AtLeast(8, k.price, 0, "contract price");
-        for (int* v : {&s.area, &s.x, &s.y, &s.buyer}) f.AtLeast(4, *v, -1, "auction bid");
-        f.AtLeast(8, s.minimalBid, -2, "minimal bid");
+        for (int* v : {&s.area, &s.x, &s.y, &s.buyer})
+            f.AtLeast(4, *v, CEnterprise::kLeastDealField, "auction bid");
+        f.AtLeast(8, s.minimalBid, CEnterprise::kLeastMinimalBid, "minimal bid");
         if (!in.Ok()) return false;
         c.m_contractBid = k;
         c.m_lotSale = s;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "StateGameFixture.h"
 #include "model/Enterprise.h"
@@ -365,6 +367,98 @@ TEST_F(StateChecksTest, ACompanyIsPlayedByAParticipantOrNobody) {
         ExpectTakenAndLoadable(full(c.player), c.taken);
         EXPECT_EQ(client.GetEnterprise(0)->GetNetworkPlayerId(), c.taken ? c.player : first);
         ASSERT_TRUE(ApplyText(client, full(first)));
+    }
+}
+
+// Each company field that may hold less than 0 stops where the saved game
+// does: its least value is taken and the game still loads, one below it is
+// refused. So are indexes beyond the game's companies and areas, which the
+// loader would refuse once the whole game is read.
+TEST_F(StateChecksTest, ACompanysFieldsStopWhereTheSavedGameDoes) {
+    NewGame(4);
+    CScopedService<IDocService> scoped = ScopedDoc(&client);
+    const int companies = client.CompanyCount();
+    const int areas = client.GetEnterprise(0)->GetAreaCount();
+    using Record = std::function<std::string(CEnterprise&, int)>;
+    const Record full = [](CEnterprise& c, int) {
+        return CNetCompanyRecords::BuildFull(c, true).Text();
+    };
+    const Record bids = [](CEnterprise& c, int) { return CNetCompanyRecords::BuildBids(c).Text(); };
+    auto contract = [bids](int field) {
+        return [bids, field](CEnterprise& c, int v) {
+            std::array<int, 5> k{-1, -1, -1, -1, -1};
+            k[static_cast<size_t>(field)] = v;
+            c.SetContractBid(k[0], k[1], k[2], k[3], k[4], 0);
+            return bids(c, v);
+        };
+    };
+    auto lot = [bids](int field) {
+        return [bids, field](CEnterprise& c, int v) {
+            std::array<int, 5> s{-1, -1, -1, -1, -1};
+            s[static_cast<size_t>(field)] = v;
+            c.SetAuctionBid(s[0], s[1], s[2], s[3], s[4]);
+            return bids(c, v);
+        };
+    };
+    // Records without a setter for the field are written out.
+    const Record strike = [this](CEnterprise&, int v) {
+        return Company(CNetCompanyRecords::eSTRIKE, 0) + F(0, 1) + F(v, 5) + F(-1, 5) + F(0, 4);
+    };
+    const Record previousStrike = [this](CEnterprise&, int v) {
+        return Company(CNetCompanyRecords::eSTRIKE, 0) + F(0, 1) + F(-1, 5) + F(v, 5) + F(0, 4);
+    };
+    const Record adviser = [this](CEnterprise&, int v) {
+        return Company(CNetCompanyRecords::eADVICE, 0) + F(v, 4) + F(0, 4) + F(0, 8) + F(0, 2);
+    };
+    struct SField {
+        const char* name;
+        Record record;
+        std::function<void(CEnterprise&, int)> set;
+        int least;
+        // The first value beyond the game's table, 0 when the field has none.
+        int beyond;
+    };
+    const std::vector<SField> fields = {
+        {"player", full, [](CEnterprise& c, int v) { c.SetNetworkPlayerId(v); }, -1, 0},
+        {"name slot", full, [](CEnterprise& c, int v) { c.SetNameSlot(v); },
+         -1, client.GetMap().GetCompanyNameCount()},
+        {"strike month", strike, nullptr, -1, 0},
+        {"previous strike month", previousStrike, nullptr, -1, 0},
+        {"adviser", adviser, nullptr, -1, client.GetDirectorTableSize()},
+        {"contractor", contract(0), nullptr, -1, companies},
+        {"contract area", contract(1), nullptr, -1, areas},
+        {"contract x", contract(2), nullptr, -1, 0},
+        {"contract y", contract(3), nullptr, -1, 0},
+        {"contract structure", contract(4), nullptr, -1, 0},
+        {"lot minimal bid", lot(0), nullptr, -2, 0},
+        {"lot area", lot(1), nullptr, -1, areas},
+        {"lot x", lot(2), nullptr, -1, 0},
+        {"lot y", lot(3), nullptr, -1, 0},
+        {"lot buyer", lot(4), nullptr, -1, companies},
+    };
+    const CEnterprise original = *client.GetEnterprise(0);
+    for (const SField& field : fields) {
+        SCOPED_TRACE(field.name);
+        std::vector<std::pair<int, bool>> values = {{field.least, true},
+                                                    {field.least - 1, false}};
+        if (field.beyond > 0) {
+            values.push_back({field.beyond - 1, true});
+            values.push_back({field.beyond, false});
+        }
+        for (const auto& [value, taken] : values) {
+            SCOPED_TRACE(value);
+            CEnterprise sent = original;
+            if (field.set) field.set(sent, value);
+            ExpectTakenAndLoadable(field.record(sent, value), taken);
+            // Back to the company as it was for the next case.
+            CEnterprise plain = original;
+            ASSERT_TRUE(ApplyText(client, full(plain, 0)));
+            for (const CNetRecordBuilder& back :
+                 {CNetCompanyRecords::BuildBids(plain), CNetCompanyRecords::BuildStrike(plain),
+                  CNetCompanyRecords::BuildAdvice(plain)}) {
+                ASSERT_TRUE(ApplyText(client, back.Text()));
+            }
+        }
     }
 }
 
