@@ -197,7 +197,7 @@ void CMapData::SetProjectFund(int value) {
 }
 
 bool CMapData::IsProjectOpen() const {
-    if (m_projectStart == -1) return false;
+    if (m_projectStart == kNoProject) return false;
     int month = Services::Game().GetCurrentMonthIndex();
     // A stored start month may lie at the end of the int range.
     return m_projectStart <= month && month < int64_t{m_projectStart} + kProjectOpenMonths;
@@ -372,12 +372,12 @@ void CMapData::Load(CArchive& ar) {
     a.m_figure19 = ar.ReadInt();
     a.m_figure20 = ar.ReadInt();
     a.m_trend = ar.ReadInt();
-    a.m_governor = ReadAtLeast(ar, -1);
+    a.m_governor = ReadAtLeast(ar, kNoGovernor);
     // Fire danger is 0..100; more would make its monthly growth undefined.
     a.m_fire = std::min(ReadAtLeast(ar, 0), 100);
     for (int& v : a.m_effects) v = CheckRange(ar.ReadInt(), -kEffectLimit, kEffectLimit);
     a.m_projectFund = ar.ReadInt();
-    a.m_projectStart = ReadAtLeast(ar, -1);
+    a.m_projectStart = ReadAtLeast(ar, kNoProject);
     int sites = ReadCount(ar, 4);
     for (int i = 0; i < sites; ++i) a.m_siteValues.push_back(ar.ReadInt());
     int points = ReadCount(ar, 8);
@@ -744,7 +744,7 @@ bool CMapData::ReadAreaState(std::string_view text, const CAreaLimits& limits) {
     // The grid itself never changes size: a text for another size belongs
     // to another map.
     if (pos > static_cast<int>(text.size()) || width != m_width || height != m_height ||
-        spare < 0 || population < 0 || figures[0] < 0 || governor < -1 ||
+        spare < 0 || population < 0 || figures[0] < 0 || governor < kNoGovernor ||
         governor > limits.maxGovernor)
         return false;
     // The effects stay within what a saved game may hold.
@@ -862,7 +862,8 @@ bool CMapData::ReadProjectHeader(std::string_view text) {
     int start = ParseFixedInt(text, pos, 4);
     int sites = ParseFixedInt(text, pos, 3);
     int cells = ParseFixedInt(text, pos, 4);
-    if (pos > static_cast<int>(text.size()) || start < -1 || sites < 0 || cells < 0) return false;
+    if (pos > static_cast<int>(text.size()) || start < kNoProject || sites < 0 || cells < 0)
+        return false;
     m_projectFund = fund;
     m_projectStart = start;
     m_siteValues.resize(static_cast<size_t>(sites), 0);

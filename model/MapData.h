@@ -57,6 +57,10 @@ public:
     static constexpr int kEffectCount = 6;
     // The exhibition is open this many months from its start.
     static constexpr int kProjectOpenMonths = 4;
+    // No governor, no exhibition planned: the least values a saved area
+    // and a host's area record may hold.
+    static constexpr int kNoGovernor = -1;
+    static constexpr int kNoProject = -1;
     // No area is larger than the raw area record allows.
     static constexpr int kMaxSide = 9999;
 
@@ -339,11 +343,11 @@ private:
     int m_figure19 = 10;
     int m_figure20 = 10;
     int m_trend = 0;
-    int m_governor = -1;
+    int m_governor = kNoGovernor;
     int m_fire = 0;
     std::array<int, kEffectCount> m_effects{};
     int m_projectFund = 0;
-    int m_projectStart = -1;
+    int m_projectStart = kNoProject;
     std::vector<int> m_siteValues;
     std::vector<CCellPoint> m_sitePoints;
     std::vector<int> m_siteFlags;
