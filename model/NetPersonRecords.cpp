@@ -112,7 +112,7 @@ bool CNetPersonRecords::ReadTask(CNetRecordReader& in, const SContext& context, 
                                  STask& task) {
     ReadIn(in, 5, task.progress, 0, INT32_MAX, "task progress");
     ReadIn(in, 3, task.kind, 0, CPersonData::kMaxStoredTaskKind, "task kind");
-    ReadIn(in, 3, task.area, -1, context.areaCount - 1, "task area");
+    ReadIn(in, 3, task.area, CPersonData::kNoTaskArea, context.areaCount - 1, "task area");
     ReadIn(in, 4, task.x, -1, INT32_MAX, "target x");
     ReadIn(in, 4, task.y, -1, INT32_MAX, "target y");
     if (whole) {

@@ -720,7 +720,7 @@ void CPersonData::LoadRecord(CArchive& ar) {
     m_taskProgress = CheckRange(ar.ReadInt(), 0, std::numeric_limits<int>::max());
     word(m_taskKind);
     CheckRange(m_taskKind, 0, kMaxStoredTaskKind);
-    m_taskArea = CheckRange(ar.ReadInt(), -1, std::numeric_limits<int>::max());
+    m_taskArea = CheckRange(ar.ReadInt(), kNoTaskArea, std::numeric_limits<int>::max());
     m_targetX = ar.ReadInt();
     m_targetY = ar.ReadInt();
     m_taskWork = CheckRange(ar.ReadInt(), 0, std::numeric_limits<int>::max());

@@ -30,6 +30,9 @@ public:
     // Task kinds 0..13 have names and weights; 14 loads for compatibility.
     static constexpr int kTaskKindCount = 14;
     static constexpr int kMaxStoredTaskKind = 14;
+    // A task in no area: the least area a saved person and a host's person
+    // record may name.
+    static constexpr int kNoTaskArea = -1;
     static constexpr int kMaxRelation = 2000;
 
     enum eKind { eDIRECTOR = 0, eCANDIDATE = 1, eGOVERNOR = 2 };
@@ -221,7 +224,7 @@ private:
     int m_salary = 0;
     int m_taskProgress = 0;
     int m_taskKind = 0;
-    int m_taskArea = -1;
+    int m_taskArea = kNoTaskArea;
     int m_targetX = -1;
     int m_targetY = -1;
     int m_taskWork = 0;
