@@ -297,6 +297,54 @@ TEST_F(JudgeWindowTest, DraggedSplitLines) {
     EXPECT_EQ(view->GetHorizontalRatio(), 400);
 }
 
+// The person drags the top frame's bottom edge and the company pane's right
+// edge with the mouse; a press beside the strip drags nothing, and so does
+// the company pane's strip while no lower-right pane is shown.
+TEST_F(JudgeWindowTest, TheEdgeStripsAreDraggedWithTheMouse) {
+    ASSERT_TRUE(Start());
+    view->SetDisplayMode(2, FALSE);
+    view->SetRatios(500, 200);
+    view->MoveWindow(0, 0, 1000, 500, FALSE);
+    view->LayoutPanes(1000, 500);
+    CWnd& top = view->GetTopFrame();
+    CWnd& company = view->GetCompanyPane();
+    ASSERT_EQ(PaneRect(top), CRect(0, 0, 1000, 100));
+    ASSERT_EQ(PaneRect(company), CRect(0, 100, 500, 500));
+    auto drag = [](CWnd& pane, CPoint from, CPoint to) {
+        pane.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+        pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        const CPoint half((from.x + to.x) / 2, (from.y + to.y) / 2);
+        pane.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(half.x, half.y));
+        pane.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        pane.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    };
+
+    // Beside the strips nothing moves.
+    drag(top, CPoint(10, 50), CPoint(10, 90));
+    drag(company, CPoint(300, 10), CPoint(200, 10));
+    EXPECT_EQ(PaneRect(top), CRect(0, 0, 1000, 100));
+    EXPECT_EQ(PaneRect(company), CRect(0, 100, 500, 500));
+
+    // On the strips the edge follows the pointer.
+    drag(top, CPoint(10, 99), CPoint(10, 149));
+    EXPECT_EQ(PaneRect(top), CRect(0, 0, 1000, 150));
+    EXPECT_EQ(view->GetVerticalRatio(), 300);
+    drag(company, CPoint(499, 10), CPoint(399, 10));
+    EXPECT_EQ(PaneRect(company), CRect(0, 150, 400, 500));
+    EXPECT_EQ(view->GetHorizontalRatio(), 400);
+    // Dragged past the window the edge stops at its side.
+    drag(top, CPoint(10, 149), CPoint(10, 2000));
+    EXPECT_EQ(view->GetVerticalRatio(), 1000);
+    drag(top, CPoint(10, 499), CPoint(10, 149));
+    EXPECT_EQ(PaneRect(top), CRect(0, 0, 1000, 150));
+
+    // Without a lower-right pane the company pane's strip takes no drag.
+    view->SetDisplayMode(0, FALSE);
+    view->LayoutPanes(1000, 500);
+    drag(company, CPoint(999, 10), CPoint(600, 10));
+    EXPECT_EQ(view->GetHorizontalRatio(), 400);
+}
+
 TEST_F(JudgeWindowTest, MapDirection) {
     struct Case {
         int from;
