@@ -37,7 +37,110 @@ bool IsStaffIndexKnown(int index, const CNetCompanyRecords::SContext& context) {
            index < static_cast<int>(context.directors->size());
 }
 
+using Expenses = std::array<int, CEnterprise::kMonths>;
+
+void ReadExpenses(SFields& f, Expenses& expenses) {
+    for (int& v : expenses) f.AtLeast(10, v, 0, "expense");
+}
+
+// A staff count and the staff's indexes into the directors' table.
+void ReadStaff(SFields& f, const CNetCompanyRecords::SContext& context,
+               std::vector<int>& directors) {
+    int staff = 0;
+    f.Range(4, staff, 0, std::max(f.in.Remaining() / 3, 0), "staff count");
+    for (int i = 0; i < staff && f.in.Ok(); ++i) {
+        int person = 0;
+        if (f.Int(3, person, "staff index") && !IsStaffIndexKnown(person, context))
+            f.in.Refuse("staff index");
+        directors.push_back(person);
+    }
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- shared blocks
+
+struct CNetCompanyRecords::SStrike {
+    int flag = 0, month = 0, previous = 0, count = 0;
+};
+
+struct CNetCompanyRecords::SStaffFigures {
+    int employees = 0, atWork = 0, morale = 0, moraleTotal = 0;
+};
+
+struct CNetCompanyRecords::STeams {
+    std::array<int, CEnterprise::kLeagueCount> teams{}, counters{}, attendance{};
+};
+
+void CNetCompanyRecords::AppendStrike(CNetRecordBuilder& b, const CEnterprise& c) {
+    b.Int(c.m_strike, 1).Int(c.m_strikeMonth, 5).Int(c.m_previousStrikeMonth, 5);
+    b.Int(c.m_strikeCount, 4);
+}
+
+void CNetCompanyRecords::Read(CNetRecordReader& in, SStrike& s) {
+    SFields f{in};
+    f.Range(1, s.flag, 0, 1, "strike flag");
+    f.AtLeast(5, s.month, CEnterprise::kLeastStrikeMonth, "strike month");
+    f.AtLeast(5, s.previous, CEnterprise::kLeastStrikeMonth, "previous strike month");
+    f.AtLeast(4, s.count, 0, "strike count");
+}
+
+void CNetCompanyRecords::Take(CEnterprise& c, const SStrike& s) {
+    c.m_strike = s.flag;
+    c.m_strikeMonth = s.month;
+    c.m_previousStrikeMonth = s.previous;
+    c.m_strikeCount = s.count;
+}
+
+void CNetCompanyRecords::AppendStaffFigures(CNetRecordBuilder& b, const CEnterprise& c) {
+    b.Int(c.m_employees, 8).Int(c.m_employeesAtWork, 8).Int(c.m_morale, 6).Int(c.m_moraleTotal, 8);
+}
+
+void CNetCompanyRecords::Read(CNetRecordReader& in, SStaffFigures& s) {
+    SFields f{in};
+    f.AtLeast(8, s.employees, 0, "employees");
+    f.Range(8, s.atWork, INT32_MIN, s.employees, "employees at work");
+    f.Int(6, s.morale, "morale");
+    f.Int(8, s.moraleTotal, "morale total");
+}
+
+void CNetCompanyRecords::Take(CEnterprise& c, const SStaffFigures& s) {
+    c.m_employees = s.employees;
+    c.m_employeesAtWork = s.atWork;
+    c.m_morale = s.morale;
+    c.m_moraleTotal = s.moraleTotal;
+}
+
+void CNetCompanyRecords::AppendTeams(CNetRecordBuilder& b, const CEnterprise& c) {
+    for (int l = 0; l < CEnterprise::kLeagueCount; ++l)
+        b.Int(c.m_teams[l], 4).Int(c.m_championships[l], 4).Int(c.m_attendance[l], 10);
+}
+
+void CNetCompanyRecords::Read(CNetRecordReader& in, STeams& t) {
+    SFields f{in};
+    for (int l = 0; l < CEnterprise::kLeagueCount; ++l) {
+        f.AtLeast(4, t.teams[l], 0, "team");
+        f.AtLeast(4, t.counters[l], 0, "league counter");
+        f.AtLeast(10, t.attendance[l], 0, "team investment");
+    }
+}
+
+void CNetCompanyRecords::Take(CEnterprise& c, const STeams& t) {
+    c.m_teams = t.teams;
+    c.m_championships = t.counters;
+    c.m_attendance = t.attendance;
+}
+
+void CNetCompanyRecords::AppendExpenses(CNetRecordBuilder& b, const CEnterprise& c) {
+    for (int m = 0; m < CEnterprise::kMonths; ++m) b.Int(c.m_monthlyExpense[m], 10);
+}
+
+void CNetCompanyRecords::AppendStaff(CNetRecordBuilder& b, const CEnterprise& c, int count) {
+    b.Int(count, 4);
+    for (int i = 0; i < count; ++i) b.Int(c.m_directors[static_cast<size_t>(i)], 3);
+}
+
+// ---------------------------------------------------------------- sending
 
 CNetRecordBuilder CNetCompanyRecords::Head(int code, int company) {
     CNetRecordBuilder b(kClass, kGroup, code);
@@ -58,12 +161,9 @@ CNetRecordBuilder CNetCompanyRecords::BuildFull(const CEnterprise& c, bool withS
     b.Int(c.m_president, 3).Int(withFunds ? c.m_funds : 0, 10).Int(withFunds ? c.m_debt : 0, 10);
     b.Int(c.m_standardSalary, 8);
     b.Int(c.m_fixedPayTotal, 10).Int(c.m_fixedPay, 1).Int(c.m_advertisingCost, 6);
-    b.Int(c.m_employees, 8).Int(c.m_employeesAtWork, 8).Int(c.m_morale, 6).Int(c.m_moraleTotal, 8);
-    const int staff = withStaff ? c.GetDirectorCount() : 0;
-    b.Int(staff, 4);
-    for (int i = 0; i < staff; ++i) b.Int(c.m_directors[static_cast<size_t>(i)], 3);
-    for (int l = 0; l < CEnterprise::kLeagueCount; ++l)
-        b.Int(c.m_teams[l], 4).Int(c.m_championships[l], 4).Int(c.m_attendance[l], 10);
+    AppendStaffFigures(b, c);
+    AppendStaff(b, c, withStaff ? c.GetDirectorCount() : 0);
+    AppendTeams(b, c);
     b.Int(c.m_yearEndStockPrice, 6);
     return b;
 }
@@ -77,8 +177,7 @@ CNetRecordBuilder CNetCompanyRecords::BuildAreaGrades(const CEnterprise& c) {
 
 CNetRecordBuilder CNetCompanyRecords::BuildStrike(const CEnterprise& c) {
     CNetRecordBuilder b = Head(eSTRIKE, c.m_number);
-    b.Int(c.m_strike, 1).Int(c.m_strikeMonth, 5).Int(c.m_previousStrikeMonth, 5);
-    b.Int(c.m_strikeCount, 4);
+    AppendStrike(b, c);
     return b;
 }
 
@@ -90,21 +189,19 @@ CNetRecordBuilder CNetCompanyRecords::BuildFunds(const CEnterprise& c) {
 
 CNetRecordBuilder CNetCompanyRecords::BuildStaffFigures(const CEnterprise& c) {
     CNetRecordBuilder b = Head(eSTAFF_FIGURES, c.m_number);
-    b.Int(c.m_employees, 8).Int(c.m_employeesAtWork, 8).Int(c.m_morale, 6).Int(c.m_moraleTotal, 8);
+    AppendStaffFigures(b, c);
     return b;
 }
 
 CNetRecordBuilder CNetCompanyRecords::BuildDirectors(const CEnterprise& c) {
     CNetRecordBuilder b = Head(eDIRECTORS, c.m_number);
-    b.Int(c.GetDirectorCount(), 4);
-    for (int person : c.m_directors) b.Int(person, 3);
+    AppendStaff(b, c, c.GetDirectorCount());
     return b;
 }
 
 CNetRecordBuilder CNetCompanyRecords::BuildTeams(const CEnterprise& c) {
     CNetRecordBuilder b = Head(eTEAMS, c.m_number);
-    for (int l = 0; l < CEnterprise::kLeagueCount; ++l)
-        b.Int(c.m_teams[l], 4).Int(c.m_championships[l], 4).Int(c.m_attendance[l], 10);
+    AppendTeams(b, c);
     return b;
 }
 
@@ -154,7 +251,7 @@ CNetRecordBuilder CNetCompanyRecords::BuildMonthlySeries(const CEnterprise& c) {
 
 CNetRecordBuilder CNetCompanyRecords::BuildMonthlyExpenses(const CEnterprise& c) {
     CNetRecordBuilder b = Head(eMONTHLY_EXPENSES, c.m_number);
-    for (int m = 0; m < CEnterprise::kMonths; ++m) b.Int(c.m_monthlyExpense[m], 10);
+    AppendExpenses(b, c);
     return b;
 }
 
@@ -250,11 +347,10 @@ CNetRecordBuilder CNetCompanyRecords::BuildDirectorRelations(
 
 CNetRecordBuilder CNetCompanyRecords::BuildMonthEnd(const CEnterprise& c) {
     CNetRecordBuilder b = Head(eMONTH_END, c.m_number);
-    b.Int(c.m_strike, 1).Int(c.m_strikeMonth, 5).Int(c.m_previousStrikeMonth, 5);
-    b.Int(c.m_strikeCount, 4);
-    for (int m = 0; m < CEnterprise::kMonths; ++m) b.Int(c.m_monthlyExpense[m], 10);
+    AppendStrike(b, c);
+    AppendExpenses(b, c);
     b.Int(c.m_sanctionMonths, 4);
-    b.Int(c.m_employees, 8).Int(c.m_employeesAtWork, 8).Int(c.m_morale, 6).Int(c.m_moraleTotal, 8);
+    AppendStaffFigures(b, c);
     return b;
 }
 
@@ -325,7 +421,7 @@ bool CNetCompanyRecords::ApplyFull(CEnterprise& c, CNetRecordReader& in, const S
     in.ReadText(3, CEnterprise::kMaxNameLength, president, "president name");
     const int persons = context.directors ? static_cast<int>(context.directors->size()) : 0;
     int presidentNo = 0, funds = 0, debt = 0, salary = 0, fixedTotal = 0, fixedFlag = 0;
-    int advertising = 0, employees = 0, atWork = 0, morale = 0, moraleTotal = 0, staff = 0;
+    int advertising = 0;
     f.Range(3, presidentNo, 0, persons, "president");
     f.AtLeast(10, funds, 0, "funds");
     f.AtLeast(10, debt, 0, "debt");
@@ -333,24 +429,12 @@ bool CNetCompanyRecords::ApplyFull(CEnterprise& c, CNetRecordReader& in, const S
     f.AtLeast(10, fixedTotal, 0, "fixed pay total");
     f.Range(1, fixedFlag, 0, 1, "fixed-pay flag");
     f.AtLeast(6, advertising, 0, "advertising cost");
-    f.AtLeast(8, employees, 0, "employees");
-    f.Range(8, atWork, INT32_MIN, employees, "employees at work");
-    f.Int(6, morale, "morale");
-    f.Int(8, moraleTotal, "morale total");
-    f.Range(4, staff, 0, std::max(in.Remaining() / 3, 0), "staff count");
+    SStaffFigures figures;
+    Read(in, figures);
     std::vector<int> directors;
-    for (int i = 0; i < staff && in.Ok(); ++i) {
-        int person = 0;
-        if (f.Int(3, person, "staff index") && !IsStaffIndexKnown(person, context))
-            in.Refuse("staff index");
-        directors.push_back(person);
-    }
-    std::array<int, CEnterprise::kLeagueCount> teams{}, counters{}, attendance{};
-    for (int l = 0; l < CEnterprise::kLeagueCount; ++l) {
-        f.AtLeast(4, teams[l], 0, "team");
-        f.AtLeast(4, counters[l], 0, "league counter");
-        f.AtLeast(10, attendance[l], 0, "team investment");
-    }
+    ReadStaff(f, context, directors);
+    STeams teams;
+    Read(in, teams);
     int price = 0;
     f.AtLeast(6, price, 0, "year-end stock price");
     if (!in.Ok()) return false;
@@ -367,14 +451,9 @@ bool CNetCompanyRecords::ApplyFull(CEnterprise& c, CNetRecordReader& in, const S
     c.m_fixedPayTotal = fixedTotal;
     c.m_fixedPay = fixedFlag;
     c.m_advertisingCost = advertising;
-    c.m_employees = employees;
-    c.m_employeesAtWork = atWork;
-    c.m_morale = morale;
-    c.m_moraleTotal = moraleTotal;
+    Take(c, figures);
     c.m_directors = std::move(directors);
-    c.m_teams = teams;
-    c.m_championships = counters;
-    c.m_attendance = attendance;
+    Take(c, teams);
     c.m_yearEndStockPrice = price;
     c.m_areas.resize(static_cast<size_t>(areas) + 1);
     return true;
@@ -507,15 +586,8 @@ bool CNetCompanyRecords::ApplyHistoryEntries(CEnterprise& c, CNetRecordReader& i
 bool CNetCompanyRecords::ApplyDirectors(CEnterprise& c, CNetRecordReader& in,
                                         const SContext& context) {
     SFields f{in};
-    int staff = 0;
-    f.Range(4, staff, 0, std::max(in.Remaining() / 3, 0), "staff count");
     std::vector<int> directors;
-    for (int i = 0; i < staff && in.Ok(); ++i) {
-        int person = 0;
-        if (f.Int(3, person, "staff index") && !IsStaffIndexKnown(person, context))
-            in.Refuse("staff index");
-        directors.push_back(person);
-    }
+    ReadStaff(f, context, directors);
     if (!in.Ok()) return false;
     c.m_directors = std::move(directors);
     return true;
@@ -546,30 +618,19 @@ bool CNetCompanyRecords::ApplyDirectorRelations(CEnterprise& c, CNetRecordReader
 
 bool CNetCompanyRecords::ApplyMonthEnd(CEnterprise& c, CNetRecordReader& in) {
     SFields f{in};
-    int strike = 0, month = 0, previous = 0, count = 0, sanction = 0;
-    f.Range(1, strike, 0, 1, "strike flag");
-    f.AtLeast(5, month, CEnterprise::kLeastStrikeMonth, "strike month");
-    f.AtLeast(5, previous, CEnterprise::kLeastStrikeMonth, "previous strike month");
-    f.AtLeast(4, count, 0, "strike count");
-    std::array<int, CEnterprise::kMonths> expense{};
-    for (int& v : expense) f.AtLeast(10, v, 0, "expense");
+    SStrike strike;
+    Read(in, strike);
+    Expenses expenses{};
+    ReadExpenses(f, expenses);
+    int sanction = 0;
     f.Range(4, sanction, 0, CEnterprise::kMaxSanctionMonths, "event counter");
-    int employees = 0, atWork = 0, morale = 0, moraleTotal = 0;
-    f.AtLeast(8, employees, 0, "employees");
-    f.Range(8, atWork, INT32_MIN, employees, "employees at work");
-    f.Int(6, morale, "morale");
-    f.Int(8, moraleTotal, "morale total");
+    SStaffFigures figures;
+    Read(in, figures);
     if (!in.Ok()) return false;
-    c.m_strike = strike;
-    c.m_strikeMonth = month;
-    c.m_previousStrikeMonth = previous;
-    c.m_strikeCount = count;
-    c.m_monthlyExpense = expense;
+    Take(c, strike);
+    c.m_monthlyExpense = expenses;
     c.m_sanctionMonths = sanction;
-    c.m_employees = employees;
-    c.m_employeesAtWork = atWork;
-    c.m_morale = morale;
-    c.m_moraleTotal = moraleTotal;
+    Take(c, figures);
     return true;
 }
 
@@ -589,16 +650,10 @@ bool CNetCompanyRecords::ApplySmall(CEnterprise& c, int code, CNetRecordReader& 
         return true;
     }
     case eSTRIKE: {
-        int strike = 0, month = 0, previous = 0, count = 0;
-        f.Range(1, strike, 0, 1, "strike flag");
-        f.AtLeast(5, month, CEnterprise::kLeastStrikeMonth, "strike month");
-        f.AtLeast(5, previous, CEnterprise::kLeastStrikeMonth, "previous strike month");
-        f.AtLeast(4, count, 0, "strike count");
+        SStrike strike;
+        Read(in, strike);
         if (!in.Ok()) return false;
-        c.m_strike = strike;
-        c.m_strikeMonth = month;
-        c.m_previousStrikeMonth = previous;
-        c.m_strikeCount = count;
+        Take(c, strike);
         return true;
     }
     case eFUNDS: {
@@ -611,29 +666,17 @@ bool CNetCompanyRecords::ApplySmall(CEnterprise& c, int code, CNetRecordReader& 
         return true;
     }
     case eSTAFF_FIGURES: {
-        int employees = 0, atWork = 0, morale = 0, moraleTotal = 0;
-        f.AtLeast(8, employees, 0, "employees");
-        f.Range(8, atWork, INT32_MIN, employees, "employees at work");
-        f.Int(6, morale, "morale");
-        f.Int(8, moraleTotal, "morale total");
+        SStaffFigures figures;
+        Read(in, figures);
         if (!in.Ok()) return false;
-        c.m_employees = employees;
-        c.m_employeesAtWork = atWork;
-        c.m_morale = morale;
-        c.m_moraleTotal = moraleTotal;
+        Take(c, figures);
         return true;
     }
     case eTEAMS: {
-        std::array<int, CEnterprise::kLeagueCount> teams{}, counters{}, attendance{};
-        for (int l = 0; l < CEnterprise::kLeagueCount; ++l) {
-            f.AtLeast(4, teams[l], 0, "team");
-            f.AtLeast(4, counters[l], 0, "league counter");
-            f.AtLeast(10, attendance[l], 0, "team investment");
-        }
+        STeams teams;
+        Read(in, teams);
         if (!in.Ok()) return false;
-        c.m_teams = teams;
-        c.m_championships = counters;
-        c.m_attendance = attendance;
+        Take(c, teams);
         return true;
     }
     case eMONTHLY_SERIES: {
@@ -650,10 +693,10 @@ bool CNetCompanyRecords::ApplySmall(CEnterprise& c, int code, CNetRecordReader& 
         return true;
     }
     case eMONTHLY_EXPENSES: {
-        std::array<int, CEnterprise::kMonths> expense{};
-        for (int& v : expense) f.AtLeast(10, v, 0, "expense");
+        Expenses expenses{};
+        ReadExpenses(f, expenses);
         if (!in.Ok()) return false;
-        c.m_monthlyExpense = expense;
+        c.m_monthlyExpense = expenses;
         return true;
     }
     case eMONTHLY_TABLE: {

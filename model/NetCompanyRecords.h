@@ -122,4 +122,21 @@ private:
                                        const SContext& context);
     static bool ApplyMonthEnd(CEnterprise& c, CNetRecordReader& in);
     static bool ApplySmall(CEnterprise& c, int code, CNetRecordReader& in);
+
+    // Blocks of fields that several records carry. Each is written, read
+    // and taken in one place, so that the records cannot drift apart.
+    struct SStrike;
+    struct SStaffFigures;
+    struct STeams;
+    static void AppendStrike(CNetRecordBuilder& b, const CEnterprise& c);
+    static void AppendStaffFigures(CNetRecordBuilder& b, const CEnterprise& c);
+    static void AppendTeams(CNetRecordBuilder& b, const CEnterprise& c);
+    static void AppendExpenses(CNetRecordBuilder& b, const CEnterprise& c);
+    static void AppendStaff(CNetRecordBuilder& b, const CEnterprise& c, int count);
+    static void Read(CNetRecordReader& in, SStrike& s);
+    static void Read(CNetRecordReader& in, SStaffFigures& s);
+    static void Read(CNetRecordReader& in, STeams& t);
+    static void Take(CEnterprise& c, const SStrike& s);
+    static void Take(CEnterprise& c, const SStaffFigures& s);
+    static void Take(CEnterprise& c, const STeams& t);
 };
