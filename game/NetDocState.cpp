@@ -835,9 +835,11 @@ bool CNetDocState::ApplyEmployment(CNetRecordReader& in) {
         int employer = 0, hire = 0;
         std::vector<int> relations;
     };
+    const CPersonData::SEmployerRange employers =
+        CPersonData::EmployerRange(false, n, m_doc.GetMap().GetAreaCount());
     std::vector<SRow> rows(static_cast<size_t>(last - first + 1));
     for (SRow& row : rows) {
-        ReadIn(in, 3, row.employer, -n, n, "employer");
+        ReadIn(in, 3, row.employer, employers.low, employers.high, "employer");
         in.ReadInt(5, row.hire, "hiring month");
         row.relations.resize(static_cast<size_t>(n));
         for (int& v : row.relations) in.ReadInt(4, v, "relation");
@@ -894,15 +896,14 @@ bool CNetDocState::ApplyPersonStatus(CNetRecordReader& in) {
     std::vector<CPersonData>& persons = m_doc.Table(table == 1);
     if (!in.Ok() || !ReadBlock(in, static_cast<int>(persons.size()), kStatusRows, first, last))
         return false;
-    const int n = m_doc.CompanyCount();
-    const int low = table == 1 ? 0 : -n;
-    const int high = table == 1 ? m_doc.GetMap().GetAreaCount() : n;
+    const CPersonData::SEmployerRange employers =
+        CPersonData::EmployerRange(table == 1, m_doc.CompanyCount(), m_doc.GetMap().GetAreaCount());
     struct SRow {
         int employer = 0, president = 0, election = 0;
     };
     std::vector<SRow> rows(static_cast<size_t>(last - first + 1));
     for (SRow& row : rows) {
-        ReadIn(in, 3, row.employer, low, high, "employer");
+        ReadIn(in, 3, row.employer, employers.low, employers.high, "employer");
         ReadIn(in, 1, row.president, 0, 1, "president flag");
         in.ReadInt(5, row.election, "election month");
     }

@@ -237,13 +237,17 @@ void CVDoc::ValidateLoadedGame() const {
     for (int i = 0; i < GetDirectorTableSize(); ++i) {
         const CPersonData& person = m_game.directors[static_cast<size_t>(i)];
         CheckIndex(person.GetIndex(), i, i + 1);
-        CheckIndex(person.GetEmployerNo(), -n, n + 1);
+        const CPersonData::SEmployerRange employers =
+            CPersonData::EmployerRange(false, n, map.GetAreaCount());
+        CheckRange(person.GetEmployerNo(), employers.low, employers.high);
         CheckIndex(person.GetRelationCount(), 0, map.GetMaxCompanyCount() + 1);
     }
     for (int i = 0; i < GetGovernorTableSize(); ++i) {
         const CPersonData& person = m_game.governors[static_cast<size_t>(i)];
         CheckIndex(person.GetIndex(), i, i + 1);
-        CheckIndex(person.GetEmployerNo(), 0, map.GetAreaCount() + 1);
+        const CPersonData::SEmployerRange employers =
+            CPersonData::EmployerRange(true, n, map.GetAreaCount());
+        CheckRange(person.GetEmployerNo(), employers.low, employers.high);
         CheckIndex(person.GetRelationCount(), 0, map.GetMaxCompanyCount() + 1);
     }
     // The map checked its cells against its own maximum; their owners must

@@ -139,15 +139,15 @@ bool CNetPersonRecords::Apply(CPersonData& p, int code, CNetRecordReader& in,
                               const SContext& context) {
     // Directors' employer numbers name companies (negative: the former
     // employer), governors' the areas.
-    const int lowEmployer = context.governor ? 0 : -context.companyCount;
-    const int highEmployer = context.governor ? context.areaCount : context.companyCount;
+    const CPersonData::SEmployerRange employers =
+        CPersonData::EmployerRange(context.governor, context.companyCount, context.areaCount);
     int employer = 0, hire = 0, president = 0, salary = 0, election = 0;
     std::array<int, 3> amounts{};
     std::array<int, CPersonData::kAbilityCount> experience{};
     std::vector<int> relations;
     STask task;
     auto status = [&] {
-        ReadIn(in, 3, employer, lowEmployer, highEmployer, "employer");
+        ReadIn(in, 3, employer, employers.low, employers.high, "employer");
         in.ReadInt(5, hire, "hiring month");
         ReadIn(in, 1, president, 0, 1, "president flag");
     };

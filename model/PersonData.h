@@ -81,6 +81,15 @@ public:
     const std::string& GetName() const { return m_name; }
     const std::string& GetSecondText() const { return m_secondText; }
     int GetEmployerNo() const { return m_employerNo; }
+    // The employer numbers a person may hold, low..high: a director's name
+    // a company of the game (0 none, below 0 a former employer), a
+    // governor's an area. A saved game and a host's records are held to it.
+    struct SEmployerRange {
+        int low = 0, high = 0;
+    };
+    static SEmployerRange EmployerRange(bool governor, int companies, int areas) {
+        return governor ? SEmployerRange{0, areas} : SEmployerRange{-companies, companies};
+    }
     int GetHireMonth() const { return m_hireMonth; }
     void SetHireMonth(int month) { m_hireMonth = month; }
     int GetPresidentFlag() const { return m_presidentFlag; }

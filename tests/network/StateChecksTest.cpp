@@ -462,6 +462,47 @@ TEST_F(StateChecksTest, ACompanysFieldsStopWhereTheSavedGameDoes) {
     }
 }
 
+// A person's employer number stops where the saved game's does, in each of
+// the three records that carry it: a director's names a company of the
+// game (below 0 a former one), a governor's an area.
+TEST_F(StateChecksTest, APersonsEmployerStopsWhereTheSavedGameDoes) {
+    NewGame(4);
+    const int n = client.CompanyCount();
+    const int areas = client.GetMap().GetAreaCount();
+    using Record = std::function<std::string(int table, int employer)>;
+    const std::vector<std::pair<const char*, Record>> records = {
+        {"person status", [this](int table, int employer) {
+             return Person(1, table, 0) + F(employer, 3) + F(0, 5) + F(0, 1);
+         }},
+        {"employment block", [n](int, int employer) {
+             return H(300, 2, 200) + F(0, 4) + F(0, 4) + F(employer, 3) + F(0, 5) +
+                    Repeat(F(0, 4), n);
+         }},
+        {"status block", [](int table, int employer) {
+             return H(300, 2, 203) + F(table, 1) + F(0, 4) + F(0, 4) + F(employer, 3) + F(0, 1) +
+                    F(0, 5);
+         }},
+    };
+    struct STable {
+        int table;
+        int low, high;
+    };
+    for (const STable t : {STable{0, -n, n}, STable{1, 0, areas}}) {
+        for (const auto& [name, record] : records) {
+            // The employment block carries directors only.
+            if (t.table == 1 && std::string(name) == "employment block") continue;
+            SCOPED_TRACE(std::string(name) + (t.table == 1 ? ", governor" : ", director"));
+            for (const auto& [employer, taken] : {std::pair{t.low, true}, std::pair{t.high, true},
+                                                  std::pair{t.low - 1, false},
+                                                  std::pair{t.high + 1, false}}) {
+                SCOPED_TRACE(employer);
+                ExpectTakenAndLoadable(record(t.table, employer), taken);
+                ASSERT_TRUE(ApplyText(client, record(t.table, 0)));
+            }
+        }
+    }
+}
+
 // The hostile peer's state records: each is applied or refused with its
 // line, and after every one the client's game still saves and loads.
 TEST_F(StateChecksTest, HostileStateRecordsLeaveAGameThatSavesAndLoads) {
