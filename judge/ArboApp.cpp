@@ -224,10 +224,6 @@ void CArboApp::DrawMark(CDC& dc, int mark, CPoint point, BOOL centred) {
     m_strips.DrawColorMark(dc, point.x, point.y, mark, centred);
 }
 
-void CArboApp::DrawRowMark(CDC& dc, int row, CPoint point, BOOL centred) {
-    m_strips.DrawRowMark(dc, row, point.x, point.y, centred);
-}
-
 void CArboApp::DrawCompanyName(CDC& dc, const CRect& rect, const CEnterprise& company,
                                BOOL withPresident) {
     m_strips.DrawCompanyTitle(dc, rect.left, rect.top, rect.Width(), rect.Height(),

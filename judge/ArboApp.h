@@ -92,6 +92,7 @@ public:
     CSize GetCellSize(int id) const { return m_strips.GetCellSize(id); }
     // The colour-mark cell.
     CSize GetMarkSize() const { return m_strips.GetIconCellSize(); }
+    const CPictureStrips& GetStrips() const { return m_strips; }
     CPen* GetColourPen(int colour) { return m_pens.GetSolidPen(colour); }
     CPen* GetColourDotPen(int colour) { return m_pens.GetDotPen(colour); }
     CBrush* GetColourBrush(int colour) { return m_pens.GetBrush(colour); }
@@ -102,8 +103,6 @@ public:
     // Mark n (-2..31) of the colour-mark bitmap at the point or centred on
     // it.
     void DrawMark(CDC& dc, int mark, CPoint point, BOOL centred);
-    // Row r of the row-mark bitmap (380).
-    void DrawRowMark(CDC& dc, int row, CPoint point, BOOL centred);
     // The company's mark and name, with the president's name on a second
     // line when asked.
     void DrawCompanyName(CDC& dc, const CRect& rect, const CEnterprise& company,

@@ -39,6 +39,13 @@ int CDrawTextWnd::AddText(const std::string& text, int font, int colour, bool ne
     return 1;
 }
 
+int CDrawTextWnd::AddTextAt(int x, const std::string& text, int font, int colour, bool newLine,
+                            int maxRight) {
+    const int added = AddText(text, font, colour, newLine, kNoMark, maxRight);
+    m_runs.back().x = x;
+    return added;
+}
+
 void CDrawTextWnd::Remeasure() {
     CArboApp* app = CArboApp::Get();
     const int markHeight = app ? app->GetMarkSize().cy : 0;

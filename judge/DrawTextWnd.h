@@ -33,6 +33,9 @@ public:
     // re-measures the lines.
     int AddText(const std::string& text, int font, int colour, bool newLine, int style = kNoMark,
                 int maxRight = 0);
+    // The same with the run at x pixels from the line's start.
+    int AddTextAt(int x, const std::string& text, int font, int colour, bool newLine,
+                  int maxRight = 0);
     void ClearText();
     // Re-lays and repaints.
     virtual void Refresh();

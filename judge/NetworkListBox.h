@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "network/shared/NetworkColumns.h"
 #include "platform/ui/ListBox.h"
 
 namespace judge {
@@ -16,7 +17,11 @@ class CNetworkListBox : public CListBox {
 public:
     void SetNetwork(const CJudgeNetwork* network) { m_network = network; }
     // One row per participant; the selection is kept for those still there.
+    // The columns are measured again for the names listed.
     void Refill();
+    const CNetworkColumns& GetColumns() const { return m_columns; }
+    // The layout unit's width.
+    static int Unit();
     bool IsRowSelected(int row) const;
     void SelectRow(int row, bool select);
     int GetRowCount() const { return static_cast<int>(m_selected.size()); }
@@ -30,8 +35,11 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
 
 private:
+    CNetworkColumns MeasureColumns();
+
     const CJudgeNetwork* m_network = nullptr;
     std::vector<bool> m_selected;
+    CNetworkColumns m_columns;
 };
 
 }  // namespace judge

@@ -5,6 +5,7 @@
 #include "judge/ArboApp.h"
 #include "judge/JudgeNetwork.h"
 #include "judge/MainFrame.h"
+#include "network/shared/NetworkSplitBar.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/SystemColors.h"
@@ -65,16 +66,29 @@ int CNetworkWnd::OnCreate(CREATESTRUCT* create) {
 
 void CNetworkWnd::ResetWindow() {
     Layout();
-    m_header.ClearText();
-    m_header.AddText(kHeaderText, 1, -1, true);
-    m_header.Refresh();
     RefreshList();
+}
+
+void CNetworkWnd::WriteHeader() {
+    if (!m_header.IsWindow()) return;
+    CRect header;
+    m_header.GetClientRect(&header);
+    // Clipped rather than scrolled: the row has no room for scroll bars.
+    const int limit = std::max(1, static_cast<int>(header.Width()));
+    const CNetworkColumns& c = m_list.GetColumns();
+    m_header.ClearText();
+    m_header.AddTextAt(c.numberLeft, kNumberTitle, 1, -1, true, limit);
+    m_header.AddTextAt(c.nameLeft, kNameTitle, 1, -1, false, limit);
+    m_header.AddTextAt(c.companyLeft, kCompanyTitle, 1, -1, false, limit);
+    m_header.Refresh();
 }
 
 void CNetworkWnd::RefreshList() {
     if (!IsWindow()) return;
     if (m_network) SetWindowText(m_network->Title());
     m_list.Refill();
+    // The columns follow the longest names, and the titles follow them.
+    WriteHeader();
     const bool start = ShowsStart();
     if (start != (m_start.IsWindowVisible() != FALSE)) Layout();
 }
@@ -88,13 +102,13 @@ bool CNetworkWnd::ShowsStart() const {
 }
 
 int CNetworkWnd::Thickness() const {
-    return 2 * GetSystemMetrics(SM_CYDLGFRAME);
+    return CNetworkSplitBar::Thickness();
 }
 
 int CNetworkWnd::GetSplit() const {
     CRect client;
     GetClientRect(&client);
-    return static_cast<int>(client.Height() * m_ratio);
+    return CNetworkSplitBar::Position(client.Height(), m_ratio);
 }
 
 void CNetworkWnd::OnSize(UINT type, int cx, int cy) {
@@ -127,6 +141,8 @@ void CNetworkWnd::Layout() {
     m_edit.MoveWindow(lamp, y0, std::max(0, w - b - lamp), e, TRUE);
     m_send.MoveWindow(w - b, y0, b, e, TRUE);
     m_messages.MoveWindow(0, y0 + e, w, std::max(0, h - y0 - e), TRUE);
+    // A written header is clipped at its new width.
+    if (!m_header.GetRuns().empty()) WriteHeader();
     Invalidate(TRUE);
 }
 
@@ -134,11 +150,7 @@ void CNetworkWnd::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    const int split = GetSplit();
-    dc.FillSolidRect(CRect(0, split, client.Width(), split + Thickness()), GetSysColor(COLOR_BTNFACE));
-    dc.FillSolidRect(CRect(0, split, client.Width(), split + 1), GetSysColor(COLOR_3DHILIGHT));
-    dc.FillSolidRect(CRect(0, split + Thickness() - 1, client.Width(), split + Thickness()),
-                     GetSysColor(COLOR_BTNSHADOW));
+    CNetworkSplitBar::Paint(dc, client.Width(), GetSplit());
 }
 
 // ---------------------------------------------------------------- the bar

@@ -30,7 +30,10 @@ public:
     static constexpr UINT kMessagesId = 1005;
     static constexpr UINT kLampId = 1006;
     static constexpr UINT kStartWndId = 1007;
-    static constexpr const char* kHeaderText = "      No.     Name           Company name";
+    // The titles over the list's columns.
+    static constexpr const char* kNumberTitle = "No.";
+    static constexpr const char* kNameTitle = "Name";
+    static constexpr const char* kCompanyTitle = "Company name";
 
     void SetNetwork(CJudgeNetwork* network);
     // Layout, START placed again, the header written, the list refilled.
@@ -44,6 +47,7 @@ public:
     int GetSplit() const;
     bool IsDragging() const { return m_dragging; }
 
+    CDrawTextWnd& GetHeader() { return m_header; }
     CNetworkListBox& GetList() { return m_list; }
     CNetworkMessageEdit& GetEdit() { return m_edit; }
     CInfoMesWnd& GetMessages() { return m_messages; }
@@ -62,6 +66,8 @@ protected:
 
 private:
     void Layout();
+    // The titles over the list's columns, clipped at the header's edge.
+    void WriteHeader();
     void SelectAll();
     void SendLine();
     // The drag line: drawn and erased by the same inverting pen.

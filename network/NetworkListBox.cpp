@@ -7,6 +7,7 @@
 #include "model/NetworkData.h"
 #include "model/PictureStrips.h"
 #include "network/NetworkWndOwner.h"
+#include "network/shared/NetworkRowMarks.h"
 #include "platform/core/TextFormat.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/SystemColors.h"
@@ -17,8 +18,6 @@
 #include "views/OwnerRow.h"
 
 namespace {
-
-enum { kSelectedMark = 0, kBusyMark = 1, kAbsentMark = 2 };
 
 bool IsAbsent(const CNetworkData& peer) {
     return peer.state == CNetworkData::kPlayerAbsent || peer.state == CNetworkData::kObserverAbsent;
@@ -37,28 +36,12 @@ CFont* MessageFont() {
 
 }  // namespace
 
-CNetworkListBox::SColumns CNetworkListBox::ComputeColumns(int u, int widestName,
-                                                         int widestCompany) {
-    SColumns c;
-    c.numberLeft = 6 * u;
-    c.numberRight = 9 * u;
-    c.markX = 9 * u + u * 5 / 2;
-    c.nameLeft = 14 * u;
-    c.nameRight = c.nameLeft + std::max(16 * u, widestName + u);
-    c.companyLeft = c.nameRight;
-    c.companyRight = c.companyLeft + std::max(24 * u, widestCompany + u);
-    return c;
-}
-
 int CNetworkListBox::Unit() {
     return std::max<int>(1, OwnerRow::LayoutSize().cx);
 }
 
 int CNetworkListBox::RowHeight() {
-    const CPictureStrips* strips = Strips();
-    const int marks = strips ? strips->GetCellSize(CPictureCatalog::kRowMarks).cy : 0;
-    // A row is as tall as the marks drawn in it.
-    return std::max({static_cast<int>(OwnerRow::LayoutSize().cy), marks, 1});
+    return CNetworkRowMarks::RowHeight(Strips(), OwnerRow::LayoutSize().cy);
 }
 
 void CNetworkListBox::Refill() {
@@ -82,7 +65,7 @@ void CNetworkListBox::Refill() {
     Invalidate(TRUE);
 }
 
-CNetworkListBox::SColumns CNetworkListBox::MeasureColumns() {
+CNetworkColumns CNetworkListBox::MeasureColumns() {
     // Measured in the rows' font, so that no name or company is cut.
     CClientDC dc(IsWindow() ? this : nullptr);
     CFont* font = MessageFont();
@@ -96,7 +79,7 @@ CNetworkListBox::SColumns CNetworkListBox::MeasureColumns() {
         widestCompany = std::max<int>(widestCompany, dc.GetTextExtent(peer->companyName).cx);
     }
     if (old) dc.SelectObject(old);
-    return ComputeColumns(Unit(), widestName, widestCompany);
+    return CNetworkColumns::Compute(Unit(), widestName, widestCompany);
 }
 
 int CNetworkListBox::PlayerOfRow(int row) const {
@@ -171,19 +154,17 @@ void CNetworkListBox::DrawItem(LPDRAWITEMSTRUCT dis) {
 void CNetworkListBox::DrawMarks(CDC& dc, const CNetworkData& peer, const CRect& row) const {
     const CPictureStrips* strips = Strips();
     if (!strips) return;
-    const int u = Unit();
-    const int middle = (row.top + row.bottom) / 2;
-    if (IsPlayerSelected(peer.playerNumber) && !peer.localFlag)
-        strips->DrawRowMark(dc, kSelectedMark, u * 3 / 2, middle, TRUE);
-    if (m_owner && m_owner->IsHost() && peer.state == CNetworkData::kPlayerAbsent)
-        strips->DrawRowMark(dc, kAbsentMark, u * 9 / 2, middle, TRUE);
-    else if (peer.readyFlag == 0)
-        strips->DrawRowMark(dc, kBusyMark, u * 9 / 2, middle, TRUE);
+    const bool absent = m_owner && m_owner->IsHost() && peer.state == CNetworkData::kPlayerAbsent;
+    const CNetworkRowMarks::EState state = absent              ? CNetworkRowMarks::kAbsent
+                                           : peer.readyFlag == 0 ? CNetworkRowMarks::kBusy
+                                                                 : CNetworkRowMarks::kNone;
+    CNetworkRowMarks::Draw(dc, *strips, Unit(), (row.top + row.bottom) / 2,
+                           IsPlayerSelected(peer.playerNumber) && !peer.localFlag, state);
 }
 
 void CNetworkListBox::DrawColumns(CDC& dc, const CNetworkData& peer, int row,
                                   const CRect& rect) const {
-    const SColumns& c = m_columns;
+    const CNetworkColumns& c = m_columns;
     const bool absent = IsAbsent(peer);
     const COLORREF colour = absent ? GetSysColor(COLOR_GRAYTEXT)
                             : peer.colour < 0 ? GetSysColor(COLOR_BTNTEXT)

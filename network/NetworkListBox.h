@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "network/shared/NetworkColumns.h"
 #include "platform/ui/ListBox.h"
 
 class CNetworkData;
@@ -16,28 +17,12 @@ class INetworkWndOwner;
 
 class CNetworkListBox : public CListBox {
 public:
-    // Where a row's texts stand, in pixels from the row's left edge. The
-    // name and company columns are as wide as the longest name and company
-    // listed (with a unit's gap after it), and never narrower than 16 and
-    // 24 units; the header's titles stand at the same places.
-    struct SColumns {
-        int numberLeft = 0;
-        int numberRight = 0;  // the number is right-aligned up to here
-        int markX = 0;        // the centre of the colour mark
-        int nameLeft = 0;
-        int nameRight = 0;
-        int companyLeft = 0;
-        int companyRight = 0;
-    };
-    // u: the layout unit's width; the widths of the widest name and
-    // company, in pixels.
-    static SColumns ComputeColumns(int u, int widestName, int widestCompany);
 
     void SetOwner(INetworkWndOwner* owner) { m_owner = owner; }
     // One row per named participant; the selection is kept for those still
     // listed. The columns are measured again for the names listed.
     void Refill();
-    const SColumns& GetColumns() const { return m_columns; }
+    const CNetworkColumns& GetColumns() const { return m_columns; }
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     // The player number of a row, -1 outside the list.
     int PlayerOfRow(int row) const;
@@ -63,10 +48,10 @@ protected:
 private:
     void DrawMarks(CDC& dc, const CNetworkData& peer, const CRect& row) const;
     void DrawColumns(CDC& dc, const CNetworkData& peer, int row, const CRect& rect) const;
-    SColumns MeasureColumns();
+    CNetworkColumns MeasureColumns();
 
     INetworkWndOwner* m_owner = nullptr;
     std::vector<int> m_rows;
     std::set<int> m_selected;
-    SColumns m_columns;
+    CNetworkColumns m_columns;
 };

@@ -5,6 +5,7 @@
 
 #include "model/AppFonts.h"
 #include "network/NetworkWndOwner.h"
+#include "network/shared/NetworkSplitBar.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
@@ -32,7 +33,7 @@ CNetworkWnd::SLayout CNetworkWnd::ComputeLayout(int width, int height, double ra
     SLayout l;
     const int b = kButtonUnits * u.cx;
     const int e = u.cy + 6;
-    l.split = static_cast<int>(height * ratio);
+    l.split = CNetworkSplitBar::Position(height, ratio);
     const int r = std::min(caption, l.split);
     l.header = CRect(0, 0, std::max(0, width - b), r);
     l.selectAll = CRect(width - b, 0, width, r);
@@ -112,7 +113,7 @@ void CNetworkWnd::WriteHeader() {
     m_header.GetClientRect(&header);
     // Clipped rather than scrolled: the row has no room for scroll bars.
     const int limit = std::max(1, header.Width());
-    const CNetworkListBox::SColumns& c = m_list.GetColumns();
+    const CNetworkColumns& c = m_list.GetColumns();
     const COLORREF colour = GetSysColor(COLOR_BTNTEXT);
     m_header.Clear();
     for (const auto& [x, title] : {std::pair{c.numberLeft, kNumberTitle},
@@ -133,13 +134,13 @@ void CNetworkWnd::AddMessage(const std::string& text, int colour) {
 }
 
 int CNetworkWnd::Thickness() const {
-    return 2 * GetSystemMetrics(SM_CYDLGFRAME);
+    return CNetworkSplitBar::Thickness();
 }
 
 int CNetworkWnd::Split() const {
     CRect client;
     GetClientRect(&client);
-    return static_cast<int>(client.Height() * m_ratio);
+    return CNetworkSplitBar::Position(client.Height(), m_ratio);
 }
 
 void CNetworkWnd::OnSize(UINT type, int cx, int cy) {
@@ -177,12 +178,7 @@ void CNetworkWnd::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    const int split = Split();
-    const int t = Thickness();
-    dc.FillSolidRect(CRect(0, split, client.Width(), split + t), GetSysColor(COLOR_BTNFACE));
-    dc.FillSolidRect(CRect(0, split, client.Width(), split + 1), GetSysColor(COLOR_3DHILIGHT));
-    dc.FillSolidRect(CRect(0, split + t - 1, client.Width(), split + t),
-                     GetSysColor(COLOR_BTNSHADOW));
+    CNetworkSplitBar::Paint(dc, client.Width(), Split());
 }
 
 // ---------------------------------------------------------------- the bar

@@ -18,11 +18,13 @@
 #include "judge/MainFrame.h"
 #include "judge/NetworkWnd.h"
 #include "model/FrameState.h"
+#include "model/PictureCatalog.h"
 #include "model/NetRecordBuilder.h"
 #include "model/NetSessionRecords.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/AutoAnswer.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
 
@@ -63,8 +65,9 @@ protected:
     }
 
     // A window over a network of these participants (role 1: logged in, 3:
-    // absent), this program's own being `local`.
-    void Open(bool host, int local) {
+    // absent), this program's own being `local`; Alice's company may be
+    // named otherwise.
+    void Open(bool host, int local, const std::string& aliceCompany = "") {
         CFrameState frame;
         struct SPeer {
             const char* name;
@@ -78,6 +81,7 @@ protected:
             peer.company = i;
             peer.name = peers[i].name;
             peer.companyName = *peers[i].name ? std::string(peers[i].name) + " Estates" : "";
+            if (i == 1 && !aliceCompany.empty()) peer.companyName = aliceCompany;
             peer.colour = peers[i].colour;
             peer.state = peers[i].role;
             peer.localFlag = i == local ? 1 : 0;
@@ -127,6 +131,37 @@ TEST_F(JudgeNetworkGalleryTest, TheServersWindowWithItsParticipants) {
     EXPECT_TRUE(wnd->GetStart().IsWindowVisible());
     EXPECT_EQ(wnd->GetWindowText(), "MERCAVO-NETWORK <Connection 127.0.0.1>");
     Save(*wnd, "network-host.png");
+}
+
+// The marks stay in their row and left of the number, the titles stand over
+// the columns, and the longest company name widens its column: nothing is
+// drawn over anything else, and nothing is cut.
+TEST_F(JudgeNetworkGalleryTest, TheRowsKeepTheirMarksTextsAndTitlesApart) {
+    const std::string longest(24, 'W');
+    Open(true, 0, longest);
+    NetRecordBytes record{};
+    ASSERT_TRUE(CNetSessionRecords::BuildClearFlags({1}, record));
+    network->Dispatch(record, nullptr);
+    wnd->GetList().SelectRow(1, true);
+    wnd->RefreshList();
+    CNetworkListBox& list = wnd->GetList();
+    const int u = CNetworkListBox::Unit();
+    const CSize marks = app->GetCellSize(CPictureCatalog::kRowMarks);
+    EXPECT_GE(list.GetItemHeight(0), marks.cy) << "a row holds its marks";
+    const CNetworkColumns& c = list.GetColumns();
+    CClientDC dc(&list);
+    dc.SelectObject(app->GetFont(1));
+    // The busy mark, centred at 4.5 units, ends before a two-digit number.
+    EXPECT_LE(u * 9 / 2 + marks.cx / 2, c.numberRight - dc.GetTextExtent("99").cx);
+    EXPECT_GE(c.companyRight - c.companyLeft, dc.GetTextExtent(longest).cx) << "nothing is cut";
+    const auto& runs = wnd->GetHeader().GetRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].x, c.numberLeft);
+    EXPECT_EQ(runs[1].x, c.nameLeft);
+    EXPECT_EQ(runs[2].x, c.companyLeft);
+    EXPECT_EQ(runs[2].text, "Company name");
+    wnd->MoveWindow(0, 0, 760, 360, TRUE);
+    Save(*wnd, "network-longest-names.png");
 }
 
 TEST_F(JudgeNetworkGalleryTest, AClientsWindowNamesItsPasswordAndServer) {

@@ -100,8 +100,7 @@ TEST(NetworkListColumns, WidenForTheLongestTexts) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.widestName << " " << c.widestCompany);
-        const CNetworkListBox::SColumns columns =
-            CNetworkListBox::ComputeColumns(u, c.widestName, c.widestCompany);
+        const CNetworkColumns columns = CNetworkColumns::Compute(u, c.widestName, c.widestCompany);
         EXPECT_EQ(columns.numberLeft, 48);
         EXPECT_EQ(columns.numberRight, 72);
         EXPECT_EQ(columns.markX, 92);
@@ -230,7 +229,7 @@ TEST_F(NetworkWndTest, HeaderTitlesFollowTheWidenedColumns) {
         EXPECT_EQ(runs[1].pos.x, name);
         EXPECT_EQ(runs[2].pos.x, company);
     };
-    const CNetworkListBox::SColumns& c = wnd.GetList().GetColumns();
+    const CNetworkColumns& c = wnd.GetList().GetColumns();
     EXPECT_EQ(c.nameRight, 30 * u);
     EXPECT_EQ(c.companyRight, 54 * u);
     titlesAt(6 * u, 14 * u, 30 * u);
