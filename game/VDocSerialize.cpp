@@ -233,21 +233,21 @@ void CVDoc::ValidateLoadedGame() const {
     limits.companyNameCount = map.GetCompanyNameCount();
     limits.companyCount = n;
     for (const CEnterprise& company : m_game.companies) company.Validate(limits);
+    const CPersonData::SEmployerRange directorEmployers =
+        CPersonData::EmployerRange(false, n, map.GetAreaCount());
     // A person's own index is taken as its place in its table.
     for (int i = 0; i < GetDirectorTableSize(); ++i) {
         const CPersonData& person = m_game.directors[static_cast<size_t>(i)];
         CheckIndex(person.GetIndex(), i, i + 1);
-        const CPersonData::SEmployerRange employers =
-            CPersonData::EmployerRange(false, n, map.GetAreaCount());
-        CheckRange(person.GetEmployerNo(), employers.low, employers.high);
+        CheckRange(person.GetEmployerNo(), directorEmployers.low, directorEmployers.high);
         CheckIndex(person.GetRelationCount(), 0, map.GetMaxCompanyCount() + 1);
     }
+    const CPersonData::SEmployerRange governorEmployers =
+        CPersonData::EmployerRange(true, n, map.GetAreaCount());
     for (int i = 0; i < GetGovernorTableSize(); ++i) {
         const CPersonData& person = m_game.governors[static_cast<size_t>(i)];
         CheckIndex(person.GetIndex(), i, i + 1);
-        const CPersonData::SEmployerRange employers =
-            CPersonData::EmployerRange(true, n, map.GetAreaCount());
-        CheckRange(person.GetEmployerNo(), employers.low, employers.high);
+        CheckRange(person.GetEmployerNo(), governorEmployers.low, governorEmployers.high);
         CheckIndex(person.GetRelationCount(), 0, map.GetMaxCompanyCount() + 1);
     }
     // The map checked its cells against its own maximum; their owners must

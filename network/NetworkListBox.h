@@ -17,7 +17,6 @@ class INetworkWndOwner;
 
 class CNetworkListBox : public CListBox {
 public:
-
     void SetOwner(INetworkWndOwner* owner) { m_owner = owner; }
     // One row per named participant; the selection is kept for those still
     // listed. The columns are measured again for the names listed.
