@@ -59,7 +59,7 @@ constexpr int kTaskContract = 7;
 // ---------------------------------------------------------------- helpers
 
 int COrderCommands::OwnIndex() {
-    int company = m_doc.GetTurnEnterprise(-1);
+    const int company = m_doc.GetOwnCompanyIndex();
     return m_doc.GetEnterprise(company) ? company : -1;
 }
 

@@ -9,6 +9,7 @@
 #include "game/OrderService.h"
 #include "model/AreaRating.h"
 #include "model/MapData.h"
+#include "model/NetPlayerTable.h"
 #include "model/NetStateOut.h"
 #include "model/Random.h"
 #include "model/Saturate.h"
@@ -199,13 +200,12 @@ int CVDoc::GetTurnEnterprise(int p) const {
     return m_game.turnOrder[static_cast<size_t>(p)];
 }
 
-int CVDoc::GetOwnCompanyIndex() const {
-    const CFrameState& state = *m_frame;
-    if (!state.IsNetworkGame()) return -1;
-    for (const CFrameState::SPeer& peer : state.GetPeers()) {
-        if (peer.localFlag) return peer.company;
-    }
-    return -1;
+int CVDoc::GetOwnCompanyIndex() {
+    // A network seat that plays has a company of its own whatever the turn
+    // position: the joint input phase opens at any company of the order.
+    if (IsNetworkGame() && !m_frame->IsObserver())
+        return CNetPlayerTable(*m_frame).GetOwnCompany();
+    return GetTurnEnterprise(-1);
 }
 
 int CVDoc::NextTurn() {

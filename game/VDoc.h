@@ -167,9 +167,11 @@ public:
     void ShuffleTurnOrder();
     // -1 when there is none; p = -1: the current position.
     int GetTurnEnterprise(int p) const;
-    // The company played at this seat: in a network game the company of
-    // this seat's own player entry; -1 none.
-    int GetOwnCompanyIndex() const;
+    // The company played at this seat, the one every order command acts
+    // for: in a network game on a seat that plays, the company of this
+    // seat's own player entry (-1 none); otherwise the company whose turn
+    // it is.
+    int GetOwnCompanyIndex();
     int NextTurn();
     void ResetTurnPosition() { m_game.turnPosition = 0; }
     int GetTurnPosition() const { return m_game.turnPosition; }
@@ -371,9 +373,6 @@ public:
     // The company's plans, teams and events; property rows.
     CMapDoc* GetMapDoc() override;
     CEnterprise* GetOwnCompany() override;
-    // In a network game on a seat that plays: the company of this seat's
-    // own peer entry; otherwise the company whose turn it is.
-    int GetOwnCompanyIndex();
     // The frame's player table, which knows who waits for the game data;
     // without one the queries read the frame state's peers alone.
     void SetNetPlayers(CNetPlayerTable* players) { m_netPlayers = players; }

@@ -253,10 +253,6 @@ CEnterprise* CVDoc::GetOwnCompany() {
     return GetEnterprise(GetOwnCompanyIndex());
 }
 
-int CVDoc::GetOwnCompanyIndex() {
-    if (!IsNetworkGame() || m_frame->IsObserver()) return GetTurnEnterprise(-1);
-    return CNetPlayerTable(*m_frame).GetOwnCompany();
-}
 
 // Cancelling the contracts of a bankrupt contractor belongs to the
 // construction contracts.

@@ -52,13 +52,9 @@ bool CMainFrame::BeginPlayerCommand() {
 }
 
 int CMainFrame::GetSeatCompany() {
-    if (!m_doc) return -1;
-    if (m_frameState.IsNetworkGame()) {
-        if (m_frameState.IsObserver()) return -1;
-        const int company = GetNetPlayerCompany(FindSelfNetPlayer());
-        return m_doc->GetEnterprise(company) ? company : -1;
-    }
-    const int company = m_doc->GetTurnEnterprise(-1);
+    // An observer gives no orders: no company of his enables a command.
+    if (!m_doc || (m_frameState.IsNetworkGame() && m_frameState.IsObserver())) return -1;
+    const int company = m_doc->GetOwnCompanyIndex();
     return m_doc->GetEnterprise(company) ? company : -1;
 }
 

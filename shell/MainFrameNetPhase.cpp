@@ -80,8 +80,7 @@ void CMainFrame::RunNetworkOperations() {
 
 CEnterprise* CMainFrame::OwnNetCompany() {
     // A seat whose own entry or company is gone only watches.
-    if (m_frameState.IsObserver() || !m_doc) return nullptr;
-    return m_doc->GetEnterprise(GetNetPlayerCompany(FindSelfNetPlayer()));
+    return m_doc ? m_doc->GetEnterprise(GetSeatCompany()) : nullptr;
 }
 
 // Every team purchase of the last turn has been carried out or refused.
@@ -139,7 +138,7 @@ void CMainFrame::ShowOperationsNotice() {
 void CMainFrame::OpenPlayerOperations() {
     // The notice ran a modal loop: the company may have left meanwhile.
     if (!OwnNetCompany()) return;
-    const int company = GetNetPlayerCompany(FindSelfNetPlayer());
+    const int company = GetSeatCompany();
     if (m_view) m_view->ShowTurnCompany(-1);
     m_saveBlocked = 0;
     // The rest is what every person's turn opens with.

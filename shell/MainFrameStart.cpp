@@ -282,7 +282,7 @@ void CMainFrame::OnGameOpened() {
     RecalcLayout();
     if (m_view) {
         m_view->GetMapSelectWnd().ResetButtons();
-        m_view->ShowTurnCompany(m_doc->GetTurnEnterprise(-1));
+        m_view->ShowTurnCompany(-1);
     }
     RefreshInfoPanels();
     ShowWindow(SW_SHOW);

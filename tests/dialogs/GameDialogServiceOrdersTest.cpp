@@ -96,6 +96,8 @@ protected:
             break;
         }
         seatDoc.ResetTurnPosition();
+        // This seat plays company 0; both copies keep its player entry.
+        SeatPlays(seatDoc, 0);
         ASSERT_EQ(scriptedDoc.LoadBytes(seatDoc.SaveBytes()), -1);
         const CEnterprise& own = SeatCompany(0);
         std::vector<int> free;

@@ -17,6 +17,7 @@
 #include "game/OrderCommands.h"
 #include "model/BD.h"
 #include "model/MapData.h"
+#include "model/NetworkData.h"
 #include "model/PersonData.h"
 
 // Public: the rows of the command tables prepare the game through it.
@@ -32,6 +33,9 @@ public:
             break;
         }
         doc.ResetTurnPosition();
+        // The seat's own player entry, which the saved game keeps: it plays
+        // company 0.
+        SeatPlays(doc, 0);
         start = doc.SaveBytes();
         ASSERT_EQ(seatDoc.LoadBytes(start), -1);
         seat.networkGame = true;
@@ -41,6 +45,16 @@ public:
         d1 = game.Director(0, 1);
     }
     COrderCommands& Commands() { return seatDoc.GetCommands(); }
+    // This seat's own player entry names the company it plays.
+    static void SeatPlays(CVDoc& at, int company) {
+        std::vector<CNetworkData>& peers = at.GetFrameState().GetPeers();
+        peers.clear();
+        CNetworkData own;
+        own.playerNumber = 1;
+        own.company = company;
+        own.localFlag = 1;
+        peers.push_back(own);
+    }
     CEnterprise& SeatCompany(int c) { return *seatDoc.GetEnterprise(c); }
     CPersonData& SeatPerson(int p) { return *seatDoc.GetDirector(p); }
     CMapDoc& Map() { return seatDoc.GetMap(); }
