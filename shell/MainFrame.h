@@ -24,6 +24,7 @@
 #include "network/NetworkWnd.h"
 #include "game/NetDocState.h"
 #include "model/FrameState.h"
+#include "model/NetRecordBytes.h"
 #include "model/NetPlayerTable.h"
 #include "model/OptionData.h"
 #include "model/services/FrameService.h"
@@ -165,6 +166,8 @@ public:
     CNetTurn& GetNetTurn();
     // The questions to remote players and their answers.
     CNetQuestions& GetNetQuestions();
+    // A state record from the host (class 300) taken into this seat's game.
+    void OnStateRecord(const NetRecordBytes& record);
     // The receiver of the game actions (class 400 outside the orders).
     CNetActions& GetNetActions();
     // A client's input phase opens (500 00/000).

@@ -21,6 +21,8 @@
 #include "shell/FrameNetLink.h"
 #include "shell/FrameQuestionLink.h"
 #include "shell/MainFrame.h"
+#include "shell/VView.h"
+#include "views/MapSelectWnd.h"
 #include "dialogs/EstablishWnd.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
@@ -56,13 +58,21 @@ CNetSession& CMainFrame::GetNetSession() {
         // ---- the state transfer: the records send through this session,
         // and the host's state records keep this seat's copy of the game.
         Services::SetNet(m_lobbyLink.get());
-        m_net->SetClassHandler(CNetStateOut::kStateClass, [this](const SNetIncoming& in) {
-            if (!m_doc) return;
-            CNetDocState(*m_doc, [this](const std::string& line) { m_net->Log(line); })
-                .OnTransferRecord(in.record);
-        });
+        m_net->SetClassHandler(CNetStateOut::kStateClass,
+                               [this](const SNetIncoming& in) { OnStateRecord(in.record); });
     }
     return *m_net;
+}
+
+void CMainFrame::OnStateRecord(const NetRecordBytes& record) {
+    if (!m_doc) return;
+    const int monthBefore = m_doc->GetCurrentMonthIndex();
+    CNetDocState(*m_doc, [this](const std::string& line) { GetNetSession().Log(line); })
+        .OnTransferRecord(record);
+    // Only the host runs the calendar step: a seat's month display follows
+    // the calendar it receives, alone or with the whole game.
+    if (m_view && m_doc->GetCurrentMonthIndex() != monthBefore)
+        m_view->GetMapSelectWnd().RepaintMonth();
 }
 
 CNetQuestions& CMainFrame::GetNetQuestions() {

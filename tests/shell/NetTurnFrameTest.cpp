@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "game/OrderService.h"
+#include "game/NetDocState.h"
 #include "network/NetTurn.h"
+#include "platform/ui/Rect.h"
+#include "views/MapSelectWnd.h"
+#include "views/MonthWnd.h"
 #include "resources/MercavoIds.h"
 #include "shell/NetPhaseFixture.h"
 
@@ -123,6 +127,32 @@ TEST_F(NetTurnFrameTest, AWaitingPlayerGetsTheGameAtTheTransferAndPlaysFromThisM
     for (const auto& line : frame->GetNetworkWnd().GetMessages().GetLines())
         logged |= line.text == "]Transmitting Data to Other.";
     EXPECT_TRUE(logged);
+}
+
+// A client never runs the calendar step: the calendar it receives from the
+// host, alone or within the whole game, brings its month display up to
+// date. A state record that leaves the month as it was repaints nothing.
+TEST_F(NetTurnFrameTest, AClientsMonthDisplayFollowsTheCalendarItReceives) {
+    Seat(false);
+    CMonthWnd& month = app->GetMainView()->GetMapSelectWnd().GetMonthWnd();
+    ASSERT_TRUE(month.IsWindow());
+    auto calendar = [&](int year, int monthOfYear) {
+        CVDoc host;
+        EXPECT_EQ(host.LoadBytes(doc->SaveBytes()), -1);
+        host.SetYear(year);
+        host.SetMonth(monthOfYear);
+        NetRecordBytes record{};
+        EXPECT_TRUE(CNetDocState(host).BuildCalendar().Build(record));
+        return record;
+    };
+    CRect dirty;
+    month.ValidateRect(nullptr);
+    frame->OnStateRecord(calendar(doc->GetYear(), doc->GetMonth()));
+    EXPECT_FALSE(month.GetUpdateRect(&dirty));
+    frame->OnStateRecord(calendar(doc->GetYear(), 3));
+    EXPECT_EQ(doc->GetMonth(), 3);
+    EXPECT_TRUE(month.GetUpdateRect(&dirty));
+    EXPECT_FALSE(dirty.IsRectEmpty());
 }
 
 }  // namespace
