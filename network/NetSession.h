@@ -55,6 +55,8 @@ public:
     // Admission of an accepted connection: the player number of the
     // participant that gets it, or -1 to refuse it.
     using Admission = std::function<int(CVClientSocket& socket, int listeningIndex)>;
+    // What a client shows when the host's connection closes.
+    static constexpr const char* kServerLostText = "The connection with the server cut.";
     // Makes the socket of a channel (tests give sockets with their own
     // sending).
     using SocketMaker = std::function<std::unique_ptr<CVClientSocket>(int channel, ISocketEvents&)>;

@@ -139,9 +139,12 @@ void CNetSession::LeaveServer() {
 void CNetSession::LoseServer() {
     const int sessionState = m_frame.GetSessionState();
     if (sessionState == 5 || !IsOpen()) return;
-    if (!m_serverLost && sessionState != 0) {
+    // Before the game too: a host that refuses a connection (no seat is
+    // free, the player's list was deleted) closes it at once, and the
+    // person learns so here instead of finding an empty set-up page.
+    if (!m_serverLost) {
         m_serverLost = true;
-        m_frame.ShowMessageBox("The connection with the server cut.");
+        m_frame.ShowMessageBox(kServerLostText);
         m_serverLost = false;
         // A loss handled while the box was open ended the session already.
         if (!IsOpen()) return;
