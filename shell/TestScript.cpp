@@ -32,6 +32,7 @@
 #include "resources/MercavoIds.h"
 #include "resources/SetUpIds.h"
 #include "shell/MainFrame.h"
+#include "shell/TestScriptMenuOrders.h"
 #include "shell/TestScriptOrders.h"
 
 namespace {
@@ -149,6 +150,8 @@ int CTestScript::Number(const std::string& key, int fallback) const {
 // ---------------------------------------------------------------- dialogs
 
 void CTestScript::AnswerDialog(CDialog& dialog, int templateId) {
+    // The dialogs of an order being given through its menu command.
+    if (CTestScriptMenuOrders::AnswerDialog(dialog)) return;
     if (templateId == static_cast<int>(kStartDialog)) {
         Note("start choice: new game");
         Click(dialog, kNewGame);
@@ -208,7 +211,9 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
 int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
     if (text == CMainFrame::kContinueGameText && Answer("continue") == "wait")
         AwaitLostPlayers();
-    m_refused = m_refused || IsLoginRefusal(text);
+    // A host that refuses the connection itself closes it: the set-up that
+    // comes back after it ends the run too.
+    m_refused = m_refused || IsLoginRefusal(text) || text == CNetSession::kServerLostText;
     const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
                                text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
     if (startQuestion && !Answer("start").empty()) return IDYES;
@@ -276,8 +281,26 @@ void CTestScript::NotePeers() {
     Note(note);
 }
 
-// Orders through the same issue routines as the menu commands, once per
-// month, while this seat's input is open.
+// The company the script named: the one this seat plays, found without
+// the frame's own reading of it. A seat whose script names none (a player
+// who comes back) takes the frame's.
+int CTestScript::NamedCompany(CVDoc& doc) const {
+    const std::string name = Answer("company");
+    for (int c = 0; c < doc.CompanyCount() && !name.empty(); ++c)
+        if (doc.GetEnterprise(c)->GetName() == name) return c;
+    return m_frame.GetSeatCompany();
+}
+
+// This input phase's orders: the list of its number, else the list of
+// every phase.
+std::string CTestScript::TurnOrders(const std::string& key) const {
+    const std::string own = Answer(key + std::to_string(m_turnsPlayed));
+    return own.empty() ? Answer(key) : own;
+}
+
+// Orders once per month, while this seat's input is open: through the menu
+// commands as a person gives them, and, for states no person reaches in a
+// test's few months, through the issue routines the commands call.
 void CTestScript::PlayTurn() {
     const std::string turn = Answer("turn");
     CVDoc* doc = m_frame.GetDocument();
@@ -286,7 +309,13 @@ void CTestScript::PlayTurn() {
     const int month = doc->GetCurrentMonthIndex();
     if (month == m_turnMonth) return;
     m_turnMonth = month;
-    const int seat = m_frame.GetSeatCompany();
+    const int seat = NamedCompany(*doc);
+    if (seat != m_frame.GetSeatCompany())
+        Note("the frame's company " + std::to_string(m_frame.GetSeatCompany()) +
+             " is not the seat's " + std::to_string(seat));
+    // The company at the turn position as the joint input opens.
+    if (m_frame.GetFrameState().IsNetworkHost())
+        Note("input opens at company " + std::to_string(doc->GetTurnEnterprise(-1)));
     CEnterprise* company = doc->GetEnterprise(seat);
     // The salary of the company's first director.
     if (company && Number("salary", 0) > 0) company->IssueDirectorSalary(1, Number("salary", 0), 1, 1);
@@ -302,8 +331,11 @@ void CTestScript::PlayTurn() {
         Note(fires > 0 ? "fire spread, fires started: " + std::to_string(fires)
                        : "no fire spread");
     }
-    const std::string orders = Answer("orders" + std::to_string(m_turnsPlayed));
-    if (company && !orders.empty()) CTestScriptOrders(*doc, seat, Note).Give(orders);
+    const std::string direct = TurnOrders("direct");
+    if (company && !direct.empty()) CTestScriptOrders(*doc, seat, Note).Give(direct);
+    const std::string orders = TurnOrders("orders");
+    if (doc->GetEnterprise(seat) && !orders.empty())
+        CTestScriptMenuOrders(m_frame, *doc, seat, Note).Give(orders);
     Note("orders of month " + std::to_string(month) + " for company " + std::to_string(seat));
     if (turn == "end") m_frame.PostMessage(WM_COMMAND, mercavo_ids::kEndOperations, 0);
 }

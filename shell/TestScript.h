@@ -43,7 +43,15 @@
 //   advertising N            the advertising budget (order 18), given
 //                            whenever it differs
 //   ordersN LIST             the orders of the N-th input phase (from 1),
-//                            named as CTestScriptOrders reads them
+//                            given through their menu commands, named as
+//                            CTestScriptMenuOrders reads them; "orders"
+//                            without a number: those of every phase that
+//                            has no list of its own
+//   directN LIST             orders of the N-th input phase given through
+//                            the issue routines the commands call, named as
+//                            CTestScriptOrders reads them: for states no
+//                            person reaches in a test's few months (a
+//                            director who takes many orders in one phase)
 //   chat N TEXT              once N participants are present, send TEXT
 //                            from the network window to all the others
 //   continue wait            host: asked whether to go on without players
@@ -65,7 +73,11 @@
 // open" that the founding window takes a schedule left open, "[test-script] start
 // COMMAND" the program the game would have started (the judgment), which is
 // not started, and a host notes each change of its table as "[test-script]
-// peers N sockets M". Without the variable
+// peers N sockets M" and, as each input phase opens, the company at the
+// turn position ("[test-script] input opens at company N"). Each phase's
+// orders are given for the company the script names (by its name; the
+// frame's own company for a script that names none), and a frame that
+// reads another company as this seat's is noted. Without the variable
 // nothing of this exists: Install does nothing.
 
 #include <cstdint>
@@ -76,6 +88,7 @@
 
 class CDialog;
 class CMainFrame;
+class CVDoc;
 
 class CTestScript : public CWnd {
 public:
@@ -116,12 +129,14 @@ private:
     void EndWhenAlone();
     // This seat's orders of a network month and its end of input.
     void PlayTurn();
+    int NamedCompany(CVDoc& doc) const;
+    std::string TurnOrders(const std::string& key) const;
     bool SaveGame();
 
     CMainFrame& m_frame;
     std::map<std::string, std::string> m_answers;
     bool m_listening = false;
-    // A login refusal was shown.
+    // A login refusal, or the host's closing of the connection, was shown.
     bool m_refused = false;
     bool m_chatSent = false;
     std::string m_peersNoted;

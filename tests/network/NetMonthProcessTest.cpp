@@ -22,7 +22,13 @@
 #include <vector>
 
 #include "fakes/FreePorts.h"
+#include "fakes/WholeFile.h"
+#include "game/VDoc.h"
 #include "model/CmdSet.h"
+#include "model/Enterprise.h"
+#include "model/FrameState.h"
+#include "model/PersonData.h"
+#include "model/services/Services.h"
 #include "model/NetworkInfoFile.h"
 #include "model/OrderType.h"
 #include "network/ProgramSeatTest.h"
@@ -141,6 +147,8 @@ struct SOrderRow {
     int company = -1;
     std::string text;
     CCmdSet order;
+    // The giver's input phase in which it was given, from 1.
+    int phase = 0;
     int given = 0;      // "order given" at its giver
     int atHost = 0;     // received by the host from the giver
     int otherHosts = 0; // received by the host from anyone else
@@ -158,6 +166,87 @@ CCmdSet ReadOrder(const std::string& text) {
         order = CCmdSet();
     }
     return order;
+}
+
+// Every order a seat's player gave for the seat's company, followed from
+// its giver to every machine: the seats by name ("host" and the clients'),
+// the clients by player number, each seat's company.
+std::vector<SOrderRow> FollowOrders(const std::map<std::string, const SSeat*>& seats,
+                                    const std::map<int, const SSeat*>& clients,
+                                    std::map<std::string, int> companyOf) {
+    std::vector<SOrderRow> rows;
+    for (const auto& [name, seat] : seats) {
+        // The host opens each input phase with one record to each client.
+        const int perPhase = name == "host" ? static_cast<int>(clients.size()) : 1;
+        int opened = 0;
+        for (const STraced& t : CRecordTrace::Read(seat->trace)) {
+            if (t.kind == "500 00 000") ++opened;
+            if (t.direction != "order" || t.kind != "given" || t.player != companyOf[name]) continue;
+            SOrderRow row;
+            row.phase = (opened + perPhase - 1) / perPhase;
+            row.giver = name;
+            row.company = t.player;
+            row.text = t.text;
+            row.order = ReadOrder(t.text);
+            rows.push_back(row);
+        }
+    }
+    // A record from the host carries the company number first.
+    auto fromHost = [](const std::string& text, int& company) {
+        company = std::atoi(text.substr(0, 4).c_str());
+        return text.size() >= 4 ? text.substr(4) : std::string();
+    };
+    for (SOrderRow& row : rows) {
+        for (const auto& [name, seat] : seats) {
+            for (const STraced& t : CRecordTrace::Read(seat->trace)) {
+                if (t.direction == "order") {
+                    if (t.player != row.company || t.text != row.text) continue;
+                    if (t.kind == "given" && name == row.giver) ++row.given;
+                    if (t.kind == "applied") ++row.applied[name];
+                    continue;
+                }
+                if (t.kind != "400 00 100") continue;
+                if (name == "host") {
+                    int company = -1;
+                    const auto client = clients.find(t.player);
+                    // A client's record names no company: its seat's.
+                    if (t.direction == "recv" && t.text == row.text && client != clients.end() &&
+                        companyOf[client->second->name] == row.company) {
+                        ++(client->second->name == row.giver ? row.atHost : row.otherHosts);
+                    } else if (t.direction == "send" && fromHost(t.text, company) == row.text &&
+                               company == row.company && clients.count(t.player)) {
+                        ++row.sent[clients.at(t.player)->name];
+                    }
+                } else {
+                    int company = -1;
+                    if (t.direction == "recv" && fromHost(t.text, company) == row.text &&
+                        company == row.company)
+                        ++row.arrived[name];
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+// The order was given once, reached the host from its giver alone, and was
+// handed on to every other machine and applied there once.
+void ExpectReachedEveryMachine(SOrderRow& row) {
+    const int type = row.order.GetOrderType();
+    // Announced at its giver and completed on every machine when the host
+    // hands it on: a team purchase and a change of home field.
+    const bool returns = type == eORDER_ACQUIRE_TEAM || type == eORDER_HOME_FIELD;
+    EXPECT_EQ(row.given, 1);
+    EXPECT_EQ(row.atHost, row.giver == "host" ? 0 : 1);
+    EXPECT_EQ(row.otherHosts, 0);
+    for (const std::string name : {"host", "first", "second"}) {
+        SCOPED_TRACE(name);
+        const bool giver = name == row.giver;
+        EXPECT_EQ(row.applied[name], giver && !returns ? 0 : 1);
+        if (name == "host") continue;
+        EXPECT_EQ(row.sent[name], giver && !returns ? 0 : 1);
+        EXPECT_EQ(row.arrived[name], giver && !returns ? 0 : 1);
+    }
 }
 
 std::string TableText(const std::vector<SOrderRow>& rows, const std::vector<std::string>& clients) {
@@ -193,20 +282,20 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     Prepare(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
             "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\n"
-            "orders1 salary=25000 designated construction reinforce land salary\n"
-            "orders2 stock layoff=1 loan\n"
-            "orders3 investment employees\n");
+            "direct1 salary=25000 designated construction reinforce land salary\n"
+            "direct2 stock layoff=1 loan\n"
+            "direct3 investment employees\n");
     Prepare(first, "first",
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
             "colour 5\nschedule complete\nturn end\n"
-            "orders1 salary=25000 advertising-cost=50000 advertising stock-sale "
+            "direct1 salary=25000 advertising-cost=50000 advertising stock-sale "
             "sale=2000000000 contract headhunting salary advertising-cost team loan\n"
-            "orders2 support home-field management abandon repay\n"
-            "orders3 team-sale investment\n");
+            "direct2 support home-field management abandon repay\n"
+            "direct3 team-sale investment\n");
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
             "colour 9\nschedule complete\nturn idle\n"
-            "orders1 land\norders2 employees\norders3 loan designated\n");
+            "direct1 land\ndirect2 employees\ndirect3 loan designated\n");
     // The second client's connection passes a watch that holds every record
     // of the host, from the lobby on, against the wire's layouts.
     int watchPorts = FindFreePortBase();
@@ -326,53 +415,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
         {"host", &host}, {"first", &first}, {"second", &second}};
     std::map<std::string, int> companyOf;
     for (const auto& [name, seat] : seats) companyOf[name] = CompanyOf(*seat);
-    std::vector<SOrderRow> rows;
-    for (const auto& [name, seat] : seats) {
-        for (const STraced& t : CRecordTrace::Read(seat->trace)) {
-            if (t.direction != "order" || t.kind != "given" || t.player != companyOf[name]) continue;
-            SOrderRow row;
-            row.giver = name;
-            row.company = t.player;
-            row.text = t.text;
-            row.order = ReadOrder(t.text);
-            rows.push_back(row);
-        }
-    }
-    // A record from the host carries the company number first.
-    auto fromHost = [](const std::string& text, int& company) {
-        company = std::atoi(text.substr(0, 4).c_str());
-        return text.size() >= 4 ? text.substr(4) : std::string();
-    };
-    for (SOrderRow& row : rows) {
-        for (const auto& [name, seat] : seats) {
-            for (const STraced& t : CRecordTrace::Read(seat->trace)) {
-                if (t.direction == "order") {
-                    if (t.player != row.company || t.text != row.text) continue;
-                    if (t.kind == "given" && name == row.giver) ++row.given;
-                    if (t.kind == "applied") ++row.applied[name];
-                    continue;
-                }
-                if (t.kind != "400 00 100") continue;
-                if (name == "host") {
-                    int company = -1;
-                    const auto client = clients.find(t.player);
-                    // A client's record names no company: its seat's.
-                    if (t.direction == "recv" && t.text == row.text && client != clients.end() &&
-                        companyOf[client->second->name] == row.company) {
-                        ++(client->second->name == row.giver ? row.atHost : row.otherHosts);
-                    } else if (t.direction == "send" && fromHost(t.text, company) == row.text &&
-                               company == row.company && clients.count(t.player)) {
-                        ++row.sent[clients.at(t.player)->name];
-                    }
-                } else {
-                    int company = -1;
-                    if (t.direction == "recv" && fromHost(t.text, company) == row.text &&
-                        company == row.company)
-                        ++row.arrived[name];
-                }
-            }
-        }
-    }
+    std::vector<SOrderRow> rows = FollowOrders(seats, clients, companyOf);
     const std::string table = TableText(rows, {"first", "second"});
     std::printf("%s", table.c_str());
     std::set<int> types;
@@ -381,20 +424,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
         const int type = row.order.GetOrderType();
         SCOPED_TRACE(row.giver + " " + row.text);
         types.insert(type);
-        // Announced at its giver and completed on every machine when the
-        // host hands it on: a team purchase and a change of home field.
-        const bool returns = type == eORDER_ACQUIRE_TEAM || type == eORDER_HOME_FIELD;
-        EXPECT_EQ(row.given, 1);
-        EXPECT_EQ(row.atHost, row.giver == "host" ? 0 : 1);
-        EXPECT_EQ(row.otherHosts, 0);
-        for (const std::string name : {"host", "first", "second"}) {
-            SCOPED_TRACE(name);
-            const bool giver = name == row.giver;
-            EXPECT_EQ(row.applied[name], giver && !returns ? 0 : 1);
-            if (name == "host") continue;
-            EXPECT_EQ(row.sent[name], giver && !returns ? 0 : 1);
-            EXPECT_EQ(row.arrived[name], giver && !returns ? 0 : 1);
-        }
+        ExpectReachedEveryMachine(row);
         if (row.giver == "first") {
             const bool hasValues = row.order.GetValueCount() > 1;
             salary |= type == eORDER_SALARY && hasValues && row.order.GetValue(1) == 25000;
@@ -440,6 +470,218 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     EXPECT_GE(transfers, kMonths);
 }
 
+// ---- orders given as people give them
+
+// Each seat's orders of every input phase, through the menus.
+const std::string kMenuOrders = "orders land employees stock advertising loan construction\n";
+// Orders no input phase may miss: land, recruiting, stock, advertising and
+// a loan.
+constexpr int kEveryPhaseOrders[] = {eORDER_ACQUIRE_LAND, eORDER_RECRUIT_EMPLOYEES,
+                                     eORDER_PURCHASE_STOCK, eORDER_ADVERTISING, eORDER_LOAN};
+// Directors enough for a phase of orders while earlier ones still work, and
+// funds for them.
+constexpr int kMenuDirectors = 14;
+constexpr int kMenuFunds = 60000;
+// Months played at most while waiting for a phase that opens at a client's
+// company: with only the players' three companies, two of three phases do.
+constexpr int kMostMenuMonths = 8;
+
+// The founded game made ready for months of every order from the menus: the
+// computer companies leave, so that every input phase opens at a player's
+// company, and each player's company has the directors and funds a company
+// reaches after months of recruiting. "" when done, else what failed.
+std::string PrepareMenuGame(const fs::path& founded, const fs::path& prepared) {
+    CVDoc doc;
+    CFrameState frame;
+    doc.SetFrameState(&frame);
+    const CScopedService<IDocService> registered = ScopedDoc(&doc);
+    if (doc.LoadBytes(WholeFile(founded)) != -1) return "the founded game does not load";
+    // Changed as a game of one machine, which sends nothing.
+    const int network = frame.IsNetworkGame(), host = frame.IsNetworkHost();
+    frame.SetNetworkRoles(0, 0, 0);
+    for (int c = doc.CompanyCount(); c-- > 0;)
+        if (doc.GetEnterprise(c)->GetNetworkPlayerId() < 0 && !doc.RemoveEnterprise(c))
+            return "a computer company stays";
+    if (doc.CompanyCount() != 3) return "not three companies of players";
+    int person = 0;
+    for (int c = 0; c < doc.CompanyCount(); ++c) {
+        CEnterprise& company = *doc.GetEnterprise(c);
+        company.SetFunds(kMenuFunds);
+        while (company.GetDirectorCount() < kMenuDirectors) {
+            while (person < doc.GetDirectorTableSize() &&
+                   (doc.GetDirector(person)->GetEmployerNo() != 0 ||
+                    doc.GetDirector(person)->GetPresidentFlag()))
+                ++person;
+            if (person >= doc.GetDirectorTableSize()) return "too few persons to hire";
+            doc.GetDirector(person)->SetEmployer(c + 1);
+            company.AddDirector(person);
+        }
+    }
+    for (const CNetworkData& peer : frame.GetPeers())
+        if (peer.company >= doc.CompanyCount()) return "a player's company left";
+    frame.SetNetworkRoles(network, host, 0);
+    const std::vector<uint8_t> bytes = doc.SaveBytes();
+    std::ofstream(prepared, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes.empty() ? "the game does not save" : "";
+}
+
+// The notes of a seat's script that begin with the mark, each with the rest
+// of its line.
+std::vector<std::string> Notes(const SSeat& seat, const std::string& mark) {
+    std::vector<std::string> notes;
+    std::istringstream lines(seat.program.Log());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[test-script] " + mark, 0) == 0)
+            notes.push_back(line.substr(mark.size() + 14));
+    return notes;
+}
+
+// Three people play a founded game on three machines: each month each of
+// them gives his orders through the menus, the dialogs and the map, as he
+// would at his screen. Every order is his own company's, reaches the host
+// for it, and is applied for it on every machine; every machine holds the
+// host's game at each input phase. The months go on until one of them
+// opened at a client's company in the turn order.
+// A suite of its own: a founding and three months or more of three seats.
+class NetMenuOrdersProcessTest : public NetMonthProcessTest {};
+
+TEST_F(NetMenuOrdersProcessTest, ThreePlayersGiveTheirOrdersThroughTheMenusForTheirOwnCompanies) {
+    timeoutFloorMs = kTurnLimitMs;
+    SSeat host, first, second;
+    const fs::path founded = root.Path() / "founded.mqd";
+    const std::string seats = "schedule complete\n";
+    Prepare(host, "found-host",
+            "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
+            "colour 2\nstart 3\n" + seats + "save " + founded.string() + "\n");
+    Prepare(first, "found-first",
+            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n" +
+                seats + "save " + (root.Path() / "first.mqd").string() + "\n");
+    Prepare(second, "found-second",
+            "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n" +
+                seats + "save " + (root.Path() / "second.mqd").string() + "\n");
+    ASSERT_NO_FATAL_FAILURE(StartHostThenClients(host, first, second, "listening"));
+    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&first, &second, &host}, kRunLimitMs, true));
+    const std::string codeA = PersonalCode(first), codeB = PersonalCode(second);
+    ASSERT_EQ(codeA.size(), 6u) << first.program.Log();
+    ASSERT_EQ(codeB.size(), 6u) << second.program.Log();
+    const fs::path prepared = root.Path() / "prepared.mqd";
+    ASSERT_EQ(PrepareMenuGame(founded, prepared), "");
+
+    SSeat resumed, backFirst, backSecond;
+    Prepare(resumed, "host",
+            "mode host\naddress 127.0.0.1\nstart 3\nturn end\ncompany Harbour Works\n" + kMenuOrders);
+    Prepare(backFirst, "first",
+            "mode continued\naddress 127.0.0.1\ncode " + codeA +
+                "\nturn end\ncompany Alder Trading\n" + kMenuOrders);
+    Prepare(backSecond, "second",
+            "mode continued\naddress 127.0.0.1\ncode " + codeB +
+                "\nturn end\ncompany Birch Estates\n" + kMenuOrders);
+    ASSERT_TRUE(Start(resumed, {prepared.string()}));
+    ASSERT_TRUE(resumed.program.WaitForLog("[test-script] listening", kRunLimitMs))
+        << resumed.program.Log();
+    ASSERT_TRUE(Start(backFirst));
+    ASSERT_TRUE(Start(backSecond));
+    // A phase is complete when the host opens the next one; the months go
+    // on until three are complete and one of them opened at a client's
+    // company.
+    const std::vector<SSeat*> all = {&resumed, &backFirst, &backSecond};
+    std::map<std::string, int> companyOf;
+    auto openedAtClient = [&](size_t phases) {
+        const std::vector<std::string> opened = Notes(resumed, "input opens at company ");
+        for (size_t p = 0; p < std::min(phases, opened.size()); ++p) {
+            const int company = std::atoi(opened[p].c_str());
+            if (company == CompanyOf(backFirst) || company == CompanyOf(backSecond)) return true;
+        }
+        return false;
+    };
+    size_t complete = 0;
+    const bool played = Await(
+        [&] {
+            complete = Notes(resumed, "orders of month ").size();
+            complete = complete > 0 ? complete - 1 : 0;
+            return (complete >= static_cast<size_t>(kMonths) && openedAtClient(complete)) ||
+                   complete >= static_cast<size_t>(kMostMenuMonths);
+        },
+        kRunLimitMs + kMostMenuMonths * kTurnLimitMs);
+    for (SSeat* seat : all) seat->program.Kill();
+    const std::string logs =
+        resumed.program.Log() + backFirst.program.Log() + backSecond.program.Log();
+    ASSERT_TRUE(played) << logs;
+    EXPECT_TRUE(openedAtClient(complete)) << "no phase opened at a client's company\n" << logs;
+    std::printf("%zu input phases complete\n", complete);
+
+    // ---- each seat's menus offered its own company's commands
+    const std::map<std::string, const SSeat*> seatsByName = {
+        {"host", &resumed}, {"first", &backFirst}, {"second", &backSecond}};
+    for (const auto& [name, seat] : seatsByName) {
+        SCOPED_TRACE(name);
+        companyOf[name] = CompanyOf(*seat);
+        const std::string log = seat->program.Log();
+        for (const char* problem :
+             {"the frame's company", "a director of another company offered", "menu entry greyed",
+              "unknown menu order", "the cursor did not reach", "no construction pick"})
+            EXPECT_EQ(log.find(problem), std::string::npos) << problem << "\n" << log;
+        // Only a construction waits for land of the company's own.
+        for (const std::string& note : Notes(*seat, "menu order "))
+            if (note.find(" not given") != std::string::npos) {
+                EXPECT_EQ(note, "construction not given") << log;
+            }
+        EXPECT_EQ(log.find("]Receive error:"), std::string::npos) << log;
+    }
+    EXPECT_EQ(resumed.program.Log().find("An invalid order"), std::string::npos)
+        << resumed.program.Log();
+    std::set<int> companies;
+    for (const auto& [name, company] : companyOf) companies.insert(company);
+    ASSERT_EQ(companies.size(), 3u);
+
+    // ---- every order given at a seat was its company's, and reached every
+    // machine for it
+    for (const auto& [name, seat] : seatsByName) {
+        SCOPED_TRACE(name);
+        for (const STraced& t : CRecordTrace::Read(seat->trace))
+            EXPECT_FALSE(t.direction == "order" && t.kind == "given" && t.player != companyOf[name])
+                << t.player << " " << t.text;
+    }
+    // A player number is the last four digits of the player's code.
+    const std::map<int, const SSeat*> clients = {{std::atoi(codeA.substr(2).c_str()), &backFirst},
+                                                 {std::atoi(codeB.substr(2).c_str()), &backSecond}};
+    std::vector<SOrderRow> rows = FollowOrders(seatsByName, clients, companyOf);
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](const SOrderRow& r) { return r.phase > static_cast<int>(complete); }),
+               rows.end());
+    std::printf("%s", TableText(rows, {"first", "second"}).c_str());
+    std::map<std::pair<std::string, int>, std::set<int>> typesOf;
+    for (SOrderRow& row : rows) {
+        SCOPED_TRACE(row.giver + " " + row.text);
+        ExpectReachedEveryMachine(row);
+        typesOf[{row.giver, row.phase}].insert(row.order.GetOrderType());
+    }
+    int constructions = 0;
+    for (const auto& [name, seat] : seatsByName)
+        for (int phase = 1; phase <= static_cast<int>(complete); ++phase) {
+            SCOPED_TRACE(name + " phase " + std::to_string(phase));
+            const std::set<int>& types = typesOf[{name, phase}];
+            for (int type : kEveryPhaseOrders) EXPECT_TRUE(types.count(type)) << type;
+            constructions += static_cast<int>(types.count(eORDER_CONSTRUCTION));
+        }
+    EXPECT_GT(constructions, 0);
+    // ---- every machine held the host's game at each complete phase
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(resumed.saves)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("input-", 0) != 0) continue;
+        for (const SSeat* seat : {&backFirst, &backSecond}) {
+            SCOPED_TRACE(seat->name + " " + name);
+            const std::vector<uint8_t> atClient = SavedBytes(seat->saves / name);
+            if (atClient.empty()) continue;
+            ++compared;
+            EXPECT_EQ(CSeatNeutralSave::Difference(SavedBytes(entry.path()), atClient), "");
+        }
+    }
+    EXPECT_GE(compared, 2 * kMonths);
+}
+
 // A fire breaks out at the host as the first input phase opens. Its first
 // cell reaches every machine with the request to show the area; each of
 // its passes as the fire's sound before the pass's cells, and as the
@@ -456,7 +698,7 @@ TEST_F(NetMonthProcessTest, AFireThatSpreadsIsHeardAndShownOnEveryMachine) {
     Prepare(host, "host",
             "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
             "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\nfire 1\n"
-            "orders1 construction\n");
+            "direct1 construction\n");
     Prepare(first, "first",
             "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\n"
             "colour 5\nschedule complete\nturn end\n");

@@ -18,6 +18,7 @@
 #include "model/BD.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
+#include "model/PersonData.h"
 #include "model/services/Services.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
@@ -28,6 +29,7 @@
 #include "resources/NoticeIds.h"
 #include "shell/CommandRules.h"
 #include "shell/FrameSound.h"
+#include "shell/TestScriptMenuOrders.h"
 #include "shell/MenuCommandsFixture.h"
 
 namespace menu_commands_turn_test {
@@ -343,6 +345,41 @@ TEST_F(MenuCommandsTurnTest, EndOperationsEndsTheTurn) {
     EXPECT_EQ(Mode(), 0);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(frame->IsHumanTurnOpen(), 0);
+}
+
+// A person builds on his own lot: Building > Construction, a structure
+// chosen in its dialog, the site reached with the arrow keys on the map and
+// taken with Return, a director chosen, the order confirmed.
+TEST_F(MenuCommandsTurnTest, AConstructionIsOrderedWithTheMenuItsDialogsAndTheArrowKeys) {
+    Own().SetFunds(100000);
+    const int area = frame->GetShownArea();
+    ASSERT_GE(area, 0);
+    Own().SetAreaLevel(area, 3);
+    CMapDoc& map = doc->GetMap();
+    CMapData& data = map.GetArea(area);
+    // The first bare cell that becomes buildable once the company owns it.
+    bool owned = false;
+    for (int y = 0; y < data.GetHeight() && !owned; ++y)
+        for (int x = 0; x < data.GetWidth() && !owned; ++x) {
+            if (map.HasStructureAt(area, x, y) || data.GetCellOwner(x, y) != 0) continue;
+            data.SetCellOwner(x, y, 1);
+            owned = map.IsRectBuildable(area, x, y, x, y, 0, 0);
+            if (!owned) data.SetCellOwner(x, y, 0);
+        }
+    ASSERT_TRUE(owned);
+    // The dialogs open as windows, answered in them.
+    order_input::SetModalHook(nullptr);
+    CDialog::SetInitHook([](CDialog& dialog, int) { CTestScriptMenuOrders::AnswerDialog(dialog); });
+    std::vector<std::string> notes;
+    CTestScriptMenuOrders(*frame, *doc, 0, [&](const std::string& note) {
+        notes.push_back(note);
+    }).Give("construction");
+    EXPECT_EQ(notes, std::vector<std::string>{"menu order construction"});
+    bool building = false;
+    for (int i = 0; i < Own().GetDirectorCount(); ++i)
+        building |= Own().GetDirector(i)->GetTaskKind() == CPersonData::eTASK_CONSTRUCTION;
+    EXPECT_TRUE(building);
+    EXPECT_EQ(Mode(), 0);
 }
 
 }  // namespace
