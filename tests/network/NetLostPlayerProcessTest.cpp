@@ -279,6 +279,7 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHos
     ASSERT_NO_FATAL_FAILURE(StartThreePlayers(host, first, second, kTwoYears + "delete Bea\n",
                                               "schedule complete\nturn end\n"));
     const bool playing = Await([&] { return fs::exists(InputSave(second, 0)); }, 3 * kStepMs);
+    const std::string code = PersonalCode(second);
     second.program.Kill();
     ASSERT_TRUE(playing) << second.program.Log() << host.program.Log();
     EXPECT_TRUE(host.program.WaitForLog("]Lost connection with Bea.", kStepMs))
@@ -300,6 +301,18 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHos
         if (Game(next).Company(company).president > 0) deletedAt = month;
     }
     ASSERT_GE(deletedAt, 1) << "taken over before the loss or never";
+    // Bea comes back with her code, but her list is gone and no seat waits
+    // for her: the host closes her connection at once, and she is told so
+    // before her set-up page shows again.
+    SSeat back;
+    Prepare(back, "back", "mode continued\naddress 127.0.0.1\ncode " + code + "\n");
+    ASSERT_TRUE(Start(back));
+    int ended = -1;
+    ASSERT_TRUE(back.program.Wait(kStepMs, &ended)) << back.program.Log();
+    const std::string backLog = back.program.Log();
+    const size_t told = backLog.find(": The connection with the server cut. -> OK");
+    EXPECT_NE(told, std::string::npos) << backLog;
+    EXPECT_GT(backLog.find("[test-script] set-up after a refusal: cancelled"), told) << backLog;
     const int month = AwaitLandAndPlansOf(host, {company}, deletedAt, deletedAt + 2);
     // The plans are looked for from the second month the computer plays
     // the company on: at least one such month is played.
