@@ -110,9 +110,11 @@ bool COrderService::IsValidRecord(int company, const CCmdSet& r) {
         case eORDER_DESIGNATED_PURCHASE:
             return staff() && site() && value(0) >= -1 &&
                    value(0) <= m_doc.GetMap().GetStructureTypeCount();
+        // The amount is the director's price limit: -1 when it is entrusted
+        // to him (the dialog's default), and no value at or below 0 limits
+        // the search; the giver's machine applies whatever was typed.
         case eORDER_ACQUIRE_LAND:
-            return staff() && IsArea(param(0)) && value(0) >= 0 &&
-                   (PointOf(r) == CCellPoint(-1, -1) || site());
+            return staff() && IsArea(param(0)) && (PointOf(r) == CCellPoint(-1, -1) || site());
         case eORDER_LOT_SALE: {
             int buyer = -1, price = -1;
             return site() && CLotSaleOrder::Read(r, companies, buyer, price);

@@ -62,6 +62,10 @@ inline std::vector<SOrderRow> AllOrderRows() {
         {"acquire land", 2, 0,
          [=](CVDoc& d, G g, int s) { orders(d).IssueAcquireLand(g.Director(0), 0, 700, none, s); },
          [=](CVDoc&, G g) { return OrderRecord(2, {g.Director(0)}, {0}, {none}, {700}); }},
+        // The dialog's default: the amount entrusted to the director (-1).
+        {"acquire land, the amount entrusted", 2, 0,
+         [=](CVDoc& d, G g, int s) { orders(d).IssueAcquireLand(g.Director(0), 0, -1, none, s); },
+         [=](CVDoc&, G g) { return OrderRecord(2, {g.Director(0)}, {0}, {none}, {-1}); }},
         {"lot sale", 3, 0,
          [=](CVDoc& d, G, int s) { d.GetEnterprise(0)->PlaceAuctionBid(500, 0, 4, 0, -1, s); },
          [=](CVDoc&, G) {
