@@ -40,11 +40,9 @@ constexpr SMenuName kMenuNames[] = {
     {"construction", mercavo_ids::kConstruction},
 };
 
-// What a person types when the script names no amount: a campaign a young
-// company can pay, and a land limit of what it holds (the limit edit takes
-// five digits).
+// The campaign a person types when the script names no amount: one a young
+// company can pay.
 constexpr int kDefaultCampaign = 10;
-constexpr int kMostLandLimit = 99999;
 
 void Click(CWnd& dialog, int id) {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
@@ -228,14 +226,14 @@ void CTestScriptMenuOrders::AnswerPerson(CInputPersonDlg& dialog) {
     PressOk(dialog);
 }
 
-// A limit typed in: the person takes the amount off the entrusting.
+// The amount entrusted to the director, as the dialog proposes; a named
+// amount typed in as the limit.
 void CTestScriptMenuOrders::AnswerBuyMap(CDlgConfirmBuyMap& dialog) {
-    const CEnterprise* company = m_doc.GetEnterprise(m_company);
-    const int funds = company ? company->GetFunds() : 1;
-    const int limit = m_amount >= 0 ? m_amount : std::clamp(funds, 1, kMostLandLimit);
-    dialog.CheckDlgButton(order_ids::kEntrust, BST_UNCHECKED);
-    Click(dialog, order_ids::kEntrust);
-    dialog.SetDlgItemText(order_ids::kLimitEdit, std::to_string(limit));
+    if (m_amount >= 0) {
+        dialog.CheckDlgButton(order_ids::kEntrust, BST_UNCHECKED);
+        Click(dialog, order_ids::kEntrust);
+        dialog.SetDlgItemText(order_ids::kLimitEdit, std::to_string(m_amount));
+    }
     PressOk(dialog);
 }
 
