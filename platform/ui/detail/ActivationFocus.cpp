@@ -39,6 +39,11 @@ bool CActivationFocus::IsInside(const CWnd* top) {
 }
 
 void CActivationFocus::TakeOnShow(CWnd* top) {
+    // A window behind that held the mouse (a pressed button, a map showing
+    // its balloon) lets it go: the click that comes next belongs to the
+    // window that came up.
+    CWnd* capture = CWnd::GetCapture();
+    if (capture && capture->GetTopLevelParent() != top) CWnd::ReleaseCapture();
     if (IsInside(top)) return;
     CWnd* first = FirstTabStop(top);
     (first ? first : top)->SetFocus();

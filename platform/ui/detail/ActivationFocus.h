@@ -1,7 +1,9 @@
 #pragma once
-// The keyboard follows activation. A top-level window shown active takes
-// the focus (on its first tab stop, else itself) unless the focus is in it
-// already, so Return and Escape reach it at once. A window the focus leaves
+// The keyboard and the mouse follow activation. A top-level window shown
+// active takes the focus (on its first tab stop, else itself) unless the
+// focus is in it already, so Return and Escape reach it at once; a window
+// behind it that held the mouse capture loses it, so the click into the new
+// window is not delivered behind it. A window the focus leaves
 // for another top-level window remembers where it was; when that other
 // window hides or goes, the focus returns there in its owner.
 

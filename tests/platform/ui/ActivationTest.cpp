@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "UiTestSupport.h"
 #include "platform/ui/AutoAnswer.h"
@@ -42,6 +43,24 @@ void TypeReturn(CWnd& behind) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+// A left click at a point of the window, as Qt delivers it to the window
+// under the pointer.
+void ClickInto(CWnd& wnd, CPoint client) {
+    QWidget* widget = wnd.PlatformImpl().widget.data();
+    const QPoint local = wnd.PlatformImpl().ClientInWidget().topLeft() + QPoint(client.x, client.y);
+    const QPointF global(widget->mapToGlobal(local));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+int ClicksTo(const CRecorderWnd& wnd) {
+    return wnd.Count(WM_LBUTTONDOWN) + wnd.Count(WM_LBUTTONUP);
 }
 
 int ReturnsTo(const CRecorderWnd& wnd) {
@@ -159,4 +178,44 @@ TEST_F(ActivationTest, AModalBoxAnswersTheReturnTypedAsItOpens) {
     }
 }
 
+// The view behind held the mouse (a button pressed on it, a balloon shown)
+// when the window came up: the click into the window reaches the window,
+// not the view.
+TEST_F(ActivationTest, TheClickIntoAWindowThatCameUpIsNotDeliveredBehindIt) {
+    struct SCase {
+        const char* name;
+        DWORD style;
+    };
+    for (const SCase& c :
+         {SCase{"captioned pop-up", WS_POPUP | WS_CAPTION | WS_THICKFRAME},
+          SCase{"dialog frame", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME},
+          SCase{"overlapped window", WS_OVERLAPPEDWINDOW}}) {
+        SCOPED_TRACE(c.name);
+        view.log.clear();
+        view.SetCapture();
+        CRecorderWnd popup;
+        ASSERT_TRUE(popup.CreatePopup(CRect(50, 50, 250, 150), &frame, c.style));
+        popup.ShowWindow(SW_SHOW);
+        ClickInto(popup, CPoint(20, 20));
+        PumpPendingMessages();
+        EXPECT_EQ(ClicksTo(view), 0);
+        EXPECT_EQ(ClicksTo(popup), 2);
+        popup.DestroyWindow();
+    }
+}
+
+// The same for a message box: the click into its text reaches neither the
+// view nor an answer, and the Return after it still answers.
+TEST_F(ActivationTest, TheClickIntoAMessageBoxIsNotDeliveredBehindIt) {
+    view.SetCapture();
+    frame.hooks[kTypeAsItOpens] = [&](WPARAM, LPARAM) {
+        if (CMessageBox* box = CMessageBox::GetOpen()) ClickInto(*box, CPoint(8, 8));
+        PumpPendingMessages();
+        TypeReturn(frame);
+        return 0;
+    };
+    frame.PostMessage(kTypeAsItOpens);
+    EXPECT_EQ(AfxMessageBox("Commence company establishment activities."), IDOK);
+    EXPECT_EQ(ClicksTo(view), 0);
+}
 }  // namespace
