@@ -14,6 +14,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
+#include "platform/ui/detail/ActivationFocus.h"
 #include "platform/ui/detail/NonClientPainter.h"
 #include "platform/ui/detail/ScrollBars.h"
 #include "platform/ui/detail/SizeTracker.h"
@@ -233,6 +234,7 @@ BOOL CWnd::DestroyWindow() {
     Impl& impl = *m_impl;
     if (!impl.created) return FALSE;
     if (g_capture == this) g_capture = nullptr;
+    CActivationFocus::GiveBack(this);
     if (g_focus == this) g_focus = nullptr;
     SendMessage(WM_DESTROY);
     for (CWnd* child : std::vector<CWnd*>(impl.children)) {
@@ -839,6 +841,7 @@ BOOL CWnd::ShowWindow(int command) {
         if (!IsWindow()) return TRUE;
         impl.style &= ~WS_VISIBLE;
         impl.widget->hide();
+        CActivationFocus::GiveBack(this);
         if (g_focus && (g_focus == this || g_focus->GetTopLevelParent() == this)) g_focus = nullptr;
         return TRUE;
     }
@@ -862,6 +865,7 @@ BOOL CWnd::ShowWindow(int command) {
     if (!impl.parent && !quiet) {
         CWindowList::BringToFront(this);
         RaiseShownWindow(impl);
+        if (impl.NativeFrame()) CActivationFocus::TakeOnShow(this);
     }
     CScrollBars::Layout(this);
     return wasVisible ? TRUE : FALSE;
@@ -923,6 +927,7 @@ int CWnd::GetFlashCount() {
 CWnd* CWnd::SetFocus() {
     CWnd* old = GetFocus();
     if (!IsWindow() || old == this) return old;
+    CActivationFocus::Moving(old, this);
     g_focus = this;
     if (old) old->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(this));
     if (m_impl->widget) m_impl->widget->setFocus(Qt::OtherFocusReason);

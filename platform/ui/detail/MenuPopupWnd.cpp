@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kSeparatorHeight = 8;
 constexpr int kPad = 20;
+// How long the pointer rests on an item before its submenu opens (and the
+// submenu of the item it left closes).
+constexpr UINT kHoverTimer = 1;
+constexpr UINT kSubmenuDelayMs = 400;
 
 std::string Label(const std::string& text) {
     return CControlSupport::StripMnemonic(text.substr(0, text.find('\t')));
@@ -28,7 +32,7 @@ std::string KeyText(const std::string& text) {
 CMenuPopupWnd::CMenuPopupWnd(CMenu* menu, CWnd* owner, bool rightButton)
     : m_menu(menu), m_owner(owner), m_rightButton(rightButton) {}
 
-BOOL CMenuPopupWnd::Open(CPoint screen, UINT flags) {
+CSize CMenuPopupWnd::Measure() {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CControlSupport::SelectFont(this, dc);
@@ -36,6 +40,7 @@ BOOL CMenuPopupWnd::Open(CPoint screen, UINT flags) {
     dc.GetTextMetrics(&tm);
     const int line = tm.tmHeight + 6;
     int y = 2, labelWidth = 0, keyWidth = 0;
+    m_tops.clear();
     for (const CMenu::Item& item : m_menu->Items()) {
         m_tops.push_back(y);
         if (item.flags & MF_SEPARATOR) {
@@ -48,18 +53,34 @@ BOOL CMenuPopupWnd::Open(CPoint screen, UINT flags) {
     }
     m_tops.push_back(y);
     m_width = kPad + labelWidth + (keyWidth ? kPad + keyWidth : 0) + kPad;
-    const int height = y + 2;
-    if (flags & TPM_RIGHTALIGN) screen.x -= m_width;
-    if (flags & TPM_CENTERALIGN) screen.x -= m_width / 2;
+    return CSize(m_width, y + 2);
+}
+
+BOOL CMenuPopupWnd::Place(CPoint screen) {
+    const CSize size(m_width, m_tops.empty() ? 0 : m_tops.back() + 2);
     // Keep the menu on the screen.
     const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    screen.x = std::max(0, std::min<int>(screen.x, cx - m_width));
-    screen.y = std::max(0, std::min<int>(screen.y, cy - height));
-    const CRect rect(screen, CSize(m_width, height));
+    screen.x = std::max(0, std::min<int>(screen.x, cx - size.cx));
+    screen.y = std::max(0, std::min<int>(screen.y, cy - size.cy));
+    const CRect rect(screen, size);
     if (!CreateEx(WS_EX_TOPMOST, nullptr, "", WS_POPUP | WS_BORDER, rect, m_owner, 0)) return FALSE;
     ShowWindow(SW_SHOWNA);
     SetCapture();
     return TRUE;
+}
+
+BOOL CMenuPopupWnd::Open(CPoint screen, UINT flags) {
+    const CSize size = Measure();
+    if (flags & TPM_RIGHTALIGN) screen.x -= size.cx;
+    if (flags & TPM_CENTERALIGN) screen.x -= size.cx / 2;
+    return Place(screen);
+}
+
+BOOL CMenuPopupWnd::OpenBeside(const CRect& parentItem) {
+    const CSize size = Measure();
+    const bool fitsRight = parentItem.right + size.cx <= GetSystemMetrics(SM_CXSCREEN);
+    const int x = fitsRight ? parentItem.right : parentItem.left - size.cx;
+    return Place(CPoint(x, parentItem.top - 2));
 }
 
 CRect CMenuPopupWnd::ItemRect(int index) const {
@@ -73,6 +94,22 @@ CRect CMenuPopupWnd::ItemRect(int index) const {
 bool CMenuPopupWnd::Selectable(int index) const {
     if (index < 0 || index >= m_menu->GetMenuItemCount()) return false;
     return !(m_menu->Items()[static_cast<size_t>(index)].flags & MF_SEPARATOR);
+}
+
+CMenu* CMenuPopupWnd::SubmenuAt(int index) const {
+    if (!Selectable(index)) return nullptr;
+    const CMenu::Item& item = m_menu->Items()[static_cast<size_t>(index)];
+    if (item.flags & (MF_GRAYED | MF_DISABLED)) return nullptr;
+    return item.popup.get();
+}
+
+void CMenuPopupWnd::SelectFirst() {
+    for (int i = 0; i < m_menu->GetMenuItemCount(); ++i) {
+        if (Selectable(i)) {
+            SetHot(i);
+            return;
+        }
+    }
 }
 
 void CMenuPopupWnd::SetHot(int index) {
@@ -100,7 +137,17 @@ int CMenuPopupWnd::ItemAt(CPoint point) const {
 void CMenuPopupWnd::OnMouseMove(UINT, CPoint point) {
     CRect client;
     GetClientRect(&client);
-    if (client.PtInRect(point)) SetHot(ItemAt(point));
+    if (!client.PtInRect(point)) return;
+    const int item = ItemAt(point);
+    if (item == m_hot) return;
+    SetHot(item);
+    SetTimer(kHoverTimer, kSubmenuDelayMs);
+}
+
+void CMenuPopupWnd::OnTimer(UINT_PTR id) {
+    if (id != kHoverTimer) return CWnd::OnTimer(id);
+    KillTimer(kHoverTimer);
+    if (m_action == Action::None) m_action = Action::Open;
 }
 
 void CMenuPopupWnd::OnLButtonDown(UINT, CPoint point) {
@@ -117,7 +164,8 @@ void CMenuPopupWnd::Release(CPoint point) {
     const int item = ItemAt(point);
     if (item < 0) return;
     SetHot(item);
-    m_action = Action::Choose;
+    const bool cascade = m_menu->Items()[static_cast<size_t>(item)].popup != nullptr;
+    m_action = cascade ? Action::Open : Action::Choose;
 }
 
 void CMenuPopupWnd::OnLButtonUp(UINT, CPoint point) {
@@ -146,16 +194,20 @@ void CMenuPopupWnd::Key(UINT vk) {
         }
         case VK_RETURN:
         case VK_SPACE:
-            if (Selectable(m_hot)) m_action = Action::Choose;
+            if (SubmenuAt(m_hot)) {
+                m_action = Action::Enter;
+            } else if (Selectable(m_hot)) {
+                m_action = Action::Choose;
+            }
             break;
         case VK_ESCAPE:
-            m_action = Action::Cancel;
+            m_action = Action::Escape;
             break;
         case VK_LEFT:
             m_action = Action::Left;
             break;
         case VK_RIGHT:
-            m_action = Action::Right;
+            m_action = SubmenuAt(m_hot) ? Action::Enter : Action::Right;
             break;
         default:
             break;

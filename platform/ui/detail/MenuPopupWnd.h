@@ -1,6 +1,7 @@
 #pragma once
 // The window of an open pop-up menu: paints the items and tells the tracker
-// what the mouse and keys do.
+// what the mouse and keys do. An item with a submenu asks for it when the
+// pointer rests on it, when it is clicked, and with Right or Enter.
 
 #include <vector>
 
@@ -10,16 +11,26 @@ class CMenu;
 
 class CMenuPopupWnd : public CWnd {
 public:
-    enum class Action { None, Choose, Cancel, Left, Right };
+    // Open: the pointer settled on the hot item (or clicked it); its
+    // submenu opens and others close. Enter: the keys asked for the hot
+    // item's submenu, which opens with its first item selected. Escape:
+    // the key, which closes a submenu or the whole menu.
+    enum class Action { None, Choose, Cancel, Escape, Left, Right, Open, Enter };
 
     CMenuPopupWnd(CMenu* menu, CWnd* owner, bool rightButton);
     BOOL Open(CPoint screen, UINT flags);
+    // A submenu beside its parent's item (screen coordinates): to the right,
+    // or to the left when the screen ends first.
+    BOOL OpenBeside(const CRect& parentItem);
     Action TakeAction() {
         const Action a = m_action;
         m_action = Action::None;
         return a;
     }
     int Hot() const { return m_hot; }
+    void SelectFirst();
+    // The submenu of an item that can open one; nullptr otherwise.
+    CMenu* SubmenuAt(int index) const;
     CMenu* Menu() const { return m_menu; }
     void Key(UINT vk);
     // The item rectangles in client coordinates.
@@ -33,8 +44,11 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnTimer(UINT_PTR id) override;
 
 private:
+    CSize Measure();
+    BOOL Place(CPoint screen);
     bool Selectable(int index) const;
     void SetHot(int index);
     int ItemAt(CPoint point) const;

@@ -1,16 +1,17 @@
 #include "platform/ui/detail/MenuTracker.h"
 
-#include <memory>
-
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/detail/MenuPopupWnd.h"
 #include "platform/ui/detail/WindowList.h"
 
 namespace {
 
 CWnd* g_active = nullptr;
+
+bool IsMouseButtonOrMove(UINT message) {
+    return message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK;
+}
 
 }  // namespace
 
@@ -19,42 +20,26 @@ CWnd* CMenuTracker::ActivePopup() {
 }
 
 CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags) {
-    Result result;
     CWnd* previous = g_active;
     CWnd* oldCapture = CWnd::GetCapture();
-    auto popup = std::make_unique<CMenuPopupWnd>(menu, owner, (flags & TPM_RIGHTBUTTON) != 0);
-    if (!popup->Open(screen, flags)) return result;
-    g_active = popup.get();
-    for (;;) {
-        CMenuPopupWnd::Action action = popup->TakeAction();
-        if (action == CMenuPopupWnd::Action::Choose) {
-            const int hot = popup->Hot();
-            const CMenu::Item& item = popup->Menu()->Items()[static_cast<size_t>(hot)];
-            if (item.flags & (MF_GRAYED | MF_DISABLED)) continue;
-            if (item.popup) {
-                // A cascade opens in place of its parent.
-                CRect r = popup->ItemRect(hot);
-                popup->ClientToScreen(&r);
-                const CPoint at(r.right, r.top);
-                CMenu* sub = item.popup.get();
-                popup->DestroyWindow();
-                if (owner->IsWindow()) {
-                    owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), hot);
-                }
-                popup = std::make_unique<CMenuPopupWnd>(sub, owner, (flags & TPM_RIGHTBUTTON) != 0);
-                if (!popup->Open(at, 0)) break;
-                g_active = popup.get();
-                continue;
-            }
-            result.command = item.id;
-            break;
-        }
-        if (action == CMenuPopupWnd::Action::Cancel) break;
-        if (action == CMenuPopupWnd::Action::Left || action == CMenuPopupWnd::Action::Right) {
-            result.move = action == CMenuPopupWnd::Action::Left ? -1 : 1;
-            break;
-        }
-        if (!owner->IsWindow()) break;
+    const Result result = CMenuTracker(owner, flags).Run(menu, screen);
+    if (owner->IsWindow()) owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    g_active = previous;
+    if (CWindowList::IsAlive(oldCapture))
+        oldCapture->SetCapture();
+    else
+        CWnd::ReleaseCapture();
+    return result;
+}
+
+CMenuTracker::CMenuTracker(CWnd* owner, UINT flags) : m_owner(owner), m_flags(flags) {}
+
+CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
+    auto popup = MakePopup(menu);
+    if (!popup->Open(screen, m_flags)) return m_result;
+    m_levels.push_back({std::move(popup), -1});
+    g_active = Innermost();
+    while (ApplyActions() == Step::Continue && m_owner->IsWindow()) {
         MSG msg;
         if (!CMessageLoop::Get(msg)) {
             PostQuitMessage(static_cast<int>(msg.wParam));
@@ -62,18 +47,126 @@ CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner
         }
         // The keys belong to the menu while it is open.
         if (msg.message == WM_KEYDOWN) {
-            popup->Key(static_cast<UINT>(msg.wParam));
+            Innermost()->Key(static_cast<UINT>(msg.wParam));
             continue;
         }
         if (msg.message == WM_KEYUP || msg.message == WM_CHAR) continue;
+        if (IsMouseButtonOrMove(msg.message) && Holds(msg.hwnd)) RouteMouse(msg);
         CMessageLoop::Dispatch(msg);
     }
-    if (popup->IsWindow()) popup->DestroyWindow();
-    if (owner->IsWindow()) owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    g_active = previous;
-    if (CWindowList::IsAlive(oldCapture) && oldCapture != popup.get())
-        oldCapture->SetCapture();
-    else
-        CWnd::ReleaseCapture();
-    return result;
+    CloseAbove(-1);
+    return m_result;
+}
+
+std::unique_ptr<CMenuPopupWnd> CMenuTracker::MakePopup(CMenu* menu) const {
+    return std::make_unique<CMenuPopupWnd>(menu, m_owner, (m_flags & TPM_RIGHTBUTTON) != 0);
+}
+
+CMenuPopupWnd* CMenuTracker::At(int level) const {
+    return m_levels[static_cast<size_t>(level)].popup.get();
+}
+
+CMenuPopupWnd* CMenuTracker::Innermost() const {
+    return m_levels.empty() ? nullptr : m_levels.back().popup.get();
+}
+
+// Opens the submenu of the level's hot item unless it is open already;
+// whatever else was open above the level closes.
+void CMenuTracker::OpenSubmenu(int level, bool selectFirst) {
+    CMenuPopupWnd* parent = At(level);
+    const int hot = parent->Hot();
+    if (level + 1 < Depth() && m_levels[static_cast<size_t>(level) + 1].item == hot) return;
+    CloseAbove(level);
+    CMenu* sub = parent->SubmenuAt(hot);
+    if (!sub) return;
+    if (m_owner->IsWindow())
+        m_owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), hot);
+    CRect item = parent->ItemRect(hot);
+    parent->ClientToScreen(&item);
+    auto popup = MakePopup(sub);
+    if (!popup->OpenBeside(item)) return;
+    if (selectFirst) popup->SelectFirst();
+    m_levels.push_back({std::move(popup), hot});
+    g_active = Innermost();
+}
+
+// Closes every level above `level` (-1: all); the one left holds the mouse
+// again.
+void CMenuTracker::CloseAbove(int level) {
+    while (Depth() > level + 1) {
+        if (Innermost()->IsWindow()) Innermost()->DestroyWindow();
+        m_levels.pop_back();
+    }
+    g_active = Innermost();
+    if (g_active && g_active->IsWindow()) g_active->SetCapture();
+}
+
+bool CMenuTracker::Holds(const CWnd* wnd) const {
+    for (const Level& level : m_levels) {
+        if (level.popup.get() == wnd) return true;
+    }
+    return false;
+}
+
+// The mouse goes to the open pop-up under it, the innermost first; outside
+// them all it stays with the one it came to (a click there closes the menu).
+void CMenuTracker::RouteMouse(MSG& msg) const {
+    CPoint screen(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+    msg.hwnd->ClientToScreen(&screen);
+    for (int i = Depth() - 1; i >= 0; --i) {
+        CMenuPopupWnd* popup = At(i);
+        CRect rect;
+        popup->GetWindowRect(&rect);
+        if (!rect.PtInRect(screen)) continue;
+        CPoint client = screen;
+        popup->ScreenToClient(&client);
+        msg.hwnd = popup;
+        msg.lParam = MAKELPARAM(client.x, client.y);
+        return;
+    }
+}
+
+// Takes what the pop-ups asked for, the innermost first.
+CMenuTracker::Step CMenuTracker::ApplyActions() {
+    for (int level = Depth() - 1; level >= 0; --level) {
+        if (level >= Depth()) continue;
+        const CMenuPopupWnd::Action action = At(level)->TakeAction();
+        if (action != CMenuPopupWnd::Action::None && Apply(level, action) == Step::Done)
+            return Step::Done;
+    }
+    return Step::Continue;
+}
+
+CMenuTracker::Step CMenuTracker::Apply(int level, CMenuPopupWnd::Action action) {
+    using Action = CMenuPopupWnd::Action;
+    CMenuPopupWnd* popup = At(level);
+    switch (action) {
+        case Action::Choose: {
+            const CMenu::Item& item = popup->Menu()->Items()[static_cast<size_t>(popup->Hot())];
+            if (item.flags & (MF_GRAYED | MF_DISABLED)) return Step::Continue;
+            m_result.command = item.id;
+            return Step::Done;
+        }
+        case Action::Open:
+        case Action::Enter:
+            OpenSubmenu(level, action == Action::Enter);
+            return Step::Continue;
+        case Action::Escape:
+        case Action::Left:
+            // A submenu closes back to its parent's item; the menu itself
+            // closes, or gives way to its neighbour on the bar.
+            if (level > 0) {
+                CloseAbove(level - 1);
+                return Step::Continue;
+            }
+            if (action == Action::Left) m_result.move = -1;
+            return Step::Done;
+        case Action::Right:
+            m_result.move = 1;
+            return Step::Done;
+        case Action::Cancel:
+            return Step::Done;
+        default:
+            return Step::Continue;
+    }
 }

@@ -1,10 +1,17 @@
 #pragma once
 // Runs a pop-up menu: shows it, follows the mouse and the keys in a nested
 // loop of its own (accelerators and dialog keys are not translated
-// meanwhile), and says what was chosen.
+// meanwhile), and says what was chosen. Submenus open beside their item
+// and the menu stays open behind them: the innermost takes the keys, the
+// mouse goes to the pop-up under it.
 
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Messages.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/WinDefs.h"
+#include "platform/ui/detail/MenuPopupWnd.h"
 
 class CMenu;
 class CWnd;
@@ -20,4 +27,29 @@ public:
     static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags);
     // Whether a pop-up is being tracked (the tests drive it through this).
     static CWnd* ActivePopup();
+
+private:
+    struct Level {
+        std::unique_ptr<CMenuPopupWnd> popup;
+        int item;  // the parent's item this submenu belongs to; -1 for the menu
+    };
+    enum class Step { Continue, Done };
+
+    CMenuTracker(CWnd* owner, UINT flags);
+    Result Run(CMenu* menu, CPoint screen);
+    std::unique_ptr<CMenuPopupWnd> MakePopup(CMenu* menu) const;
+    int Depth() const { return static_cast<int>(m_levels.size()); }
+    CMenuPopupWnd* At(int level) const;
+    CMenuPopupWnd* Innermost() const;
+    void OpenSubmenu(int level, bool selectFirst);
+    void CloseAbove(int level);
+    bool Holds(const CWnd* wnd) const;
+    void RouteMouse(MSG& msg) const;
+    Step ApplyActions();
+    Step Apply(int level, CMenuPopupWnd::Action action);
+
+    CWnd* m_owner;
+    UINT m_flags;
+    std::vector<Level> m_levels;
+    Result m_result;
 };

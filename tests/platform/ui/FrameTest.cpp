@@ -17,6 +17,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolTipCtrl.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/detail/MenuPopupWnd.h"
 #include "platform/ui/detail/MenuTracker.h"
 
 namespace {
@@ -26,6 +27,11 @@ constexpr UINT kAcquire = 40022;
 constexpr UINT kToolbar = 32772;
 constexpr UINT kEndTurn = 40200;
 constexpr UINT kAbout = 57664;
+constexpr UINT kStatusBar = 32773;
+constexpr UINT kZoom50 = 32791;
+constexpr UINT kZoom100 = 32793;
+constexpr int kViewMenu = 4;
+constexpr int kMapScaleItem = 1;
 
 const MENUTEMPLATE kMenu = {
     100,
@@ -40,6 +46,11 @@ const MENUTEMPLATE kMenu = {
         {"&Orders", 0, MF_POPUP, {{"&Acquire Land\tF5", kAcquire}, {"&Toolbar", kToolbar}}},
         {"&End Operations ", kEndTurn},
         {"&Help", 0, MF_POPUP, {{"&About MERCAVO...\tF1", kAbout}}},
+        {"&View",
+         0,
+         MF_POPUP,
+         {{"&Status Bar", kStatusBar},
+          {"&Map Scale", 0, MF_POPUP, {{"&50%", kZoom50}, {"&100%", kZoom100}}}}},
     }};
 
 const CAcceleratorTable kAccel({{FVIRTKEY | FCONTROL, 'O', static_cast<WORD>(kOpen)},
@@ -52,8 +63,15 @@ public:
     bool inputEnabled = true;
     bool freeDirector = true;
     bool toolbarShown = true;
+    std::function<void(CMenu*)> onInitMenuPopup;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        const LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
+        if (message == WM_INITMENUPOPUP && onInitMenuPopup)
+            onInitMenuPopup(reinterpret_cast<CMenu*>(wParam));
+        return result;
+    }
     BOOL OnCommand(WPARAM wParam, LPARAM) override {
         commands.push_back(LOWORD(wParam));
         return TRUE;
@@ -81,6 +99,17 @@ void PressKey(CWnd& target, int vk) {
 
 class FrameTest : public UiTest {
 protected:
+    static constexpr UINT kStep = WM_USER + 40;
+    // Runs `step` inside the menu's loop, after what is queued now.
+    void Later(std::function<void()> step) {
+        steps.push_back(std::move(step));
+        view.PostMessage(kStep);
+    }
+    static CMenuPopupWnd* OpenPopup() {
+        return dynamic_cast<CMenuPopupWnd*>(CMenuTracker::ActivePopup());
+    }
+    std::vector<std::function<void()>> steps;
+
     void SetUp() override {
         UiTest::SetUp();
         CMenu::RegisterTemplate(&kMenu);
@@ -101,6 +130,13 @@ protected:
         toolbar.SetButtons(buttons, 4);
         ASSERT_TRUE(status.Create(&frame));
         frame.RecalcLayout();
+        view.hooks[kStep] = [this](WPARAM, LPARAM) {
+            if (steps.empty()) return 0;
+            std::function<void()> step = std::move(steps.front());
+            steps.erase(steps.begin());
+            step();
+            return 0;
+        };
     }
     void TearDown() override {
         frame.DestroyWindow();
@@ -233,6 +269,104 @@ TEST_F(FrameTest, PointingAtAnItemShowsItsPrompt) {
     frame.TrackMenuBar(0);
     EXPECT_EQ(seen, "Open a saved game");
     EXPECT_EQ(status.GetPaneText(0), "For Help, press F1");
+}
+
+// The pointer resting on a submenu's item opens it after a short delay,
+// beside the item, the menu staying open behind it; Escape closes it back
+// to its item and a second Escape the menu.
+TEST_F(FrameTest, ASubmenuOpensWhenThePointerRestsOnItsItem) {
+    CClock::SetTimeScale(1);
+    CMenu* mapScale = frame.GetMenu()->GetSubMenu(kViewMenu)->GetSubMenu(kMapScaleItem);
+    CMenuPopupWnd* viewMenu = nullptr;
+    bool openAtOnce = true, openedBeside = false, viewStayed = false, backOnItem = false;
+    Later([&] {
+        viewMenu = OpenPopup();
+        ASSERT_NE(viewMenu, nullptr);
+        const CRect item = viewMenu->ItemRect(kMapScaleItem);
+        viewMenu->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(item.left + 10, item.CenterPoint().y));
+        Later([&] { openAtOnce = OpenPopup() != viewMenu; });
+    });
+    frame.onInitMenuPopup = [&](CMenu* menu) {
+        if (menu != mapScale) return;
+        Later([&] {
+            CMenuPopupWnd* sub = OpenPopup();
+            ASSERT_NE(sub, nullptr);
+            CRect subRect;
+            sub->GetWindowRect(&subRect);
+            CRect item = viewMenu->ItemRect(kMapScaleItem);
+            viewMenu->ClientToScreen(&item);
+            openedBeside = sub->Menu() == mapScale && subRect.left >= item.right &&
+                           subRect.top <= item.top;
+            viewStayed = viewMenu->IsWindowVisible() && viewMenu->Hot() == kMapScaleItem;
+        });
+        PressKey(frame, VK_ESCAPE);
+        Later([&] { backOnItem = OpenPopup() == viewMenu && viewMenu->Hot() == kMapScaleItem; });
+        PressKey(frame, VK_ESCAPE);
+    };
+    frame.TrackMenuBar(kViewMenu);
+    EXPECT_FALSE(openAtOnce) << "the submenu waits for the pointer to rest";
+    EXPECT_TRUE(openedBeside);
+    EXPECT_TRUE(viewStayed);
+    EXPECT_TRUE(backOnItem) << "Escape closes only the submenu";
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+// Right and Enter open a submenu on its first item, Left and Escape close it
+// back to its item, Right on a plain item goes on to the next menu of the
+// bar and Left in a bar's menu to the one before.
+TEST_F(FrameTest, TheArrowKeysOpenAndCloseSubmenus) {
+    struct SCase {
+        const char* name;
+        std::vector<int> keys;
+        UINT command;
+    };
+    const std::vector<SCase> cases = {
+        {"Right opens", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}, kZoom50},
+        {"Enter opens", {VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_RETURN}, kZoom100},
+        {"Left comes back", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT, VK_UP, VK_RETURN}, kStatusBar},
+        {"Escape comes back", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_UP, VK_RETURN},
+         kStatusBar},
+        {"Right on a plain item", {VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN}, kOpen},
+        {"Right on a submenu's item", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN},
+         kOpen},
+        {"Left in the menu", {VK_LEFT, VK_DOWN, VK_RETURN}, kAbout},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.commands.clear();
+        for (int key : c.keys) PressKey(frame, key);
+        frame.TrackMenuBar(kViewMenu);
+        PumpPendingMessages();
+        EXPECT_EQ(frame.commands, (std::vector<UINT>{c.command}));
+        EXPECT_EQ(OpenPopup(), nullptr);
+    }
+}
+
+// A click on a submenu's item opens it at once; a click on the submenu's
+// item chooses it, the pointer going to whichever menu lies under it.
+TEST_F(FrameTest, ClicksOpenASubmenuAndChooseInIt) {
+    Later([&] {
+        CMenuPopupWnd* viewMenu = OpenPopup();
+        ASSERT_NE(viewMenu, nullptr);
+        const CPoint at = viewMenu->ItemRect(kMapScaleItem).CenterPoint();
+        viewMenu->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        viewMenu->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Later([viewMenu] {
+            CMenuPopupWnd* sub = OpenPopup();
+            ASSERT_NE(sub, viewMenu);
+            // The second item of the submenu, in the coordinates of the
+            // menu that still holds the mouse.
+            CPoint target = sub->ItemRect(1).CenterPoint();
+            sub->ClientToScreen(&target);
+            viewMenu->ScreenToClient(&target);
+            viewMenu->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(target.x, target.y));
+            viewMenu->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+        });
+    });
+    frame.TrackMenuBar(kViewMenu);
+    PumpPendingMessages();
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{kZoom100}));
 }
 
 TEST_F(FrameTest, ToolBarButtonsFollowTheRulesAndTheWholeBar) {

@@ -1,0 +1,221 @@
+// A window shown active takes the keyboard at once and gives it back to its
+// owner as it goes.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "UiTestSupport.h"
+#include "platform/ui/AutoAnswer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/ControlStyles.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/detail/WndImpl.h"
+
+namespace {
+
+constexpr UINT kTypeAsItOpens = WM_USER + 60;
+
+const DIALOGTEMPLATE kReportBox = {
+    700,
+    "Report",
+    "MS Sans Serif",
+    8,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    0,
+    0,
+    160,
+    60,
+    {
+        {IDOK, DialogItemKind::Button, nullptr, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+         100, 40, 50, 14},
+    }};
+
+// A Return typed on the keyboard: Qt hands it to its active window, else
+// (nothing active yet) to the window behind.
+void TypeReturn(CWnd& behind) {
+    QWidget* widget = QApplication::activeWindow();
+    if (!widget || !widget->isEnabled()) widget = behind.PlatformImpl().widget.data();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// A left click at a point of the window, as Qt delivers it to the window
+// under the pointer.
+void ClickInto(CWnd& wnd, CPoint client) {
+    QWidget* widget = wnd.PlatformImpl().widget.data();
+    const QPoint local = wnd.PlatformImpl().ClientInWidget().topLeft() + QPoint(client.x, client.y);
+    const QPointF global(widget->mapToGlobal(local));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+int ClicksTo(const CRecorderWnd& wnd) {
+    return wnd.Count(WM_LBUTTONDOWN) + wnd.Count(WM_LBUTTONUP);
+}
+
+int ReturnsTo(const CRecorderWnd& wnd) {
+    int n = 0;
+    for (const auto& e : wnd.log) n += e.message == WM_KEYDOWN && e.wParam == VK_RETURN ? 1 : 0;
+    return n;
+}
+
+class ActivationTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        CAutoAnswer::Set(false);
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                   CRect(0, 0, 400, 300), nullptr, 0));
+        ASSERT_TRUE(view.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200),
+                                  &frame, 1));
+        CMainWindow::Set(&frame);
+        view.SetFocus();
+        PumpPendingMessages();
+    }
+    void TearDown() override {
+        CMainWindow::Set(nullptr);
+        frame.DestroyWindow();
+        CAutoAnswer::Reset();
+        UiTest::TearDown();
+    }
+    CRecorderWnd frame;
+    CRecorderWnd view;
+};
+
+// The frame's pop-ups (start texts, company list, network window): shown,
+// they have the keyboard, on their first control if they have one; hidden,
+// it is back on the frame's view.
+TEST_F(ActivationTest, AShownPopUpTakesTheKeyboardAndGivesItBack) {
+    struct SCase {
+        const char* name;
+        DWORD style;
+        bool withControl;
+    };
+    const DWORD captioned = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+    for (const SCase& c : {SCase{"captioned pop-up", captioned, false},
+                           SCase{"pop-up with a control", captioned, true},
+                           SCase{"pop-up with a system menu", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                 false}}) {
+        SCOPED_TRACE(c.name);
+        CRecorderWnd popup;
+        CRecorderWnd control;
+        ASSERT_TRUE(popup.CreatePopup(CRect(50, 50, 250, 150), &frame, c.style));
+        if (c.withControl) {
+            ASSERT_TRUE(control.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                                         CRect(5, 5, 50, 25), &popup, 7));
+        }
+        CRecorderWnd& keyboard = c.withControl ? control : popup;
+        popup.ShowWindow(SW_SHOW);
+        EXPECT_EQ(CWnd::GetFocus(), &keyboard);
+        TypeReturn(frame);
+        PumpPendingMessages();
+        EXPECT_EQ(ReturnsTo(keyboard), 1);
+        EXPECT_EQ(ReturnsTo(view), 0);
+        popup.ShowWindow(SW_HIDE);
+        EXPECT_EQ(CWnd::GetFocus(), &view);
+        popup.DestroyWindow();
+    }
+}
+
+// A window shown without activation leaves the keyboard where it is.
+TEST_F(ActivationTest, AWindowShownWithoutActivationLeavesTheKeyboard) {
+    for (const int show : {SW_SHOWNA, SW_SHOWNOACTIVATE}) {
+        CRecorderWnd popup;
+        ASSERT_TRUE(popup.CreatePopup(CRect(50, 50, 250, 150), &frame,
+                                      WS_POPUP | WS_CAPTION | WS_THICKFRAME));
+        popup.ShowWindow(show);
+        EXPECT_EQ(CWnd::GetFocus(), &view);
+        popup.DestroyWindow();
+        EXPECT_EQ(CWnd::GetFocus(), &view);
+    }
+}
+
+// A report box and a message box answer the Return typed as they open, and
+// the keyboard is back on the view after them.
+TEST_F(ActivationTest, AModalBoxAnswersTheReturnTypedAsItOpens) {
+    struct SCase {
+        const char* name;
+        std::function<int()> run;
+        int answer;
+    };
+    const std::vector<SCase> cases = {
+        {"report box",
+         [] {
+             CDialog report(&kReportBox);
+             return static_cast<int>(report.DoModal());
+         },
+         IDOK},
+        {"message box", [] { return AfxMessageBox("Let's start a company.", MB_OKCANCEL); }, IDOK},
+        {"message box, second default",
+         [] { return AfxMessageBox("Save?", MB_YESNO | MB_DEFBUTTON2); },
+         IDNO},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool focusInBox = false;
+        frame.hooks[kTypeAsItOpens] = [&](WPARAM, LPARAM) {
+            CWnd* focus = CWnd::GetFocus();
+            CWnd* top = focus ? focus->GetTopLevelParent() : nullptr;
+            focusInBox = top && top != &frame && top->IsWindowVisible();
+            TypeReturn(frame);
+            return 0;
+        };
+        frame.PostMessage(kTypeAsItOpens);
+        EXPECT_EQ(c.run(), c.answer);
+        EXPECT_TRUE(focusInBox);
+        EXPECT_EQ(ReturnsTo(view), 0);
+        EXPECT_EQ(CWnd::GetFocus(), &view);
+    }
+}
+
+// The view behind held the mouse (a button pressed on it, a balloon shown)
+// when the window came up: the click into the window reaches the window,
+// not the view.
+TEST_F(ActivationTest, TheClickIntoAWindowThatCameUpIsNotDeliveredBehindIt) {
+    struct SCase {
+        const char* name;
+        DWORD style;
+    };
+    for (const SCase& c :
+         {SCase{"captioned pop-up", WS_POPUP | WS_CAPTION | WS_THICKFRAME},
+          SCase{"dialog frame", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME},
+          SCase{"overlapped window", WS_OVERLAPPEDWINDOW}}) {
+        SCOPED_TRACE(c.name);
+        view.log.clear();
+        view.SetCapture();
+        CRecorderWnd popup;
+        ASSERT_TRUE(popup.CreatePopup(CRect(50, 50, 250, 150), &frame, c.style));
+        popup.ShowWindow(SW_SHOW);
+        ClickInto(popup, CPoint(20, 20));
+        PumpPendingMessages();
+        EXPECT_EQ(ClicksTo(view), 0);
+        EXPECT_EQ(ClicksTo(popup), 2);
+        popup.DestroyWindow();
+    }
+}
+
+// The same for a message box: the click into its text reaches neither the
+// view nor an answer, and the Return after it still answers.
+TEST_F(ActivationTest, TheClickIntoAMessageBoxIsNotDeliveredBehindIt) {
+    view.SetCapture();
+    frame.hooks[kTypeAsItOpens] = [&](WPARAM, LPARAM) {
+        if (CMessageBox* box = CMessageBox::GetOpen()) ClickInto(*box, CPoint(8, 8));
+        PumpPendingMessages();
+        TypeReturn(frame);
+        return 0;
+    };
+    frame.PostMessage(kTypeAsItOpens);
+    EXPECT_EQ(AfxMessageBox("Commence company establishment activities."), IDOK);
+    EXPECT_EQ(ClicksTo(view), 0);
+}
+}  // namespace
