@@ -1,7 +1,6 @@
 #include "shell/TestScriptMenuOrders.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include "dialogs/DlgConfirmBuyMap.h"
@@ -20,6 +19,7 @@
 #include "shell/CommandRules.h"
 #include "shell/MainFrame.h"
 #include "shell/TarvoApp.h"
+#include "shell/TestScriptOrders.h"
 #include "shell/VView.h"
 #include "views/MapDrawWnd.h"
 
@@ -78,10 +78,7 @@ void CTestScriptMenuOrders::Give(const std::string& list) {
     for (std::string item; items >> item;) {
         // An order may end this company's game (a bank's recall).
         if (!m_doc.GetEnterprise(m_company)) return;
-        const size_t equals = item.find('=');
-        const std::string name = item.substr(0, equals);
-        const int amount =
-            equals == std::string::npos ? -1 : std::atoi(item.substr(equals + 1).c_str());
+        const auto [name, amount] = CTestScriptOrders::SplitItem(item);
         if (CommandOf(name) == 0) {
             m_note("unknown menu order " + name);
             continue;

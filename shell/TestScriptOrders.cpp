@@ -69,14 +69,17 @@ int CTestScriptOrders::OrderType(const std::string& name) {
     return 0;
 }
 
+std::pair<std::string, int> CTestScriptOrders::SplitItem(const std::string& item) {
+    const size_t equals = item.find('=');
+    const int amount = equals == std::string::npos ? -1 : std::atoi(item.c_str() + equals + 1);
+    return {item.substr(0, equals), amount};
+}
+
 void CTestScriptOrders::Give(const std::string& list) {
     if (!m_doc.GetEnterprise(m_company)) return;
     std::istringstream items(list);
     for (std::string item; items >> item;) {
-        const size_t equals = item.find('=');
-        const std::string name = item.substr(0, equals);
-        const int amount =
-            equals == std::string::npos ? -1 : std::atoi(item.substr(equals + 1).c_str());
+        const auto [name, amount] = SplitItem(item);
         if (OrderType(name) == 0) {
             m_note("unknown order " + name);
         } else if (!GiveOne(name, amount)) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/CellPoint.h"
@@ -37,6 +38,9 @@ public:
     void Give(const std::string& list);
     // The order types that the names stand for; 0 for an unknown name.
     static int OrderType(const std::string& name);
+    // One item of a list, "name" or "name=amount": its name, and its amount
+    // (-1 when it names none).
+    static std::pair<std::string, int> SplitItem(const std::string& item);
     // Starts fires in the company's home area, each at a cell where the
     // month's fire event may start one, until one spreads beyond its first
     // pass: how many it took, 0 when none spread.

@@ -195,6 +195,12 @@ TEST_F(OrderCommandsSeatTest, EachCommandActsForTheSeatsCompanyAtAnyTurnPosition
              t.dialogs.personAnswers = {Choose(d)};
          },
          [](C m) { m.OnMapConstruction(kLot); }},
+        {"reinforcement",
+         [](F t, int d) {
+             t.PrepareLot(kLot, kSeat, 55);
+             t.dialogs.personAnswers = {Choose(d)};
+         },
+         [](C m) { m.OnMapReinforceBuilding(kLot); }},
         {"sale of a team", [](F t, int) { GiveTeam(t); t.dialogs.answers = {Answer(0)}; },
          [](C m) { m.DoSellProTeam(); }},
         {"financial support",
