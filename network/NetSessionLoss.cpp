@@ -136,17 +136,20 @@ void CNetSession::LeaveServer() {
     Defer([this] { LoseServer(); });
 }
 
+void CNetSession::ShowClosingBox(const std::string& text) {
+    const bool outer = m_serverLost;
+    m_serverLost = true;
+    m_frame.ShowMessageBox(text);
+    m_serverLost = outer;
+}
+
 void CNetSession::LoseServer() {
+    // A closing box is open: this is the end it tells of.
+    if (m_serverLost) return;
     const int sessionState = m_frame.GetSessionState();
     if (sessionState == 5 || !IsOpen()) return;
-    if (!m_serverLost && sessionState != 0) {
-        m_serverLost = true;
-        m_frame.ShowMessageBox("The connection with the server cut.");
-        m_serverLost = false;
-        // A loss handled while the box was open ended the session already.
-        if (!IsOpen()) return;
-    }
-    CloseNetwork();
+    if (sessionState != 0) ShowClosingBox("The connection with the server cut.");
+    if (IsOpen()) CloseNetwork();
     m_frame.OnServerLost();
     if (sessionState != 0)
         m_frame.CloseProgram(true);
