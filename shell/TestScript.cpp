@@ -209,6 +209,9 @@ int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
     if (text == CMainFrame::kContinueGameText && Answer("continue") == "wait")
         AwaitLostPlayers();
     m_refused = m_refused || IsLoginRefusal(text);
+    if (!HoldBox(text)) return defaultAnswer;
+    if (const int shown = ShowForReal(text)) return shown;
+    if (const int exitAnswer = AnswerExitQuestion(text)) return exitAnswer;
     const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
                                text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
     if (startQuestion && !Answer("start").empty()) return IDYES;
@@ -249,7 +252,7 @@ void CTestScript::OnTimer(UINT_PTR id) {
     PressCancel();
     CompleteSchedule();
     EndWhenAlone();
-    PlayTurn();
+    if (!ExitWhenDue()) PlayTurn();
     m_busy = false;
 }
 
