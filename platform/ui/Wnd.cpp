@@ -15,6 +15,7 @@
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/NonClientPainter.h"
+#include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
 #include "platform/ui/detail/SizeTracker.h"
 #include "platform/ui/detail/UiSystem.h"
@@ -862,6 +863,9 @@ BOOL CWnd::ShowWindow(int command) {
     if (!impl.parent && !quiet) {
         CWindowList::BringToFront(this);
         RaiseShownWindow(impl);
+        COwnedStacking::KeepOwnedAbove(this);
+    } else if (!impl.parent && !wasVisible) {
+        COwnedStacking::PlaceShownOwned(this);
     }
     CScrollBars::Layout(this);
     return wasVisible ? TRUE : FALSE;
@@ -902,7 +906,9 @@ BOOL CWnd::IsWindowEnabled() const {
 void CWnd::BringWindowToTop() {
     if (!m_impl->widget) return;
     if (CUiSystem::HasWindowStacking()) m_impl->widget->raise();
-    if (!m_impl->parent) CWindowList::BringToFront(this);
+    if (m_impl->parent) return;
+    CWindowList::BringToFront(this);
+    COwnedStacking::KeepOwnedAbove(this);
 }
 
 namespace {
