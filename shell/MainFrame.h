@@ -571,6 +571,8 @@ private:
     int CountRole2Peers() const;
     // Players of the game whose connection is lost (state 3).
     int CountAbsentPlayers() const;
+    // The observers a loaded game lists, present or absent.
+    int CountListedObservers() const;
     // The start sequence.
     bool RunStartChoice();
     bool RunSetUp();
