@@ -408,6 +408,9 @@ public:
     // The network window: the shown flag becomes its inverse when toggle is
     // non-zero, else show; nothing outside a network game.
     void ShowNetworkWindow(int toggle, int show, int refresh);
+    // F2 shows and hides the network window in every network game, also
+    // while the menus are greyed (another's turn, an observer's seat).
+    BOOL PreTranslateMessage(MSG* msg) override;
     int IsNetworkWindowShown() const { return m_networkWndShown; }
     // The company detail entry of a network client, hidden until the
     // network play shows it.
