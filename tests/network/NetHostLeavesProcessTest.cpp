@@ -25,13 +25,6 @@ const std::string kLost = "The connection with the server cut.";
 
 using SSeat = SProgramSeat;
 
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 enum class EGoes { Killed, Exits };
 
 class NetHostLeavesProcessTest : public ProgramSeatTest, public ::testing::WithParamInterface<EGoes> {
@@ -73,8 +66,8 @@ protected:
         ASSERT_NE(shown, std::string::npos) << log;
         EXPECT_LT(open, answered);
         EXPECT_LT(answered, shown);
-        EXPECT_EQ(Count(log, "box open: "), 1) << log;
-        EXPECT_EQ(Count(log, ": " + kLost + " -> OK"), 1) << log;
+        EXPECT_EQ(Occurrences(log, "box open: "), 1) << log;
+        EXPECT_EQ(Occurrences(log, ": " + kLost + " -> OK"), 1) << log;
         EXPECT_EQ(log.find("box closed under its loop"), std::string::npos) << log;
         EXPECT_EQ(code, 0) << log;
     }

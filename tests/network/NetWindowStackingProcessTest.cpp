@@ -34,13 +34,6 @@ const std::string kRefusal = "Incorrect password.";
 
 using SSeat = SProgramSeat;
 
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 class NetWindowStackingProcessTest : public ProgramSeatTest {
 protected:
     void OnDisplay(SSeat& seat) {
@@ -131,7 +124,7 @@ TEST_F(NetWindowStackingProcessTest, TheResumedLobbyAndARefusedLoginsBoxAreInFro
     const size_t again = log.find("[test-script] set-up after a refusal: cancelled");
     ASSERT_NE(again, std::string::npos) << log;
     EXPECT_LT(answered, again) << log;
-    EXPECT_EQ(Count(log, "[test-script] box shown: "), 1) << log;
+    EXPECT_EQ(Occurrences(log, "[test-script] box shown: "), 1) << log;
 }
 
 }  // namespace

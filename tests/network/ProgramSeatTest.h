@@ -34,6 +34,14 @@ bool Await(Check holds, int limitMs) {
     return true;
 }
 
+// How often `part` stands in `text` (a line in a seat's log).
+inline int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 struct SProgramSeat {
     std::string name;
     // saves: the games the seat keeps at the start of each input phase.
