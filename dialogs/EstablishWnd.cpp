@@ -81,6 +81,10 @@ bool CEstablishWnd::IsClient() const {
     return IsNetworkGame() && !IsHost();
 }
 
+bool CEstablishWnd::IsObserving() const {
+    return IsNetworkGame() && m_doc.GetFrameState().IsObserver() != 0;
+}
+
 // ---------------------------------------------------------------- creation
 
 int CEstablishWnd::OnCreate(CREATESTRUCT* create) {
@@ -154,7 +158,9 @@ void CEstablishWnd::LayOut(int cx, int cy) {
     m_progress.ShowWindow(SW_HIDE);
     const int top = EditorTop();
     m_editor.SetWindowPos(nullptr, left, top, column, std::max(cy - top, 0), SWP_NOZORDER);
-    m_editor.ShowWindow(cy < 8 * u.cy ? SW_HIDE : SW_SHOW);
+    // The editor edits the seat's own company: an observer has none, and
+    // the schedule it would show is another's.
+    m_editor.ShowWindow(cy < 8 * u.cy || IsObserving() ? SW_HIDE : SW_SHOW);
 }
 
 // ---------------------------------------------------------------- paint

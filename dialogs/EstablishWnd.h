@@ -152,6 +152,8 @@ private:
     bool IsNetworkGame() const;
     bool IsHost() const;
     bool IsClient() const;
+    // An observer of a network game: no company, so no schedule of its own.
+    bool IsObserving() const;
     // Whether this program drives the phase: a local game or the host.
     bool Drives() const { return !IsClient(); }
 

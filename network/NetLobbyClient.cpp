@@ -50,8 +50,10 @@ void CNetLobby::OnLoginAnswerRecord(const SNetIncoming& in) {
     if (text.empty()) return;
     m_session.KillConnectTimer();
     std::fprintf(stderr, "%s\n", text.c_str());
-    m_frame.ShowMessageBox(text);
-    m_session.CloseNetwork();
+    // The host closes the refused connection meanwhile: the box is
+    // answered before the session closes and the start-up comes back.
+    m_session.ShowClosingBox(text);
+    if (m_session.IsOpen()) m_session.CloseNetwork();
     // A game that has ended has nothing to come back to: the program ends
     // instead of asking for another game.
     if (in.code == CNetLoginRecord::kEnded) {

@@ -136,20 +136,23 @@ void CNetSession::LeaveServer() {
     Defer([this] { LoseServer(); });
 }
 
+void CNetSession::ShowClosingBox(const std::string& text) {
+    const bool outer = m_serverLost;
+    m_serverLost = true;
+    m_frame.ShowMessageBox(text);
+    m_serverLost = outer;
+}
+
 void CNetSession::LoseServer() {
+    // A closing box is open: this is the end it tells of.
+    if (m_serverLost) return;
     const int sessionState = m_frame.GetSessionState();
     if (sessionState == 5 || !IsOpen()) return;
     // Before the game too: a host that refuses a connection (no seat is
     // free, the player's list was deleted) closes it at once, and the
     // person learns so here instead of finding an empty set-up page.
-    if (!m_serverLost) {
-        m_serverLost = true;
-        m_frame.ShowMessageBox(kServerLostText);
-        m_serverLost = false;
-        // A loss handled while the box was open ended the session already.
-        if (!IsOpen()) return;
-    }
-    CloseNetwork();
+    ShowClosingBox(kServerLostText);
+    if (IsOpen()) CloseNetwork();
     m_frame.OnServerLost();
     if (sessionState != 0)
         m_frame.CloseProgram(true);

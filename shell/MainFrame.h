@@ -411,6 +411,9 @@ public:
     // The network window: the shown flag becomes its inverse when toggle is
     // non-zero, else show; nothing outside a network game.
     void ShowNetworkWindow(int toggle, int show, int refresh);
+    // F2 shows and hides the network window in every network game, also
+    // while the menus are greyed (another's turn, an observer's seat).
+    BOOL PreTranslateMessage(MSG* msg) override;
     int IsNetworkWindowShown() const { return m_networkWndShown; }
     // The company detail entry of a network client, hidden until the
     // network play shows it.
@@ -574,6 +577,8 @@ private:
     int CountRole2Peers() const;
     // Players of the game whose connection is lost (state 3).
     int CountAbsentPlayers() const;
+    // The observers a loaded game lists, present or absent.
+    int CountListedObservers() const;
     // The start sequence.
     bool RunStartChoice();
     bool RunSetUp();

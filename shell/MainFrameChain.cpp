@@ -412,6 +412,13 @@ int CMainFrame::CountRole2Peers() const {
     return count;
 }
 
+int CMainFrame::CountListedObservers() const {
+    int count = 0;
+    for (const CFrameState::SPeer& peer : m_frameState.GetPeers())
+        count += peer.state == CNetworkData::kObserver || peer.state == CNetworkData::kObserverAbsent;
+    return count;
+}
+
 int CMainFrame::CountAbsentPlayers() const {
     int count = 0;
     for (const CFrameState::SPeer& peer : m_frameState.GetPeers())

@@ -11,6 +11,7 @@
 #include "model/Wait.h"
 #include "network/NetSession.h"
 #include "platform/core/TextFormat.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
@@ -172,6 +173,21 @@ void CMainFrame::UpdateNetworkWindowTitle() {
 
 void CMainFrame::ShowNetworkWindow() {
     ShowNetworkWindow(1, 0, 0);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+    // The View menu's key: the menu bar may be greyed, and the view that
+    // takes the key itself may not have the focus. A modal dialog (the
+    // frame disabled) keeps its keys.
+    const bool networkWindowKey = msg && msg->message == WM_KEYDOWN &&
+                                  msg->wParam == static_cast<WPARAM>(VK_F1 + 1) &&
+                                  GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 &&
+                                  GetKeyState(VK_MENU) >= 0;
+    if (networkWindowKey && m_frameState.IsNetworkGame() && IsWindowEnabled()) {
+        ShowNetworkWindow();
+        return TRUE;
+    }
+    return CFrameWnd::PreTranslateMessage(msg);
 }
 
 void CMainFrame::ShowNetworkWindow(int toggle, int show, int refresh) {

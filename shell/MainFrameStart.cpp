@@ -190,7 +190,9 @@ void CMainFrame::OpenGameWindow() {
         }
     }
     m_playCountAtStart = m_doc->GetPlayState();
-    if (loaded) m_role2AtStart = CountRole2Peers();
+    // A resumed game admitted at its set-up the observers its list names,
+    // present or not: they are the seats its lobby waits for.
+    if (loaded) m_role2AtStart = CountListedObservers();
     if (m_frameState.IsNetworkGame()) {
         if (!loaded) SetSessionState(1);
         ShowNetworkWindow();

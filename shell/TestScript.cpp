@@ -214,6 +214,9 @@ int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
     // A host that refuses the connection itself closes it: the set-up that
     // comes back after it ends the run too.
     m_refused = m_refused || IsLoginRefusal(text) || text == CNetSession::kServerLostText;
+    if (!HoldBox(text)) return defaultAnswer;
+    if (const int shown = ShowForReal(text)) return shown;
+    if (const int exitAnswer = AnswerExitQuestion(text)) return exitAnswer;
     const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
                                text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
     if (startQuestion && !Answer("start").empty()) return IDYES;
@@ -254,7 +257,7 @@ void CTestScript::OnTimer(UINT_PTR id) {
     PressCancel();
     CompleteSchedule();
     EndWhenAlone();
-    PlayTurn();
+    if (!ExitWhenDue()) PlayTurn();
     m_busy = false;
 }
 

@@ -63,6 +63,16 @@
 //                            running game (before its orders), click the
 //                            mark of his row and answer "Delete NAME's
 //                            list?" with Yes
+//   exit N                   host: at its input phase of month index N or
+//                            later, File > Exit instead of the orders, and
+//                            the closing questions answered so that the
+//                            program ends without saving
+//   hold MS TEXT             a box saying TEXT stays open MS real ms, the
+//                            loop running, before it is answered (noted as
+//                            "box open: TEXT" and "box answered: TEXT")
+//   show TEXT                a box saying TEXT is shown on the screen and
+//                            waits for its answer (noted as "box shown:
+//                            TEXT" and "box answered: TEXT")
 //   cancel end               client: once its entry is sent and the start
 //                            strip shows, press "Cancel" (noted as
 //                            "strip: " and the buttons shown) and answer
@@ -131,6 +141,16 @@ private:
     void PlayTurn();
     int NamedCompany(CVDoc& doc) const;
     std::string TurnOrders(const std::string& key) const;
+    // The host's File > Exit in a running game; true once it is given.
+    bool ExitWhenDue();
+    // The answer to a closing question after that exit, 0 for others.
+    int AnswerExitQuestion(const std::string& text) const;
+    // Keeps a box with the script's text open a while, as a person would;
+    // false when a quit ended its loop (the script may be gone then).
+    bool HoldBox(const std::string& text);
+    // Shows a box with the script's text for real; its answer, 0 for
+    // other texts.
+    int ShowForReal(const std::string& text);
     bool SaveGame();
 
     CMainFrame& m_frame;
@@ -154,4 +174,5 @@ private:
     int m_turnMonth = -1;
     // The input phases played so far.
     int m_turnsPlayed = 0;
+    bool m_exitGiven = false;
 };

@@ -26,6 +26,7 @@
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ControlSupport.h"
+#include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/WindowList.h"
 
 namespace {
@@ -122,7 +123,11 @@ const DIALOGTEMPLATE* CDialog::ResolveTemplate() const {
 int CDialog::DoModal() {
     const DIALOGTEMPLATE* dialog = ResolveTemplate();
     if (!dialog || IsWindow()) return -1;
-    CWnd* owner = m_parentWnd ? m_parentWnd->GetTopLevelParent() : CMainWindow::Get();
+    // The window that takes the input now waits for this one: a dialog
+    // asked to belong to the frame while the frame's own dialog runs
+    // belongs to that dialog.
+    CWnd* owner = COwnedStacking::ModalOwner(m_parentWnd ? m_parentWnd->GetTopLevelParent()
+                                                          : CMainWindow::Get());
     m_modal = true;
     m_endPending = false;
     if (!CreateFromTemplate(*dialog, owner)) {

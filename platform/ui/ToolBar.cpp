@@ -1,6 +1,7 @@
 #include "platform/ui/ToolBar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Brush.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kSeparator = 8;
 constexpr int kMargin = 3;
+// The pixels of a disabled button's picture drawn as its strokes: those
+// darker than this (0..255).
+constexpr int kToolBarInkLuminance = 128;
 
 }  // namespace
 
@@ -163,6 +167,10 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* frame) {
         ui.m_nIndex = static_cast<UINT>(i);
         ui.m_pOther = this;
         frame->UpdateCommand(&ui);
+        // The bar is enabled and disabled with the menus: a command whose
+        // menu is greyed (the whole menu bar, or the pop-up it sits in) is
+        // greyed here too.
+        if (IsButtonEnabled(b.id) && !frame->IsCommandEnabled(b.id)) EnableButton(b.id, FALSE);
     }
 }
 
@@ -258,14 +266,39 @@ void CToolBar::PaintButton(CDC& dc, int index) {
     CDC mem;
     mem.CreateCompatibleDC(&dc);
     CBitmap* old = mem.SelectObject(const_cast<CBitmap*>(strip));
-    dc.BitBlt(x, y, m_imageSize.cx, m_imageSize.cy, &mem, b.image * m_imageSize.cx, 0, SRCCOPY);
-    mem.SelectObject(old);
     if (!enabled && !m_disabled) {
-        // Without a strip of its own a disabled button is veiled: every
-        // other pixel takes the face colour.
-        const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        for (int py = 0; py < m_imageSize.cy; ++py) {
-            for (int px = (py & 1); px < m_imageSize.cx; px += 2) dc.SetPixel(x + px, y + py, face);
+        PaintEmbossed(dc, mem, b.image * m_imageSize.cx, x, y);
+    } else {
+        dc.BitBlt(x, y, m_imageSize.cx, m_imageSize.cy, &mem, b.image * m_imageSize.cx, 0, SRCCOPY);
+    }
+    mem.SelectObject(old);
+}
+
+// Without a strip of its own a disabled button shows its picture as a
+// greyed menu item looks: the picture's dark strokes in the shadow colour,
+// each with a highlight below and to the right of it, on the face colour.
+void CToolBar::PaintEmbossed(CDC& dc, CDC& image, int sourceX, int x, int y) const {
+    const int cx = m_imageSize.cx;
+    const int cy = m_imageSize.cy;
+    std::vector<bool> ink(static_cast<size_t>(cx * cy), false);
+    for (int py = 0; py < cy; ++py) {
+        for (int px = 0; px < cx; ++px) {
+            const COLORREF c = image.GetPixel(sourceX + px, py);
+            const int luminance = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+            ink[static_cast<size_t>(py * cx + px)] = luminance < kToolBarInkLuminance;
+        }
+    }
+    dc.FillSolidRect(x, y, cx, cy, GetSysColor(COLOR_BTNFACE));
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    for (int pass = 0; pass < 2; ++pass) {
+        const int offset = pass == 0 ? 1 : 0;
+        for (int py = 0; py < cy; ++py) {
+            for (int px = 0; px < cx; ++px) {
+                if (!ink[static_cast<size_t>(py * cx + px)]) continue;
+                if (px + offset < cx && py + offset < cy)
+                    dc.SetPixel(x + px + offset, y + py + offset, pass == 0 ? light : shadow);
+            }
         }
     }
 }

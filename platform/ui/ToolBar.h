@@ -71,6 +71,7 @@ private:
     };
     void Relay(UINT message, WPARAM wParam, LPARAM lParam);
     void PaintButton(CDC& dc, int index);
+    void PaintEmbossed(CDC& dc, CDC& image, int sourceX, int x, int y) const;
     void SetHot(int index);
 
     std::vector<Button> m_buttons;

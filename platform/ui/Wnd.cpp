@@ -16,6 +16,7 @@
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ActivationFocus.h"
 #include "platform/ui/detail/NonClientPainter.h"
+#include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
 #include "platform/ui/detail/SizeTracker.h"
 #include "platform/ui/detail/UiSystem.h"
@@ -865,7 +866,10 @@ BOOL CWnd::ShowWindow(int command) {
     if (!impl.parent && !quiet) {
         CWindowList::BringToFront(this);
         RaiseShownWindow(impl);
+        COwnedStacking::KeepOwnedAbove(this);
         if (impl.NativeFrame()) CActivationFocus::TakeOnShow(this);
+    } else if (!impl.parent && !wasVisible) {
+        COwnedStacking::PlaceShownOwned(this);
     }
     CScrollBars::Layout(this);
     return wasVisible ? TRUE : FALSE;
@@ -906,7 +910,9 @@ BOOL CWnd::IsWindowEnabled() const {
 void CWnd::BringWindowToTop() {
     if (!m_impl->widget) return;
     if (CUiSystem::HasWindowStacking()) m_impl->widget->raise();
-    if (!m_impl->parent) CWindowList::BringToFront(this);
+    if (m_impl->parent) return;
+    CWindowList::BringToFront(this);
+    COwnedStacking::KeepOwnedAbove(this);
 }
 
 namespace {

@@ -379,6 +379,22 @@ TEST_F(EstablishWndTest, NoPauseButtonInANetworkGame) {
     EXPECT_FALSE(window->GetPauseButton().IsWindowVisible());
 }
 
+// An observer has no company: its founding window shows the candidates
+// and later the weeks, but no schedule editor whose buttons could act.
+TEST_F(EstablishWndTest, AnObserverGetsNoScheduleEditor) {
+    SmallGame(1);
+    doc.GetFrameState().SetNetworkRoles(1, 0, 1);
+    Open();
+    EXPECT_FALSE(window->GetEditor().IsWindowVisible());
+    EXPECT_FALSE(window->GetEditor().GetCompleteButton().IsWindowVisible());
+    EXPECT_TRUE(window->GetCandidatePanel().IsWindowVisible());
+    window->MoveWindow(0, 0, 900, 700);
+    EXPECT_FALSE(window->GetEditor().IsWindowVisible());
+    window->StartActivities();
+    EXPECT_TRUE(window->GetProgress().IsWindowVisible());
+    EXPECT_TRUE(net.calls.empty());
+}
+
 TEST_F(EstablishWndTest, OrdinalsOfTheWeeks) {
     EXPECT_EQ(CEstablishWnd::Ordinal(1), "1st");
     EXPECT_EQ(CEstablishWnd::Ordinal(2), "2nd");

@@ -4,6 +4,7 @@
 // state and the close request are set by the test.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,13 @@ public:
     void StepTransferIndicator(int direction) override { ++steps[direction == 0 ? 0 : 1]; }
     bool IsCloseRequested() override { return closeRequested; }
     int GetSessionState() override { return sessionState; }
-    void ShowMessageBox(const std::string& text) override { calls.push_back("Box:" + text); }
+    void ShowMessageBox(const std::string& text) override {
+        calls.push_back("Box:" + text);
+        // A box runs the loop until it is answered.
+        if (!whileBoxOpen) return;
+        whileBoxOpen();
+        calls.push_back("Answered:" + text);
+    }
     void PostNetworkFailure() override { calls.push_back("NetworkFailure"); }
     void CloseProgram(bool clearModified) override {
         calls.push_back(clearModified ? "CloseProgram(clear)" : "CloseProgram");
@@ -43,6 +50,7 @@ public:
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
 
+    std::function<void()> whileBoxOpen;
     bool closeRequested = false;
     int sessionState = 0;
     int connected = 0;

@@ -199,6 +199,27 @@ TEST_F(LobbyRefusal, EachCheckGivesItsCode) {
     }
 }
 
+// The host closes a refused connection while the refusal's box is open:
+// the box is answered first; only then does the session close and the
+// start-up come back, once.
+TEST_F(LobbyRefusal, TheRefusalsBoxIsAnsweredBeforeTheStartUpComesBack) {
+    OpenHost(4, 1);
+    SLobbySeat& seat = AddClient("X", "X Co", 3);
+    const std::string text = "Inconsistent map data file(ORIGINAL.MQM) and server.";
+    seat.frame.mapCheck += 1;
+    bool openDuringBox = false;
+    seat.frame.whileBoxOpen = [&] {
+        // Long enough for the host's close of every connection to arrive.
+        Settle(500);
+        openDuringBox = seat.session.IsOpen();
+    };
+    ExpectRefused(seat, text);
+    Settle(200);
+    EXPECT_TRUE(openDuringBox);
+    const std::vector<std::string> expected = {"Box:" + text, "Answered:" + text, "NetworkFailure"};
+    EXPECT_EQ(seat.frame.calls, expected);
+}
+
 TEST_F(LobbyRefusal, AnOldProtocolGetsTwoEvenWhenAllElseIsRight) {
     OpenHost();
     CWirePeer wire;

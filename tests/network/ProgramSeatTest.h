@@ -34,10 +34,21 @@ bool Await(Check holds, int limitMs) {
     return true;
 }
 
+// How often `part` stands in `text` (a line in a seat's log).
+inline int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 struct SProgramSeat {
     std::string name;
     // saves: the games the seat keeps at the start of each input phase.
     std::filesystem::path home, config, trace, script, saves;
+    // Variables of this seat's own that replace the common ones (a seat on
+    // a display of its own).
+    std::map<std::string, std::string> env;
     CProgramRun program;
 };
 
@@ -60,7 +71,7 @@ protected:
 
     // The arguments name a saved game to open, for one.
     bool Start(SProgramSeat& seat, const std::vector<std::string>& arguments = {}) {
-        const std::map<std::string, std::string> env = {
+        std::map<std::string, std::string> env = {
             {"MERCAVO_HOME", seat.home.string()},
             {"XDG_CONFIG_HOME", seat.config.string()},
             {"QT_QPA_PLATFORM", "offscreen"},
@@ -72,6 +83,7 @@ protected:
             {"MERCAVO_NET_TRACE", seat.trace.string()},
             {"MERCAVO_TEST_SAVE_DIR", seat.saves.string()},
             {"MERCAVO_TIMEOUT_FLOOR_MS", std::to_string(timeoutFloorMs)}};
+        for (const auto& [name, value] : seat.env) env[name] = value;
         return seat.program.Start((BuildProgramFolder() / "mercavo").string(), arguments, env,
                                   (root.Path() / (seat.name + ".log")).string());
     }

@@ -206,6 +206,29 @@ TEST_F(SessionClient, LostServerEndsTheClientsSession) {
     EXPECT_FALSE(clientFrame.HasCall("NetworkFailure"));
 }
 
+// The box runs the loop while every other connection reports its close:
+// the loss is shown once, and the session and the program close only after
+// the box is answered.
+TEST_F(SessionClient, LostServerClosesOnlyOnceItsBoxIsAnswered) {
+    OpenHost();
+    ConnectClient(client, kRemotePlayer);
+    clientFrame.sessionState = 1;
+    bool openDuringBox = false;
+    clientFrame.whileBoxOpen = [&] {
+        // Long enough for all twelve closes to arrive.
+        Settle(500);
+        openDuringBox = client.IsOpen();
+    };
+    host.CloseNetwork();
+    ASSERT_TRUE(WaitFor([&] { return !client.IsOpen(); }));
+    Settle(200);
+    EXPECT_TRUE(openDuringBox);
+    const std::vector<std::string> expected = {"Box:The connection with the server cut.",
+                                               "Answered:The connection with the server cut.",
+                                               "ServerLost", "CloseProgram(clear)"};
+    EXPECT_EQ(clientFrame.calls, expected);
+}
+
 TEST_F(SessionClient, ConnectionTimeOutRefusesAfterItsFloor) {
     // Free ports: nothing listens there.
     setenv("MERCAVO_PORT_BASE", std::to_string(FindFreePortBase()).c_str(), 1);

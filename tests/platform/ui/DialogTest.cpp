@@ -24,6 +24,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WndClassRegistry.h"
+#include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
 
 namespace {
@@ -744,6 +745,75 @@ TEST_F(DialogTest, MessageBoxesAndDialogsAreWideEnoughForTheirTitleAndText) {
     dialog.DoModal();
     CDialog::SetInitHook(nullptr);
     EXPECT_GE(window.Width(), CTitleBar::WidthFor(narrow.caption));
+}
+
+// A dialog without a parent of its own, opened while the main window's
+// modal dialog runs (a message box of the program), belongs to that dialog:
+// it opens above it, and the dialog waits for it.
+TEST_F(DialogTest, ADialogOpenedDuringAnotherBelongsToTheOneThatTakesTheInput) {
+    CRecorderWnd owner;
+    ASSERT_TRUE(owner.CreatePopup(CRect(0, 0, 300, 200), nullptr,
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
+    CMainWindow::Set(&owner);
+    CScriptDialog outer;
+    CScriptDialog inner;
+    CWnd* innerOwner = nullptr;
+    bool outerEnabledMeanwhile = true;
+    QWindow* innerParent = nullptr;
+    int innerResult = 0;
+    owner.hooks[kScript] = [&](WPARAM, LPARAM) {
+        innerResult = inner.DoModal();
+        outer.PostMessage(WM_COMMAND, kEnded);
+        return 0;
+    };
+    // Looked at once the inner dialog's loop runs.
+    CRecorderWnd looker;
+    ASSERT_TRUE(looker.CreatePopup());
+    looker.hooks[kScript] = [&](WPARAM, LPARAM) {
+        innerOwner = inner.GetOwner();
+        outerEnabledMeanwhile = outer.IsWindowEnabled() != FALSE;
+        innerParent = inner.PlatformImpl().widget->windowHandle()->transientParent();
+        inner.PostMessage(WM_COMMAND, kEnded);
+        return 0;
+    };
+    inner.onInit = [&](CScriptDialog&) { looker.PostMessage(kScript); };
+    outer.onInit = [&](CScriptDialog&) { owner.PostMessage(kScript); };
+    EXPECT_EQ(outer.DoModal(), kEnded);
+    CMainWindow::Set(nullptr);
+    EXPECT_EQ(innerResult, kEnded);
+    EXPECT_EQ(innerOwner, &outer);
+    EXPECT_FALSE(outerEnabledMeanwhile);
+    EXPECT_NE(innerParent, nullptr);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+}
+
+// Owned windows stay in front of their owner whatever brings the owner
+// forward: shown maximised, brought to the top; a window shown without
+// activation comes above its owner too.
+TEST_F(DialogTest, OwnedWindowsStayInFrontOfTheirOwnerWhenItComesForward) {
+    CRecorderWnd owner;
+    ASSERT_TRUE(owner.CreatePopup(CRect(0, 0, 300, 200), nullptr,
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
+    CRecorderWnd owned;
+    ASSERT_TRUE(owned.CreatePopup(CRect(10, 10, 60, 40), &owner, WS_POPUP));
+    CRecorderWnd ownedOfOwned;
+    ASSERT_TRUE(ownedOfOwned.CreatePopup(CRect(20, 20, 60, 40), &owned, WS_POPUP));
+    auto order = [] {
+        std::vector<CWnd*> frontFirst;
+        for (CWnd* w : CWindowList::TopLevelsFrontFirst())
+            if (w->IsWindowVisible()) frontFirst.push_back(w);
+        return frontFirst;
+    };
+    owned.ShowWindow(SW_SHOWNOACTIVATE);
+    ownedOfOwned.ShowWindow(SW_SHOWNOACTIVATE);
+    const std::vector<CWnd*> expected = {&ownedOfOwned, &owned, &owner};
+    EXPECT_EQ(order(), expected) << "shown without activation";
+    owner.BringWindowToTop();
+    EXPECT_EQ(order(), expected) << "owner brought to the top";
+    owner.ShowWindow(SW_SHOWMAXIMIZED);
+    EXPECT_EQ(order(), expected) << "owner shown maximised";
+    owner.SetWindowPos(wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(order(), expected) << "owner placed on top";
 }
 
 }  // namespace

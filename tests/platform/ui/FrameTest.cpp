@@ -398,6 +398,25 @@ TEST_F(FrameTest, ToolBarButtonsFollowTheRulesAndTheWholeBar) {
     EXPECT_EQ(toolbar.HitTest(CPoint(r.left - 4, centre.y)), -1) << "a separator";
 }
 
+// The bar is enabled and disabled with the menus: a command whose pop-up
+// the menu bar greys is greyed on the bar, and comes back with it.
+TEST_F(FrameTest, ToolBarButtonsAreGreyedWithTheirMenu) {
+    CRect r;
+    toolbar.GetItemRect(toolbar.CommandToIndex(kAcquire), &r);
+    const CPoint centre = r.CenterPoint();
+    frame.GetMenu()->EnableMenuItem(1, MF_BYPOSITION | MF_GRAYED);
+    frame.OnIdleUpdateCmdUI();
+    EXPECT_FALSE(toolbar.IsButtonEnabled(kAcquire));
+    EXPECT_TRUE(toolbar.IsButtonEnabled(kOpen));
+    toolbar.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    toolbar.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    PumpPendingMessages();
+    EXPECT_TRUE(frame.commands.empty());
+    frame.GetMenu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
+    frame.OnIdleUpdateCmdUI();
+    EXPECT_TRUE(toolbar.IsButtonEnabled(kAcquire));
+}
+
 TEST_F(FrameTest, ToolTipsAndFlyByTextOfAButton) {
     PointAtButton(kAcquire);
     PumpPendingMessages();

@@ -1,0 +1,25 @@
+#pragma once
+// Owned windows in front of their owners. A pop-up, a modeless dialog or a
+// message box that a window owns stays above it, whatever raised the owner
+// (the program showing it maximised, or bringing it to the top); a modal
+// window opened without an owner of its own belongs to the window that
+// takes the input now, the innermost modal one, which waits for it.
+
+class CWnd;
+
+class COwnedStacking {
+public:
+    // The window a modal window asked to belong to `requested` (a top-level
+    // window) really belongs to: the innermost running modal window that
+    // `requested` owns, directly or through others, else `requested`.
+    static CWnd* ModalOwner(CWnd* requested);
+    // `raised` (a top-level window) has come to the front: its shown owned
+    // windows come above it, theirs above them, and the running modal
+    // windows, innermost last, stay in front of all.
+    static void KeepOwnedAbove(CWnd* raised);
+    // A top-level window shown without activation: an owned one goes above
+    // its owner (and below the running modal windows).
+    static void PlaceShownOwned(CWnd* shown);
+    // Whether `owner` owns `wnd`, directly or through other owned windows.
+    static bool Owns(const CWnd* owner, const CWnd* wnd);
+};

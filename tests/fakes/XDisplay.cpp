@@ -1,0 +1,153 @@
+#include "fakes/XDisplay.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kServer = "/usr/bin/Xvfb";
+constexpr const char* kManager = "/usr/bin/openbox";
+constexpr int kFirstNumber = 70;
+constexpr int kNumbers = 100;
+// Real milliseconds a server or a manager may take to come up.
+constexpr int kStartMs = 20000;
+
+bool Installed(const char* path) {
+    return access(path, X_OK) == 0;
+}
+
+bool NumberFree(int number) {
+    const std::string n = std::to_string(number);
+    return !fs::exists("/tmp/.X11-unix/X" + n) && !fs::exists("/tmp/.X" + n + "-lock");
+}
+
+template <typename Check>
+bool AwaitReal(Check holds, int limitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+}  // namespace
+
+CXDisplay::~CXDisplay() {
+    m_manager.Kill();
+    m_server.Signal(SIGTERM);
+    int code = 0;
+    m_server.Wait(5000, &code);
+}
+
+bool CXDisplay::Start(const std::string& logFolder) {
+    for (const char* tool : {kServer, kManager, "/usr/bin/xprop", "/usr/bin/xdotool"}) {
+        if (!Installed(tool)) {
+            m_missing = std::string(tool) + " is not installed";
+            return false;
+        }
+    }
+    // Tests run side by side: a number another took between the look and
+    // the start makes the server end at once, and the next one is tried.
+    for (int number = kFirstNumber; number < kFirstNumber + kNumbers; ++number) {
+        if (!NumberFree(number)) continue;
+        m_number = number;
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (!m_server.Start(kServer,
+                            {Name(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                            {}, logFolder + "/xvfb.log"))
+            continue;
+        int code = 0;
+        const bool up = AwaitReal([&] {
+            return m_server.Wait(0, &code) || (fs::exists(socket) && !Run("xprop -root").empty());
+        }, kStartMs);
+        if (!up || m_server.Wait(0, &code)) {
+            m_server.Kill();
+            continue;
+        }
+        if (!m_manager.Start(kManager, {}, {{"DISPLAY", Name()}}, logFolder + "/openbox.log")) {
+            m_missing = "the window manager did not start";
+            return false;
+        }
+        if (!AwaitReal([&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+                                    std::string::npos; },
+                       kStartMs)) {
+            m_missing = "the window manager did not come up";
+            return false;
+        }
+        return true;
+    }
+    m_missing = "no free display number";
+    return false;
+}
+
+std::string CXDisplay::Run(const std::string& command) const {
+    const std::string line = "DISPLAY=" + Name() + " " + command + " 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::vector<unsigned long> CXDisplay::Stacking() const {
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x..., 0x..."
+    const std::string out = Run("xprop -root _NET_CLIENT_LIST_STACKING");
+    std::vector<unsigned long> windows;
+    const size_t hash = out.find('#');
+    if (hash == std::string::npos) return windows;
+    std::istringstream ids(out.substr(hash + 1));
+    std::string id;
+    while (std::getline(ids, id, ',')) windows.push_back(std::strtoul(id.c_str(), nullptr, 16));
+    return windows;
+}
+
+std::string CXDisplay::WindowName(unsigned long window) const {
+    // "_NET_WM_NAME(UTF8_STRING) = "text""
+    const std::string out = Run("xprop -id " + std::to_string(window) + " _NET_WM_NAME");
+    const size_t open = out.find('"');
+    const size_t close = out.rfind('"');
+    return open == std::string::npos || close <= open ? std::string()
+                                                      : out.substr(open + 1, close - open - 1);
+}
+
+unsigned long CXDisplay::TransientFor(unsigned long window) const {
+    // "WM_TRANSIENT_FOR(WINDOW): window id # 0x..."
+    const std::string out = Run("xprop -id " + std::to_string(window) + " WM_TRANSIENT_FOR");
+    const size_t hash = out.find('#');
+    return hash == std::string::npos ? 0 : std::strtoul(out.c_str() + hash + 1, nullptr, 16);
+}
+
+unsigned long CXDisplay::FindWindow(const std::string& name, bool prefix) const {
+    for (unsigned long window : Stacking()) {
+        const std::string shown = WindowName(window);
+        if (prefix ? shown.rfind(name, 0) == 0 : shown == name) return window;
+    }
+    return 0;
+}
+
+std::vector<unsigned long> CXDisplay::OwnedWindows(const std::string& name) const {
+    std::vector<unsigned long> owned;
+    for (unsigned long window : Stacking())
+        if (WindowName(window) == name && TransientFor(window) != 0) owned.push_back(window);
+    return owned;
+}
+
+int CXDisplay::StackingIndex(unsigned long window) const {
+    const std::vector<unsigned long> windows = Stacking();
+    for (size_t i = 0; i < windows.size(); ++i)
+        if (windows[i] == window) return static_cast<int>(i);
+    return -1;
+}

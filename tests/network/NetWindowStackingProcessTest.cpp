@@ -1,0 +1,132 @@
+// Owned windows in front of their owners, with real game programs on a
+// virtual display of the test's own with a window manager: the network
+// window of a resumed game's lobby is in front of the main frame, and the
+// box of a refused login ("Incorrect password.") is in front, the set-up
+// page coming back only once it is answered. The stacking order is the
+// window manager's own.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakes/XDisplay.h"
+#include "network/ProgramSeatTest.h"
+
+namespace net_window_stacking_process_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Real milliseconds: under the sanitizers, on two loaded cores, a founding
+// takes up to a minute.
+constexpr int kStepMs = 120000;
+// Windows appear and restack within this.
+constexpr int kWindowMs = 20000;
+// Real milliseconds for what the programs do next to arrive.
+constexpr int kSettleMs = 3000;
+
+const std::string kRefusal = "Incorrect password.";
+
+using SSeat = SProgramSeat;
+
+class NetWindowStackingProcessTest : public ProgramSeatTest {
+protected:
+    void OnDisplay(SSeat& seat) {
+        seat.env = {{"DISPLAY", display.Name()}, {"QT_QPA_PLATFORM", "xcb"}};
+    }
+
+    // The windows the manager stacks, bottom first, for a failure's message.
+    std::string Windows() const {
+        std::string text;
+        for (unsigned long window : display.Stacking())
+            text += std::to_string(window) + " '" + display.WindowName(window) + "' for " +
+                    std::to_string(display.TransientFor(window)) + "\n";
+        return text;
+    }
+
+    CXDisplay display;
+};
+
+TEST_F(NetWindowStackingProcessTest, TheResumedLobbyAndARefusedLoginsBoxAreInFrontOfTheirOwners) {
+    if (!display.Start(root.Path().string())) GTEST_SKIP() << display.Missing();
+
+    // A network game of the host alone, founded and saved (offscreen).
+    SSeat founder;
+    const fs::path saved = root.Path() / "host.mqd";
+    Prepare(founder, "founder",
+            "mode host\nplayers 1\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
+            "colour 2\nstart 1\nschedule complete\nsave " + saved.string() + "\n");
+    ASSERT_TRUE(Start(founder));
+    ASSERT_NO_FATAL_FAILURE(AwaitEnd({&founder}, 2 * kStepMs, true));
+    ASSERT_TRUE(fs::exists(saved)) << founder.program.Log();
+
+    // Resumed on the display: its lobby's network window belongs to the
+    // main frame and stands in front of it.
+    SSeat host;
+    Prepare(host, "host", "mode host\naddress 127.0.0.1\n");
+    OnDisplay(host);
+    ASSERT_TRUE(Start(host, {saved.string()}));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
+    unsigned long network = 0, frame = 0;
+    const bool lobbyInFront = Await([&] {
+        network = display.FindWindow("MERCAVO-NETWORK", true);
+        frame = network ? display.TransientFor(network) : 0;
+        return frame != 0 && display.StackingIndex(frame) >= 0 &&
+               display.StackingIndex(network) > display.StackingIndex(frame);
+    }, kWindowMs);
+    EXPECT_TRUE(lobbyInFront) << Windows() << host.program.Log();
+
+    // A client with a code nobody has: its set-up page has closed when it
+    // logs in, and the refusal's box is in front; the host closes the
+    // connection meanwhile, but the page comes back only once the box is
+    // answered.
+    SSeat stranger;
+    Prepare(stranger, "stranger",
+            "mode continued\naddress 127.0.0.1\ncode 424242\nshow " + kRefusal + "\n");
+    OnDisplay(stranger);
+    ASSERT_TRUE(Start(stranger));
+    ASSERT_TRUE(stranger.program.WaitForLog("[test-script] box shown: " + kRefusal, kStepMs))
+        << stranger.program.Log() << host.program.Log();
+    unsigned long box = 0;
+    const bool boxInFront = Await([&] {
+        // The main frames are named so too; a box belongs to a window.
+        for (unsigned long window : display.OwnedWindows("MERCAVO"))
+            if (display.TransientFor(window) != frame) box = window;
+        const std::vector<unsigned long> stacking = display.Stacking();
+        return box != 0 && !stacking.empty() && stacking.back() == box;
+    }, kWindowMs);
+    ASSERT_TRUE(boxInFront) << Windows() << stranger.program.Log();
+    // The host's close of the refused connection has come by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+    EXPECT_EQ(display.Stacking().size(), 3u) << "no second set-up page under the box\n"
+                                              << Windows();
+    EXPECT_EQ(display.Stacking().back(), box) << Windows();
+    EXPECT_EQ(stranger.program.Log().find("set-up after a refusal"), std::string::npos)
+        << stranger.program.Log();
+
+    // Answered with Enter, the box goes; the set-up comes back after it and
+    // the stranger leaves.
+    display.Run("xdotool windowactivate --sync " + std::to_string(box) + " key Return");
+    EXPECT_TRUE(stranger.program.WaitForLog("[test-script] box answered: " + kRefusal, kWindowMs))
+        << stranger.program.Log();
+    int code = -1;
+    const bool ended = stranger.program.Wait(kStepMs, &code);
+    host.program.Kill();
+    if (!ended) stranger.program.Kill();
+    EXPECT_TRUE(ended) << stranger.program.Log();
+    const std::string log = stranger.program.Log();
+    const size_t answered = log.find("[test-script] box answered: " + kRefusal);
+    const size_t again = log.find("[test-script] set-up after a refusal: cancelled");
+    ASSERT_NE(again, std::string::npos) << log;
+    EXPECT_LT(answered, again) << log;
+    EXPECT_EQ(Occurrences(log, "[test-script] box shown: "), 1) << log;
+}
+
+}  // namespace
+
+}  // namespace net_window_stacking_process_test
