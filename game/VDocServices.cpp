@@ -253,7 +253,6 @@ CEnterprise* CVDoc::GetOwnCompany() {
     return GetEnterprise(GetOwnCompanyIndex());
 }
 
-
 // Cancelling the contracts of a bankrupt contractor belongs to the
 // construction contracts.
 void CVDoc::BuildAdvice(int company) {
