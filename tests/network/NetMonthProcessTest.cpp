@@ -636,8 +636,11 @@ TEST_F(NetMenuOrdersProcessTest, ThreePlayersGiveTheirOrdersThroughTheMenusForTh
     ASSERT_EQ(companies.size(), 3u);
 
     // ---- every order given at a seat was its company's, and reached every
-    // machine for it
+    // machine for it. A client gives only its player's orders; the host
+    // also gives the month's own (a bank's recall repays a loan for any
+    // company), and its player's went through the menus checked above.
     for (const auto& [name, seat] : seatsByName) {
+        if (name == "host") continue;
         SCOPED_TRACE(name);
         for (const STraced& t : CRecordTrace::Read(seat->trace))
             EXPECT_FALSE(t.direction == "order" && t.kind == "given" && t.player != companyOf[name])
