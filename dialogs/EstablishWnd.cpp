@@ -229,10 +229,18 @@ bool CEstablishWnd::ConfirmSchedule(const CFoundingPhase::Row& row) {
     for (int w = 0; w < CFoundingPhase::kWeeks; ++w)
         confirm.SetWeekText(w, ActivityText(row[static_cast<size_t>(w)]));
     confirm.SetCompany(m_editingPlayer);
-    return confirm.DoModal() == IDOK;
+    m_openConfirm = &confirm;
+    const bool confirmed = confirm.DoModal() == IDOK;
+    m_openConfirm = nullptr;
+    return confirmed;
 }
 
 void CEstablishWnd::CompleteSchedule(int confirm) {
+    // The time limit completes the schedule while the person may still be
+    // looking at its confirmation: the limit decides, and the box goes at
+    // once, so that its loop does not run the founding to its end (and
+    // this window's deletion) beneath the completion button's handler.
+    if (!confirm && m_openConfirm) m_openConfirm->EndDialog(IDCANCEL);
     std::array<int, CScheduleWnd::kWeeks> read{};
     m_editor.ReadSchedule(read);
     // A list without a selection reads -1; the row keeps valid codes only.

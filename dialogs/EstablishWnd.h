@@ -28,6 +28,7 @@
 #include "views/LogoMarkWnd.h"
 #include "views/ProgressMesWnd.h"
 
+class CConfirmScheduleDlg;
 class CProfile;
 class CVDoc;
 
@@ -172,4 +173,6 @@ private:
     CEstablishProgressFrm m_progress;
     CProgressMesWnd m_messages;
     int m_editingPlayer = 0;
+    // The schedule's confirmation while it is open; nullptr else.
+    CConfirmScheduleDlg* m_openConfirm = nullptr;
 };

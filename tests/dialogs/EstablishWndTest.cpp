@@ -251,6 +251,29 @@ TEST_F(EstablishWndTest, AClientCompletionSendsItsScheduleAndWaits) {
     EXPECT_FALSE(window->IsRunning());
 }
 
+// The host's time limit completes a client's schedule while the person
+// still looks at its confirmation: the box goes at once, unanswered, and
+// the schedule as it stands is sent once.
+TEST_F(EstablishWndTest, TheTimeLimitEndsAConfirmationLeftOpen) {
+    SmallGame(1);
+    doc.GetFrameState().SetNetworkRoles(1, 0, 0);
+    Open();
+    int opened = 0;
+    bool ended = false;
+    OnOpen([&](CDialog& dialog) {
+        ++opened;
+        window->CompleteSchedule(0);
+        ended = dialog.IsEnding();
+        // A box the limit left open would wait for the person forever.
+        dialog.PostMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    window->CompleteSchedule(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(net.calls, std::vector<std::string>{"SendFoundingSchedule(-1,0,0,0,0,0,1,1)"});
+    EXPECT_FALSE(window->IsWindowEnabled());
+}
+
 // A client fed the host's steps shows them and posts nothing of its own:
 // the funds bars stay at 150 until the week's figures arrive.
 TEST_F(EstablishWndTest, AClientShowsTheHostsSteps) {
