@@ -1,4 +1,5 @@
 #include "fakes/XDisplay.h"
+#include "fakes/Await.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -20,6 +21,8 @@ constexpr int kFirstNumber = 70;
 constexpr int kNumbers = 100;
 // Real milliseconds a server or a manager may take to come up.
 constexpr int kStartMs = 20000;
+// How often the start is looked at, real ms.
+constexpr int kLookMs = 50;
 
 bool Installed(const char* path) {
     return access(path, X_OK) == 0;
@@ -30,15 +33,6 @@ bool NumberFree(int number) {
     return !fs::exists("/tmp/.X11-unix/X" + n) && !fs::exists("/tmp/.X" + n + "-lock");
 }
 
-template <typename Check>
-bool AwaitReal(Check holds, int limitMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -67,9 +61,9 @@ bool CXDisplay::Start(const std::string& logFolder) {
                             {}, logFolder + "/xvfb.log"))
             continue;
         int code = 0;
-        const bool up = AwaitReal([&] {
+        const bool up = Await([&] {
             return m_server.Wait(0, &code) || (fs::exists(socket) && !Run("xprop -root").empty());
-        }, kStartMs);
+        }, kStartMs, kLookMs);
         if (!up || m_server.Wait(0, &code)) {
             m_server.Kill();
             continue;
@@ -78,9 +72,9 @@ bool CXDisplay::Start(const std::string& logFolder) {
             m_missing = "the window manager did not start";
             return false;
         }
-        if (!AwaitReal([&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+        if (!Await([&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
                                     std::string::npos; },
-                       kStartMs)) {
+                   kStartMs, kLookMs)) {
             m_missing = "the window manager did not come up";
             return false;
         }

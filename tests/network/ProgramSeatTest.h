@@ -16,23 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "fakes/Await.h"
 #include "fakes/FreePorts.h"
 #include "fakes/ProgramHome.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
 #include "fakes/WholeFile.h"
 
-// Waits until `holds` is true, at most limitMs real milliseconds, looking
-// ten times a second.
-template <typename Check>
-bool Await(Check holds, int limitMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
 
 // How often `part` stands in `text` (a line in a seat's log).
 inline int Occurrences(const std::string& text, const std::string& part) {
