@@ -483,7 +483,8 @@ constexpr int kEveryPhaseOrders[] = {eORDER_ACQUIRE_LAND, eORDER_RECRUIT_EMPLOYE
 constexpr int kMenuDirectors = 14;
 constexpr int kMenuFunds = 60000;
 // Months played at most while waiting for a phase that opens at a client's
-// company: with only the players' three companies, two of three phases do.
+// company (with only the players' three companies, two of three phases do)
+// and for a construction on land a director bought.
 constexpr int kMostMenuMonths = 8;
 
 // The founded game made ready for months of every order from the menus: the
@@ -542,7 +543,8 @@ std::vector<std::string> Notes(const SSeat& seat, const std::string& mark) {
 // would at his screen. Every order is his own company's, reaches the host
 // for it, and is applied for it on every machine; every machine holds the
 // host's game at each input phase. The months go on until one of them
-// opened at a client's company in the turn order.
+// opened at a client's company in the turn order and a construction was
+// given on land bought in the game.
 // A suite of its own: a founding and three months or more of three seats.
 class NetMenuOrdersProcessTest : public NetMonthProcessTest {};
 
@@ -595,13 +597,24 @@ TEST_F(NetMenuOrdersProcessTest, ThreePlayersGiveTheirOrdersThroughTheMenusForTh
         }
         return false;
     };
-    size_t complete = 0;
+    // A construction waits for land of the company's own, which a director
+    // entrusted with the purchase finds in his own time: the phases go on
+    // until one was given too, and its phase is complete.
+    auto constructed = [&] {
+        for (const SSeat* seat : all)
+            for (const std::string& note : Notes(*seat, "menu order construction"))
+                if (note.empty()) return true;
+        return false;
+    };
+    size_t complete = 0, builtBy = 0;
     const bool played = Await(
         [&] {
-            complete = Notes(resumed, "orders of month ").size();
-            complete = complete > 0 ? complete - 1 : 0;
-            return (complete >= static_cast<size_t>(kMonths) && openedAtClient(complete)) ||
-                   complete >= static_cast<size_t>(kMostMenuMonths);
+            const size_t opened = Notes(resumed, "orders of month ").size();
+            complete = opened > 0 ? opened - 1 : 0;
+            if (builtBy == 0 && constructed()) builtBy = opened;
+            const bool enough = complete >= static_cast<size_t>(kMonths) &&
+                                openedAtClient(complete) && builtBy > 0 && complete >= builtBy;
+            return enough || complete >= static_cast<size_t>(kMostMenuMonths);
         },
         kRunLimitMs + kMostMenuMonths * kTurnLimitMs);
     for (SSeat* seat : all) seat->program.Kill();
