@@ -104,6 +104,10 @@ void CMainFrame::BeginNetworkOperations() {
     PlayMusic(OwnNetCompany() ? kOperationsMusic : month + kMonthMusicBase);
     Wait(kPhaseWaitTenths, 0, 0);
     SetStatusText("Company management.");
+    // The host's month sends figures after its last refresh notice (the
+    // month start's staff, funds and morale): the pages show the game the
+    // player is about to run, not the one painted before those records.
+    RefreshInfoPanels();
 
     // The wait dispatched messages: the seat's company is looked up again.
     CEnterprise* own = OwnNetCompany();

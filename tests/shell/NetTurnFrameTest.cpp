@@ -6,6 +6,9 @@
 
 #include "game/OrderService.h"
 #include "game/NetDocState.h"
+#include "model/NetCompanyRecords.h"
+#include "views/EpBaseInfo.h"
+#include "views/InfoDrawFrameWnd.h"
 #include "network/NetTurn.h"
 #include "platform/ui/Rect.h"
 #include "views/MapSelectWnd.h"
@@ -153,6 +156,32 @@ TEST_F(NetTurnFrameTest, AClientsMonthDisplayFollowsTheCalendarItReceives) {
     EXPECT_EQ(doc->GetMonth(), 3);
     EXPECT_TRUE(month.GetUpdateRect(&dirty));
     EXPECT_FALSE(dirty.IsRectEmpty());
+}
+
+// The host's month start sends the companies' staff figures after its last
+// refresh notice. When the player's operations open, the Status page shows
+// what the seat received, not what it painted before.
+TEST_F(NetTurnFrameTest, TheStatusPageShowsTheReceivedFiguresWhenTheOperationsOpen) {
+    Seat(false);
+    RecordNotice();
+    CInfoDrawFrameWnd& pages = app->GetMainView()->GetInfoWnd().GetPages();
+    // The pages show the own company from the month before.
+    pages.SetCompany(kOwnCompany);
+    const CGraphBarWnd& gauge = pages.GetStatusPage().GetGauge();
+    Company(kOwnCompany).SetMorale(-90);
+    pages.RefreshPages();
+    ASSERT_EQ(gauge.GetBarValue(), CEpBaseInfo::GaugeValue(-90));
+
+    CVDoc host;
+    ASSERT_EQ(host.LoadBytes(doc->SaveBytes()), -1);
+    host.GetEnterprise(kOwnCompany)->SetMorale(90);
+    NetRecordBytes record{};
+    ASSERT_TRUE(CNetCompanyRecords::BuildStaffFigures(*host.GetEnterprise(kOwnCompany)).Build(record));
+    frame->OnStateRecord(record);
+    ASSERT_EQ(Company(kOwnCompany).GetRating(), 90);
+
+    frame->OnMonthStart();
+    EXPECT_EQ(gauge.GetBarValue(), CEpBaseInfo::GaugeValue(90));
 }
 
 }  // namespace
