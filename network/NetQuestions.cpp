@@ -177,6 +177,9 @@ int CNetQuestions::GetNetQueryAnswer(int i) const {
 bool CNetQuestions::AskPlayer(int player, const std::string& record, SNetAnswer& answer,
                               int64_t timeoutMs) {
     if (!m_session.IsHost()) return false;
+    // A program that waits for the game data takes no game record until
+    // its transfer: its player cannot answer, and the default stands.
+    if (m_frame.IsAwaitingGameData(player)) return false;
     m_answer = SNetAnswer{};
     m_control.SetAwaitedPlayer(player);
     if (!m_session.SendToPlayer(player, record, true)) {
@@ -195,7 +198,8 @@ std::vector<SGroupAnswer> CNetQuestions::AskTogether(const std::vector<int>& pla
     BeginGroupWait(players);
     // Everybody is asked before anybody is awaited: they decide at once.
     for (int player : players)
-        if (!m_session.SendToPlayer(player, record, true)) m_control.SetAnswer(player, 0);
+        if (m_frame.IsAwaitingGameData(player) || !m_session.SendToPlayer(player, record, true))
+            m_control.SetAnswer(player, 0);
     WaitForGroup();
     std::vector<SGroupAnswer> answers;
     const std::vector<int>& listed = m_control.WaitPlayers();

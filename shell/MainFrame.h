@@ -315,8 +315,9 @@ public:
         m_callTrace = std::move(trace);
     }
     // A client that asks for the running game waits for the next
-    // transfer (0x577).
-    void AddWaitingClient(int player) { m_waitingClients.push_back(player); }
+    // transfer (0x577). Until then his program holds the game's records
+    // back: he counts as awaiting the game data, asked and awaited nowhere.
+    void AddWaitingClient(int player);
     // A player lost during the running game: the next transfer asks the
     // host whether to go on without him.
     void NoteParticipantLost() { m_rejoin = 1; }

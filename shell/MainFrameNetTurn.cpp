@@ -150,6 +150,13 @@ void CMainFrame::AnnounceDirectorStep(int position) {
 
 // ---- a participant who comes back
 
+void CMainFrame::AddWaitingClient(int player) {
+    m_waitingClients.push_back(player);
+    std::vector<int>& awaiting = m_netPlayers.AwaitingGameData();
+    if (std::find(awaiting.begin(), awaiting.end(), player) == awaiting.end())
+        awaiting.push_back(player);
+}
+
 void CMainFrame::TransmitDataTo(int player) {
     if (!m_frameState.IsNetworkHost()) {
         SendAllGameData(player);

@@ -251,6 +251,22 @@ TEST_F(NetQuestionsTest, AQuestionToAMachineWithoutACompanyIsIgnored) {
     EXPECT_TRUE(firstFrame.HasLine("]Receive error:400 01/006"));
 }
 
+// A player who came back during the host's month holds every game record
+// back until his transfer: a question to him, alone or with others, is not
+// sent and counts as no at once.
+TEST_F(NetQuestionsTest, APlayerWaitingForTheGameIsAskedNothing) {
+    Start();
+    hostSide.frame.awaitingGameData = 1;
+    SNetAnswer answer;
+    EXPECT_FALSE(hostSide.questions.AskPlayer(1, Record(1, R::kNewStock, {2, 10, 500}), answer));
+    EXPECT_EQ(hostSide.control.GetAwaitedPlayer(), -1);
+    const std::vector<SGroupAnswer> bids =
+        hostSide.questions.AskTogether({1}, Record(1, R::kNewStock, {2, 10, 500}));
+    EXPECT_TRUE(bids.empty());
+    EXPECT_EQ(hostSide.control.WaitValues(), std::vector<int>{0});
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(NetQuestionsTest, SynchronisedEventsWaitForThePlayersConcerned) {
     Start();
     // The earthquake: every connected participant, but not one still

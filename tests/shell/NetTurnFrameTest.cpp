@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/OrderService.h"
 #include "game/NetDocState.h"
 #include "model/NetCompanyRecords.h"
 #include "views/EpBaseInfo.h"
 #include "views/InfoDrawFrameWnd.h"
+#include "network/NetQuestions.h"
 #include "network/NetTurn.h"
 #include "platform/ui/Rect.h"
 #include "views/MapSelectWnd.h"
@@ -130,6 +133,33 @@ TEST_F(NetTurnFrameTest, AWaitingPlayerGetsTheGameAtTheTransferAndPlaysFromThisM
     for (const auto& line : frame->GetNetworkWnd().GetMessages().GetLines())
         logged |= line.text == "]Transmitting Data to Other.";
     EXPECT_TRUE(logged);
+}
+
+// A player who comes back during the host's month waits for the next
+// transfer, his program holding every game record back. Until then no
+// question goes to him and no group waits for his answer (a governor's
+// election, an earthquake): he would never give it. The transfer makes him
+// a player again.
+TEST_F(NetTurnFrameTest, AReturnedPlayerIsAwaitedByNobodyUntilHisTransfer) {
+    Seat(true);
+    RecordNotice();
+    CNetQuestions& questions = frame->GetNetQuestions();
+    const int other = frame->GetNetPlayerId(otherEntry);
+    auto asked = [&] {
+        const std::vector<int> players = questions.ConnectedParticipants();
+        return std::count(players.begin(), players.end(), other) == 1;
+    };
+    ASSERT_TRUE(asked());
+    ASSERT_FALSE(doc->IsRemotePlayerAway(kOtherCompany));
+
+    frame->AddWaitingClient(other);
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(doc->IsRemotePlayerAway(kOtherCompany));
+    EXPECT_EQ(frame->IsAwaitingGameData(other), 1);
+
+    frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
+    EXPECT_TRUE(asked());
+    EXPECT_FALSE(doc->IsRemotePlayerAway(kOtherCompany));
 }
 
 // A client never runs the calendar step: the calendar it receives from the
