@@ -267,6 +267,14 @@ int CNetPlayerTable::IsAwaitingGameData(int id) const {
     return std::find(m_awaiting.begin(), m_awaiting.end(), id) != m_awaiting.end() ? 1 : 0;
 }
 
+void CNetPlayerTable::AwaitGameData(int id) {
+    if (!IsAwaitingGameData(id)) m_awaiting.push_back(id);
+}
+
+void CNetPlayerTable::StopAwaitingGameData(int id) {
+    m_awaiting.erase(std::remove(m_awaiting.begin(), m_awaiting.end(), id), m_awaiting.end());
+}
+
 int CNetPlayerTable::GetNetAnswer(int i) const {
     return i >= 0 && i < static_cast<int>(m_answers.size()) ? m_answers[static_cast<size_t>(i)]
                                                             : -1;

@@ -87,6 +87,9 @@ public:
     // ---- players waiting for the game data (ids)
     std::vector<int>& AwaitingGameData() { return m_awaiting; }
     int IsAwaitingGameData(int id) const;
+    // Puts a player on the list once; takes him off it.
+    void AwaitGameData(int id);
+    void StopAwaitingGameData(int id);
     // Some game data are being sent (the list is not empty).
     bool IsTransferPending() const { return !m_awaiting.empty(); }
 

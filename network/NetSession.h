@@ -136,14 +136,14 @@ public:
     // stays taken until then.
     void RefusePeer(int playerNumber);
     bool IsRefused(int playerNumber) const { return m_refused.count(playerNumber) != 0; }
-    // A client whose host sent a game it cannot take leaves as when the
-    // connection with the host is lost, once the record being handled is
-    // done with. The host ignores it.
     // Shows a box that ends this client's session (the server lost, a
     // refused login). Each connection reports its close while the box's
     // loop runs: those reports are that same end, which the box's caller
     // completes once the box is answered.
     void ShowClosingBox(const std::string& text);
+    // A client whose host sent a game it cannot take leaves as when the
+    // connection with the host is lost, once the record being handled is
+    // done with. The host ignores it.
     void LeaveServer();
     // Closes one connection of a participant (a record it sent is refused
     // whole) and forgets the record when nothing else of it is connected.

@@ -1,6 +1,5 @@
 #include "shell/FrameLobbyLink.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "game/NetDocState.h"
@@ -118,11 +117,11 @@ void CFrameLobbyLink::OnLobbyChanged() {
 void CFrameLobbyLink::SendJoinerRefresh(int player) {
     CVDoc* doc = m_frame.GetDocument();
     if (!doc) return;
-    std::vector<int>& transfer = m_frame.GetNetPlayers().AwaitingGameData();
-    transfer.push_back(player);
+    CNetPlayerTable& players = m_frame.GetNetPlayers();
+    players.AwaitGameData(player);
     SessionDisplayOn();
     if (m_session.WaitPlayerChannelFree(player)) CNetDocState(*doc).SendJoinerRefresh(player);
-    transfer.erase(std::remove(transfer.begin(), transfer.end(), player), transfer.end());
+    players.StopAwaitingGameData(player);
     SessionDisplayOn();
 }
 

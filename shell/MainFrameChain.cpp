@@ -9,7 +9,6 @@
 // chain waits for a person (a human company's operations, a home-field
 // pick) or for the network.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -511,13 +510,11 @@ void CMainFrame::TransferToWaitingClients() {
         m_waitingClients.erase(m_waitingClients.begin());
         bool known = false;
         for (const CFrameState::SPeer& peer : m_frameState.GetPeers()) known |= peer.playerNumber == player;
-        if (known) {
+        // One gone again before his turn came is awaited by nobody.
+        if (known)
             TransmitDataTo(player);
-        } else {
-            // Gone again before his turn came: nobody waits for him.
-            std::vector<int>& awaiting = m_netPlayers.AwaitingGameData();
-            awaiting.erase(std::remove(awaiting.begin(), awaiting.end(), player), awaiting.end());
-        }
+        else
+            m_netPlayers.StopAwaitingGameData(player);
     }
     m_rejoin = 0;
     if (m_doc) {

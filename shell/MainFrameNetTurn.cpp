@@ -2,8 +2,6 @@
 // orders given here and received, the phase texts and the hand-over of a
 // network game to the judgment.
 
-#include <algorithm>
-
 #include "dialogs/BaseDialog.h"
 #include "game/NetDocState.h"
 #include "game/OrderService.h"
@@ -152,9 +150,7 @@ void CMainFrame::AnnounceDirectorStep(int position) {
 
 void CMainFrame::AddWaitingClient(int player) {
     m_waitingClients.push_back(player);
-    std::vector<int>& awaiting = m_netPlayers.AwaitingGameData();
-    if (std::find(awaiting.begin(), awaiting.end(), player) == awaiting.end())
-        awaiting.push_back(player);
+    m_netPlayers.AwaitGameData(player);
 }
 
 void CMainFrame::TransmitDataTo(int player) {
@@ -168,8 +164,7 @@ void CMainFrame::TransmitDataTo(int player) {
     // 200 00/013: his program takes the game's records again.
     SendToPlayer(player, CNetRecordBuilder(200, 0, 13).Text(), true);
     SendAllGameData(player);
-    std::vector<int>& awaiting = m_netPlayers.AwaitingGameData();
-    awaiting.erase(std::remove(awaiting.begin(), awaiting.end(), player), awaiting.end());
+    m_netPlayers.StopAwaitingGameData(player);
     GetNetFounding().SendStartGame(player);
 }
 
