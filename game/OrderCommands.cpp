@@ -199,6 +199,10 @@ int COrderCommands::SelectHeadhuntingTarget() {
     return answer.ok ? CheckedChoice(dialog, answer.id, answer.outside) : -1;
 }
 
+bool COrderCommands::CanChooseDirector(const CEnterprise& company) {
+    return company.GetDirectorCount() == 1 || HasFreeDirector(company);
+}
+
 int COrderCommands::ChooseDirector(CEnterprise& company, int prompt) {
     if (company.GetDirectorCount() <= 0) return -1;
     if (company.GetDirectorCount() == 1) return company.GetDirectorIndex(0);

@@ -126,6 +126,9 @@ private:
     // The acting director: the first one, or the player's choice when the
     // company has more than one; -1 ends the command.
     int ChooseDirector(CEnterprise& company, int prompt);
+    // Whether ChooseDirector has anyone to offer: a sole director, or a
+    // free one among several.
+    bool CanChooseDirector(const CEnterprise& company);
     // The acting director of the company played here, once he confirmed
     // the line as his report; -1 ends the command.
     int ConfirmedDirector(int prompt, const std::string& line);

@@ -100,6 +100,14 @@ void COrderCommands::OnMapDesignatedPurchase(CCellPoint cell) {
         report.ShowPlotUnderNegotiation(own, area, cell, StaffIndexOf(*company, negotiating));
         return;
     }
+    if (!CanChooseDirector(*company)) {
+        // The pick outlived the company's last free director (a network
+        // seat learns of its staff while it plays): the click ends it
+        // audibly instead of waiting for a choice nobody can make.
+        frame.Beep();
+        frame.EndMapPick(0);
+        return;
+    }
     const int director = ChooseDirector(*company, kPromptDesignated);
     if (director < 0) {
         frame.FocusMap();

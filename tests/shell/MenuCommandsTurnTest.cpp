@@ -382,6 +382,64 @@ TEST_F(MenuCommandsTurnTest, AConstructionIsOrderedWithTheMenuItsDialogsAndTheAr
     EXPECT_EQ(Mode(), 0);
 }
 
+// A purchase pick that outlives the company's last free director (its
+// staff changed while the pick ran) ends at the next click on a free lot
+// with a beep, instead of taking clicks that do nothing.
+TEST_F(MenuCommandsTest, APurchasePickWithoutAFreeDirectorEndsAtTheClick) {
+    // The program folder's map: its lots can be bought.
+    StartWithNewGame();
+    OpenHumanTurn();
+    ASSERT_EQ(frame->IsHumanTurnOpen(), 1);
+    const auto Mode = [this] { return frame->GetMapMode(); };
+    const int area = frame->GetShownArea();
+    ASSERT_GE(area, 0);
+    CMapDoc& map = doc->GetMap();
+    const CMapData& data = map.GetArea(area);
+    // A lot the purchase would take: usable, not the company's, no project
+    // (the company has entered the area, so a built lot will do).
+    Own().SetAreaLevel(area, 3);
+    CCellPoint lot(-1, -1);
+    for (int y = 0; y < data.GetHeight() && lot.x < 0; ++y)
+        for (int x = 0; x < data.GetWidth() && lot.x < 0; ++x)
+            if (map.IsCellUsable(area, x, y) && data.GetCellOwner(x, y) != 1 &&
+                !data.IsProjectCell(x, y))
+                lot = CCellPoint(x, y);
+    ASSERT_GE(lot.x, 0);
+    while (Own().GetDirectorCount() < 2) HireDirector(0);
+    const auto busy = [this] {
+        for (int i = 0; i < Own().GetDirectorCount(); ++i)
+            Own().GetDirector(i)->AssignTask(CPersonData::eTASK_LAND_PURCHASE, 1);
+    };
+    const auto noneLeft = [this] {
+        while (Own().GetDirectorCount() > 0) Own().RemoveDirector(Own().GetDirectorIndex(0));
+    };
+    const struct {
+        const char* staff;
+        std::function<void()> change;
+    } cases[] = {{"every director busy", busy}, {"no director left", noneLeft}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.staff);
+        ASSERT_TRUE(frame->IsCommandEnabled(kPurchaseDesignated));
+        Command(kPurchaseDesignated);
+        ASSERT_EQ(Mode(), CCommandRules::kMapPurchase);
+        c.change();
+        const int beeps = GetMessageBeepCount();
+        reports.clear();
+        dialogs.clear();
+        Map().SetCursorCell(lot.x, lot.y, FALSE);
+        Map().SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_EQ(GetMessageBeepCount(), beeps + 1);
+        EXPECT_EQ(Mode(), 0);
+        EXPECT_EQ(frame->GetPickFlag(), 0);
+        EXPECT_TRUE(reports.empty() && dialogs.empty());
+        EXPECT_FALSE(frame->IsCommandEnabled(kPurchaseDesignated));
+        // The next case starts with directors free again.
+        while (Own().GetDirectorCount() > 0) Own().RemoveDirector(Own().GetDirectorIndex(0));
+        HireDirector(0);
+        HireDirector(0);
+    }
+}
+
 }  // namespace
 
 }  // namespace menu_commands_turn_test
