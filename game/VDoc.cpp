@@ -201,11 +201,10 @@ int CVDoc::GetTurnEnterprise(int p) const {
 }
 
 int CVDoc::GetOwnCompanyIndex() {
-    // A network seat that plays has a company of its own whatever the turn
-    // position: the joint input phase opens at any company of the order.
-    if (IsNetworkGame() && !m_frame->IsObserver())
-        return CNetPlayerTable(*m_frame).GetOwnCompany();
-    return GetTurnEnterprise(-1);
+    if (!IsNetworkGame()) return GetTurnEnterprise(-1);
+    // An observer watches every company and plays none.
+    if (m_frame->IsObserver()) return -1;
+    return CNetPlayerTable(*m_frame).GetOwnCompany();
 }
 
 int CVDoc::NextTurn() {

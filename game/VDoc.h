@@ -168,9 +168,14 @@ public:
     // -1 when there is none; p = -1: the current position.
     int GetTurnEnterprise(int p) const;
     // The company played at this seat, the one every order command acts
-    // for: in a network game on a seat that plays, the company of this
-    // seat's own player entry (-1 none); otherwise the company whose turn
-    // it is.
+    // for and every reader of "this seat's company" asks for here:
+    // - a local game (hot-seat): the company whose turn it is;
+    // - a network game's host or client that plays: the company of this
+    //   seat's own player entry, whatever the turn position (the joint
+    //   input phase opens at any company of the order);
+    // - an observer (or a player whose company left the game): none, -1.
+    // -1 also when there is no such company. A reader that wants the
+    // company whose turn it is asks GetTurnEnterprise(-1).
     int GetOwnCompanyIndex();
     int NextTurn();
     void ResetTurnPosition() { m_game.turnPosition = 0; }

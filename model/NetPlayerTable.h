@@ -110,7 +110,9 @@ public:
     // The player lost his connection (role 3) or still waits for the game
     // data.
     bool IsRemotePlayerAway(int playerNumber, bool humanPlayed) const;
-    // The company of this program's own entry; -1 without one.
+    // The company of this program's own entry; -1 without one. The seat's
+    // company (an observer's none, a local game's the turn company) is the
+    // document's reading, CVDoc::GetOwnCompanyIndex.
     int GetOwnCompany() const;
 
     // A company left the game: its player's entry (found by the company's

@@ -55,12 +55,6 @@ void CNetQuestions::OnRecord(const SNetIncoming& in) {
 
 // ---------------------------------------------------------------- the player's machine
 
-int CNetQuestions::OwnCompany() const {
-    for (const CNetworkData& peer : m_session.Peers())
-        if (peer.localFlag) return peer.company;
-    return -1;
-}
-
 bool CNetQuestions::SendAnswer(const SNetAnswer& answer) {
     std::string text, error;
     if (!Questions::BuildAnswer(answer, text, error)) {
@@ -91,7 +85,7 @@ bool CNetQuestions::ReadFields(const SNetIncoming& in, std::vector<int>& fields)
 
 void CNetQuestions::OnQuestion(const SNetIncoming& in) {
     // A question for a company's player: nobody here to ask.
-    const int company = OwnCompany();
+    const int company = m_frame.OwnCompany();
     if (company < 0) return;
     if (!Questions::Find(in.group, in.code)) return Report(in, "unknown question");
     std::vector<int> fields;
@@ -100,7 +94,7 @@ void CNetQuestions::OnQuestion(const SNetIncoming& in) {
 }
 
 void CNetQuestions::OnWaitingNotice(const SNetIncoming& in) {
-    const int company = OwnCompany();
+    const int company = m_frame.OwnCompany();
     const bool toPlayer = in.code == Questions::kPaymentNotice || in.code == Questions::kMustSell ||
                           in.code == Questions::kHomeField;
     if (toPlayer && company < 0) return;

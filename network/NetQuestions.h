@@ -53,9 +53,6 @@ public:
     // ---- the player's machine
     // The answer to the host, queued.
     bool SendAnswer(const SNetAnswer& answer);
-    // The company of this machine's own peer record; -1 without one.
-    int OwnCompany() const;
-
     // ---- IQuestionService (host)
     bool AskPlayer(int player, const std::string& record, SNetAnswer& answer,
                    int64_t timeoutMs = 0) override;

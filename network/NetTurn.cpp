@@ -153,16 +153,12 @@ void CNetTurn::SendInputDone() {
 
 void CNetTurn::CompanyInputDone(int company) {
     if (!m_session.IsHost()) return;
-    if (company == -1 && m_frame.IsObserving()) {
-        if (m_frame.IsForcedEnd()) m_frame.StopTurnLimit();
-        CheckAllInputDone();
-        return;
-    }
+    // -1: the host's own company; an observing host has none whose player
+    // could be marked, and its end only checks the others.
+    if (company == -1) company = m_frame.OwnCompany();
     int player = -1;
-    for (const CNetworkData& peer : m_session.Peers()) {
-        const bool chosen = company == -1 ? peer.localFlag != 0 : peer.company == company;
-        if (chosen) player = peer.playerNumber;
-    }
+    for (const CNetworkData& peer : m_session.Peers())
+        if (company >= 0 && peer.company == company) player = peer.playerNumber;
     if (player != -1) m_control.SetPlayerReady(player);
     if (m_frame.IsForcedEnd()) m_frame.StopTurnLimit();
     CheckAllInputDone();

@@ -15,6 +15,9 @@ public:
     virtual ~IQuestionFrame() = default;
 
     virtual SQuestionTables Tables() = 0;
+    // The company played at this machine, which its player's questions are
+    // for; -1 none (an observer).
+    virtual int OwnCompany() = 0;
     // Host: whether the participant still waits for the game data (he
     // plays from the next month and is asked nothing).
     virtual bool IsAwaitingGameData(int player) = 0;

@@ -28,8 +28,8 @@ public:
     virtual void StopTurnLimit() = 0;
     // Whether the input of this turn was ended by force.
     virtual bool IsForcedEnd() = 0;
-    // Whether this machine only watches.
-    virtual bool IsObserving() = 0;
+    // The company played at this machine; -1 none (an observer).
+    virtual int OwnCompany() = 0;
     // Whether the player still waits for the game data (he plays from the
     // next month).
     virtual bool IsAwaitingGameData(int player) = 0;

@@ -7,9 +7,7 @@
 #include "shell/MainFrame.h"
 
 int CFrameActionLink::OwnCompany() {
-    CVDoc* doc = m_frame.GetDocument();
-    const int company = m_frame.GetNetPlayerCompany(m_frame.FindSelfNetPlayer());
-    return doc && doc->GetEnterprise(company) ? company : -1;
+    return m_frame.GetSeatCompany();
 }
 
 SNetActionLimits CFrameActionLink::ActionLimits() {

@@ -53,7 +53,7 @@ int CFrameFoundingLink::PersonCount() {
 }
 
 int CFrameFoundingLink::OwnCompany() {
-    return m_frame.GetNetPlayers().GetOwnCompany();
+    return m_frame.GetSeatCompany();
 }
 
 NetSchedule CFrameFoundingLink::GetSchedule(int company) {

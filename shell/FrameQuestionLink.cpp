@@ -32,6 +32,10 @@ SQuestionTables CFrameQuestionLink::Tables() {
     return receiver ? receiver->Tables() : SQuestionTables{};
 }
 
+int CFrameQuestionLink::OwnCompany() {
+    return m_frame.GetSeatCompany();
+}
+
 bool CFrameQuestionLink::IsAwaitingGameData(int player) {
     return m_frame.IsAwaitingGameData(player) != 0;
 }

@@ -21,6 +21,7 @@ public:
     ~CFrameQuestionLink() override;
 
     SQuestionTables Tables() override;
+    int OwnCompany() override;
     bool IsAwaitingGameData(int player) override;
     int AnswerQuestion(int code, int company, const std::vector<int>& fields) override;
     void ShowWaitingNotice(int code, const std::vector<int>& fields) override;

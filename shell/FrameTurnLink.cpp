@@ -26,8 +26,8 @@ bool CFrameTurnLink::IsForcedEnd() {
     return m_frame.IsForcedEnd() != 0;
 }
 
-bool CFrameTurnLink::IsObserving() {
-    return m_frame.GetFrameState().IsObserver() != 0;
+int CFrameTurnLink::OwnCompany() {
+    return m_frame.GetSeatCompany();
 }
 
 bool CFrameTurnLink::IsAwaitingGameData(int player) {

@@ -16,7 +16,7 @@ public:
     void OnEndOfInput() override;
     void StopTurnLimit() override;
     bool IsForcedEnd() override;
-    bool IsObserving() override;
+    int OwnCompany() override;
     bool IsAwaitingGameData(int player) override;
     void PostApplyOrders() override;
     int HumanCompanyCount() override;

@@ -473,7 +473,9 @@ public:
     // ---- menu commands and their enabling rules
     // What the update rules read, taken now.
     SCommandState CollectCommandState();
-    // The company played at this seat; -1 none (an observer).
+    // The company played at this seat as the document reads it
+    // (CVDoc::GetOwnCompanyIndex); -1 none (an observer, no game, or an
+    // index that names no company of the game).
     int GetSeatCompany();
     // A click on the map cell while a pick runs: the pick's order takes it.
     void OnMapPick(CCellPoint cell);

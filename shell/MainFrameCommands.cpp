@@ -52,8 +52,7 @@ bool CMainFrame::BeginPlayerCommand() {
 }
 
 int CMainFrame::GetSeatCompany() {
-    // An observer gives no orders: no company of his enables a command.
-    if (!m_doc || (m_frameState.IsNetworkGame() && m_frameState.IsObserver())) return -1;
+    if (!m_doc) return -1;
     const int company = m_doc->GetOwnCompanyIndex();
     return m_doc->GetEnterprise(company) ? company : -1;
 }

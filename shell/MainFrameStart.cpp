@@ -218,8 +218,10 @@ void CMainFrame::SetUpFounding() {
     const bool drives = !m_frameState.IsNetworkGame() || m_frameState.IsNetworkHost();
     if (drives && !m_establishWnd->BuildCandidateList()) MessageBeep(0);
     if (!drives) m_establishWnd->GetPhase().SetCandidateList(GetNetFoundingCandidates());
-    if (m_frameState.IsNetworkGame() && m_netPlayers.GetOwnCompany() >= 0)
-        m_establishWnd->SetEditingPlayer(m_netPlayers.GetOwnCompany());
+    // A network seat edits its own company's schedule; a local game's
+    // players edit theirs one after the other from the first.
+    if (m_frameState.IsNetworkGame() && GetSeatCompany() >= 0)
+        m_establishWnd->SetEditingPlayer(GetSeatCompany());
     if (!m_establishWnd->Open(this, client)) {
         MessageBeep(0);
         m_establishWnd.reset();

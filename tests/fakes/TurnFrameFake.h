@@ -28,7 +28,7 @@ public:
     }
     void StopTurnLimit() override { ++limitStops; }
     bool IsForcedEnd() override { return forcedEnd; }
-    bool IsObserving() override { return observing; }
+    int OwnCompany() override { return ownCompany; }
     bool IsAwaitingGameData(int player) override { return player == awaitingPlayer; }
     void PostApplyOrders() override { ++applyPosts; }
     int HumanCompanyCount() override { return humanCompanies; }
@@ -46,7 +46,8 @@ public:
 
     bool acceptOrders = true;
     bool forcedEnd = false;
-    bool observing = false;
+    // The host's own company in the turn tests' sessions.
+    int ownCompany = 0;
     int awaitingPlayer = -100;
     int humanCompanies = 2;
     int monthStarts = 0, endsOfInput = 0, limitStops = 0, applyPosts = 0;

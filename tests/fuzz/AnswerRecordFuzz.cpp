@@ -20,6 +20,8 @@ namespace {
 class CNoQuestionFrame : public IQuestionFrame {
 public:
     SQuestionTables Tables() override { return {}; }
+    // The host plays company 0.
+    int OwnCompany() override { return 0; }
     bool IsAwaitingGameData(int) override { return false; }
     int AnswerQuestion(int, int, const std::vector<int>&) override { std::abort(); }
     void ShowWaitingNotice(int, const std::vector<int>&) override { std::abort(); }

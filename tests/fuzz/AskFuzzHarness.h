@@ -33,6 +33,8 @@ class CFuzzQuestionFrame : public IQuestionFrame {
 public:
     explicit CFuzzQuestionFrame(CVDoc& doc) : m_receiver(doc) {}
     SQuestionTables Tables() override { return m_receiver.Tables(); }
+    // The seat plays company 0.
+    int OwnCompany() override { return 0; }
     bool IsAwaitingGameData(int) override { return false; }
     int AnswerQuestion(int code, int company, const std::vector<int>& fields) override {
         m_reached = true;

@@ -134,9 +134,8 @@ protected:
     }
 };
 
-TEST_F(OrderCommandsSeatTest, EachCommandActsForTheSeatsCompanyAtAnyTurnPosition) {
-    const int target = game.Director(2, 0);
-    const std::vector<SSeatRow> rows = {
+std::vector<SSeatRow> CommandRows(int target) {
+    return {
         {"acquire land",
          [](F t, int d) {
              t.dialogs.personAnswers = {Choose(d)};
@@ -211,8 +210,43 @@ TEST_F(OrderCommandsSeatTest, EachCommandActsForTheSeatsCompanyAtAnyTurnPosition
          },
          [](C m) { m.DoFinancialSupport(); }},
     };
+}
+
+TEST_F(OrderCommandsSeatTest, EachCommandActsForTheSeatsCompanyAtAnyTurnPosition) {
+    const std::vector<SSeatRow> rows = CommandRows(game.Director(2, 0));
     for (bool host : {false, true})
         for (int turnCompany : {0, 2}) RunRows(rows, host, turnCompany);
+}
+
+// An observer plays no company: whoever's turn it is, no command asks
+// anything, confirms anything or gives an order, even with the answers
+// that would carry it through for the company in turn.
+TEST_F(OrderCommandsSeatTest, OnAnObserversSeatNoCommandActs) {
+    const std::vector<SSeatRow> rows = CommandRows(game.Director(1, 0));
+    for (bool host : {false, true}) {
+        for (int turnCompany : {0, 2}) {
+            for (const SSeatRow& row : rows) {
+                SCOPED_TRACE(std::string(row.name) + (host ? " at an observing host" : " at an observer") +
+                             ", turn at company " + std::to_string(turnCompany));
+                ASSERT_EQ(seatDoc.LoadBytes(start), -1);
+                SeatPlays(seatDoc, -1);
+                seatDoc.GetFrameState().SetNetworkRoles(1, host ? 1 : 0, 1);
+                PutTurnAt(turnCompany);
+                seat.networkHost = host;
+                seat.localCompanies = {};
+                frame.pickParams[0] = TypeOfCode(30);
+                dialogs = CScriptedDialogService();
+                report.calls.clear();
+                seat.orders.clear();
+                row.prepare(*this, game.Director(turnCompany, 0));
+                row.run(Commands());
+                EXPECT_TRUE(dialogs.calls.empty()) << dialogs.calls.front();
+                EXPECT_TRUE(dialogs.personDialogs.empty());
+                EXPECT_TRUE(report.calls.empty()) << report.calls.front();
+                EXPECT_TRUE(seat.orders.empty()) << OrderText(seat.orders.front());
+            }
+        }
+    }
 }
 
 // The advice shown is the seat's company's, whoever's turn it is.

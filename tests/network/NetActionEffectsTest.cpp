@@ -313,6 +313,32 @@ TEST_F(NetActionEffectsTest, ABoughtPlotIsLoggedUnderItsBuyerOnEveryMachine) {
     EXPECT_EQ(TakeLog(), atHost);
 }
 
+// A plot sold at auction names no buyer, in the record or in the seller's
+// order: a player's machine logs it under its own company, an observer's
+// machine under none (not under the company whose turn it is).
+TEST_F(NetActionEffectsTest, AnAuctionedPlotIsLoggedUnderTheSeatsCompanyAndAtAnObserverUnderNone) {
+    for (CVDoc* doc : {&host, &client})
+        doc->GetEnterprise(kHostCompany)->SetAuctionBid(100, 1, 4, 3,
+                                                       CEnterprise::SLotSale::kAuctionBuyer);
+    ASSERT_NE(client.GetTurnEnterprise(-1), -1);
+    const auto receive = [&] {
+        net.sent.clear();
+        for (int c = 0; c < client.CompanyCount(); ++c)
+            client.GetEnterprise(c)->SetReportHeadingWritten(0);
+        host.SendToParticipants({2, 75, -1, {1, 4, 3, 4321}});
+        TakeLog();
+        ReceiveAtClient();
+        return TakeLog();
+    };
+    const std::vector<std::string> atPlayer = receive();
+    ASSERT_EQ(atPlayer.size(), 3u);
+    EXPECT_EQ(atPlayer[0], "[heading 1]");
+    clientFrame.SetNetworkRoles(1, 0, 1);
+    clientFrame.GetPeers()[kClientPlayer].company = -1;
+    clientFrame.GetPeers()[kClientPlayer].state = CNetworkData::kObserver;
+    EXPECT_EQ(receive(), std::vector<std::string>(atPlayer.begin() + 1, atPlayer.end()));
+}
+
 TEST_F(NetActionEffectsTest, AnEarthquakeOf150DamagedCellsDemolishesEachOnEveryMachine) {
     CMapDoc& map = host.GetMap();
     const int small = FindStructureType([](const CBD& type, int width, int height) {

@@ -30,10 +30,17 @@ using R = CNetQuestionRecords;
 // shared by every machine of the test.
 class CQuestionFrameFake : public IQuestionFrame {
 public:
-    CQuestionFrameFake(std::string name, std::vector<std::string>& events)
-        : m_name(std::move(name)), m_events(events) {}
+    CQuestionFrameFake(std::string name, std::vector<std::string>& events, CNetSession& session)
+        : m_name(std::move(name)), m_events(events), m_session(session) {}
 
     SQuestionTables Tables() override { return TestQuestionTables(); }
+    // As the document reads it at a seat that plays: the company of the
+    // machine's own entry.
+    int OwnCompany() override {
+        for (const CNetworkData& peer : m_session.Peers())
+            if (peer.localFlag) return peer.company;
+        return -1;
+    }
     bool IsAwaitingGameData(int player) override { return player == awaitingGameData; }
     int AnswerQuestion(int code, int company, const std::vector<int>&) override {
         Log("opens " + std::to_string(code) + " for " + std::to_string(company));
@@ -67,13 +74,14 @@ private:
     void Log(const std::string& what) { m_events.push_back(m_name + " " + what); }
     std::string m_name;
     std::vector<std::string>& m_events;
+    CNetSession& m_session;
 };
 
 // One machine: its session, the session control, the turn that hands the
 // class-400 records on, and the questions.
 struct SMachine {
     SMachine(CNetSession& session, const std::string& name, std::vector<std::string>& events)
-        : frame(name, events),
+        : frame(name, events, session),
           control(session, screen),
           turn(session, control, turnFrame),
           questions(session, control, frame) {

@@ -242,7 +242,7 @@ TEST_F(NetTurnTest, AnObservingHostCompletesTheTurnWithItsOwnEnd) {
     Peer(kHostPlayer).state = CNetworkData::kObserver;
     Peer(kRemotePlayer).company = -1;
     Peer(kRemotePlayer).state = CNetworkData::kObserver;
-    hostSeat.turnFrame.observing = true;
+    hostSeat.turnFrame.ownCompany = -1;
     hostSeat.turnFrame.humanCompanies = 0;
     OpenInput();
     hostSeat.turn.CompanyInputDone(-1);
