@@ -73,9 +73,11 @@ TEST_F(CompanyControlTest, TheDocumentAsksWithTheCompanysPlayerNumber) {
     EXPECT_FALSE(host.IsLocallyPlayed(7));
     EXPECT_EQ(host.GetOwnCompanyIndex(), 2);
     EXPECT_EQ(host.GetOwnCompany(), host.GetEnterprise(2));
-    // An observer's own company is the one whose turn it is.
+    // An observer plays no company, whoever's turn it is.
     hostFrame.SetNetworkRoles(1, 0, 1);
-    EXPECT_EQ(host.GetOwnCompanyIndex(), host.GetTurnEnterprise(-1));
+    ASSERT_NE(host.GetTurnEnterprise(-1), -1);
+    EXPECT_EQ(host.GetOwnCompanyIndex(), -1);
+    EXPECT_EQ(host.GetOwnCompany(), nullptr);
     hostFrame.SetNetworkRoles(0, 0, 0);
     for (int c = 0; c < 4; ++c) {
         EXPECT_TRUE(host.IsLocallyPlayed(c));
