@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameBench.h"
 #include "fakes/MidGame.h"
 #include "game/HeadlessServices.h"
 #include "game/MonthChain.h"
@@ -82,62 +83,8 @@ void BM_ChainMonthSeven(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainMonthSeven)->Unit(benchmark::kMillisecond);
 
-// The program's frame over the same game: the start is held, the game
-// window opens as for a loaded game, and each iteration posts the month's
-// first message and drains until the next month would begin.
-class CFrameBench {
-public:
-    CFrameBench() {
-        CClock::SetTimeScale(0);
-        CAutoAnswer::Set(true);
-        CMessageLoop::Reset();
-        CMainFrame::SetChainGate([this](UINT message) {
-            if (message == CMainFrame::WM_START_GAME || message == CMainFrame::WM_GAME_OPENED)
-                return false;
-            if (message == ePHASE_MONTH_START) return m_open ? (m_open = false, true) : false;
-            return true;
-        });
-        m_app = std::make_unique<CTarvoApp>();
-        if (!m_app->InitInstance({})) return;
-        CMessageLoop::PumpPending();
-        m_frame = m_app->GetMainFrame();
-        CVDoc& doc = *m_app->GetDocument();
-        if (!SevenCompanyGame(doc)) return;
-        doc.SetLoadedGame(true);
-        m_frame->SendMessage(CMainFrame::WM_GAME_WINDOW, 0, 0);
-        CMessageLoop::PumpPending();
-        m_start = doc.SaveBytes();
-        m_ready = true;
-    }
-    ~CFrameBench() {
-        m_app.reset();
-        CMainFrame::SetChainGate(nullptr);
-        CAutoAnswer::Reset();
-        CMessageLoop::Reset();
-    }
-    bool IsReady() const { return m_ready; }
-    void Reset() {
-        m_app->GetDocument()->LoadBytes(m_start);
-        CRuntimeRandom::Seed(5);
-    }
-    void RunMonth() {
-        m_open = true;
-        m_frame->PostMessage(ePHASE_MONTH_START, 0, 0);
-        CMessageLoop::PumpPending();
-    }
-    CVDoc& Doc() { return *m_app->GetDocument(); }
-    CMainFrame& Frame() { return *m_frame; }
-
-private:
-    std::unique_ptr<CTarvoApp> m_app;
-    CMainFrame* m_frame = nullptr;
-    std::vector<uint8_t> m_start;
-    bool m_open = false;
-    bool m_ready = false;
-};
-
 void BM_FrameMonthSeven(benchmark::State& state) {
-    CFrameBench bench;
+    CFrameBench bench(SevenCompanyGame);
     if (!bench.IsReady()) {
         state.SkipWithError("the program's frame did not open the game");
         return;
@@ -191,7 +138,7 @@ void BM_FrameMonthSeven(benchmark::State& state) {
 BENCHMARK(BM_FrameMonthSeven)->Unit(benchmark::kMillisecond);
 
 void BM_BackupSave(benchmark::State& state) {
-    CFrameBench bench;
+    CFrameBench bench(SevenCompanyGame);
     if (!bench.IsReady()) {
         state.SkipWithError("the program's frame did not open the game");
         return;

@@ -166,6 +166,12 @@ void CFrameWnd::UpdateCommand(CCmdUI* ui) {
 bool CFrameWnd::IsCommandEnabled(UINT id) {
     CCmdUI ui;
     ui.m_nID = id;
+    return QueryCommand(ui);
+}
+
+bool CFrameWnd::QueryCommand(CCmdUI& ui) {
+    const UINT id = ui.m_nID;
+    ui.handled = false;
     OnUpdateCommand(&ui);
     bool enabled = !ui.handled || ui.enabled;
     if (!m_menu) return enabled;

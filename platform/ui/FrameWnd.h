@@ -64,6 +64,12 @@ public:
     // Runs the update rule of one command (see above).
     void UpdateCommand(CCmdUI* ui);
     bool IsCommandEnabled(UINT id);
+    // Runs the command's rule once into `ui` and answers whether the
+    // command may run: as its rule says, or without one as its menu item
+    // is, and never in a greyed pop-up of the menu bar. A `ui` that holds
+    // no menu and no bar changes nothing itself; `check` keeps its value
+    // unless the rule sets it.
+    bool QueryCommand(CCmdUI& ui);
     void OnIdleUpdateCmdUI();
     // The status bar's text: a command's prompt, a text, or the idle text.
     void SetMessageText(const std::string& text);

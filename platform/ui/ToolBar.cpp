@@ -158,19 +158,23 @@ CSize CToolBar::CalcFixedLayout(int width) const {
     return CSize(width, m_buttonSize.cy + 2 * kMargin + 1);
 }
 
+// The frame's message loop runs this after every message: each rule runs
+// once, and a button is set (and painted again) only when its state
+// changes. The bar is enabled and disabled with the menus: a command whose
+// menu is greyed (the whole menu bar, or the pop-up it sits in) is greyed
+// here too.
 void CToolBar::OnUpdateCmdUI(CFrameWnd* frame) {
     for (int i = 0; i < GetCount(); ++i) {
-        const Button& b = m_buttons[static_cast<size_t>(i)];
-        if (b.style & TBBS_SEPARATOR) continue;
+        const UINT style = GetButtonStyle(i);
+        if (style & TBBS_SEPARATOR) continue;
         CCmdUI ui;
-        ui.m_nID = b.id;
+        ui.m_nID = GetItemID(i);
         ui.m_nIndex = static_cast<UINT>(i);
-        ui.m_pOther = this;
-        frame->UpdateCommand(&ui);
-        // The bar is enabled and disabled with the menus: a command whose
-        // menu is greyed (the whole menu bar, or the pop-up it sits in) is
-        // greyed here too.
-        if (IsButtonEnabled(b.id) && !frame->IsCommandEnabled(b.id)) EnableButton(b.id, FALSE);
+        ui.check = (style & TBBS_CHECKED) ? 1 : 0;
+        const bool enabled = frame->QueryCommand(ui);
+        UINT next = enabled ? (style & ~TBBS_DISABLED) : (style | TBBS_DISABLED);
+        next = ui.check ? (next | TBBS_CHECKED) : (next & ~TBBS_CHECKED);
+        SetButtonStyle(i, next);
     }
 }
 

@@ -2,6 +2,7 @@
 // pop-up menus, the recent-file list and the saved window placement.
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "UiTestSupport.h"
@@ -64,6 +65,8 @@ public:
     bool freeDirector = true;
     bool toolbarShown = true;
     std::function<void(CMenu*)> onInitMenuPopup;
+    // How often each command's rule ran.
+    std::map<UINT, int> ruleRuns;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -77,6 +80,7 @@ protected:
         return TRUE;
     }
     void OnUpdateCommand(CCmdUI* ui) override {
+        ++ruleRuns[ui->m_nID];
         switch (ui->m_nID) {
             case kAcquire:
                 ui->Enable(inputEnabled && freeDirector);
@@ -108,6 +112,31 @@ protected:
     static CMenuPopupWnd* OpenPopup() {
         return dynamic_cast<CMenuPopupWnd*>(CMenuTracker::ActivePopup());
     }
+    // Runs a menu's loop under a real-time bound. When what should end the
+    // loop never comes (a submenu that does not open, so that the key its
+    // opening presses is never pressed), the bound fails the test and
+    // closes the menu as a click beside it does, instead of leaving the
+    // test waiting for ever.
+    template <typename Track>
+    auto Bounded(Track track) {
+        view.SetDisplayTimer(kMenuBound, kMenuBoundMs);
+        struct Disarm {
+            CRecorderWnd& view;
+            ~Disarm() { view.KillTimer(kMenuBound); }
+        } disarm{view};
+        return track();
+    }
+    void TrackMenuBar(int index) {
+        Bounded([&] { frame.TrackMenuBar(index); });
+    }
+    void EndMenuAtBound() {
+        view.KillTimer(kMenuBound);
+        ADD_FAILURE() << "the menu was still open after " << kMenuBoundMs << " ms";
+        if (CWnd* popup = CMenuTracker::ActivePopup())
+            popup->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, -5));
+    }
+    static constexpr UINT_PTR kMenuBound = 0x4D42;
+    static constexpr UINT kMenuBoundMs = 20000;
     std::vector<std::function<void()>> steps;
 
     void SetUp() override {
@@ -135,6 +164,10 @@ protected:
             std::function<void()> step = std::move(steps.front());
             steps.erase(steps.begin());
             step();
+            return 0;
+        };
+        view.hooks[WM_TIMER] = [this](WPARAM id, LPARAM) {
+            if (id == kMenuBound) EndMenuAtBound();
             return 0;
         };
     }
@@ -235,7 +268,7 @@ TEST_F(FrameTest, OpeningAMenuAppliesTheRulesAndChoosesWithKeys) {
     PressKey(frame, VK_RETURN);  // greyed: nothing happens
     PressKey(frame, VK_DOWN);
     PressKey(frame, VK_RETURN);
-    frame.TrackMenuBar(1);
+    TrackMenuBar(1);
     PumpPendingMessages();
     EXPECT_EQ(frame.commands, (std::vector<UINT>{kToolbar}));
     CMenu* orders = frame.GetMenu()->GetSubMenu(1);
@@ -246,11 +279,11 @@ TEST_F(FrameTest, OpeningAMenuAppliesTheRulesAndChoosesWithKeys) {
     // Escape closes without a command; Right moves on to the next pop-up.
     frame.commands.clear();
     PressKey(frame, VK_ESCAPE);
-    frame.TrackMenuBar(0);
+    TrackMenuBar(0);
     PressKey(frame, VK_RIGHT);
     PressKey(frame, VK_DOWN);
     PressKey(frame, VK_RETURN);
-    frame.TrackMenuBar(1);
+    TrackMenuBar(1);
     PumpPendingMessages();
     EXPECT_EQ(frame.commands, (std::vector<UINT>{kAbout})) << "Right skips the plain command";
 }
@@ -266,7 +299,7 @@ TEST_F(FrameTest, PointingAtAnItemShowsItsPrompt) {
         return 0;
     };
     view.PostMessage(WM_USER + 3);
-    frame.TrackMenuBar(0);
+    TrackMenuBar(0);
     EXPECT_EQ(seen, "Open a saved game");
     EXPECT_EQ(status.GetPaneText(0), "For Help, press F1");
 }
@@ -303,7 +336,7 @@ TEST_F(FrameTest, ASubmenuOpensWhenThePointerRestsOnItsItem) {
         Later([&] { backOnItem = OpenPopup() == viewMenu && viewMenu->Hot() == kMapScaleItem; });
         PressKey(frame, VK_ESCAPE);
     };
-    frame.TrackMenuBar(kViewMenu);
+    TrackMenuBar(kViewMenu);
     EXPECT_FALSE(openAtOnce) << "the submenu waits for the pointer to rest";
     EXPECT_TRUE(openedBeside);
     EXPECT_TRUE(viewStayed);
@@ -336,7 +369,7 @@ TEST_F(FrameTest, TheArrowKeysOpenAndCloseSubmenus) {
         SCOPED_TRACE(c.name);
         frame.commands.clear();
         for (int key : c.keys) PressKey(frame, key);
-        frame.TrackMenuBar(kViewMenu);
+        TrackMenuBar(kViewMenu);
         PumpPendingMessages();
         EXPECT_EQ(frame.commands, (std::vector<UINT>{c.command}));
         EXPECT_EQ(OpenPopup(), nullptr);
@@ -364,7 +397,7 @@ TEST_F(FrameTest, ClicksOpenASubmenuAndChooseInIt) {
             viewMenu->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
         });
     });
-    frame.TrackMenuBar(kViewMenu);
+    TrackMenuBar(kViewMenu);
     PumpPendingMessages();
     EXPECT_EQ(frame.commands, (std::vector<UINT>{kZoom100}));
 }
@@ -415,6 +448,48 @@ TEST_F(FrameTest, ToolBarButtonsAreGreyedWithTheirMenu) {
     frame.GetMenu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
     frame.OnIdleUpdateCmdUI();
     EXPECT_TRUE(toolbar.IsButtonEnabled(kAcquire));
+}
+
+// The idle pass follows every message: it runs each button's rule once,
+// and only a button whose state changed is painted again. "Acquire Land"
+// stays greyed in its greyed menu although its rule enables it.
+TEST_F(FrameTest, AnIdlePassRunsEachRuleOnceAndPaintsOnlyWhatChanged) {
+    const auto buttonRect = [&](UINT id) {
+        CRect r;
+        toolbar.GetItemRect(toolbar.CommandToIndex(id), &r);
+        return r;
+    };
+    const std::map<UINT, int> once = {{kOpen, 1}, {kAcquire, 1}, {kEndTurn, 1}};
+    for (const bool ordersGreyed : {false, true}) {
+        SCOPED_TRACE(ordersGreyed ? "orders greyed" : "orders open");
+        frame.GetMenu()->EnableMenuItem(1, MF_BYPOSITION | (ordersGreyed ? MF_GRAYED : MF_ENABLED));
+        frame.OnIdleUpdateCmdUI();
+        PumpPendingMessages();
+        ASSERT_EQ(toolbar.IsButtonEnabled(kAcquire) == FALSE, ordersGreyed);
+
+        frame.ruleRuns.clear();
+        frame.OnIdleUpdateCmdUI();
+        EXPECT_EQ(frame.ruleRuns, once);
+        CRect update;
+        EXPECT_FALSE(toolbar.GetUpdateRect(&update))
+            << "painted again: " << update.left << "," << update.top << " " << update.Width() << "x"
+            << update.Height();
+
+        // A rule that changes its answer paints its button alone.
+        frame.inputEnabled = false;
+        frame.ruleRuns.clear();
+        frame.OnIdleUpdateCmdUI();
+        EXPECT_EQ(frame.ruleRuns, once);
+        EXPECT_FALSE(toolbar.IsButtonEnabled(kEndTurn));
+        CRect changed = buttonRect(kEndTurn);
+        if (!ordersGreyed) changed.UnionRect(changed, buttonRect(kAcquire));
+        toolbar.GetUpdateRect(&update);
+        EXPECT_EQ(update, changed);
+        PumpPendingMessages();
+        frame.inputEnabled = true;
+        frame.OnIdleUpdateCmdUI();
+        PumpPendingMessages();
+    }
 }
 
 TEST_F(FrameTest, ToolTipsAndFlyByTextOfAButton) {
@@ -494,10 +569,13 @@ TEST_F(FrameTest, ContextMenusReturnOrPostTheChoice) {
     PressKey(view, VK_DOWN);
     PressKey(view, VK_DOWN);
     PressKey(view, VK_RETURN);
-    EXPECT_EQ(menu.TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, 100, 100, &view), 32778);
+    EXPECT_EQ(Bounded([&] {
+                  return menu.TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, 100, 100, &view);
+              }),
+              32778);
 
     PressKey(view, VK_ESCAPE);
-    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 100, 100, &view), 0);
+    EXPECT_EQ(Bounded([&] { return menu.TrackPopupMenu(TPM_RETURNCMD, 100, 100, &view); }), 0);
 
     // A right-button release on an item chooses it and posts it to the owner.
     view.hooks[WM_USER + 4] = [&](WPARAM, LPARAM) {
@@ -507,7 +585,7 @@ TEST_F(FrameTest, ContextMenusReturnOrPostTheChoice) {
         return 0;
     };
     view.PostMessage(WM_USER + 4);
-    EXPECT_TRUE(menu.TrackPopupMenu(TPM_RIGHTBUTTON, 100, 100, &view));
+    EXPECT_TRUE(Bounded([&] { return menu.TrackPopupMenu(TPM_RIGHTBUTTON, 100, 100, &view); }));
     PumpPendingMessages();
     const auto& log = view.log;
     const bool posted = std::any_of(log.begin(), log.end(), [](const auto& e) {
