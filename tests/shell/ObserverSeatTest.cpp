@@ -1,11 +1,18 @@
 // The seat of a network game's observer, who has no company and never has
-// the input: F2 still shows and hides the network window, and the tool
-// bar is greyed where the menus are (for a player too, whose menus the
-// month greys and opens).
+// the input: F2 still shows and hides the network window. The tool bar of
+// an observer's and a player's seat, button by button, while the input is
+// open and closed.
 
 #include "shell/NetPhaseFixture.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "model/EpMapData.h"
+#include "model/PersonData.h"
 #include "platform/ui/KeyState.h"
+#include "resources/MercavoIds.h"
 #include "shell/MainBar.h"
 
 namespace observer_seat_test {
@@ -13,6 +20,31 @@ namespace observer_seat_test {
 namespace {
 
 constexpr UINT kF2 = VK_F1 + 1;
+
+using namespace mercavo_ids;
+
+// The seats whose tool bar is checked: an observer; a player whose company
+// has a free director and holdings in the shown area; a player whose
+// directors all have tasks and who holds nothing in the shown area.
+enum ESeat { kObserver, kPlayer, kPlayerOccupied };
+
+// The tool bar's buttons in their order, and whether each is enabled while
+// the seat's input is open. The seat's company opens the orders, a free
+// director those that take one, holdings in the shown area their display;
+// salary, advice and the end of operations want the input alone. While the
+// input is closed (the month, another company's turn) every button is
+// greyed, at every seat.
+struct SButton {
+    UINT id;
+    std::array<bool, 3> withInput;  // by ESeat
+};
+//                                      observer player occupied
+const SButton kBar[] = {
+    {kShowAcquired, {false, true, false}},     {kPurchaseDesignated, {false, true, false}},
+    {kAcquireLand, {false, true, false}},      {kConstruction, {false, true, true}},
+    {kReinforce, {false, true, false}},        {kSalary, {true, true, true}},
+    {kRecruitEmployees, {false, true, false}}, {kAdvice, {true, true, true}},
+    {kEndOperations, {true, true, true}}};
 
 class ObserverSeatTest : public NetPhaseTest {
 protected:
@@ -35,17 +67,26 @@ protected:
         EXPECT_EQ(frame->IsNetworkWindowShown(), 0);
         EXPECT_FALSE(frame->GetNetworkWnd().IsWindowVisible());
     }
-    // The tool bar after the idle update; every button as the menus have
-    // its command.
-    void ExpectBarFollowsMenus(const char* when) {
-        SCOPED_TRACE(when);
+    // The tool bar after the idle pass, each button as the seat sees it:
+    // enabled only where both the bar and the button are.
+    std::vector<std::pair<UINT, bool>> ShownBar() {
         frame->OnIdleUpdateCmdUI();
         CMainBar& bar = frame->GetToolBar();
+        std::vector<std::pair<UINT, bool>> shown;
         for (int i = 0; i < bar.GetCount(); ++i) {
             const UINT id = bar.GetItemID(i);
-            if (id == 0) continue;
-            const bool shownEnabled = bar.IsWindowEnabled() && bar.IsButtonEnabled(id);
-            EXPECT_EQ(shownEnabled, frame->IsCommandEnabled(id)) << id;
+            if (id != 0) shown.emplace_back(id, bar.IsWindowEnabled() && bar.IsButtonEnabled(id));
+        }
+        return shown;
+    }
+    // The bar as the seat's input closes, opens and closes again.
+    void ExpectBarOfSeat(ESeat seat) {
+        for (int input : {0, 1, 0}) {
+            SCOPED_TRACE(input ? "input open" : "input closed");
+            frame->EnableInput(input);
+            std::vector<std::pair<UINT, bool>> expected;
+            for (const SButton& b : kBar) expected.emplace_back(b.id, input && b.withInput[seat]);
+            EXPECT_EQ(ShownBar(), expected);
         }
     }
 };
@@ -68,22 +109,27 @@ TEST_F(ObserverSeatTest, OutsideANetworkGameF2DoesNothing) {
     EXPECT_EQ(frame->IsNetworkWindowShown(), 0);
 }
 
-TEST_F(ObserverSeatTest, TheToolBarIsGreyedWhereTheMenusAre) {
+TEST_F(ObserverSeatTest, AnObserversBarOpensNoOrderOfACompany) {
     Seat(false, true);
-    frame->EnableInput(0);
-    ExpectBarFollowsMenus("observer");
-    CMainBar& bar = frame->GetToolBar();
-    for (int i = 0; i < bar.GetCount(); ++i) {
-        const UINT id = bar.GetItemID(i);
-        if (id != 0) EXPECT_FALSE(bar.IsWindowEnabled() && bar.IsButtonEnabled(id)) << id;
-    }
-    // A player's input opens the menus; his company's commands open on the
-    // bar as in the menus, and close with them at the input's end.
-    frame->GetFrameState().SetNetworkRoles(1, 0, 0);
-    frame->EnableInput(1);
-    ExpectBarFollowsMenus("input open");
-    frame->EnableInput(0);
-    ExpectBarFollowsMenus("input closed");
+    ExpectBarOfSeat(kObserver);
+}
+
+TEST_F(ObserverSeatTest, APlayersBarOpensHisCompanysOrdersWithHisInput) {
+    Seat(false);
+    Company(kOwnCompany).AddAreaBuildings(app->GetMainView()->GetShownArea(), 1);
+    ASSERT_GT(Company(kOwnCompany).CountFreeDirectors(), 0);
+    ExpectBarOfSeat(kPlayer);
+}
+
+TEST_F(ObserverSeatTest, APlayerWithoutAFreeDirectorOrHoldingsShownHasTheirButtonsGreyed) {
+    Seat(false);
+    CEnterprise& own = Company(kOwnCompany);
+    for (int d = 0; d < own.GetDirectorCount(); ++d)
+        own.GetDirector(d)->AssignTask(CPersonData::eTASK_RECRUIT_EMPLOYEES, 1);
+    ASSERT_EQ(own.CountFreeDirectors(), 0);
+    const CEpMapData& shown = own.GetAreaRecord(app->GetMainView()->GetShownArea() + 1);
+    ASSERT_EQ(shown.GetLand() + shown.GetBuildings(), 0);
+    ExpectBarOfSeat(kPlayerOccupied);
 }
 
 }  // namespace
