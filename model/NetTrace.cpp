@@ -52,6 +52,12 @@ void CNetTrace::Write(const char* direction, int player, int channel,
     std::fflush(m_file);
 }
 
+void CNetTrace::WriteClose(int player, int channel) {
+    if (!m_file) return;
+    std::fprintf(m_file, "closed %d %d\n", player, channel);
+    std::fflush(m_file);
+}
+
 void CNetTrace::NoteOrder(const char* how, int company, const CCmdSet& order) {
     const char* path = TracePath();
     if (!path) return;

@@ -48,19 +48,12 @@ void CNetLobby::OnLoginAnswerRecord(const SNetIncoming& in) {
     }
     const std::string text = RefusalText(in.code);
     if (text.empty()) return;
-    m_session.KillConnectTimer();
     std::fprintf(stderr, "%s\n", text.c_str());
-    // The host closes the refused connection meanwhile: the box is
-    // answered before the session closes and the start-up comes back.
-    m_session.ShowClosingBox(text);
-    if (m_session.IsOpen()) m_session.CloseNetwork();
     // A game that has ended has nothing to come back to: the program ends
     // instead of asking for another game.
-    if (in.code == CNetLoginRecord::kEnded) {
-        m_frame.CloseProgram(true);
-        return;
-    }
-    m_frame.PostNetworkFailure();
+    m_session.EndClientSession(text, in.code == CNetLoginRecord::kEnded
+                                         ? CNetSession::EClientEnd::ProgramEnds
+                                         : CNetSession::EClientEnd::SetUp);
 }
 
 void CNetLobby::OnLoginAccepted() {

@@ -95,10 +95,7 @@ void CNetSession::OnTimer(unsigned id) {
         return;
     }
     if (id != kConnectTimer) return;
-    KillConnectTimer();
-    CloseNetwork();
-    m_frame.ShowMessageBox("Connection refused.");
-    m_frame.PostNetworkFailure();
+    EndClientSession(kTimedOutText, EClientEnd::SetUp);
 }
 
 // ---- opening and closing
@@ -122,7 +119,6 @@ bool CNetSession::SetOptions(CAsyncSocket& socket, int bufferSize) {
 }
 
 bool CNetSession::OpenNetwork() {
-    m_serverLost = false;
     if (m_host) {
         m_listeners.clear();
         for (int i = 0; i < kChannelCount; ++i) {

@@ -57,6 +57,8 @@ public:
     using Admission = std::function<int(CVClientSocket& socket, int listeningIndex)>;
     // What a client shows when the host's connection closes.
     static constexpr const char* kServerLostText = "The connection with the server cut.";
+    // What a client shows when no login answer came in time.
+    static constexpr const char* kTimedOutText = "Connection refused.";
     // Makes the socket of a channel (tests give sockets with their own
     // sending).
     using SocketMaker = std::function<std::unique_ptr<CVClientSocket>(int channel, ISocketEvents&)>;
@@ -136,11 +138,24 @@ public:
     // stays taken until then.
     void RefusePeer(int playerNumber);
     bool IsRefused(int playerNumber) const { return m_refused.count(playerNumber) != 0; }
-    // Shows a box that ends this client's session (the server lost, a
-    // refused login). Each connection reports its close while the box's
-    // loop runs: those reports are that same end, which the box's caller
-    // completes once the box is answered.
-    void ShowClosingBox(const std::string& text);
+    // What a client comes back to once the box that ends its session is
+    // answered.
+    enum class EClientEnd {
+        // The set-up page (a refused login, the connection time-out).
+        SetUp,
+        // Nothing: the program ends (the game it came to has ended).
+        ProgramEnds,
+        // The connection is cut (the host closed it, or refused it): the
+        // frame's network input goes; before the game the set-up page comes
+        // back, in a game the program ends.
+        Cut,
+    };
+    // Ends this client's session with one box that says why. The session
+    // closes and the set-up (or the program's end) follows only once the
+    // box is answered. Whatever else ends the session while the box is
+    // open (the host's closes, the time-out, a refusal record) is that same
+    // end: it shows no second box, and records are no longer taken.
+    void EndClientSession(const std::string& text, EClientEnd end);
     // A client whose host sent a game it cannot take leaves as when the
     // connection with the host is lost, once the record being handled is
     // done with. The host ignores it.
@@ -294,8 +309,8 @@ private:
     int64_t m_lastAckCheck = 0;
     // The client's ring drain runs one record at a time.
     bool m_draining = false;
-    // The server-lost box is shown once.
-    bool m_serverLost = false;
+    // The box that ends this client's session is open.
+    bool m_closingBox = false;
     std::unordered_map<int, RecordHandler> m_handlers;
     Admission m_admission;
     std::function<void(int, int)> m_admitted;

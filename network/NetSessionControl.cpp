@@ -53,8 +53,10 @@ void CNetSessionControl::OnSessionRecord(const SNetIncoming& in) {
     switch (in.group) {
         case 0:
             // The refusal at the start (000 00/000); the acknowledgement
-            // never reaches a handler.
-            if (in.code == 0) m_frame.ShowMessageBox("Connection refused.  Game has already started.");
+            // never reaches a handler. The host closes the connection once
+            // the refusal is written: that close is this same end.
+            if (in.code == 0)
+                m_session.EndClientSession(kGameStartedText, CNetSession::EClientEnd::Cut);
             return;
         case CNetSessionRecords::kClearGroup:
             return OnFlags(in, 0);

@@ -22,6 +22,8 @@ public:
     static constexpr int kEffectCount = 5;
     // The waits of the group answer, in wait units.
     static constexpr int kGroupWaitStepMs = 200;
+    // What a client refused at the game's start shows.
+    static constexpr const char* kGameStartedText = "Connection refused.  Game has already started.";
 
     CNetSessionControl(CNetSession& session, IScreenSyncFrame& frame);
     CNetSessionControl(const CNetSessionControl&) = delete;

@@ -9,7 +9,9 @@
 void CNetSession::OnPeerClose(CVClientSocket* socket, int channel) {
     CEventScope scope(*this);
     if (!m_host) {
-        if (m_client.FindSocket(socket) >= 0) LoseServer();
+        if (m_client.FindSocket(socket) < 0) return;
+        m_trace.WriteClose(-1, channel);
+        LoseServer();
         return;
     }
     int found = channel;
@@ -20,6 +22,7 @@ void CNetSession::OnPeerClose(CVClientSocket* socket, int channel) {
         return;
     }
     const int player = m_peers[index].playerNumber;
+    m_trace.WriteClose(player, found);
     if (IsRefused(player)) {
         // A refused participant that closed: nothing is lost.
         m_refused.erase(player);
@@ -136,26 +139,39 @@ void CNetSession::LeaveServer() {
     Defer([this] { LoseServer(); });
 }
 
-void CNetSession::ShowClosingBox(const std::string& text) {
-    const bool outer = m_serverLost;
-    m_serverLost = true;
+void CNetSession::EndClientSession(const std::string& text, EClientEnd end) {
+    // The box that is open tells of this end already.
+    if (m_closingBox) return;
+    const int sessionState = m_frame.GetSessionState();
+    // No login answer is awaited any more: the time-out would be a second
+    // box over this one.
+    KillConnectTimer();
+    m_closingBox = true;
     m_frame.ShowMessageBox(text);
-    m_serverLost = outer;
+    m_closingBox = false;
+    if (IsOpen()) CloseNetwork();
+    switch (end) {
+        case EClientEnd::SetUp:
+            m_frame.PostNetworkFailure();
+            return;
+        case EClientEnd::ProgramEnds:
+            m_frame.CloseProgram(true);
+            return;
+        case EClientEnd::Cut:
+            m_frame.OnServerLost();
+            if (sessionState != 0)
+                m_frame.CloseProgram(true);
+            else
+                m_frame.PostNetworkFailure();
+            return;
+    }
 }
 
 void CNetSession::LoseServer() {
-    // A closing box is open: this is the end it tells of.
-    if (m_serverLost) return;
     const int sessionState = m_frame.GetSessionState();
     if (sessionState == 5 || !IsOpen()) return;
     // Before the game too: a host that refuses a connection (no seat is
     // free, the player's list was deleted) closes it at once, and the
     // person learns so here instead of finding an empty set-up page.
-    ShowClosingBox(kServerLostText);
-    if (IsOpen()) CloseNetwork();
-    m_frame.OnServerLost();
-    if (sessionState != 0)
-        m_frame.CloseProgram(true);
-    else
-        m_frame.PostNetworkFailure();
+    EndClientSession(kServerLostText, EClientEnd::Cut);
 }

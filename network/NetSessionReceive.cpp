@@ -85,8 +85,10 @@ void CNetSession::ProcessReceived(CVClientSocket* socket, int channel, CChannelS
 }
 
 bool CNetSession::TakeRecord(CVClientSocket* socket, int channel, const NetRecordBytes& record) {
-    // Outside a session nothing is taken.
-    if (!IsOpen()) return false;
+    // Outside a session nothing is taken, nor while the box that ends it
+    // is open: what the host still sends (a game's set-up after its
+    // refusal) would start what the box says is over.
+    if (!IsOpen() || m_closingBox) return false;
     if (HasHeader(record, kNetImmediateMark)) {
         DispatchRecord(record, socket, channel);
         return true;
@@ -188,6 +190,8 @@ void CNetSession::OnChannelConnect(CVClientSocket* socket, int) {
     const int channel = m_client.FindSocket(socket);
     if (channel < 0) return;
     m_client.MarkFree(channel);
+    // A session that is ending logs in no more.
+    if (m_closingBox) return;
     const bool all = std::all_of(m_client.freeFlags.begin(), m_client.freeFlags.end(),
                                  [](int flag) { return flag == 1; });
     if (all) m_frame.OnAllChannelsConnected();

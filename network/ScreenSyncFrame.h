@@ -3,8 +3,6 @@
 // the map window of the shown area and the area buttons, and the repaint of
 // the participant list after ready flags changed.
 
-#include <string>
-
 class IScreenSyncFrame {
 public:
     virtual ~IScreenSyncFrame() = default;
@@ -24,6 +22,4 @@ public:
     // The map window is rebuilt and repainted.
     virtual void RepaintMap() = 0;
     virtual void OnReadyFlagsChanged() = 0;
-    // The host refused this program at the game start.
-    virtual void ShowMessageBox(const std::string& text) = 0;
 };

@@ -68,6 +68,3 @@ void CFrameScreenLink::OnReadyFlagsChanged() {
     if (m_frame.GetNetworkWnd().IsWindow()) m_frame.GetNetworkWnd().RefreshList();
 }
 
-void CFrameScreenLink::ShowMessageBox(const std::string& text) {
-    m_frame.ShowMessageBox(text, MB_OK);
-}

@@ -24,7 +24,6 @@ public:
     void SelectArea(int area) override;
     void RepaintMap() override;
     void OnReadyFlagsChanged() override;
-    void ShowMessageBox(const std::string& text) override;
 
 private:
     CMainFrame& m_frame;

@@ -18,6 +18,7 @@
 #include "model/NetworkData.h"
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
+#include "network/NetSessionControl.h"
 #include "network/NetworkListBox.h"
 #include "network/NetworkWnd.h"
 #include "platform/ui/AutoAnswer.h"
@@ -57,11 +58,12 @@ void Note(const std::string& what) {
     std::fflush(stderr);
 }
 
-// The text a client shows when its host refuses its login.
-bool IsLoginRefusal(const std::string& text) {
+// The text a client shows when its host refuses its login, or refuses it
+// at the game's start.
+bool IsRefusal(const std::string& text) {
     for (int code = CNetLoginRecord::kBadProtocol; code <= CNetLoginRecord::kBadPassword; ++code)
         if (!text.empty() && text == CNetLobby::RefusalText(code)) return true;
-    return false;
+    return text == CNetSessionControl::kGameStartedText;
 }
 
 void Click(CWnd& dialog, int id) {
@@ -172,8 +174,8 @@ void CTestScript::AnswerDialog(CDialog& dialog, int templateId) {
 void CTestScript::AnswerSetting(CDialog& dialog) {
     auto* setting = dynamic_cast<CDlgInputSetting*>(&dialog);
     if (!setting) return;
-    // A refused login brings the set-up back: the run ends there. After a
-    // connection that timed out it is answered again.
+    // A refused login or connection brings the set-up back: the run ends
+    // there. After a connection that timed out it is answered again.
     if (m_refused) {
         Note("set-up after a refusal: cancelled");
         dialog.PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -213,7 +215,7 @@ int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
         AwaitLostPlayers();
     // A host that refuses the connection itself closes it: the set-up that
     // comes back after it ends the run too.
-    m_refused = m_refused || IsLoginRefusal(text) || text == CNetSession::kServerLostText;
+    m_refused = m_refused || IsRefusal(text) || text == CNetSession::kServerLostText;
     if (!HoldBox(text)) return defaultAnswer;
     if (const int shown = ShowForReal(text)) return shown;
     if (const int exitAnswer = AnswerExitQuestion(text)) return exitAnswer;
@@ -391,12 +393,22 @@ void CTestScript::PressStart() {
     const bool resumedLobby = m_frame.GetSessionState() == CFrameState::kLoadedSessionState;
     if (resumedLobby && !Answer("delete").empty() && !m_deleted) return;
     if (m_frame.GetNetLobby().CountByState(CNetworkData::kPlayer) < players) return;
+    if (LoggedIn() < Number("listed", 0)) return;
     // The wait lets a joiner's data go out: the strip is back afterwards.
     if (!m_frame.WaitChannelsFree() || !m_frame.IsGathering()) return;
     m_startPressed = true;
     Note("Start");
     CStartNetworkBtnWnd& buttons = m_frame.GetNetworkWnd().GetStart();
     buttons.PostMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kStartId, BN_CLICKED), 0);
+}
+
+// The participants in the host's table that have logged in and connected
+// every channel.
+int CTestScript::LoggedIn() const {
+    int count = 0;
+    for (const CNetworkData& peer : m_frame.GetNetSession().Peers())
+        count += peer.state != CNetworkData::kConnecting && peer.channels.HasAllSockets();
+    return count;
 }
 
 // A client's "Cancel" in the gathering, as its strip shows it alone.

@@ -10,7 +10,8 @@
 //   mode host | client | continued
 //                            the wizard's play mode (continued: a client
 //                            that comes back to a saved or running game);
-//                            a set-up shown again after a refused login is
+//                            a set-up shown again after a refused login,
+//                            a refusal at the start or a cut connection is
 //                            cancelled, which ends the run
 //   code TEXT                a continued client's personal code
 //   address TEXT             the host's address (client; a host that
@@ -27,6 +28,10 @@
 //                            a resumed game once N players are present
 //                            and everything sent to them has arrived, and
 //                            answer its question with Yes
+//   listed N                 host: "start" waits besides until N
+//                            participants (itself included) have logged
+//                            in and connected every channel, whether
+//                            their entry has come or not
 //   schedule complete | open complete the founding schedule at once, or
 //                            leave it open until the host's time limit
 //   save FILE                when the founding is over: save the game there
@@ -133,6 +138,7 @@ private:
     void AnswerEntry();
     void SendChatLine();
     void PressStart();
+    int LoggedIn() const;
     void PressCancel();
     void DeleteAbsentPlayer();
     void CompleteSchedule();
@@ -156,7 +162,8 @@ private:
     CMainFrame& m_frame;
     std::map<std::string, std::string> m_answers;
     bool m_listening = false;
-    // A login refusal, or the host's closing of the connection, was shown.
+    // A refusal (of the login or at the start), or the host's closing of
+    // the connection, was shown.
     bool m_refused = false;
     bool m_chatSent = false;
     std::string m_peersNoted;

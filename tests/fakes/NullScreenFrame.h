@@ -2,8 +2,6 @@
 // A frame for the session control that shows nothing: no map, no areas,
 // and every screen change ignored.
 
-#include <string>
-
 #include "network/ScreenSyncFrame.h"
 
 class CNullScreenFrame : public IScreenSyncFrame {
@@ -21,5 +19,4 @@ public:
     void SelectArea(int) override {}
     void RepaintMap() override {}
     void OnReadyFlagsChanged() override {}
-    void ShowMessageBox(const std::string&) override {}
 };

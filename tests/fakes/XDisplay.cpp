@@ -1,15 +1,18 @@
 #include "fakes/XDisplay.h"
 #include "fakes/Await.h"
+#include "fakes/WholeFile.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -19,8 +22,9 @@ constexpr const char* kServer = "/usr/bin/Xvfb";
 constexpr const char* kManager = "/usr/bin/openbox";
 constexpr int kFirstNumber = 70;
 constexpr int kNumbers = 100;
-// Real milliseconds a server or a manager may take to come up.
-constexpr int kStartMs = 20000;
+// Real milliseconds a server or a manager may take to come up on a loaded
+// machine; one that takes longer fails the test.
+constexpr int kStartMs = 90000;
 // How often the start is looked at, real ms.
 constexpr int kLookMs = 50;
 
@@ -33,6 +37,11 @@ bool NumberFree(int number) {
     return !fs::exists("/tmp/.X11-unix/X" + n) && !fs::exists("/tmp/.X" + n + "-lock");
 }
 
+std::string LogOf(const std::string& path) {
+    const std::vector<uint8_t> bytes = WholeFile(path);
+    return path + ":\n" + std::string(bytes.begin(), bytes.end());
+}
+
 
 }  // namespace
 
@@ -43,13 +52,19 @@ CXDisplay::~CXDisplay() {
     m_server.Wait(5000, &code);
 }
 
-bool CXDisplay::Start(const std::string& logFolder) {
+bool CXDisplay::IsInstalled() {
     for (const char* tool : {kServer, kManager, "/usr/bin/xprop", "/usr/bin/xdotool"}) {
         if (!Installed(tool)) {
             m_missing = std::string(tool) + " is not installed";
             return false;
         }
     }
+    return true;
+}
+
+bool CXDisplay::Start(const std::string& logFolder) {
+    const std::string serverLog = logFolder + "/xvfb.log";
+    const std::string managerLog = logFolder + "/openbox.log";
     // Tests run side by side: a number another took between the look and
     // the start makes the server end at once, and the next one is tried.
     for (int number = kFirstNumber; number < kFirstNumber + kNumbers; ++number) {
@@ -58,29 +73,34 @@ bool CXDisplay::Start(const std::string& logFolder) {
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
         if (!m_server.Start(kServer,
                             {Name(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                            {}, logFolder + "/xvfb.log"))
-            continue;
+                            {}, serverLog)) {
+            m_failure = std::string(kServer) + " did not start";
+            return false;
+        }
         int code = 0;
         const bool up = Await([&] {
             return m_server.Wait(0, &code) || (fs::exists(socket) && !Run("xprop -root").empty());
         }, kStartMs, kLookMs);
-        if (!up || m_server.Wait(0, &code)) {
+        if (m_server.Wait(0, &code)) continue;
+        if (!up) {
             m_server.Kill();
-            continue;
+            m_failure = "the server did not come up on " + Name() + "\n" + LogOf(serverLog);
+            return false;
         }
-        if (!m_manager.Start(kManager, {}, {{"DISPLAY", Name()}}, logFolder + "/openbox.log")) {
-            m_missing = "the window manager did not start";
+        if (!m_manager.Start(kManager, {}, {{"DISPLAY", Name()}}, managerLog)) {
+            m_failure = "the window manager did not start";
             return false;
         }
         if (!Await([&] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
                                     std::string::npos; },
                    kStartMs, kLookMs)) {
-            m_missing = "the window manager did not come up";
+            m_failure = "the window manager did not come up\n" + LogOf(managerLog) +
+                        LogOf(serverLog);
             return false;
         }
         return true;
     }
-    m_missing = "no free display number";
+    m_failure = "no display number the server could take\n" + LogOf(serverLog);
     return false;
 }
 

@@ -3,7 +3,7 @@
 // with a window manager on it, and the window system's tools run against
 // it (the stacking order of the managed windows, their names and owners,
 // keys and clicks). Without the server, the manager or the tools installed
-// nothing starts and the test skips.
+// nothing starts and the test skips; installed, they must come up.
 
 #include <map>
 #include <string>
@@ -15,10 +15,14 @@ class CXDisplay {
 public:
     // The server ends by its termination signal, which frees its number.
     ~CXDisplay();
-    // Starts the server and the manager; false (with the reason in
-    // `Missing()`) when one of them cannot run here.
-    bool Start(const std::string& logFolder);
+    // Whether the server, the manager and the tools are installed; false
+    // with the first one missing in `Missing()`.
+    bool IsInstalled();
     const std::string& Missing() const { return m_missing; }
+    // Starts the server and the manager; false, with the reason and their
+    // logs in `Failure()`, when they do not come up.
+    bool Start(const std::string& logFolder);
+    const std::string& Failure() const { return m_failure; }
     // ":N"
     std::string Name() const { return ":" + std::to_string(m_number); }
 
@@ -40,6 +44,7 @@ public:
 private:
     int m_number = -1;
     std::string m_missing;
+    std::string m_failure;
     CProgramRun m_server;
     CProgramRun m_manager;
 };

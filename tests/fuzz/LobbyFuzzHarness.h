@@ -45,7 +45,6 @@ public:
     void SelectArea(int area) override { Check(area, 3); }
     void RepaintMap() override {}
     void OnReadyFlagsChanged() override {}
-    void ShowMessageBox(const std::string&) override {}
 
 private:
     static void Check(int value, int count) {

@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "fakes/XDisplay.h"
@@ -27,8 +25,6 @@ namespace fs = std::filesystem;
 constexpr int kStepMs = 120000;
 // Windows appear and restack within this.
 constexpr int kWindowMs = 20000;
-// Real milliseconds for what the programs do next to arrive.
-constexpr int kSettleMs = 3000;
 
 const std::string kRefusal = "Incorrect password.";
 
@@ -53,7 +49,8 @@ protected:
 };
 
 TEST_F(NetWindowStackingProcessTest, TheResumedLobbyAndARefusedLoginsBoxAreInFrontOfTheirOwners) {
-    if (!display.Start(root.Path().string())) GTEST_SKIP() << display.Missing();
+    if (!display.IsInstalled()) GTEST_SKIP() << display.Missing();
+    ASSERT_TRUE(display.Start(root.Path().string())) << display.Failure();
 
     // A network game of the host alone, founded and saved (offscreen).
     SSeat founder;
@@ -101,8 +98,11 @@ TEST_F(NetWindowStackingProcessTest, TheResumedLobbyAndARefusedLoginsBoxAreInFro
         return box != 0 && !stacking.empty() && stacking.back() == box;
     }, kWindowMs);
     ASSERT_TRUE(boxInFront) << Windows() << stranger.program.Log();
-    // The host's close of the refused connection has come by now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
+    // The host closes the refused connection (its channel 0) while the box
+    // is open, which stays open until the test answers it: the close shows
+    // nothing more.
+    ASSERT_TRUE(Await([&] { return ClosedByHost(stranger) > 0; }, kStepMs))
+        << stranger.program.Log() << host.program.Log();
     EXPECT_EQ(display.Stacking().size(), 3u) << "no second set-up page under the box\n"
                                               << Windows();
     EXPECT_EQ(display.Stacking().back(), box) << Windows();
@@ -125,6 +125,7 @@ TEST_F(NetWindowStackingProcessTest, TheResumedLobbyAndARefusedLoginsBoxAreInFro
     ASSERT_NE(again, std::string::npos) << log;
     EXPECT_LT(answered, again) << log;
     EXPECT_EQ(Occurrences(log, "[test-script] box shown: "), 1) << log;
+    EXPECT_EQ(Occurrences(log, "[auto-answer] "), 1) << "no box but the refusal's\n" << log;
 }
 
 }  // namespace

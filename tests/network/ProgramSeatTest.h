@@ -22,6 +22,7 @@
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
 #include "fakes/WholeFile.h"
+#include "network/RecordTrace.h"
 
 
 // How often `part` stands in `text` (a line in a seat's log).
@@ -111,6 +112,11 @@ protected:
         const std::string mark = "]Your password is ";
         const size_t at = log.find(mark);
         return at == std::string::npos ? std::string() : log.substr(at + mark.size(), 6);
+    }
+
+    // The connections of a client that its host closed, as its trace tells.
+    static int ClosedByHost(const SProgramSeat& seat) {
+        return CRecordTrace::CountClosed(CRecordTrace::Read(seat.trace), -1);
     }
 
     // The tests' peer program, run with the environment of the seats.

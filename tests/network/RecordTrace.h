@@ -3,8 +3,8 @@
 // for the network tests: one entry per line, "send|recv PLAYER CHANNEL I|Q
 // CLASS GROUP CODE [TEXT]" for a record (TEXT: an order record's text), or
 // "order given|applied COMPANY TEXT" for an order that took effect (direction
-// "order", kind "given" or "applied", player the company), which no record
-// query matches.
+// "order", kind "given" or "applied", player the company), or "closed PLAYER
+// CHANNEL" for a connection its peer closed; no record query matches those.
 
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +51,14 @@ public:
                         const std::string& kind) {
         return t.direction == direction && (player == -2 || t.player == player) &&
                t.kind.compare(0, kind.size(), kind) == 0;
+    }
+
+    // The connections of a participant that its peer closed (player -1: a
+    // client's connections, which its host closed).
+    static int CountClosed(const Lines& trace, int player) {
+        return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const STracedRecord& t) {
+            return t.direction == "closed" && t.player == player;
+        }));
     }
 
     // The first matching line at or after `from`, -1 when none.

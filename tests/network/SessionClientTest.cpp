@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "fakes/NullScreenFrame.h"
 #include "model/NetRecordBuilder.h"
+#include "network/NetSessionControl.h"
 #include "network/SessionFixture.h"
 
 namespace session_client_test {
@@ -60,6 +62,22 @@ private:
     int m_cut = 0;
     bool m_stalled = false;
     int m_attemptsLeft = -1;
+};
+
+// Counts the closes its peer reports, before the session hears of them.
+class CCountingSocket : public CVClientSocket {
+public:
+    CCountingSocket(int channel, ISocketEvents& events, int& closes)
+        : CVClientSocket(channel, events), m_closes(closes) {}
+
+protected:
+    void OnClose(int error) override {
+        ++m_closes;
+        CVClientSocket::OnClose(error);
+    }
+
+private:
+    int& m_closes;
 };
 
 class SessionClient : public CSessionFixture {
@@ -210,22 +228,57 @@ TEST_F(SessionClient, LostServerEndsTheClientsSession) {
 // the loss is shown once, and the session and the program close only after
 // the box is answered.
 TEST_F(SessionClient, LostServerClosesOnlyOnceItsBoxIsAnswered) {
+    int closes = 0;
+    client.SetSocketMaker([&closes](int channel, ISocketEvents& events) {
+        return std::unique_ptr<CVClientSocket>(
+            std::make_unique<CCountingSocket>(channel, events, closes));
+    });
     OpenHost();
     ConnectClient(client, kRemotePlayer);
     clientFrame.sessionState = 1;
     bool openDuringBox = false;
+    bool allClosedDuringBox = false;
     clientFrame.whileBoxOpen = [&] {
-        // Long enough for all twelve closes to arrive.
-        Settle(500);
+        // The box stays open until every connection has reported its close.
+        allClosedDuringBox = WaitFor([&] { return closes == kChannelCount; }, 20000);
         openDuringBox = client.IsOpen();
     };
     host.CloseNetwork();
     ASSERT_TRUE(WaitFor([&] { return !client.IsOpen(); }));
     Settle(200);
+    EXPECT_TRUE(allClosedDuringBox) << closes;
     EXPECT_TRUE(openDuringBox);
     const std::vector<std::string> expected = {"Box:The connection with the server cut.",
                                                "Answered:The connection with the server cut.",
                                                "ServerLost", "CloseProgram(clear)"};
+    EXPECT_EQ(clientFrame.calls, expected);
+}
+
+// The refusal at the game's start and the host's close of the connection
+// that follows are one end: one box, then the session closes, the network
+// input goes and the set-up comes back.
+TEST_F(SessionClient, RefusalAtTheStartAndTheCloseAfterItShowOneBox) {
+    int closes = 0;
+    client.SetSocketMaker([&closes](int channel, ISocketEvents& events) {
+        return std::unique_ptr<CVClientSocket>(
+            std::make_unique<CCountingSocket>(channel, events, closes));
+    });
+    CNullScreenFrame screen;
+    CNetSessionControl control(client, screen);
+    OpenHost();
+    ConnectClient(client, kRemotePlayer);
+    bool allClosedDuringBox = false;
+    // The host closes the refused connection while the box is read.
+    clientFrame.whileBoxOpen = [&] {
+        host.RemoveNetPlayer(kRemotePlayer, true);
+        allClosedDuringBox = WaitFor([&] { return closes == kChannelCount; }, 20000);
+    };
+    ASSERT_TRUE(host.SendDirectToPlayer(kRemotePlayer, CNetRecordBuilder(0, 0, 0).Text()));
+    ASSERT_TRUE(WaitFor([&] { return !client.IsOpen(); }, 30000));
+    EXPECT_TRUE(allClosedDuringBox) << closes;
+    const std::string text = CNetSessionControl::kGameStartedText;
+    const std::vector<std::string> expected = {"Box:" + text, "Answered:" + text, "ServerLost",
+                                               "NetworkFailure"};
     EXPECT_EQ(clientFrame.calls, expected);
 }
 

@@ -37,7 +37,6 @@ public:
     void SelectArea(int area) override { calls.push_back("select " + std::to_string(area)); }
     void RepaintMap() override { calls.push_back("repaint"); }
     void OnReadyFlagsChanged() override { ++flagChanges; }
-    void ShowMessageBox(const std::string& text) override { calls.push_back("box " + text); }
 
     int width = 10, height = 8, flagChanges = 0;
     std::vector<std::string> calls;

@@ -1,0 +1,124 @@
+// Refused connections with real game programs on 127.0.0.1: a player whose
+// list the host deleted comes back with his personal code, and a client
+// that has not sent its entry when the host starts the game. Each is told
+// by one box, which it reads a while as a person would; the host closes
+// its connections while the box is open, and the set-up page comes back
+// (and the run ends) only once the box is answered.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "network/NetSession.h"
+#include "network/ProgramSeatTest.h"
+
+namespace net_refusal_process_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Real milliseconds. One step: a program starts, logs in, is answered, or a
+// month passes (under the sanitizers, on two cores shared with busy
+// processes, a network month takes up to a minute).
+constexpr int kStepMs = 90000;
+// How long the refused client reads its box (real ms).
+constexpr int kReadMs = 15000;
+
+using SSeat = SProgramSeat;
+
+class NetRefusalProcessTest : public ProgramSeatTest {
+protected:
+    // The client's script: it reads the box `text` for kReadMs.
+    static std::string Holding(const std::string& text) {
+        return "hold " + std::to_string(kReadMs) + " " + text + "\n";
+    }
+
+    // The refused client opens its box: the host closes `closes` of
+    // its connections while the box stays open; then the box is answered,
+    // the set-up comes back after it (and is cancelled), and the program
+    // ends. It showed no other box. Call under ASSERT_NO_FATAL_FAILURE.
+    void ExpectOneBoxThenSetUp(SSeat& client, const SSeat& host, const std::string& text,
+                               int closes) {
+        const std::string opened = "[test-script] box open: " + text;
+        const std::string answered = "[test-script] box answered: " + text;
+        ASSERT_TRUE(client.program.WaitForLog(opened, kStepMs))
+            << client.program.Log() << host.program.Log();
+        // Each close comes while the box is open and is the end it tells.
+        ASSERT_TRUE(Await([&] { return ClosedByHost(client) >= closes; }, kStepMs))
+            << ClosedByHost(client) << " closes\n" << client.program.Log();
+        EXPECT_EQ(client.program.Log().find(answered), std::string::npos)
+            << "the closes came after the box\n" << client.program.Log();
+        int code = -1;
+        const bool ended = client.program.Wait(kStepMs, &code);
+        if (!ended) client.program.Kill();
+        const std::string log = client.program.Log();
+        ASSERT_TRUE(ended) << log;
+        EXPECT_EQ(code, 0) << log;
+        EXPECT_EQ(Occurrences(log, "[auto-answer] "), 1) << "one box, no other\n" << log;
+        EXPECT_EQ(Occurrences(log, opened), 1) << log;
+        const size_t read = log.find(answered);
+        const size_t again = log.find("[test-script] set-up after a refusal: cancelled");
+        ASSERT_NE(read, std::string::npos) << log;
+        ASSERT_NE(again, std::string::npos) << log;
+        EXPECT_LT(read, again) << "the set-up came before the box was answered\n" << log;
+        EXPECT_EQ(log.find("box closed under its loop"), std::string::npos) << log;
+    }
+};
+
+}  // namespace
+
+// Bea is lost in the game's first month and the host deletes her list at
+// its next input phase. She comes back with her personal code: nobody is
+// absent any more, so the host closes every connection of hers at once.
+TEST_F(NetRefusalProcessTest, APlayerWhoseListWasDeletedIsToldOnceThatTheConnectionIsCut) {
+    SSeat host, bea;
+    Prepare(host, "host",
+            "mode host\nplayers 2\nobservers 0\nyears 2\ncompany Harbour Works\nplayer Hana\n"
+            "colour 2\nstart 2\nschedule complete\nturn end\ndelete Bea\n");
+    Prepare(bea, "bea",
+            "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\ncolour 9\n"
+            "schedule complete\nturn end\n");
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
+    ASSERT_TRUE(Start(bea));
+    const fs::path firstInput = bea.saves / "input-0000.mqd";
+    const bool playing = Await([&] { return fs::exists(firstInput); }, 3 * kStepMs);
+    const std::string code = PersonalCode(bea);
+    bea.program.Kill();
+    ASSERT_TRUE(playing) << bea.program.Log() << host.program.Log();
+    ASSERT_EQ(code.size(), 6u) << bea.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("Delete Bea's list? -> Yes", 3 * kStepMs))
+        << host.program.Log();
+
+    SSeat back;
+    Prepare(back, "back",
+            "mode continued\naddress 127.0.0.1\ncode " + code + "\n" +
+                Holding(CNetSession::kServerLostText));
+    ASSERT_TRUE(Start(back));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectOneBoxThenSetUp(back, host, CNetSession::kServerLostText, kChannelCount));
+    host.program.Kill();
+}
+
+// Cy has logged in but not sent his entry when the host presses Start: the
+// host drops him and closes every connection of his.
+TEST_F(NetRefusalProcessTest, AClientNotReadyAtTheStartIsToldOnceThatTheConnectionIsCut) {
+    SSeat host, cy;
+    Prepare(host, "host",
+            "mode host\nplayers 2\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
+            "colour 2\nstart 1\nlisted 2\nschedule complete\n");
+    // No player name: the entry dialog stays open.
+    Prepare(cy, "cy", "mode client\naddress 127.0.0.1\n" + Holding(CNetSession::kServerLostText));
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
+    ASSERT_TRUE(Start(cy));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectOneBoxThenSetUp(cy, host, CNetSession::kServerLostText, kChannelCount));
+    host.program.Kill();
+    EXPECT_NE(host.program.Log().find("Start game without all players. -> Yes"), std::string::npos)
+        << host.program.Log();
+}
+
+}  // namespace net_refusal_process_test
