@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 
 // Real milliseconds. One step: a program starts, logs in, is answered, or a
 // month passes (under the sanitizers, on two cores shared with busy
-// processes, a network month takes up to a minute).
-constexpr int kStepMs = 90000;
+// processes, a network month takes up to a minute, a program's start more
+// than one).
+constexpr int kStepMs = 180000;
 // How long the refused client reads its box (real ms).
 constexpr int kReadMs = 15000;
 
@@ -96,6 +97,10 @@ TEST_F(NetRefusalProcessTest, APlayerWhoseListWasDeletedIsToldOnceThatTheConnect
     Prepare(back, "back",
             "mode continued\naddress 127.0.0.1\ncode " + code + "\n" +
                 Holding(CNetSession::kServerLostText));
+    // Her login waits for an answer as long as the game's own time-out
+    // (12 s, inside the time she reads her box): a loaded host refuses the
+    // connection before it ends.
+    back.env = {{"MERCAVO_TIMEOUT_FLOOR_MS", "12000"}};
     ASSERT_TRUE(Start(back));
     ASSERT_NO_FATAL_FAILURE(
         ExpectOneBoxThenSetUp(back, host, CNetSession::kServerLostText, kChannelCount));
