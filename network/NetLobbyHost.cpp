@@ -173,7 +173,9 @@ void CNetLobby::CheckLogin(const SNetIncoming& in) {
     if (!takenOver)
         record.state = observer ? CNetworkData::kObserverAbsent : CNetworkData::kPlayerAbsent;
     m_lobbyFrame.OnLobbyChanged();
-    ShowParticipantCounts();
+    // A participant taken back by his code is still away until his channels
+    // are bound: his return is counted then.
+    if (!takenOver) ShowParticipantCounts();
 }
 
 int CNetLobby::LoginResult(const SNetIncoming& in, int& owner, bool& takenOver, bool& observer,
@@ -304,6 +306,7 @@ void CNetLobby::OnParticipantReturned(int player) {
     if (record.state >= CNetworkData::kPlayerAbsent) record.state -= 2;
     SendParticipantEntry(-1, player);
     m_lobbyFrame.OnLobbyChanged();
+    ShowParticipantCounts();
     m_lobbyFrame.OnParticipantReturned(player);
     const int sessionState = m_frame.GetSessionState();
     m_session.SendToPlayer(player,
