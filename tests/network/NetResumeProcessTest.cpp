@@ -77,6 +77,16 @@ std::string LastPeersNote(const SSeat& host) {
     return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
 }
 
+// The host's last count line ("]Players:...") after the line `mark`, ""
+// without one.
+std::string LastCountAfter(const SSeat& host, const std::string& mark) {
+    const std::string log = host.program.Log();
+    const size_t from = log.find(mark);
+    const size_t at = from == std::string::npos ? from : log.rfind("]Players:");
+    if (at == std::string::npos || at < from) return std::string();
+    return log.substr(at, log.find('\n', at) - at);
+}
+
 bool AwaitPeersNote(const SSeat& host, const std::string& note, int limitMs) {
     return Await([&] { return LastPeersNote(host) == "[test-script] " + note; }, limitMs);
 }
@@ -284,6 +294,10 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     ASSERT_TRUE(played) << back.program.Log() << host.program.Log();
     EXPECT_TRUE(reported) << host.program.Log();
     EXPECT_NE(host.program.Log().find("]Transmitting Data to Bea."), std::string::npos);
+    // The host counts him among the players once he is back.
+    EXPECT_EQ(LastCountAfter(host, "]Lost connection with Bea."),
+              "]Players:3/3(0) Watcher:0/0(0)")
+        << host.program.Log();
 
     // The lost client had reported only the first month, by the host's limit.
     EXPECT_EQ(Count(Trace(second.trace), "send", -2, "500 00 001"), 1);

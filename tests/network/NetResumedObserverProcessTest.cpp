@@ -1,7 +1,8 @@
 // A saved network game with an observer, resumed with real game programs on
-// 127.0.0.1: the observer and the player come back by their codes, the
-// host's lobby counts the observer it admitted at the set-up, and with
-// everyone back its "Start" asks "Start Game".
+// 127.0.0.1: the observer and the player come back by their codes, in
+// either order, the host's lobby counts each once he is back, the observer
+// in the seat it admitted at the set-up, and with everyone back its "Start"
+// asks "Start Game".
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,17 @@ std::string Continued(const std::string& code) {
     return "mode continued\naddress 127.0.0.1\ncode " + code + "\n";
 }
 
+// The last count line the host wrote before "]All participants present.",
+// "" without one.
+std::string CountBeforeAllPresent(const std::string& log) {
+    const size_t present = log.find("]All participants present.");
+    const size_t at = present == std::string::npos ? present : log.rfind("]Players:", present);
+    return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+}
+
 class NetResumedObserverProcessTest : public ProgramSeatTest {};
 
-TEST_F(NetResumedObserverProcessTest, EveryoneBackIsCountedAndAskedToStartTheGame) {
+TEST_F(NetResumedObserverProcessTest, EveryoneBackIsCountedInEitherOrderAndAskedToStartTheGame) {
     // The game is founded by the host and a client, watched by an
     // observer, and saved on every machine.
     SSeat host, client, watcher;
@@ -52,8 +61,38 @@ TEST_F(NetResumedObserverProcessTest, EveryoneBackIsCountedAndAskedToStartTheGam
     ASSERT_EQ(clientCode.size(), 6u) << client.program.Log();
     ASSERT_EQ(watcherCode.size(), 6u) << watcher.program.Log();
 
-    // The host opens it again; the observer comes back first, then the
-    // player, and the host presses "Start".
+    // The host opens it again and the client comes back first, then the
+    // observer: with both back the host counts them and says so.
+    {
+        SSeat resumed, backClient, backWatcher;
+        Prepare(resumed, "client-first", "mode host\naddress 127.0.0.1\n");
+        Prepare(backClient, "client-first-client", Continued(clientCode));
+        Prepare(backWatcher, "client-first-watcher", Continued(watcherCode));
+        ASSERT_TRUE(Start(resumed, {saved.string()}));
+        ASSERT_TRUE(resumed.program.WaitForLog("[test-script] listening", kStepMs))
+            << resumed.program.Log();
+        ASSERT_TRUE(Start(backClient));
+        const bool clientBack =
+            backClient.program.WaitForLog("]Downloading data to start game.", kStepMs);
+        if (clientBack) {
+            EXPECT_TRUE(Start(backWatcher));
+        }
+        const bool allBack =
+            clientBack && resumed.program.WaitForLog("]All participants present.", kStepMs);
+        for (SSeat* seat : {&resumed, &backClient, &backWatcher}) seat->program.Kill();
+        const std::string log = resumed.program.Log();
+        ASSERT_TRUE(clientBack) << log << backClient.program.Log();
+        ASSERT_TRUE(allBack) << log << backWatcher.program.Log();
+        // Counted once he is back, the client takes his seat; the observer's
+        // is still to be taken.
+        EXPECT_NE(log.find("]Players:2/2(0) Watcher:0/1(1)"), std::string::npos) << log;
+        EXPECT_EQ(CountBeforeAllPresent(log), "]Players:2/2(0) Watcher:1/1(0)") << log;
+    }
+
+    // Again from the saved game, on ports of its own: the observer comes
+    // back first, then the player, and the host presses "Start".
+    portBase = FindFreePortBase();
+    ASSERT_GT(portBase, 0);
     SSeat resumed, backClient, backWatcher;
     Prepare(resumed, "resumed", "mode host\naddress 127.0.0.1\nstart 2\nturn end\n");
     Prepare(backWatcher, "back-watcher", Continued(watcherCode));
@@ -74,11 +113,10 @@ TEST_F(NetResumedObserverProcessTest, EveryoneBackIsCountedAndAskedToStartTheGam
     ASSERT_TRUE(watcherBack) << log << backWatcher.program.Log();
     ASSERT_TRUE(played) << log << backClient.program.Log();
 
-    // The count line names the observer seat admitted at the set-up: absent
-    // before he is back, taken once he is.
-    EXPECT_NE(log.find("]Players:1/2(1) Watcher:0/1(1)"), std::string::npos) << log;
-    EXPECT_NE(log.find(" Watcher:1/1(0)"), std::string::npos) << log;
-    EXPECT_NE(log.find("]All participants present."), std::string::npos) << log;
+    // The count line names the observer seat admitted at the set-up: taken
+    // once he is back, the client's seat still to be taken.
+    EXPECT_NE(log.find("]Players:1/2(1) Watcher:1/1(0)"), std::string::npos) << log;
+    EXPECT_EQ(CountBeforeAllPresent(log), "]Players:2/2(0) Watcher:1/1(0)") << log;
     EXPECT_NE(log.find(": Start Game -> Yes"), std::string::npos) << log;
     EXPECT_EQ(log.find("Start game without all players."), std::string::npos) << log;
     EXPECT_EQ(log.find("Watcher:1/0"), std::string::npos) << log;
