@@ -1,9 +1,21 @@
 #include "network/VClientSocket.h"
 
+#include "network/LateCloses.h"
 #include "network/SocketEvents.h"
 
+namespace {
+int g_unclosed = 0;
+}  // namespace
+
 CVClientSocket::CVClientSocket(int channel, ISocketEvents& events)
-    : m_channel(channel), m_events(events) {}
+    : m_channel(channel), m_events(events) {
+    ++g_unclosed;
+}
+
+CVClientSocket::~CVClientSocket() {
+    if (!m_closeReported) --g_unclosed;
+    if (CLateCloses* late = CLateCloses::Instance()) late->Forget(*this);
+}
 
 void CVClientSocket::OnReceive(int) {
     m_events.OnRecordReceive(this, m_channel);
@@ -23,5 +35,19 @@ void CVClientSocket::OnConnect(int error) {
 }
 
 void CVClientSocket::OnClose(int) {
+    if (CLateCloses* late = CLateCloses::Instance()) {
+        late->Hold(*this);
+        return;
+    }
+    ReportClose();
+}
+
+int CVClientSocket::CountUnclosed() {
+    return g_unclosed;
+}
+
+void CVClientSocket::ReportClose() {
+    if (!m_closeReported) --g_unclosed;
+    m_closeReported = true;
     m_events.OnPeerClose(this, m_channel);
 }

@@ -8,7 +8,16 @@ class ISocketEvents;
 class CVClientSocket : public CQueuedSocket {
 public:
     CVClientSocket(int channel, ISocketEvents& events);
+    ~CVClientSocket() override;
     int GetChannel() const { return m_channel; }
+    // The peer's close has been told to the session.
+    bool IsCloseReported() const { return m_closeReported; }
+    // The program's sockets whose close has not been told (the test script
+    // holds a box until its connections have all told theirs).
+    static int CountUnclosed();
+    // Tells the session that the peer closed (CLateCloses: later than it
+    // came).
+    void ReportClose();
 
 protected:
     void OnReceive(int error) override;
@@ -19,4 +28,5 @@ protected:
 private:
     int m_channel;
     ISocketEvents& m_events;
+    bool m_closeReported = false;
 };

@@ -75,6 +75,11 @@
 //   hold MS TEXT             a box saying TEXT stays open MS real ms, the
 //                            loop running, before it is answered (noted as
 //                            "box open: TEXT" and "box answered: TEXT")
+//   holdclosed MS TEXT       a box saying TEXT stays open until every
+//                            connection of this program has told its close,
+//                            MS real ms at most; answered at that bound with
+//                            one still open it is noted as "box answered
+//                            with connections open: TEXT"
 //   show TEXT                a box saying TEXT is shown on the screen and
 //                            waits for its answer (noted as "box shown:
 //                            TEXT" and "box answered: TEXT")
@@ -154,6 +159,7 @@ private:
     // Keeps a box with the script's text open a while, as a person would;
     // false when a quit ended its loop (the script may be gone then).
     bool HoldBox(const std::string& text);
+    bool HeldText(const std::string& key, const std::string& text, int& ms) const;
     // Shows a box with the script's text for real; its answer, 0 for
     // other texts.
     int ShowForReal(const std::string& text);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/VDoc.h"
+#include "network/VClientSocket.h"
 #include "model/FrameState.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/MessageBox.h"
@@ -46,18 +47,32 @@ int CTestScript::AnswerExitQuestion(const std::string& text) const {
 }
 
 bool CTestScript::HoldBox(const std::string& text) {
-    std::istringstream fields(Answer("hold"));
     int ms = 0;
-    std::string held;
-    if (!(fields >> ms) || !std::getline(fields >> std::ws, held) || held != text) return true;
+    const bool untilClosed = HeldText("holdclosed", text, ms);
+    if (!untilClosed && !HeldText("hold", text, ms)) return true;
     NotePerson("box open: " + text);
     // The loop a box runs: a quit ends it at once, as it would end a box.
-    // The frame (and this script with it) may be gone after a quit.
+    // The frame (and this script with it) may be gone after a quit, so the
+    // loop's check asks the sockets, not the session.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    const bool answered =
-        CMessageLoop::RunNested([end] { return std::chrono::steady_clock::now() >= end; });
-    NotePerson((answered ? "box answered: " : "box closed under its loop: ") + text);
-    return answered;
+    auto closed = [] { return CVClientSocket::CountUnclosed() == 0; };
+    const bool answered = CMessageLoop::RunNested([&] {
+        return (untilClosed && closed()) || std::chrono::steady_clock::now() >= end;
+    });
+    if (!answered) {
+        NotePerson("box closed under its loop: " + text);
+        return false;
+    }
+    const bool early = untilClosed && !closed();
+    NotePerson((early ? "box answered with connections open: " : "box answered: ") + text);
+    return true;
+}
+
+// "KEY MS TEXT" for this text: MS, else false.
+bool CTestScript::HeldText(const std::string& key, const std::string& text, int& ms) const {
+    std::istringstream fields(Answer(key));
+    std::string held;
+    return fields >> ms && std::getline(fields >> std::ws, held) && held == text;
 }
 
 int CTestScript::ShowForReal(const std::string& text) {

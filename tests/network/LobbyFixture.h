@@ -84,7 +84,8 @@ protected:
         });
     }
 
-    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 8000) {
+    // The limit only fails a test: each wait ends with its event.
+    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 60000) {
         return CMessageLoop::WaitDispatching(timeoutMs, condition);
     }
     static void Settle(int ms = 100) { WaitFor([] { return false; }, ms); }

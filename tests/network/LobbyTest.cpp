@@ -199,6 +199,9 @@ TEST_F(LobbyRefusal, EachCheckGivesItsCode) {
     }
 }
 
+// The longest a box in these tests is read while waiting for a close.
+constexpr int kBoxReadMs = 60000;
+
 // The host closes a refused connection while the refusal's box is open:
 // the box is answered first; only then does the session close and the
 // start-up come back, once.
@@ -208,13 +211,19 @@ TEST_F(LobbyRefusal, TheRefusalsBoxIsAnsweredBeforeTheStartUpComesBack) {
     const std::string text = "Inconsistent map data file(ORIGINAL.MQM) and server.";
     seat.frame.mapCheck += 1;
     bool openDuringBox = false;
+    bool closedDuringBox = false;
     seat.frame.whileBoxOpen = [&] {
-        // Long enough for the host's close of every connection to arrive.
-        Settle(500);
+        // The box is read until the host's close of the refused connection
+        // has been told.
+        closedDuringBox = WaitFor([&] {
+            const CVClientSocket* socket = seat.session.ClientChannels().sockets[0];
+            return socket && socket->IsCloseReported();
+        }, kBoxReadMs);
         openDuringBox = seat.session.IsOpen();
     };
     ExpectRefused(seat, text);
     Settle(200);
+    EXPECT_TRUE(closedDuringBox);
     EXPECT_TRUE(openDuringBox);
     const std::vector<std::string> expected = {"Box:" + text, "Answered:" + text, "NetworkFailure"};
     EXPECT_EQ(seat.frame.calls, expected);

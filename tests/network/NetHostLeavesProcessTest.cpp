@@ -1,7 +1,8 @@
 // A host that goes in the middle of a game, with real game programs on
 // 127.0.0.1: killed, or ended by File > Exit. The client and the observer
 // each say "The connection with the server cut." once, keep the box open
-// until it is answered (a person reads it a while), and end only then.
+// until it is answered (the person reads it until each of the twelve
+// connections has told its close), and end only then.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,9 @@ namespace net_host_leaves_process_test {
 namespace {
 
 // Real milliseconds: under the sanitizers, on two loaded cores, a founding
-// or a network month takes up to a minute.
+// or a network month takes up to a minute. Also the longest a seat keeps
+// its box open waiting for its connections' closes.
 constexpr int kStepMs = 120000;
-// How long each seat keeps its box open: every one of its twelve
-// connections reports its close meanwhile.
-constexpr int kHoldMs = 3000;
 
 const std::string kLost = "The connection with the server cut.";
 
@@ -32,7 +31,7 @@ protected:
     // A game of the host and a client, watched by an observer; every seat
     // ends its input at once.
     void StartGame(SSeat& host, SSeat& client, SSeat& watcher, const std::string& hostExtra) {
-        const std::string hold = "hold " + std::to_string(kHoldMs) + " " + kLost + "\n";
+        const std::string hold = "holdclosed " + std::to_string(kStepMs) + " " + kLost + "\n";
         Prepare(host, "host",
                 "mode host\nplayers 2\nobservers 1\nyears 1\ncompany Harbour Works\n"
                 "player Hana\ncolour 2\nstart 2\nschedule complete\nturn end\n" + hostExtra);
@@ -49,8 +48,9 @@ protected:
         ASSERT_TRUE(Start(client));
     }
 
-    // The seat showed the loss once, held its box, and ended after it was
-    // answered.
+    // The seat showed the loss once, held its box until all its connections
+    // had told their close (a second box, or a close of the session under
+    // it, would show then), and ended after it was answered.
     void ExpectToldThenEnded(SSeat& seat) {
         SCOPED_TRACE(seat.name);
         int code = -1;
@@ -62,6 +62,7 @@ protected:
         const size_t answered = log.find("[test-script] box answered: " + kLost);
         const size_t shown = log.find(": " + kLost + " -> OK");
         ASSERT_NE(open, std::string::npos) << log;
+        EXPECT_EQ(log.find("box answered with connections open"), std::string::npos) << log;
         ASSERT_NE(answered, std::string::npos) << log;
         ASSERT_NE(shown, std::string::npos) << log;
         EXPECT_LT(open, answered);
