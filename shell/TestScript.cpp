@@ -1,5 +1,6 @@
 #include "shell/TestScript.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -434,6 +435,8 @@ void CTestScript::DeleteAbsentPlayer() {
     if (m_deleted || name.empty() || !m_frame.GetFrameState().IsNetworkHost()) return;
     const bool ownInput = m_frame.IsHumanTurnOpen() && m_frame.IsInputEnabled();
     if (!m_frame.IsGathering() && !ownInput) return;
+    const bool running = !m_frame.IsGathering();
+    if (running && !AbsentAsInputOpened(name)) return;
     CNetworkListBox& list = m_frame.GetNetworkWnd().GetList();
     list.Refill();
     for (int row = 0; row < list.GetRowCount(); ++row) {
@@ -443,10 +446,27 @@ void CTestScript::DeleteAbsentPlayer() {
         if (list.GetItemRect(row, &rect) == LB_ERR) return;
         m_deleted = true;
         m_deleteName = name;
-        Note("delete " + name);
+        Note("delete " + name +
+             (running ? " at the input of month " + std::to_string(m_deleteLookMonth) : ""));
         list.ClickAt(CPoint(CNetworkListBox::Unit() * 9 / 2, rect.top + rect.Height() / 2));
         return;
     }
+}
+
+// A person looks at the list as his input opens: a player lost while it is
+// open is deleted at the next one, whose kept game has him absent.
+bool CTestScript::AbsentAsInputOpened(const std::string& name) {
+    CVDoc* doc = m_frame.GetDocument();
+    if (!doc) return false;
+    const int month = doc->GetCurrentMonthIndex();
+    if (month != m_deleteLookMonth) {
+        m_deleteLookMonth = month;
+        const std::vector<CNetworkData>& peers = m_frame.GetNetSession().Peers();
+        m_absentAsOpened = std::any_of(peers.begin(), peers.end(), [&](const CNetworkData& peer) {
+            return peer.name == name && peer.state == CNetworkData::kPlayerAbsent;
+        });
+    }
+    return m_absentAsOpened;
 }
 
 // This seat's founding schedule, as the editor proposes it; an open one is

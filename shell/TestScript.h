@@ -67,7 +67,9 @@
 //                            Start) or at the host's own input phase of a
 //                            running game (before its orders), click the
 //                            mark of his row and answer "Delete NAME's
-//                            list?" with Yes
+//                            list?" with Yes; in a running game at an input
+//                            phase that opened with him absent (noted as
+//                            "delete NAME at the input of month N")
 //   exit N                   host: at its input phase of month index N or
 //                            later, File > Exit instead of the orders, and
 //                            the closing questions answered so that the
@@ -146,6 +148,7 @@ private:
     int LoggedIn() const;
     void PressCancel();
     void DeleteAbsentPlayer();
+    bool AbsentAsInputOpened(const std::string& name);
     void CompleteSchedule();
     void EndWhenAlone();
     // This seat's orders of a network month and its end of input.
@@ -179,6 +182,10 @@ private:
     bool m_deleted = false;
     // The player whose list is being deleted: his question is answered Yes.
     std::string m_deleteName;
+    // The month of the host's input phase last looked at for the deletion,
+    // and whether the player was absent as it opened.
+    int m_deleteLookMonth = -1;
+    bool m_absentAsOpened = false;
     bool m_scheduleDone = false;
     bool m_ending = false;
     bool m_busy = false;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -270,10 +271,10 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheFoundingLeavesItsCompanyToTheCo
 }
 
 // A client killed in the game's first month stays listed, absent, and his
-// company waits for him. The host deletes his list at its next input phase:
-// from then on the computer plays the company on every machine, and it buys
-// land within the months that follow; the seat that stays holds the host's
-// game at every input phase.
+// company waits for him. The host deletes his list at an input phase that
+// opens with him absent: from then on the computer plays the company on
+// every machine, and it buys land within the months that follow; the seat
+// that stays holds the host's game at every input phase.
 TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHostDeletesHisList) {
     SSeat host, first, second;
     ASSERT_NO_FATAL_FAILURE(StartThreePlayers(host, first, second, kTwoYears + "delete Bea\n",
@@ -284,23 +285,26 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHos
     ASSERT_TRUE(playing) << second.program.Log() << host.program.Log();
     EXPECT_TRUE(host.program.WaitForLog("]Lost connection with Bea.", kStepMs))
         << host.program.Log();
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] delete Bea", 3 * kStepMs))
-        << host.program.Log();
+    const std::string deleted = "[test-script] delete Bea at the input of month ";
+    ASSERT_TRUE(host.program.WaitForLog(deleted, 3 * kStepMs)) << host.program.Log();
 
-    // The input phase at which the host deleted the list: its game still
-    // has the company the lost player's, the next one the computer's. The
-    // loss alone hands nothing over: not before the second input phase.
+    // The input phase at which the host deleted the list, one that opened
+    // with her absent. Every game the host kept before the deletion has the
+    // company still hers, the loss alone handing nothing over; the first
+    // one after it has the computer's president.
+    const std::string deletionLog = host.program.Log();
+    const int deletedAt = std::atoi(
+        deletionLog.c_str() + deletionLog.find(deleted) + deleted.size());
     int company = -1;
     for (int c = 0; c < 3; ++c)
         if (Game(InputSave(host, 0)).Company(c).name == "Birch Estates") company = c;
     ASSERT_GE(company, 0);
-    int deletedAt = -1;
-    for (int month = 0; deletedAt < 0 && month < kMonthsToAct; ++month) {
-        const fs::path next = InputSave(host, month + 1);
-        ASSERT_TRUE(Await([&] { return fs::exists(next); }, kStepMs)) << host.program.Log();
-        if (Game(next).Company(company).president > 0) deletedAt = month;
-    }
-    ASSERT_GE(deletedAt, 1) << "taken over before the loss or never";
+    for (int month = 0; month <= deletedAt; ++month)
+        EXPECT_EQ(Game(InputSave(host, month)).Company(company).president, 0)
+            << "taken over before the deletion, at month " << month;
+    const fs::path next = InputSave(host, deletedAt + 1);
+    ASSERT_TRUE(Await([&] { return fs::exists(next); }, kStepMs)) << host.program.Log();
+    ASSERT_GT(Game(next).Company(company).president, 0) << "not taken over at the deletion";
     // Bea comes back with her code, but her list is gone and no seat waits
     // for her: the host closes her connection at once, and she is told so
     // before her set-up page shows again.
@@ -329,10 +333,15 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHos
 
     EXPECT_NE(hostLog.find("Delete Bea's list? -> Yes"), std::string::npos) << hostLog;
     ASSERT_NO_FATAL_FAILURE(ExpectTakenOver({&host, &first}, company, 2, deletedAt + 1, last));
+    // The participants that stay, on every machine. A client lists them in
+    // the order their entries reached it (his own may come before the
+    // host's), the host in the order they came.
     for (const SSeat* seat : {&host, &first}) {
         const SGameState& game = Game(InputSave(*seat, deletedAt + 1));
         EXPECT_EQ(game.Company(company).name, "Birch Estates") << seat->name;
-        EXPECT_EQ(game.participants, (std::vector<std::string>{"Hana", "Abel"})) << seat->name;
+        std::vector<std::string> participants = game.participants;
+        std::sort(participants.begin(), participants.end());
+        EXPECT_EQ(participants, (std::vector<std::string>{"Abel", "Hana"})) << seat->name;
     }
     ASSERT_NO_FATAL_FAILURE(ExpectSeatsEqual(host, first, 0, last));
     EXPECT_GT(OrdersNoted(host, "given", company), 0);
