@@ -79,6 +79,18 @@ int Count(const std::vector<STraced>& trace, const std::string& direction, int p
     return CRecordTrace::Count(trace, direction, player, kind);
 }
 
+// Where the input phase of month index `month` starts in a trace (its
+// 500 00/000 to or from the player), -1 when it does not.
+int PhaseStart(const std::vector<STraced>& trace, const std::string& direction, int player,
+               int month) {
+    int at = -1;
+    for (int m = 0; m <= month; ++m) {
+        at = CRecordTrace::Find(trace, direction, player, "500 00 000", at + 1);
+        if (at < 0) return -1;
+    }
+    return at;
+}
+
 // Where the first (or last) line of the kind to or from the player stands;
 // -1 when there is none.
 int Find(const std::vector<STraced>& trace, const std::string& direction, int player,
@@ -738,14 +750,21 @@ TEST_F(NetMonthProcessTest, AFireThatSpreadsIsHeardAndShownOnEveryMachine) {
         SCOPED_TRACE(seat->name);
         const int player = PlayerOf(*seat);
         const CRecordTrace::Lines atClient = CRecordTrace::Read(seat->trace);
+        // Up to the third input phase, where the seats stopped: the host
+        // may have gone on into that month and sent the client more than
+        // it read before it was ended.
+        const int hostUpTo = PhaseStart(atHost, "send", player, 2);
+        const int clientUpTo = PhaseStart(atClient, "recv", -1, 2);
+        ASSERT_GE(hostUpTo, 0);
+        ASSERT_GE(clientUpTo, 0);
         // A sound and a showing of the area for each pass (an earthquake of
         // the month shows its area too), every one of them received.
-        const int passes = Count(atHost, "send", player, "000 20 001");
-        const int shown = Count(atHost, "send", player, "600 00 005");
+        const int passes = CRecordTrace::Count(atHost, "send", player, "000 20 001", 0, hostUpTo);
+        const int shown = CRecordTrace::Count(atHost, "send", player, "600 00 005", 0, hostUpTo);
         EXPECT_GE(passes, 2);
         EXPECT_GE(shown, passes + 1);
-        EXPECT_EQ(Count(atClient, "recv", -1, "000 20 001"), passes);
-        EXPECT_EQ(Count(atClient, "recv", -1, "600 00 005"), shown);
+        EXPECT_EQ(CRecordTrace::Count(atClient, "recv", -1, "000 20 001", 0, clientUpTo), passes);
+        EXPECT_EQ(CRecordTrace::Count(atClient, "recv", -1, "600 00 005", 0, clientUpTo), shown);
         // The first fire's first cell (the area's layers 5 and 6), shown
         // before the first pass's sound.
         const int firstPass = CRecordTrace::Find(atClient, "recv", -1, "000 20 001");
