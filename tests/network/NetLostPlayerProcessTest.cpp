@@ -315,7 +315,9 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHos
     ASSERT_TRUE(back.program.Wait(kStepMs, &ended)) << back.program.Log();
     const std::string backLog = back.program.Log();
     const size_t told = backLog.find(": The connection with the server cut. -> OK");
-    EXPECT_NE(told, std::string::npos) << backLog;
+    // The host's table tells why a connection was taken (another player
+    // absent meanwhile).
+    EXPECT_NE(told, std::string::npos) << backLog << host.program.Log();
     EXPECT_GT(backLog.find("[test-script] set-up after a refusal: cancelled"), told) << backLog;
     const int month = AwaitLandAndPlansOf(host, {company}, deletedAt, deletedAt + 2);
     // The plans are looked for from the second month the computer plays
