@@ -55,4 +55,11 @@ foreach(suite IN LISTS suites)
                        WORKING_DIRECTORY "${MERCAVO_SUITE_DIR}"
                        ENVIRONMENT "${MERCAVO_SUITE_ENV}"
                        TIMEOUT ${limit})
+  # The suites that run whole game programs take minutes each and keep a
+  # core only half busy: started first, they overlap the short suites
+  # instead of running alone at the end of a fresh build's first run (CTest
+  # has no times of its own to order by until then).
+  if(suite MATCHES "ProcessTest$|^NetProcess$")
+    set_tests_properties("${test}" PROPERTIES COST 1000)
+  endif()
 endforeach()
