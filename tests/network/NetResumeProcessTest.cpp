@@ -321,7 +321,12 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     EXPECT_GT(header, holdOff);
     EXPECT_GT(start, header);
     EXPECT_GT(Count(atHost, "recv", b, "400 00 100", start), 0);
-    EXPECT_EQ(Count(atHost, "recv", b, "500 00 001", start), 1);
+    // One report of the input phase it plays first: up to the next phase's
+    // opening (the seats are ended while it may already play that one).
+    const int firstOpen = Find(atHost, "send", b, "500 00 000", start);
+    const int nextOpen = firstOpen < 0 ? -1 : Find(atHost, "send", b, "500 00 000", firstOpen + 1);
+    EXPECT_GT(firstOpen, start);
+    EXPECT_EQ(Count(atHost, "recv", b, "500 00 001", start, nextOpen), 1);
     const std::vector<STraced> atBack = Trace(back.trace);
     EXPECT_EQ(Count(atBack, "recv", -1, "200 00 012"), 1);
     EXPECT_EQ(Count(atBack, "recv", -1, "200 15 000"), 1);
