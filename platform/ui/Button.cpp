@@ -2,6 +2,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Brush.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
@@ -276,8 +277,17 @@ void CButton::OnLButtonUp(UINT, CPoint point) {
     if (client.PtInRect(point)) Click();
 }
 
-void CButton::OnKeyDown(UINT key, UINT, UINT) {
+void CButton::OnKeyDown(UINT key, UINT, UINT flags) {
     if (key == VK_SPACE && Kind() != BS_GROUPBOX) SetState(TRUE);
+    if (key == VK_RETURN && TakesReturn() && !(flags & KF_REPEAT)) Click();
+}
+
+bool CButton::TakesReturn() const {
+    // In a dialog Return belongs to the dialog, which takes it before its
+    // controls see it and decides what it presses (CDialog::HandleKey). A
+    // plain window has nobody else to turn Return into a click.
+    return IsPushKind() && IsWindowVisible() &&
+           dynamic_cast<const CDialog*>(GetTopLevelParent()) == nullptr;
 }
 
 void CButton::OnKeyUp(UINT key, UINT, UINT) {

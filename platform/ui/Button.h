@@ -5,6 +5,9 @@
 // check themselves and clear the others of their group (the siblings from
 // the last WS_GROUP control up to the next). Owner-drawn buttons ask for
 // WM_DRAWITEM (offered to the button itself first: override DrawItem).
+// With the focus, Space clicks a button when it is let go; Return clicks a
+// push button at once (one click per press) unless the button lies in a
+// dialog, whose own key handling gives Return its meaning.
 
 #include <string>
 
@@ -53,6 +56,7 @@ protected:
 private:
     UINT Kind() const;
     bool IsPushKind() const;
+    bool TakesReturn() const;
     void PaintPush(CDC& dc, const CRect& client);
     void PaintCheck(CDC& dc, const CRect& client);
     void PaintGroup(CDC& dc, const CRect& client);

@@ -165,6 +165,10 @@ struct MINMAXINFO {
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 
+// The key flags of WM_KEYDOWN and WM_KEYUP (the high word of lParam):
+// the key was already down, as in an automatic repeat.
+constexpr UINT KF_REPEAT = 0x4000;
+
 // Virtual key codes.
 constexpr int VK_LBUTTON = 0x01;
 constexpr int VK_RBUTTON = 0x02;

@@ -7,6 +7,7 @@
 
 #include "dialogs/DialogBench.h"
 #include "dialogs/ShowEPWnd.h"
+#include "fakes/DialogScript.h"
 #include "platform/gfx/DC.h"
 #include "platform/ui/MessageLoop.h"
 
@@ -198,6 +199,23 @@ TEST_F(CompanyListTest, OkGoesOnOnceAndTheCloseBoxNever) {
     EXPECT_FALSE(closed.IsWindow());
     Pump();
     EXPECT_EQ(calls, 0);
+}
+
+// "Hit "OK" to continue.": the focused OK goes on with Return as with Space
+// (and a click), once.
+TEST_F(CompanyListTest, ReturnOrSpaceOnTheFocusedOkGoesOn) {
+    for (const int key : {VK_RETURN, VK_SPACE}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Return" : "Space");
+        int calls = 0;
+        CShowEPWnd window([&calls] { ++calls; });
+        ASSERT_TRUE(window.Open(nullptr, count));
+        ASSERT_EQ(CWnd::GetFocus(), &window.GetOkButton());
+        dialog_script::PressKey(window, key);
+        dialog_script::TakeKeys();
+        Pump();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(window.IsWindow());
+    }
 }
 
 // Without colour marks the rows have no height of their own.

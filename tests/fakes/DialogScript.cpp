@@ -49,6 +49,13 @@ void PressKey(CWnd& window, int vk) {
     Post(target, WM_KEYUP, static_cast<WPARAM>(vk), 1);
 }
 
+void TakeKeys() {
+    MSG msg;
+    while (CMessageLoop::Peek(msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        if (!CMessageLoop::PreTranslate(msg)) CMessageLoop::Dispatch(msg);
+    }
+}
+
 void ClickAt(CWnd& window, int x, int y) {
     Post(&window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     Post(&window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));

@@ -21,6 +21,10 @@ namespace dialog_script {
 // WM_KEYDOWN, the key's character when it has one (Space, Enter, Escape,
 // Tab), and WM_KEYUP.
 void PressKey(CWnd& window, int vk);
+// Takes the queued key messages (and only those) as the main loop does:
+// each goes through the windows' PreTranslateMessage first, then to its
+// window. For windows that are no modal dialog, whose own loop would.
+void TakeKeys();
 // A left click in the middle of the window (a button, a list, an edit).
 void Click(CWnd& control);
 // A left click at a point of the window's client area.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "JudgeWindowFixture.h"
+#include "fakes/DialogScript.h"
 #include "judge/ArboDoc.h"
 #include "judge/DrawJudgeTextWnd.h"
 #include "judge/InfoMesWnd.h"
@@ -225,6 +226,27 @@ TEST_F(SmallWindowsTest, PressingThePromptMovesTheAnnouncementOn) {
     text.ShowPrompt(true, "Next");
     CMessageLoop::WaitDispatching(1000, [&] { return !text.IsPromptShown(); });
     EXPECT_EQ(frame->GetAnnouncePage(), 6);
+}
+
+// The blinking prompt takes the focus: Return presses it as Space does.
+TEST_F(SmallWindowsTest, ReturnOrSpacePressesTheFocusedPrompt) {
+    CAutoAnswer::Set(false);
+    ASSERT_TRUE(Start());
+    CDrawJudgeTextWnd& text = Text();
+    for (const int key : {VK_RETURN, VK_SPACE}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Return" : "Space");
+        frame->SetAnnounceStep(3, 0);
+        frame->SetPendingStep(CMainFrame::WM_ANNOUNCE_ITEM);
+        text.ShowPrompt(true, "Next");
+        ASSERT_EQ(CWnd::GetFocus(), &text.GetPrompt());
+        dialog_script::PressKey(text, key);
+        dialog_script::TakeKeys();
+        EXPECT_FALSE(text.IsPromptShown());
+        EXPECT_EQ(frame->GetAnnouncePage(), 4);
+        MSG msg;
+        EXPECT_TRUE(CMessageLoop::Peek(msg, frame, CMainFrame::WM_ANNOUNCE_ITEM,
+                                       CMainFrame::WM_ANNOUNCE_ITEM, PM_REMOVE));
+    }
 }
 
 }  // namespace

@@ -308,7 +308,10 @@ TEST_F(FoundingEndToEndTest, ACloseDuringTheFoundingAsksToEndTheGame) {
     Run();
     auto* list = dynamic_cast<CShowEPWnd*>(dialog_script::FindTopWindow(CShowEPWnd::kTitle));
     ASSERT_NE(list, nullptr);
-    dialog_script::Click(list->GetOkButton());
+    // "Hit "OK" to continue.": the OK has the focus and takes Return.
+    ASSERT_EQ(CWnd::GetFocus(), &list->GetOkButton());
+    dialog_script::PressKey(*list, VK_RETURN);
+    dialog_script::TakeKeys();
     Run();
     // The introduction ends before the questions are scripted: an
     // unattended founding window completes the schedule by itself once it

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/HeaderCtrl.h"
 #include "platform/ui/ListBox.h"
@@ -572,6 +573,90 @@ TEST_F(ControlsTest, AutoRadioButtonsClearTheirGroupOnly) {
     c.EnableWindow(FALSE);
     c.Click();
     EXPECT_EQ(parent.notices.size(), 4u);
+}
+
+// The focused window takes the queued keys as the main loop does: the
+// windows' PreTranslateMessage first.
+void TakeKeysAsTheMainLoop() {
+    MSG msg;
+    while (CMessageLoop::Peek(msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (!CMessageLoop::PreTranslate(msg)) CMessageLoop::Dispatch(msg);
+    }
+}
+
+// A key as the window system delivers it: down (again with the repeat flag
+// while held), the character, up.
+void PostPress(CWnd& w, int vk, int repeats = 0) {
+    w.PostMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+    for (int i = 0; i < repeats; ++i)
+        w.PostMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 1 | (LPARAM{1} << 30));
+    w.PostMessage(WM_CHAR, vk == VK_RETURN ? 13 : static_cast<WPARAM>(vk), 1);
+    w.PostMessage(WM_KEYUP, static_cast<WPARAM>(vk), 1 | (LPARAM{3} << 30));
+}
+
+// Outside a dialog a focused push button goes on with Return as with
+// Space: once per press, however long the key is held.
+TEST_F(ControlsTest, ReturnAndSpaceClickAFocusedPushButtonOncePerPress) {
+    struct SCase {
+        const char* name;
+        DWORD style;
+        int vk;
+        int presses;
+        int repeats;
+        int clicks;
+    };
+    const SCase cases[] = {
+        {"Return on a push button", WS_VISIBLE | BS_PUSHBUTTON, VK_RETURN, 1, 0, 1},
+        {"Return on an owner-drawn button", WS_VISIBLE | BS_OWNERDRAW, VK_RETURN, 1, 0, 1},
+        {"Return held down", WS_VISIBLE | BS_PUSHBUTTON, VK_RETURN, 1, 3, 1},
+        {"Return twice", WS_VISIBLE | BS_DEFPUSHBUTTON, VK_RETURN, 2, 0, 2},
+        {"Space", WS_VISIBLE | BS_PUSHBUTTON, VK_SPACE, 1, 0, 1},
+        {"Space held down", WS_VISIBLE | BS_PUSHBUTTON, VK_SPACE, 1, 3, 1},
+        {"Return on a check box", WS_VISIBLE | BS_AUTOCHECKBOX, VK_RETURN, 1, 0, 0},
+        {"Return on a hidden push button", BS_PUSHBUTTON, VK_RETURN, 1, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        parent.notices.clear();
+        CButton button;
+        ASSERT_TRUE(button.Create("OK", c.style, CRect(10, 10, 90, 34), &parent, 7));
+        button.SetFocus();
+        for (int i = 0; i < c.presses; ++i) PostPress(button, c.vk, c.repeats);
+        TakeKeysAsTheMainLoop();
+        EXPECT_EQ(parent.Codes(WM_COMMAND), std::vector<UINT>(static_cast<size_t>(c.clicks), BN_CLICKED));
+    }
+}
+
+// In a dialog Return is the dialog's: its focused push button is clicked
+// once, by the dialog; a Return the dialog did not take presses nothing.
+TEST_F(ControlsTest, ADialogsButtonLeavesReturnToTheDialog) {
+    const DIALOGTEMPLATE kTwoButtons = {
+        0, "Two buttons", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 120, 40,
+        {{IDOK, DialogItemKind::Button, nullptr, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+          6, 6, 50, 14},
+         {8, DialogItemKind::Button, nullptr, "Other", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 60,
+          6, 50, 14}}};
+    class CCountingDialog : public CDialog {
+    public:
+        std::vector<UINT> commands;
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM) override {
+            commands.push_back(LOWORD(wParam));
+            return TRUE;
+        }
+    };
+    CCountingDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&kTwoButtons, &parent));
+    CWnd* other = dialog.GetDlgItem(8);
+    ASSERT_NE(other, nullptr);
+    dialog.GotoDlgCtrl(other);
+    PostPress(*other, VK_RETURN);
+    TakeKeysAsTheMainLoop();
+    EXPECT_EQ(dialog.commands, std::vector<UINT>{8});
+    other->SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(dialog.commands, std::vector<UINT>{8});
+    dialog.DestroyWindow();
 }
 
 TEST_F(ControlsTest, SubclassingKeepsTheControlsContent) {
