@@ -92,6 +92,9 @@ int CVDoc::DoSave(const std::string& path, int replace) {
     if (!SaveFile(target)) return 0;
     if (replace) {
         m_pathName = target;
+        // The file a person saved the game to is one he may want again;
+        // the files the program writes by itself are not.
+        if (!frame.IsAutoSaving()) Services::App().AddToRecentFileList(target);
     } else {
         m_modified = wasModified;
     }

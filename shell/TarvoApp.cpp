@@ -375,9 +375,13 @@ bool CTarvoApp::OpenDocumentFile(const std::string& path) {
         if (CMainFrame* frame = GetMainFrame()) frame->ShowLoadError(error);
         return false;
     }
+    AddToRecentFileList(path);
+    return true;
+}
+
+void CTarvoApp::AddToRecentFileList(const std::string& path) {
     m_recent->Add(path);
     m_recent->WriteList();
-    return true;
 }
 
 void CTarvoApp::OnAppAbout() {

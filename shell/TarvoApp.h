@@ -67,6 +67,7 @@ public:
     CFont* GetStandardFont() override;
     int GetStandardCharWidth() override;
     int GetSpeedClass() override { return m_speedClass; }
+    void AddToRecentFileList(const std::string& path) override;
 
     // ---- IBlockHost: what the dialogs' building blocks draw with (the
     // palette is the one above)

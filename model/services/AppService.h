@@ -31,6 +31,10 @@ public:
     // The speed class of the system: 300 for a current one. The drawing of
     // button faces follows it.
     virtual int GetSpeedClass() = 0;
+    // A game file was opened, or saved under the name the game now goes
+    // by: it goes first in the recent-file list. Programs without such a
+    // list keep nothing.
+    virtual void AddToRecentFileList(const std::string& /*path*/) {}
 };
 
 // An application service of its own: a checksum and the platform's program

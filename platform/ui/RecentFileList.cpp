@@ -1,6 +1,7 @@
 #include "platform/ui/RecentFileList.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/core/Profile.h"
 #include "platform/ui/Menu.h"
@@ -21,7 +22,24 @@ std::string CRecentFileList::Key(int index) const {
     return key.replace(at, 2, number);
 }
 
-void CRecentFileList::Add(const std::string& path) {
+std::string CRecentFileList::FullPath(const std::string& path) {
+    if (path.empty()) return "";
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    if (error) return path;
+    return full.lexically_normal().string();
+}
+
+std::string CRecentFileList::Resolve(const std::string& stored) {
+    if (std::filesystem::path(stored).is_absolute()) return FullPath(stored);
+    // Older lists kept the name as it was given: it named a file in the
+    // folder the program ran in then, which may not be this one.
+    std::error_code error;
+    return std::filesystem::exists(stored, error) ? FullPath(stored) : stored;
+}
+
+void CRecentFileList::Add(const std::string& given) {
+    const std::string path = FullPath(given);
     if (path.empty()) return;
     m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());
     m_paths.insert(m_paths.begin(), path);
@@ -40,7 +58,8 @@ void CRecentFileList::ReadList() {
     m_paths.clear();
     if (!m_profile) return;
     for (int i = 0; i < m_size; ++i) {
-        const std::string path = m_profile->GetProfileString(m_section, Key(i), "");
+        const std::string stored = m_profile->GetProfileString(m_section, Key(i), "");
+        const std::string path = stored.empty() ? stored : Resolve(stored);
         if (!path.empty() && std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end()) {
             m_paths.push_back(path);
         }

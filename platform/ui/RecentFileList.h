@@ -3,6 +3,12 @@
 // profile ("Recent File List", "File1".."File8") and shown in a menu in
 // place of the item of the first command (ID_FILE_MRU_FILE1), as "&1 name"
 // and so on; an empty list shows that item greyed.
+//
+// A file is listed once, under its full path (absolute, without "." and
+// ".." steps): a name relative to the current folder and the full path of
+// the same file are one entry. A relative name read from the profile is
+// taken as the full path of the file of that name in the current folder
+// when there is one, and kept as it stands otherwise.
 
 #include <string>
 #include <vector>
@@ -20,7 +26,7 @@ public:
                     std::string entryFormat = "File%d", int size = 8,
                     UINT firstCommand = ID_FILE_MRU_FILE1);
 
-    // Puts the path first (moving it up when it is already there).
+    // Puts the file first (moving it up when it is already there).
     void Add(const std::string& path);
     void Remove(int index);
     int GetSize() const { return m_size; }
@@ -36,6 +42,10 @@ public:
 
 private:
     std::string Key(int index) const;
+    // The path a file is listed under: its full path, "" for none.
+    static std::string FullPath(const std::string& path);
+    // A stored entry as it is listed.
+    static std::string Resolve(const std::string& stored);
 
     CProfile* m_profile;
     std::string m_section;

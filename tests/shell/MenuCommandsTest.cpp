@@ -17,6 +17,7 @@
 #include "resources/MercavoIds.h"
 #include "shell/CommandRules.h"
 #include "shell/MenuCommandsFixture.h"
+#include "fakes/TempFolder.h"
 
 namespace menu_commands_test {
 
@@ -288,6 +289,96 @@ TEST_F(MenuCommandsTest, OpeningAnotherGameOffersToSaveTheChangesFirst) {
     EXPECT_NE(log.find("Save changes to game.mqd?"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(gamePath));
     EXPECT_EQ(doc->GetPathName(), other);
+}
+
+// The items of the recent files in the File menu, as it opens.
+std::vector<std::string> RecentItems(CMainFrame& frame) {
+    CMenu* file = frame.GetMenu()->GetSubMenu(0);
+    frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    std::vector<std::string> items;
+    for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+        const UINT id = file->GetMenuItemID(i);
+        if (id >= kRecentFile1 && id < kRecentFile1 + 8)
+            items.push_back(file->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+    }
+    return items;
+}
+
+// A game saved under a name the person chose goes first in the recent
+// files, in the File menu and in the profile: "Save As", and the first
+// "Save" of a new game, which asks for the name.
+TEST_F(MenuCommandsTest, SavingUnderANewNameAddsTheFileToTheRecentFiles) {
+    struct SCase {
+        const char* name;
+        bool newGame;
+        UINT command;
+    };
+    const SCase cases[] = {{"Save As", false, kFileSaveAs}, {"first Save", true, kFileSave}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder folder;
+        if (c.newGame) {
+            StartWithNewGame();
+        } else {
+            StartWithGame();
+        }
+        const std::string chosen = folder.Folder() + "chosen.mqd";
+        CAutoAnswer::Set(false);
+        CDialog::SetInitHook([&](CDialog& dialog, int) {
+            dialog.SetDlgItemText(1152, chosen);
+            dialog.PostMessage(WM_COMMAND, IDOK, 0);
+        });
+        Command(c.command);
+        CDialog::SetInitHook(nullptr);
+        CAutoAnswer::Set(true);
+        ASSERT_TRUE(std::filesystem::exists(chosen));
+        EXPECT_EQ(doc->GetPathName(), chosen);
+        ASSERT_GE(app->GetRecentFiles().GetCount(), 1);
+        EXPECT_EQ(app->GetRecentFiles()[0], chosen);
+        ASSERT_FALSE(RecentItems(*frame).empty());
+        EXPECT_EQ(RecentItems(*frame).front(), "&1 chosen.mqd");
+        CRecentFileList stored(&app->GetProfile());
+        stored.ReadList();
+        EXPECT_EQ(stored[0], chosen);
+        app.reset();
+    }
+}
+
+// The judgment's copy of the finished game is the program's own file, not
+// one the person chose: it stays out of the recent files.
+TEST_F(MenuCommandsTest, TheJudgmentDataStaysOutOfTheRecentFiles) {
+    StartWithGame();
+    CTempFolder home;
+    const char* before = std::getenv("MERCAVO_HOME");
+    const std::string kept = before ? before : "";
+    setenv("MERCAVO_HOME", home.Folder().c_str(), 1);
+    const bool saved = frame->SaveJudgmentData();
+    setenv("MERCAVO_HOME", kept.c_str(), 1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(RecentItems(*frame), std::vector<std::string>{"&1 game.mqd"});
+}
+
+// A game opened once by its name in the current folder (as from the
+// command line) and once by its full path is one file: listed once, and
+// nothing but it stands between the menu's other items and "Exit".
+TEST_F(MenuCommandsTest, AFileOpenedByARelativeAndAFullPathIsListedOnce) {
+    StartWithGame();
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::create_directories(config.Folder() + "sub");
+    const struct SCase {
+        const char* folder;
+        const char* name;
+    } cases[] = {{"sub", "../game.mqd"}, {"", "./game.mqd"}, {"", "game.mqd"}};
+    for (const SCase& c : cases) {
+        std::filesystem::current_path(config.Folder() + c.folder);
+        const bool opened = app->OpenDocumentFile(c.name);
+        std::filesystem::current_path(was);
+        ASSERT_TRUE(opened) << c.name;
+    }
+    ASSERT_TRUE(app->OpenDocumentFile(gamePath));
+    EXPECT_EQ(app->GetRecentFiles().GetCount(), 1);
+    EXPECT_EQ(app->GetRecentFiles()[0], gamePath);
+    EXPECT_EQ(RecentItems(*frame), std::vector<std::string>{"&1 game.mqd"});
 }
 
 TEST_F(MenuCommandsTest, WithoutInputTheMenusButHelpAreGreyed) {
