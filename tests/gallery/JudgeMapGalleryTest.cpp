@@ -18,6 +18,7 @@
 #include "fakes/GalleryFolder.h"
 #include "fakes/SimulatedGame.h"
 #include "fakes/TempFolder.h"
+#include "gallery/InMenuTask.h"
 #include "gallery/RankingTableShot.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
@@ -43,27 +44,6 @@ namespace {
 
 using namespace judge;
 namespace fs = std::filesystem;
-
-// Runs a task from inside the nested loop of a pop-up menu: the task is
-// posted to this hidden window before the menu opens.
-class CInMenuTask : public CWnd {
-public:
-    static constexpr UINT kRun = WM_USER + 1;
-    explicit CInMenuTask(std::function<void()> task) : m_task(std::move(task)) {
-        CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        PostMessage(kRun);
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != kRun) return CWnd::WindowProc(message, wParam, lParam);
-        m_task();
-        return 0;
-    }
-
-private:
-    std::function<void()> m_task;
-};
 
 // The pixels of windows laid over each other as on the screen, cut to a
 // screen rectangle.

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "fakes/GalleryFolder.h"
+#include "gallery/InMenuTask.h"
+#include "platform/ui/detail/MenuTracker.h"
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
 
@@ -67,6 +69,27 @@ TEST_F(MenuCommandsGalleryTest, MainFrameDuringATurnAndWhileWaiting) {
     frame->EndMapPick(0);
     frame->EnableInput(0);
     Save("main_frame_waiting.png");
+}
+
+// The File menu open over a game opened by its name in the current folder
+// and by its full path, then saved under another name: each file once, the
+// latest first, and "Exit" after them.
+TEST_F(MenuCommandsGalleryTest, FileMenuWithTheRecentFiles) {
+    StartWithGame();
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(config.Folder());
+    ASSERT_TRUE(app->OpenDocumentFile("game.mqd"));
+    std::filesystem::current_path(was);
+    ASSERT_EQ(doc->DoSave(config.Folder() + "saved as another.mqd", 1), 1);
+    frame->EnableInput(1);
+    bool taken = false;
+    CInMenuTask take([&] {
+        if (CWnd* popup = CMenuTracker::ActivePopup())
+            taken = popup->SaveToPng((GalleryFolder() / "file_menu_recent.png").string());
+        frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    frame->TrackMenuBar(0);
+    EXPECT_TRUE(taken);
 }
 
 }  // namespace
