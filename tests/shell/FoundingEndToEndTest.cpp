@@ -24,6 +24,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveStream.h"
 #include "platform/core/Profile.h"
+#include "platform/core/RuntimeRandom.h"
 #include "platform/ui/KeyState.h"
 #include "resources/MercavoIds.h"
 #include "shell/VView.h"
@@ -254,6 +255,11 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
         dialog_script::PressKey(dialog, VK_RETURN);
     });
     const std::string candidate = founding->GetPhase().GetCandidatePerson(0)->GetName();
+    // The program seeds its draws from the clock, and in a rare game a
+    // computer company recruits nobody (the others took its candidates):
+    // the founding's draws come from one seed, so every run checks the
+    // same recruitment.
+    CRuntimeRandom::Seed(7);
     dialog_script::Click(editor.GetCompleteButton());
     Run();
     for (int guard = 0; guard < 100 && !frame->IsHumanTurnOpen(); ++guard) Run();
