@@ -159,9 +159,33 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
     EXPECT_NE(hostLog.find("[test-script] every participant has left"), std::string::npos)
         << hostLog;
 
-    // Only the silent client was prompted for its schedule.
+    // Only the silent client had to be prompted for its schedule: the host
+    // prompts whoever is not ready when its prompt timer runs out, so the
+    // client that completes at once is prompted only when the prompt came
+    // before its schedule left (its founding opened late on a loaded
+    // machine).
     const std::string prompt = " 200 04 000\n";
-    EXPECT_EQ(Count(ReadText(first.trace), prompt), 0);
+    const std::string firstTrace = ReadText(first.trace);
+    // Where the first line that is `direction` and ends with `kind` starts.
+    auto lineOf = [&](const std::string& direction, const std::string& kind) {
+        for (size_t at = 0; at < firstTrace.size();) {
+            const size_t end = firstTrace.find('\n', at);
+            const std::string line = firstTrace.substr(at, end == std::string::npos ? end : end - at);
+            if (line.rfind(direction, 0) == 0 && line.size() >= kind.size() &&
+                line.compare(line.size() - kind.size(), kind.size(), kind) == 0)
+                return at;
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return std::string::npos;
+    };
+    const size_t firstPrompt = lineOf("recv ", " 200 04 000");
+    if (firstPrompt != std::string::npos) {
+        const size_t schedule = lineOf("send ", " 200 04 001");
+        ASSERT_NE(schedule, std::string::npos) << firstTrace;
+        EXPECT_LT(firstPrompt, schedule) << firstTrace;
+    }
+    EXPECT_LE(Count(firstTrace, prompt), 1);
     EXPECT_EQ(Count(ReadText(second.trace), prompt), 1);
 
     // The same participants, and the same founded game, on every machine.
