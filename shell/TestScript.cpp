@@ -297,9 +297,9 @@ int CTestScript::NamedCompany(CVDoc& doc) const {
     return m_frame.GetSeatCompany();
 }
 
-// This input phase's orders: the list of its number, else the list of
-// every phase.
-std::string CTestScript::TurnOrders(const std::string& key) const {
+// This input phase's answer to KEY (its orders, its end): the answer of
+// its number (KEY1 for the first), else the answer for every phase.
+std::string CTestScript::PhaseAnswer(const std::string& key) const {
     const std::string own = Answer(key + std::to_string(m_turnsPlayed));
     return own.empty() ? Answer(key) : own;
 }
@@ -337,13 +337,14 @@ void CTestScript::PlayTurn() {
         Note(fires > 0 ? "fire spread, fires started: " + std::to_string(fires)
                        : "no fire spread");
     }
-    const std::string direct = TurnOrders("direct");
+    const std::string direct = PhaseAnswer("direct");
     if (company && !direct.empty()) CTestScriptOrders(*doc, seat, Note).Give(direct);
-    const std::string orders = TurnOrders("orders");
+    const std::string orders = PhaseAnswer("orders");
     if (doc->GetEnterprise(seat) && !orders.empty())
         CTestScriptMenuOrders(m_frame, *doc, seat, Note).Give(orders);
     Note("orders of month " + std::to_string(month) + " for company " + std::to_string(seat));
-    if (turn == "end") m_frame.PostMessage(WM_COMMAND, mercavo_ids::kEndOperations, 0);
+    if (PhaseAnswer("turn") == "end")
+        m_frame.PostMessage(WM_COMMAND, mercavo_ids::kEndOperations, 0);
 }
 
 // A client's company detail entry, each time it is shown.

@@ -40,7 +40,8 @@
 //   turn end | idle          each month's input phase of a network game:
 //                            give the orders below, then End Operations
 //                            (end), or never end it (idle: the host's time
-//                            limit does)
+//                            limit does); turnN for the N-th input phase
+//                            alone (from 1), as ordersN
 //   salary N                 the first director's salary (order 11), given
 //                            whenever it differs
 //   wages N                  every employee's salary (order 11), given
@@ -154,7 +155,7 @@ private:
     // This seat's orders of a network month and its end of input.
     void PlayTurn();
     int NamedCompany(CVDoc& doc) const;
-    std::string TurnOrders(const std::string& key) const;
+    std::string PhaseAnswer(const std::string& key) const;
     // The host's File > Exit in a running game; true once it is given.
     bool ExitWhenDue();
     // The answer to a closing question after that exit, 0 for others.

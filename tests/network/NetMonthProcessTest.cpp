@@ -46,8 +46,8 @@ namespace fs = std::filesystem;
 // a three-seat game then gets a third of a core).
 constexpr int kRunLimitMs = 300000;
 // The turn limit at time scale 0, real ms: on a loaded machine a client
-// that ends its input gives its orders within it, and the idle one waits
-// for it every month.
+// that ends its input gives its orders within it, and a seat that idles
+// waits for it.
 constexpr int kTurnLimitMs = 20000;
 constexpr int kMonths = 3;
 
@@ -306,7 +306,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             "direct3 team-sale investment\n");
     Prepare(second, "second",
             "mode client\naddress 127.0.0.1\ncompany Birch Estates\nplayer Bea\n"
-            "colour 9\nschedule complete\nturn idle\n"
+            "colour 9\nschedule complete\nturn end\nturn1 idle\n"
             "direct1 land\ndirect2 employees\ndirect3 loan designated\n");
     // The second client's connection passes a watch that holds every record
     // of the host, from the lobby on, against the wire's layouts.
@@ -382,6 +382,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     for (int m = 0; m < kMonths; ++m) {
         SCOPED_TRACE("month " + std::to_string(m));
         const std::vector<STraced>& month = atHost[static_cast<size_t>(m)];
+        const bool forced = m == 0;
         const int complete = Find(month, "send", -2, "000 30 000");
         ASSERT_GE(complete, 0);
         for (int player : {a, b}) {
@@ -396,9 +397,10 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             EXPECT_EQ(Count(input, "send", player, "000 11 000"), 3);
             EXPECT_EQ(Count(month, "send", player, "000 11 000"),
                       3 + Count(month, "send", player, "000 10 001"));
-            // The idle client holds the turn until the time limit ends every
-            // input: each player gets 40/000 twice.
-            EXPECT_EQ(Count(month, "send", player, "000 40 000"), 2);
+            // In the first month the idle client holds the turn until the
+            // time limit ends every input: each player gets 40/000 twice.
+            // Later every seat ends its own input, and nobody gets it.
+            EXPECT_EQ(Count(month, "send", player, "000 40 000"), forced ? 2 : 0);
             const int opened = Find(month, "send", player, "500 00 000");
             const int reported = Find(month, "recv", player, "500 00 001");
             const int firstOrder = Find(month, "recv", player, "400 00 100");
@@ -418,7 +420,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
         for (size_t i = 0; i < static_cast<size_t>(complete); ++i)
             EXPECT_FALSE(month[i].direction == "send" && month[i].kind == "400 00 100") << i;
         const std::vector<STraced>& idle = atSecond[static_cast<size_t>(m)];
-        EXPECT_EQ(Count(idle, "recv", -1, "000 40 000"), 2);
+        EXPECT_EQ(Count(idle, "recv", -1, "000 40 000"), forced ? 2 : 0);
         EXPECT_EQ(Count(idle, "send", -2, "500 00 001"), 1);
     }
 
