@@ -21,6 +21,7 @@
 #include "model/NetworkData.h"
 #include "model/PersonData.h"
 #include "network/ProgramSeatTest.h"
+#include "network/RecordTrace.h"
 #include "network/SeatNeutralSave.h"
 
 namespace net_game_process_test {
@@ -164,29 +165,15 @@ TEST_F(NetGameProcessTest, AHostAndTwoClientsMeetStartAndFoundTheirCompanies) {
     // client that completes at once is prompted only when the prompt came
     // before its schedule left (its founding opened late on a loaded
     // machine).
-    const std::string prompt = " 200 04 000\n";
-    const std::string firstTrace = ReadText(first.trace);
-    // Where the first line that is `direction` and ends with `kind` starts.
-    auto lineOf = [&](const std::string& direction, const std::string& kind) {
-        for (size_t at = 0; at < firstTrace.size();) {
-            const size_t end = firstTrace.find('\n', at);
-            const std::string line = firstTrace.substr(at, end == std::string::npos ? end : end - at);
-            if (line.rfind(direction, 0) == 0 && line.size() >= kind.size() &&
-                line.compare(line.size() - kind.size(), kind.size(), kind) == 0)
-                return at;
-            if (end == std::string::npos) break;
-            at = end + 1;
-        }
-        return std::string::npos;
-    };
-    const size_t firstPrompt = lineOf("recv ", " 200 04 000");
-    if (firstPrompt != std::string::npos) {
-        const size_t schedule = lineOf("send ", " 200 04 001");
-        ASSERT_NE(schedule, std::string::npos) << firstTrace;
-        EXPECT_LT(firstPrompt, schedule) << firstTrace;
+    const CRecordTrace::Lines firstTrace = CRecordTrace::Read(first.trace);
+    const int firstPrompt = CRecordTrace::Find(firstTrace, "recv", -2, "200 04 000");
+    if (firstPrompt >= 0) {
+        const int schedule = CRecordTrace::Find(firstTrace, "send", -2, "200 04 001");
+        ASSERT_GE(schedule, 0) << ReadText(first.trace);
+        EXPECT_LT(firstPrompt, schedule) << ReadText(first.trace);
     }
-    EXPECT_LE(Count(firstTrace, prompt), 1);
-    EXPECT_EQ(Count(ReadText(second.trace), prompt), 1);
+    EXPECT_LE(CRecordTrace::Count(firstTrace, "recv", -2, "200 04 000"), 1);
+    EXPECT_EQ(CRecordTrace::Count(CRecordTrace::Read(second.trace), "recv", -2, "200 04 000"), 1);
 
     // The same participants, and the same founded game, on every machine.
     const SSaved atHost = Load(SaveOf(host));
