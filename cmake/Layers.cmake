@@ -59,13 +59,7 @@ function(mercavo_tests name)
     mercavo_batch(${name} PRECOMPILED ${PROJECT_SOURCE_DIR}/tests/TestPrecompiled.h)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # The test programs' own sources are assertions and set-up, whose speed
-  # does not matter; what they exercise lives in the layers' libraries,
-  # which keep the build's optimisation. Their macros make them slow to
-  # optimise: -O0 halves the sanitized build's compile time for them.
-  if(MERCAVO_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
+  mercavo_test_code(${name})
   # Tests run in the build folder, against which the compiler (and ccache
   # with a base folder) names the sources that tests find files beside.
   # Each suite is one CTest test, found when CTest runs (TestSuites.cmake).
@@ -76,6 +70,16 @@ function(mercavo_tests name)
        "set(MERCAVO_SUITE_ENV \"MERCAVO_HOME=${CMAKE_BINARY_DIR}/bin\")\n"
        "include(\"${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites_file}")
+endfunction()
+
+# Test code (the test programs' sources and the test helpers) is assertions
+# and set-up, whose speed does not matter; what it exercises lives in the
+# layers' libraries, which keep the build's optimisation. Its macros make it
+# slow to optimise: -O0 halves the sanitized build's compile time for it.
+function(mercavo_test_code target)
+  if(MERCAVO_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 # Compiles a target in batches when MERCAVO_BATCH is on: its sources go into

@@ -12,7 +12,7 @@
 
 namespace {
 // What was loaded must store and load again without a fault.
-void CheckRoundTrip(const CAdvicePacket& advice) {
+void CheckAdviceRoundTrip(const CAdvicePacket& advice) {
     try {
         CMemoryStream copy;
         CArchive out(copy, CArchive::store);
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 8; ++i) {
             CAdvicePacket advice;
             advice.Serialize(ar);
-            CheckRoundTrip(advice);
+            CheckAdviceRoundTrip(advice);
         }
     } catch (const CArchiveException&) {
     } catch (eMERCAVO_ERROR) {

@@ -29,7 +29,7 @@
 
 namespace {
 
-void CheckRoundTrip(const CCmdSet& order) {
+void CheckOrderTextRoundTrip(const CCmdSet& order) {
     try {
         std::string text;
         // Every field read from the text fits its width again; only the
@@ -50,7 +50,7 @@ void ReadAsText(std::string_view text) {
     } catch (eMERCAVO_ERROR) {
         return;
     }
-    CheckRoundTrip(order);
+    CheckOrderTextRoundTrip(order);
 }
 
 const std::vector<uint8_t>& FixtureGame() {

@@ -13,26 +13,26 @@
 
 namespace {
 
-std::vector<uint8_t> Store(const CEnterprise& company) {
+std::vector<uint8_t> StoreCompany(const CEnterprise& company) {
     CMemoryStream stream;
     CArchive ar(stream, CArchive::store);
     CEnterprise(company).Serialize(ar);
     return stream.Bytes();
 }
 
-void CheckRoundTrip(const CEnterprise& company, int areaCount) {
+void CheckCompanyRoundTrip(const CEnterprise& company, int areaCount) {
     try {
-        std::vector<uint8_t> stored = Store(company);
+        std::vector<uint8_t> stored = StoreCompany(company);
         CMemoryStream stream(stored);
         CArchive ar(stream, CArchive::load);
         CEnterprise again;
         if (!again.Init(0, areaCount)) std::abort();
         again.Serialize(ar);
-        if (Store(again) != stored) std::abort();
+        if (StoreCompany(again) != stored) std::abort();
         CEnterprise copy;
         copy.SetNameSlot(company.GetNameSlot());
         copy = company;
-        if (Store(copy) != stored) std::abort();
+        if (StoreCompany(copy) != stored) std::abort();
     } catch (...) {
         std::abort();
     }
@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (eMERCAVO_ERROR) {
         return 0;
     }
-    CheckRoundTrip(company, areaCount);
+    CheckCompanyRoundTrip(company, areaCount);
     return 0;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 // What was loaded must store and load again without a fault.
-void CheckRoundTrip(const CEnterpriseName& name) {
+void CheckNameRoundTrip(const CEnterpriseName& name) {
     try {
         CMemoryStream copy;
         CArchive out(copy, CArchive::store);
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 8; ++i) {
             CEnterpriseName name;
             name.Serialize(ar);
-            CheckRoundTrip(name);
+            CheckNameRoundTrip(name);
         }
     } catch (const CArchiveException&) {
     } catch (eMERCAVO_ERROR) {

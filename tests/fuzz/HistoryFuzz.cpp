@@ -16,7 +16,7 @@
 
 namespace {
 
-bool Same(const CHistory& a, const CHistory& b) {
+bool SameEntry(const CHistory& a, const CHistory& b) {
     if (a.GetMonthIndex() != b.GetMonthIndex() || a.GetKind() != b.GetKind() ||
         a.GetParamCount() != b.GetParamCount())
         return false;
@@ -30,7 +30,7 @@ void CheckTextRoundTrip(const CHistory& entry) {
         std::string written;
         entry.AppendText(written);
         CHistory again;
-        if (again.ReadText(written) != written.size() || !Same(entry, again)) std::abort();
+        if (again.ReadText(written) != written.size() || !SameEntry(entry, again)) std::abort();
     } catch (...) {
         std::abort();
     }
@@ -42,7 +42,7 @@ void LoadEntries(std::vector<uint8_t> bytes) {
     for (int i = 0; i < 16; ++i) {
         CHistory entry;
         entry.Serialize(ar);
-        CheckStoredRoundTrip(entry, Same);
+        CheckStoredRoundTrip(entry, SameEntry);
     }
 }
 

@@ -19,7 +19,7 @@ const CHomeFieldBounds kBounds{8, 32, 32};
 // Team owners 0..11: as many companies as a map may hold.
 constexpr int kCompanies = 12;
 
-void Exercise(CLeague& league) {
+void ExerciseLeague(CLeague& league) {
     int n = league.GetTeamCount();
     int pairs = league.GetPairCount();
     if (pairs != 0 && static_cast<int64_t>(pairs) != int64_t(n) * (n - 1) / 2) __builtin_trap();
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         }
         if (league.GetTeamCount() > 40) return 0;  // a long season says nothing new
-        Exercise(league);
+        ExerciseLeague(league);
         return 0;
     }
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 league.ReadTeams(fields, kCompanies);
                 break;
         }
-        if (league.GetTeamCount() <= 40) Exercise(league);
+        if (league.GetTeamCount() <= 40) ExerciseLeague(league);
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Same(const WINDOWPLACEMENT& a, const WINDOWPLACEMENT& b) {
+bool SamePlacement(const WINDOWPLACEMENT& a, const WINDOWPLACEMENT& b) {
     return a.flags == b.flags && a.showCmd == b.showCmd &&
            a.ptMinPosition.x == b.ptMinPosition.x && a.ptMinPosition.y == b.ptMinPosition.y &&
            a.ptMaxPosition.x == b.ptMaxPosition.x && a.ptMaxPosition.y == b.ptMaxPosition.y &&
@@ -27,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     untouched.rcNormalPosition = RECT{1, 2, 3, 4};
     WINDOWPLACEMENT placement = untouched;
     if (!CWindowPlacement::Parse(text, &placement)) {
-        if (!Same(placement, untouched)) std::abort();
+        if (!SamePlacement(placement, untouched)) std::abort();
         return 0;
     }
     WINDOWPLACEMENT again = untouched;
     if (!CWindowPlacement::Parse(CWindowPlacement::Format(placement), &again)) std::abort();
-    if (!Same(again, placement)) std::abort();
+    if (!SamePlacement(again, placement)) std::abort();
     return 0;
 }

@@ -64,7 +64,7 @@ void Read(CMapData& area, int code, std::string_view text) {
     }
 }
 
-void Exercise(const CMapData& area) {
+void ExerciseArea(const CMapData& area) {
     unsigned sum = 0;
     for (int y = 0; y < area.GetHeight(); ++y)
         for (int x = 0; x < area.GetWidth(); ++x)
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CMapData area;
         try {
             area.Serialize(ar);
-            Exercise(area);
+            ExerciseArea(area);
             area.RebuildStadiumLists(Code);
             area.Validate(Limits(area));
         } catch (const CArchiveException&) {
@@ -111,6 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (area.GetProjectSitePoint(area.GetProjectSiteCount() - 1).x < 0))
             __builtin_trap();
     }
-    Exercise(area);
+    ExerciseArea(area);
     return 0;
 }

@@ -18,8 +18,8 @@
 
 namespace {
 
-struct SServices {
-    SServices() {
+struct SMapFileServices {
+    SMapFileServices() {
         Services::SetApp(&app);
         Services::SetDoc(&doc);
         Services::SetFrame(&frame);
@@ -57,7 +57,7 @@ void Query(const CMapDoc& map) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SServices services;
+    static SMapFileServices services;
     CMapDoc map;
     if (!LoadMapInput(data, size, map)) return 0;
     Query(map);

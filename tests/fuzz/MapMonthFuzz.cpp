@@ -33,7 +33,7 @@ void FixChecksum(std::vector<uint8_t>& bytes) {
             static_cast<uint8_t>(checksum >> (8 * k));
 }
 
-std::unique_ptr<CMapDoc> Load(const uint8_t* data, size_t size) {
+std::unique_ptr<CMapDoc> LoadMap(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data + 1, data + size);
     auto map = std::make_unique<CMapDoc>();
     map->SetMapFileMode(data[0] & 1);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static CDetachedAppService app;
     Services::SetApp(&app);
     if (size < 1) return 0;
-    std::unique_ptr<CMapDoc> map = Load(data, size);
+    std::unique_ptr<CMapDoc> map = LoadMap(data, size);
     if (!map) return 0;
     for (int area = 0; area < map->GetAreaCount(); ++area) {
         const CMapData& a = map->GetArea(area);

@@ -23,8 +23,8 @@
 
 namespace {
 
-struct SServices {
-    SServices() {
+struct SMapViewServices {
+    SMapViewServices() {
         Services::SetApp(&app);
         Services::SetDoc(&doc);
         Services::SetFrame(&frame);
@@ -95,7 +95,7 @@ void View(const CMapDoc& map, CCompanyPens& pens, int direction, double zoom) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SServices services;
+    static SMapViewServices services;
     CMapDoc map;
     if (!LoadMapInput(data, size, map)) return 0;
     if (map.GetAreaCount() == 0) return 0;

@@ -17,8 +17,8 @@
 
 namespace {
 
-struct SServices {
-    SServices() {
+struct SPersonFileServices {
+    SPersonFileServices() {
         Services::SetApp(&app);
         Services::SetDoc(&doc);
         Services::SetFrame(&frame);
@@ -30,7 +30,7 @@ struct SServices {
 
 // false when the file was refused; stream position and running checksum are
 // then left where the reader stopped.
-bool Load(CPersonDataFile& file, CMemoryStream& stream) {
+bool LoadPersonFile(CPersonDataFile& file, CMemoryStream& stream) {
     CArchive ar(stream, CArchive::load);
     try {
         file.Load(ar);
@@ -51,7 +51,7 @@ void Use(const CPersonDataFile& file) {
     file.FindShortage(14, 10);
     CPersonDataFile again;
     CMemoryStream written(file.Write());
-    if (!Load(again, written) || again.GetDirectorCount() != file.GetDirectorCount() ||
+    if (!LoadPersonFile(again, written) || again.GetDirectorCount() != file.GetDirectorCount() ||
         again.GetGovernorCount() != file.GetGovernorCount())
         std::abort();
 }
@@ -59,11 +59,11 @@ void Use(const CPersonDataFile& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SServices services;
+    static SPersonFileServices services;
     std::vector<uint8_t> bytes(data, data + size);
     CPersonDataFile file;
     CMemoryStream stream(bytes);
-    if (Load(file, stream)) {
+    if (LoadPersonFile(file, stream)) {
         Use(file);
         return 0;
     }
@@ -76,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bytes[at + static_cast<size_t>(k)] =
             static_cast<uint8_t>(static_cast<uint32_t>(running) >> (8 * k));
     CMemoryStream patched(bytes);
-    if (Load(file, patched)) Use(file);
+    if (LoadPersonFile(file, patched)) Use(file);
     return 0;
 }

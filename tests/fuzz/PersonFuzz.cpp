@@ -14,8 +14,8 @@
 
 namespace {
 
-struct SServices {
-    SServices() {
+struct SPersonServices {
+    SPersonServices() {
         doc.companies.resize(4);
         doc.companies[1].human = true;
         doc.stock = {{1000, 10, 0, 0, 0}, {0}, {5, 1, 1, 1, 1}, {100}};
@@ -29,7 +29,7 @@ struct SServices {
     CFakeFrameService frame;
 };
 
-std::vector<uint8_t> Store(CPersonData& person) {
+std::vector<uint8_t> StorePerson(CPersonData& person) {
     CMemoryStream stream;
     CArchive ar(stream, CArchive::store);
     person.Serialize(ar);
@@ -71,7 +71,7 @@ void RunMonth(CPersonData& person) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SServices services;
+    static SPersonServices services;
     services.doc.calls.clear();
     CMemoryStream stream(std::vector<uint8_t>(data, data + size));
     CArchive ar(stream, CArchive::load);
@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (eMERCAVO_ERROR) {
         return 0;
     }
-    std::vector<uint8_t> stored = Store(person);
+    std::vector<uint8_t> stored = StorePerson(person);
     CPersonData again;
     CMemoryStream storedStream(stored);
     CArchive storedAr(storedStream, CArchive::load);
     again.Serialize(storedAr);
-    if (Store(again) != stored) std::abort();
+    if (StorePerson(again) != stored) std::abort();
     RunMonth(person);
     return 0;
 }

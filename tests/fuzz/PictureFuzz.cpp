@@ -32,7 +32,7 @@ void CheckStoresBack(CBM& picture) {
     copy.CreatePalette();
 }
 
-void FromArchive(const uint8_t* data, size_t size) {
+void PictureFromArchive(const uint8_t* data, size_t size) {
     CMemoryStream stream(std::vector<uint8_t>(data, data + size));
     CArchive ar(stream, CArchive::load);
     CBM picture;
@@ -46,7 +46,7 @@ void FromArchive(const uint8_t* data, size_t size) {
 
 // Records of at most 512 bytes, each after its 16-bit length: the first is the start, the rest
 // parts.
-void FromNetwork(const uint8_t* data, size_t size) {
+void PictureFromNetwork(const uint8_t* data, size_t size) {
     std::string_view all(reinterpret_cast<const char*>(data), size);
     CBM picture;
     bool first = true;
@@ -64,7 +64,7 @@ void FromNetwork(const uint8_t* data, size_t size) {
     CheckStoresBack(picture);
 }
 
-void FromFile(const uint8_t* data, size_t size) {
+void PictureFromFile(const uint8_t* data, size_t size) {
     static const std::string path = "/tmp/picture_fuzz_" + std::to_string(::getpid()) + ".bmp";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -81,13 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     switch (data[0] % 3) {
         case 0:
-            FromArchive(data + 1, size - 1);
+            PictureFromArchive(data + 1, size - 1);
             break;
         case 1:
-            FromNetwork(data + 1, size - 1);
+            PictureFromNetwork(data + 1, size - 1);
             break;
         default:
-            FromFile(data + 1, size - 1);
+            PictureFromFile(data + 1, size - 1);
             break;
     }
     return 0;

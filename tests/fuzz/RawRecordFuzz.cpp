@@ -16,8 +16,8 @@
 
 namespace {
 
-struct SServices {
-    SServices() {
+struct SRawRecordServices {
+    SRawRecordServices() {
         doc.companies.resize(3);
         doc.currentMonthIndex = 100;
         Services::SetApp(&app);
@@ -58,7 +58,7 @@ void ReadPerson(CArchive& ar) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SServices services;
+    static SRawRecordServices services;
     if (size < 1) return 0;
     CMemoryStream stream(std::vector<uint8_t>(data + 1, data + size));
     CArchive ar(stream, CArchive::load);

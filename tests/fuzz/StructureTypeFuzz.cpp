@@ -16,7 +16,7 @@
 namespace {
 
 template <typename Record>
-void FromArchive(const uint8_t* data, size_t size) {
+void TypesFromArchive(const uint8_t* data, size_t size) {
     CMemoryStream stream(std::vector<uint8_t>(data, data + size));
     CArchive ar(stream, CArchive::load);
     Record record;
@@ -29,7 +29,7 @@ void FromArchive(const uint8_t* data, size_t size) {
 
 // Records of at most 512 bytes, each after its 16-bit length; the first byte of each picks the
 // receiver.
-void FromNetwork(const uint8_t* data, size_t size) {
+void TypesFromNetwork(const uint8_t* data, size_t size) {
     std::string_view all(reinterpret_cast<const char*>(data), size);
     CBD type;
     while (all.size() >= 2) {
@@ -66,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     switch (data[0] % 3) {
         case 0:
-            FromArchive<CBD>(data + 1, size - 1);
+            TypesFromArchive<CBD>(data + 1, size - 1);
             break;
         case 1:
-            FromArchive<CStrcDoc>(data + 1, size - 1);
+            TypesFromArchive<CStrcDoc>(data + 1, size - 1);
             break;
         default:
-            FromNetwork(data + 1, size - 1);
+            TypesFromNetwork(data + 1, size - 1);
             break;
     }
     return 0;
