@@ -76,9 +76,17 @@ endfunction()
 # and set-up, whose speed does not matter; what it exercises lives in the
 # layers' libraries, which keep the build's optimisation. Its macros make it
 # slow to optimise: -O0 halves the sanitized build's compile time for it.
+# The dynamic-type check (UBSan's vptr) is left out of it too: checking
+# every call through gtest's and gmock's class templates takes about a sixth
+# of its compile time. The layers' code keeps every check, but for an inline
+# function of theirs that a test compiles too, whose copy the linker may
+# take from the test.
 function(mercavo_test_code target)
   if(MERCAVO_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${target} PRIVATE -O0)
+  endif()
+  if(MERCAVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
   endif()
 endfunction()
 
