@@ -148,7 +148,7 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
     Prepare(honest, "honest", ClientScript("Alder Trading", "Abel", 5));
     CProgramRun peer;
     ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", kProgramStartMs)) << host.program.Log();
     ASSERT_TRUE(Start(honest));
     ASSERT_TRUE(
         StartPeer(peer, {"player", std::to_string(kFrames), "Mallory"}, host.home, portBase));
@@ -198,12 +198,12 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     Prepare(second, "second", ClientScript("Birch Estates", "Bea", 9));
     CProgramRun relay;
     ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", kProgramStartMs)) << host.program.Log();
     ASSERT_TRUE(StartPeer(
         relay,
         {"proxy", std::to_string(relayPorts), std::to_string(portBase), std::to_string(kFrames)},
         host.home, portBase));
-    ASSERT_TRUE(relay.WaitForLog("relay listening", 30000)) << relay.Log();
+    ASSERT_TRUE(relay.WaitForLog("relay listening", kProgramStartMs)) << relay.Log();
     ASSERT_TRUE(Start(first));
     // B connects to the relay's ports.
     portBase = relayPorts;

@@ -315,10 +315,10 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     ASSERT_GT(watchPorts, 0);
     CProgramRun watch;
     ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", kProgramStartMs)) << host.program.Log();
     ASSERT_TRUE(StartPeer(watch, {"watch", std::to_string(watchPorts), std::to_string(portBase)},
                           host.home, portBase));
-    ASSERT_TRUE(watch.WaitForLog("relay listening", 30000)) << watch.Log();
+    ASSERT_TRUE(watch.WaitForLog("relay listening", kProgramStartMs)) << watch.Log();
     ASSERT_TRUE(Start(first));
     const int hostPorts = portBase;
     portBase = watchPorts;
@@ -848,9 +848,9 @@ TEST_F(NetMonthProcessTest, AGameThatEndsTakesEveryMachineToTheJudgment) {
     // The observer is in before the players fill the seats and the host
     // starts.
     ASSERT_TRUE(Start(host));
-    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", 30000)) << host.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] set-up", kProgramStartMs)) << host.program.Log();
     ASSERT_TRUE(Start(watcher));
-    ASSERT_TRUE(host.program.WaitForLog("Watcher:1/1", 30000)) << host.program.Log();
+    ASSERT_TRUE(host.program.WaitForLog("Watcher:1/1", kProgramStartMs)) << host.program.Log();
     ASSERT_TRUE(Start(first));
     ASSERT_TRUE(Start(second));
     // The host closes once every participant has answered; they close after

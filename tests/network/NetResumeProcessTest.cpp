@@ -239,6 +239,8 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     ASSERT_TRUE(inInput) << second.program.Log() << host.program.Log();
     const int b = PlayerOfCode(code);
     ASSERT_GT(b, 0);
+    const int a = PlayerOfCode(PersonalCode(first));
+    ASSERT_GT(a, 0) << first.program.Log();
 
     // The host shows the loss and keeps the client's record without a
     // channel, while the month goes on.
@@ -301,17 +303,20 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
 
     // The lost client had reported only the first month, by the host's limit.
     EXPECT_EQ(Count(Trace(second.trace), "send", -2, "500 00 001"), 1);
-    // It plays the month after the one it was lost in.
-    if (loss == ELoss::kKilled)
-        EXPECT_EQ(firstMonth, 2) << back.program.Log();
-    else
-        EXPECT_TRUE(firstMonth == 2 || firstMonth == 3) << back.program.Log();
-
     // Login answer 12, 14/000 (running), then at the transfer 00/013, the
     // whole state and 15/000, in that order; then its orders and report.
     const std::vector<STraced> atHost = Trace(host.trace);
     const int answer = Find(atHost, "send", b, "200 00 012");
     ASSERT_GT(answer, -1);
+    // It plays from the month after the one in which it came back: the
+    // month after the one it was lost in (the second), or a later one when
+    // the host's month went on past its loss before it was back (a frozen
+    // client's loss is noticed only after the acknowledgement time-out, and
+    // on a loaded machine a restarted one logs in late). The months opened
+    // before its login are those the staying client was told of.
+    const int monthsOpened = Count(atHost, "send", a, "500 00 000", 0, answer);
+    EXPECT_GE(monthsOpened, 2);
+    EXPECT_EQ(firstMonth, monthsOpened) << back.program.Log();
     const int returned = Find(atHost, "send", b, "200 14 000", answer);
     const int holdOff = Find(atHost, "send", b, "200 00 013", answer);
     const int header = Find(atHost, "send", b, "300 00 100", answer);

@@ -45,6 +45,11 @@ struct SProgramSeat {
 
 class ProgramSeatTest : public ::testing::Test {
 protected:
+    // Real ms a seat's program may take from its start to its first page (a
+    // host's set-up, a relay's listening): under the sanitizers on two cores
+    // shared with busy processes the start alone has taken over 30 s.
+    static constexpr int kProgramStartMs = 120000;
+
     void Prepare(SProgramSeat& seat, const std::string& name, const std::string& script) {
         namespace fs = std::filesystem;
         seat.name = name;
@@ -84,7 +89,7 @@ protected:
     void StartHostThenClients(SProgramSeat& host, SProgramSeat& first, SProgramSeat& second,
                               const std::string& ready) {
         ASSERT_TRUE(Start(host));
-        ASSERT_TRUE(host.program.WaitForLog("[test-script] " + ready, 30000)) << host.program.Log();
+        ASSERT_TRUE(host.program.WaitForLog("[test-script] " + ready, kProgramStartMs)) << host.program.Log();
         ASSERT_TRUE(Start(first));
         ASSERT_TRUE(Start(second));
     }
