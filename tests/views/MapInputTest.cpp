@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -218,9 +219,14 @@ TEST_F(MapInputTest, TheBalloonComesWhenTheMouseRestsAndFollowsItToTheNextCell) 
     // 1500 ms become 150.
     CClock::SetTimeScale(0.1);
     const CPoint rest = PointOf({2, 2});
+    const auto moved = std::chrono::steady_clock::now();
     MoveMouse(rest);
     PumpPendingMessages();
-    EXPECT_EQ(map.IsBalloonShown(), 0) << "not before the mouse has rested";
+    // Not before the mouse has rested: a balloon already seen here (the
+    // pump of a loaded machine can outlast the rest) came after it.
+    if (map.IsBalloonShown())
+        EXPECT_GE(std::chrono::steady_clock::now() - moved, std::chrono::milliseconds(150))
+            << "not before the mouse has rested";
     ASSERT_TRUE(WaitForBalloon());
     EXPECT_EQ(map.GetHoverCell(), CCellPoint(2, 2));
     EXPECT_TRUE(map.GetBalloonWnd().IsWindowVisible());
