@@ -54,9 +54,11 @@ function(mercavo_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   mercavo_link(${name} ${T_DEPS})
   if(T_PRECOMPILED_FROM)
-    mercavo_batch(${name} PRECOMPILED_FROM ${T_PRECOMPILED_FROM})
+    mercavo_batch(${name} PRECOMPILED_FROM ${T_PRECOMPILED_FROM}
+                  SIZE ${MERCAVO_TEST_BATCH_SIZE})
   else()
-    mercavo_batch(${name} PRECOMPILED ${PROJECT_SOURCE_DIR}/tests/TestPrecompiled.h)
+    mercavo_batch(${name} PRECOMPILED ${PROJECT_SOURCE_DIR}/tests/TestPrecompiled.h
+                  SIZE ${MERCAVO_TEST_BATCH_SIZE})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   mercavo_test_code(${name})
@@ -76,22 +78,25 @@ endfunction()
 # and set-up, whose speed does not matter; what it exercises lives in the
 # layers' libraries, which keep the build's optimisation. Its macros make it
 # slow to optimise: -O0 halves the sanitized build's compile time for it.
-# The dynamic-type check (UBSan's vptr) is left out of it too: checking
-# every call through gtest's and gmock's class templates takes about a sixth
-# of its compile time. The layers' code keeps every check, but for an inline
-# function of theirs that a test compiles too, whose copy the linker may
-# take from the test.
+# It compiles without UBSan: its checks of every step through gtest's and
+# gmock's class templates took a third of its compile time, and what they
+# would find is a fault of the test's own code. AddressSanitizer stays, and
+# the layers' code keeps every check, but for an inline function of theirs
+# that a test compiles too, whose copy the linker may take from the test
+# (the game programs that the process tests run, and the fuzz replays,
+# link no test code).
 function(mercavo_test_code target)
   if(MERCAVO_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${target} PRIVATE -O0)
   endif()
   if(MERCAVO_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
 endfunction()
 
 # Compiles a target in batches when MERCAVO_BATCH is on: its sources go into
-# the compiler MERCAVO_BATCH_SIZE at a time, each batch one translation unit.
+# the compiler MERCAVO_BATCH_SIZE (or SIZE) at a time, each batch one
+# translation unit.
 # Every source of a batch reads the same headers and, at -O1 with the
 # sanitizers, instantiates and optimises the same inline and template code
 # (strings, vectors, the records' accessors) again; a batch does that once,
@@ -110,9 +115,13 @@ endfunction()
 # shares its batches only with sources that take the same, as the ids of
 # two dialogs share names (the sources are read when CMake runs).
 function(mercavo_batch target)
-  cmake_parse_arguments(B "" "PRECOMPILED;PRECOMPILED_FROM" "" ${ARGN})
+  cmake_parse_arguments(B "" "PRECOMPILED;PRECOMPILED_FROM;SIZE" "" ${ARGN})
   if(NOT MERCAVO_BATCH)
     return()
+  endif()
+  set(size ${MERCAVO_BATCH_SIZE})
+  if(DEFINED B_SIZE)
+    set(size ${B_SIZE})
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   get_target_property(sources ${target} SOURCES)
@@ -132,8 +141,8 @@ function(mercavo_batch target)
       set(count_${kind} 0)
     endif()
     set(batch 0)
-    if(MERCAVO_BATCH_SIZE GREATER 0)
-      math(EXPR batch "${count_${kind}} / ${MERCAVO_BATCH_SIZE}")
+    if(size GREATER 0)
+      math(EXPR batch "${count_${kind}} / ${size}")
     endif()
     math(EXPR count_${kind} "${count_${kind}} + 1")
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${kind}_${batch}")
