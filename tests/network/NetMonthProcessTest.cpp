@@ -134,6 +134,22 @@ int ExpectSitesShownInTheirMonth(const CRecordTrace::Lines& atClient) {
     return built;
 }
 
+// The companies whose staff are on strike in the kept game of an input
+// phase: their input ends as it opens, without orders, and their script
+// gives the orders it meant for it in the next phase. A strike is a draw
+// of the month (low pay and morale); empty when the game does not load.
+std::set<int> StrikingCompanies(const fs::path& kept) {
+    CVDoc doc;
+    CFrameState frame;
+    doc.SetFrameState(&frame);
+    const CScopedService<IDocService> registered = ScopedDoc(&doc);
+    std::set<int> striking;
+    if (doc.LoadBytes(WholeFile(kept)) != -1) return striking;
+    for (int c = 0; c < doc.CompanyCount(); ++c)
+        if (doc.GetEnterprise(c)->IsOnStrike()) striking.insert(c);
+    return striking;
+}
+
 class NetMonthProcessTest : public ProgramSeatTest {
 protected:
     // A client's player number: the last four digits of its password.
@@ -379,10 +395,23 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     const std::string seatLogs = hostLog + first.program.Log() + second.program.Log();
     ASSERT_GE(atHost.size(), static_cast<size_t>(kMonths)) << seatLogs;
     ASSERT_GE(atSecond.size(), static_cast<size_t>(kMonths)) << seatLogs;
+    const std::map<int, int> companyOfPlayer = {{a, CompanyOf(first)}, {b, CompanyOf(second)}};
+    // The companies on strike in each month; a seat's among them puts its
+    // script's phases off by one.
+    std::vector<std::set<int>> strikes;
+    bool struck = false;
+    int idleMonth = -1;
+    for (int m = 0; m < kMonths; ++m) {
+        strikes.push_back(StrikingCompanies(host.saves / ("input-000" + std::to_string(m) + ".mqd")));
+        for (int company : strikes.back()) struck |= seatCompanies.count(company) != 0;
+        // The idle client holds the first input phase he plays.
+        if (idleMonth < 0 && !strikes.back().count(CompanyOf(second))) idleMonth = m;
+    }
     for (int m = 0; m < kMonths; ++m) {
         SCOPED_TRACE("month " + std::to_string(m));
         const std::vector<STraced>& month = atHost[static_cast<size_t>(m)];
-        const bool forced = m == 0;
+        const std::set<int>& striking = strikes[static_cast<size_t>(m)];
+        const bool forced = m == idleMonth;
         const int complete = Find(month, "send", -2, "000 30 000");
         ASSERT_GE(complete, 0);
         for (int player : {a, b}) {
@@ -400,17 +429,23 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
             // In the first month the idle client holds the turn until the
             // time limit ends every input: each player gets 40/000 twice.
             // Later every seat ends its own input, and nobody gets it.
+            // (A strike of his staff puts his idle month off.)
             EXPECT_EQ(Count(month, "send", player, "000 40 000"), forced ? 2 : 0);
             const int opened = Find(month, "send", player, "500 00 000");
             const int reported = Find(month, "recv", player, "500 00 001");
             const int firstOrder = Find(month, "recv", player, "400 00 100");
             const int lastOrder = Find(month, "recv", player, "400 00 100", true);
             EXPECT_LT(opened, reported);
+            EXPECT_LT(reported, complete);
+            if (striking.count(companyOfPlayer.at(player))) {
+                // His staff strike: his input ends unplayed.
+                EXPECT_EQ(firstOrder, -1) << "a striking company's orders";
+                continue;
+            }
             // His orders come between the opening and his report.
             EXPECT_GE(firstOrder, 0);
             EXPECT_LT(opened, firstOrder);
             EXPECT_LT(lastOrder, reported);
-            EXPECT_LT(reported, complete);
         }
         // Then the execution: every order the host hands on comes after
         // 30/000, under the phase text "Manage Company" (30/002).
@@ -432,11 +467,18 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     std::vector<SOrderRow> rows = FollowOrders(seats, clients, companyOf);
     const std::string table = TableText(rows, {"first", "second"});
     std::printf("%s", table.c_str());
-    std::set<int> types;
+    std::set<int> types, putOff;
     bool salary = false, budget = false, team = false;
     for (SOrderRow& row : rows) {
         const int type = row.order.GetOrderType();
         SCOPED_TRACE(row.giver + " " + row.text);
+        // Orders a strike put off past the months played here are given as
+        // the test ends: none is followed, and their type need not show.
+        if (row.phase > kMonths) {
+            EXPECT_TRUE(struck) << "an order of phase " << row.phase;
+            putOff.insert(type);
+            continue;
+        }
         types.insert(type);
         ExpectReachedEveryMachine(row);
         if (row.giver == "first") {
@@ -450,7 +492,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     EXPECT_TRUE(budget) << table;
     EXPECT_TRUE(team) << table;
     for (int type = eORDER_FIRST; type <= eORDER_LAST; ++type)
-        EXPECT_TRUE(types.count(type)) << "no order of type " << type << "\n" << table;
+        EXPECT_TRUE(types.count(type) || putOff.count(type)) << "no order of type " << type << "\n" << table;
     // Every seat kept its game as each input phase began, and every
     // client's is the host's but for the seat's own fields.
     for (int m = 0; m < kMonths; ++m) {
