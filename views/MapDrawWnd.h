@@ -258,6 +258,7 @@ private:
     // direction: its near corner and its far corner (largest x and y).
     void CursorBlock(int mx, int my, CCellPoint& nearCorner, CCellPoint& farCorner) const;
     void MoveCursorByKey(UINT key);
+    void CloseBalloonForKey();
     uint32_t Ticks() const;
     CPoint MouseScreenPos() const;
     int CompanyColour(int company) const;

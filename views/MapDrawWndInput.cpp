@@ -285,7 +285,21 @@ void CMapDrawWnd::MoveCursorByKey(UINT key) {
     SetCursorCell(m.x, m.y, TRUE);
 }
 
+// Any key closes the balloon, as a key on the balloon itself does. The keys
+// come here, where the focus is, while the balloon only holds the mouse: a
+// balloon left open after Escape ended a pick would keep the capture (and
+// take the next click meant for the menu bar) and, once hidden, bring the
+// ended pick's block size back. A pick keeps its cursor for the arrows and
+// Enter.
+void CMapDrawWnd::CloseBalloonForKey() {
+    if (!m_balloonShown) return;
+    const CCellPoint cursor = GetCursorCell();
+    HideBalloon();
+    if (m_view && m_view->GetPickFlag()) SetCursorCell(cursor.x, cursor.y, TRUE);
+}
+
 void CMapDrawWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    CloseBalloonForKey();
     if (m_view && m_view->GetPickFlag()) {
         if (key == VK_ESCAPE && m_view->GetMapMode() != 0) {
             m_view->EndMapPick(0);

@@ -3,6 +3,7 @@
 // colours are plain fields; the company pens are made here; there is no
 // palette and no font.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     void EndMapPick(int force) override {
         endPicks.push_back(force);
         mapMode = 0;
+        if (onEndPick) onEndPick();
     }
     void DoAreaPortfolio() override { frameCalls.push_back("DoAreaPortfolio"); }
     void ShowAreaExplanation() override { frameCalls.push_back("ShowAreaExplanation"); }
@@ -56,5 +58,7 @@ public:
     CWnd* tabTarget = nullptr;
     std::vector<CCellPoint> picks;
     std::vector<int> endPicks;
+    // What the frame does to the map when a pick ends (its cursor size).
+    std::function<void()> onEndPick;
     std::vector<std::string> frameCalls;
 };

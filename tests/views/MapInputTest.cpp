@@ -224,9 +224,10 @@ TEST_F(MapInputTest, TheBalloonComesWhenTheMouseRestsAndFollowsItToTheNextCell) 
     PumpPendingMessages();
     // Not before the mouse has rested: a balloon already seen here (the
     // pump of a loaded machine can outlast the rest) came after it.
-    if (map.IsBalloonShown())
+    if (map.IsBalloonShown()) {
         EXPECT_GE(std::chrono::steady_clock::now() - moved, std::chrono::milliseconds(150))
             << "not before the mouse has rested";
+    }
     ASSERT_TRUE(WaitForBalloon());
     EXPECT_EQ(map.GetHoverCell(), CCellPoint(2, 2));
     EXPECT_TRUE(map.GetBalloonWnd().IsWindowVisible());
@@ -304,6 +305,79 @@ TEST_F(MapInputTest, EightCellChangesWithinTwoAndAHalfSecondsEndBalloonAndCursor
         }
         map.HideBalloon();
         map.SetTickSource(nullptr);
+    }
+}
+
+// The keys come to the map, which has the focus, while the balloon holds
+// the mouse: any key closes the balloon and lets the mouse go, so that the
+// next click on the menu bar is the menu's. A pick keeps its cursor for the
+// arrows, and the block size it had does not come back once it has ended.
+TEST_F(MapInputTest, AKeyClosesTheBalloonAndLetsTheMouseGo) {
+    NewGame();
+    OpenWindow(400, 300, 0);
+    MouseOnMap(true);
+    uint32_t now = 100000;
+    map.SetTickSource([&now] { return now; });
+    CClock::SetTimeScale(0.1);
+    // The frame's end of a pick gives the map a one-cell cursor, and none.
+    host.onEndPick = [this] {
+        map.SetCursorCell(-1, -1, FALSE);
+        map.SetCursorSize(1, 1);
+    };
+    const CCellPoint rest{2, 2}, next{3, 2};
+    // Where Right takes a pick's cursor from the resting cell without a
+    // balloon.
+    host.pickFlag = 1;
+    host.mapMode = 3;
+    map.SetCursorCell(rest.x, rest.y, TRUE);
+    Key(VK_RIGHT);
+    const CCellPoint right = map.GetCursorCell();
+    ASSERT_NE(right, rest);
+
+    struct SCase {
+        const char* name;
+        int pickFlag, mapMode, blockSize;
+        UINT key;
+        CCellPoint cursor;
+        size_t endPicks;
+    };
+    const SCase cases[] = {
+        {"Escape ends a construction pick", 1, 5, 2, VK_ESCAPE, {-1, -1}, 1},
+        {"an arrow moves a pick's cursor", 1, 3, 1, VK_RIGHT, right, 0},
+        {"a key without a pick", 0, 0, 1, VK_RIGHT, {-1, -1}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.pickFlag = c.pickFlag;
+        host.mapMode = c.mapMode;
+        host.endPicks.clear();
+        map.SetCursorSize(c.blockSize, c.blockSize);
+        map.SetCursorCell(-1, -1, FALSE);
+        now += 5000;
+        MoveMouse(PointOf(rest));
+        ASSERT_TRUE(WaitForBalloon());
+        ASSERT_EQ(map.GetHoverCell(), rest);
+        ASSERT_EQ(CWnd::GetCapture(), &map);
+
+        Key(c.key);
+        EXPECT_EQ(map.IsBalloonShown(), 0);
+        EXPECT_FALSE(map.GetBalloonWnd().IsWindowVisible());
+        EXPECT_NE(CWnd::GetCapture(), &map);
+        EXPECT_EQ(map.GetCursorCell(), c.cursor);
+        EXPECT_EQ(host.endPicks.size(), c.endPicks);
+
+        int cx = 0, cy = 0, movedCx = 0, movedCy = 0;
+        map.GetCursorSize(cx, cy);
+        now += 5000;
+        MoveMouse(PointOf(next));
+        map.GetCursorSize(movedCx, movedCy);
+        EXPECT_EQ(movedCx, cx);
+        EXPECT_EQ(movedCy, cy);
+        if (c.endPicks) {
+            EXPECT_EQ(cx, 1);
+            EXPECT_EQ(cy, 1);
+        }
+        map.HideBalloon();
     }
 }
 
