@@ -364,6 +364,9 @@ void CVView::RefreshDirectorLine() {
 // ---------------------------------------------------------------- keys
 
 void CVView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    // The balloon over the map goes with any key, wherever the view's
+    // keyboard focus is.
+    m_map.CloseBalloonForKey();
     if (key == VK_TAB) {
         if (m_tabTarget && m_tabTarget->IsWindow()) m_tabTarget->SetFocus();
     } else if (key == VK_ESCAPE) {

@@ -140,6 +140,9 @@ public:
     // construction pick blocks that stick out of it, are refused.
     int PickCell(CCellPoint cell);
     void ShowBalloon(int x, int y);
+    // A key pressed on the map or its view closes the balloon; a pick keeps
+    // its cursor.
+    void CloseBalloonForKey();
     void HideBalloon();
     int IsBalloonShown() const { return m_balloonShown; }
     CCellPoint GetHoverCell() const { return m_hoverCell; }
@@ -258,7 +261,6 @@ private:
     // direction: its near corner and its far corner (largest x and y).
     void CursorBlock(int mx, int my, CCellPoint& nearCorner, CCellPoint& farCorner) const;
     void MoveCursorByKey(UINT key);
-    void CloseBalloonForKey();
     uint32_t Ticks() const;
     CPoint MouseScreenPos() const;
     int CompanyColour(int company) const;

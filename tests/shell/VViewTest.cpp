@@ -232,6 +232,44 @@ TEST_F(ViewTest, Keys) {
     EXPECT_EQ(CWnd::GetFocus(), tabs);
 }
 
+// The view has the keyboard while the map's balloon holds the mouse: a key
+// closes the balloon and lets the mouse go, so that the next click on the
+// menu bar is the menu's.
+TEST_F(ViewTest, AKeyOnTheViewClosesTheMapsBalloon) {
+    NewGame(2, 1);
+    CVView& v = MakeViewWithPanes();
+    CMapDrawWnd& map = v.GetMapDrawWnd();
+    // The mouse rests on a cell of the map.
+    CRect client;
+    map.GetClientRect(&client);
+    CPoint rest(-1, -1);
+    for (int y = client.top; y < client.bottom && rest.x < 0; y += 4)
+        for (int x = client.left; x < client.right && rest.x < 0; x += 4)
+            if (map.CellFromPoint(x, y).x >= 0 && CWnd::WindowFromPoint([&] {
+                    CPoint screen(x, y);
+                    map.ClientToScreen(&screen);
+                    return screen;
+                }()) == &map)
+                rest = CPoint(x, y);
+    ASSERT_GE(rest.x, 0);
+    map.SetCursorPosSource([&map, rest] {
+        CPoint screen = rest;
+        map.ClientToScreen(&screen);
+        return screen;
+    });
+    viewFrame->mapMode = 5;
+    viewFrame->pickFlag = 1;
+    map.ShowBalloon(rest.x, rest.y);
+    ASSERT_EQ(map.IsBalloonShown(), 1);
+    ASSERT_EQ(CWnd::GetCapture(), &map);
+
+    v.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(map.IsBalloonShown(), 0);
+    EXPECT_FALSE(map.GetBalloonWnd().IsWindowVisible());
+    EXPECT_NE(CWnd::GetCapture(), &map);
+    EXPECT_EQ(viewFrame->endPicks, std::vector<int>{0});
+}
+
 class DirectorLineTest : public ViewTest {
 protected:
     void SetUp() override {
