@@ -124,7 +124,12 @@ bool TakeTimer(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t
 
 bool PeekInternal(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t drainStart) {
     CMessageLoop::ProcessSystemEvents();
-    if (TakePosted(msg, wnd, first, last, remove)) return true;
+    if (TakePosted(msg, wnd, first, last, remove)) {
+        // A take of everything settles a click's window now; a filtered one
+        // leaves it where it was aimed.
+        if (!wnd && first == 0 && last == 0) CInputRouter::Retarget(msg);
+        return true;
+    }
     if (TakeQuit(msg, wnd, first, last, remove)) return true;
     if (TakePaint(msg, wnd, first, last, remove, drainStart)) return true;
     return TakeTimer(msg, wnd, first, last, remove, drainStart);

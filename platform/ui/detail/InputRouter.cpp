@@ -19,7 +19,13 @@ namespace {
 QPointer<QWidget> g_cursorWidget;
 bool g_appActive = false;
 
-void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint global) {
+// lPrivate: the message came from the input; a mouse message went to the
+// window that held the capture when Qt delivered it.
+constexpr DWORD kFromInput = 1;
+constexpr DWORD kByCapture = 2;
+
+void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint global,
+               bool byCapture = false) {
     MSG msg;
     msg.hwnd = wnd;
     msg.message = message;
@@ -27,7 +33,7 @@ void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint glo
     msg.lParam = lParam;
     msg.time = CClock::GetTickCount();
     msg.pt = POINT{global.x(), global.y()};
-    msg.lPrivate = 1;
+    msg.lPrivate = kFromInput | (byCapture ? kByCapture : 0);
     // Like the system's queue, only the latest of a run of mouse moves is
     // kept.
     MSG last;
@@ -98,6 +104,26 @@ UINT NonClientMessage(Qt::MouseButton button, CInputRouter::MouseKind kind) {
     return kind == CInputRouter::MouseKind::Release ? WM_NCLBUTTONUP : WM_NCLBUTTONDOWN;
 }
 
+bool IsButtonMessage(UINT message) {
+    return message >= WM_LBUTTONDOWN && message <= WM_RBUTTONDBLCLK;
+}
+
+// A button message for a window's frame (0 for the buttons the frame
+// ignores), as NonClientMessage gives it.
+UINT NonClientButton(UINT message) {
+    if (message == WM_LBUTTONUP) return WM_NCLBUTTONUP;
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) return WM_NCLBUTTONDOWN;
+    return 0;
+}
+
+// A double click for a window whose class takes none is a press.
+UINT ForClass(UINT message, const CWnd* wnd) {
+    if ((wnd->PlatformImpl().classStyle & CS_DBLCLKS) != 0) return message;
+    if (message == WM_LBUTTONDBLCLK) return WM_LBUTTONDOWN;
+    if (message == WM_RBUTTONDBLCLK) return WM_RBUTTONDOWN;
+    return message;
+}
+
 }  // namespace
 
 void CInputRouter::Install() {
@@ -124,6 +150,7 @@ void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind ki
     if (!widget->Wnd()) return;
     const QPoint global = event->globalPosition().toPoint();
     CWnd* target = CWnd::GetCapture();
+    const bool byCapture = target != nullptr;
     if (!target) {
         CWnd* top = widget->Wnd()->GetTopLevelParent();
         if (!top->IsWindowEnabled()) return;
@@ -145,7 +172,36 @@ void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind ki
     const bool doubleClicks = (target->PlatformImpl().classStyle & CS_DBLCLKS) != 0;
     const UINT message = MouseMessage(event->button(), kind, doubleClicks);
     PostInput(target, message, KeyFlags(event->buttons(), event->modifiers()),
-              MAKELPARAM(client.x, client.y), global);
+              MAKELPARAM(client.x, client.y), global, byCapture);
+}
+
+void CInputRouter::Retarget(MSG& msg) {
+    if ((msg.lPrivate & kByCapture) == 0 || !IsButtonMessage(msg.message)) return;
+    CWnd* capture = CWnd::GetCapture();
+    if (capture == msg.hwnd) return;
+    msg.lPrivate &= ~kByCapture;
+    const POINT screen = msg.pt;
+    CWnd* target = capture ? capture : CWnd::WindowFromPoint(screen);
+    if (!target) {
+        // Over no window of ours, or over a disabled one: nobody's click.
+        msg.message = WM_NULL;
+        return;
+    }
+    msg.hwnd = target;
+    g_cursorWidget = target->PlatformImpl().widget.data();
+    CPoint client(screen.x, screen.y);
+    target->ScreenToClient(&client);
+    CRect rect;
+    target->GetClientRect(&rect);
+    if (!capture && !rect.PtInRect(client)) {
+        const UINT frame = NonClientButton(msg.message);
+        msg.message = frame ? frame : WM_NULL;
+        msg.wParam = 0;
+        msg.lParam = MAKELPARAM(screen.x, screen.y);
+        return;
+    }
+    msg.message = ForClass(msg.message, target);
+    msg.lParam = MAKELPARAM(client.x, client.y);
 }
 
 void CInputRouter::Wheel(CWindowWidget* widget, QWheelEvent* event) {

@@ -27,6 +27,12 @@ public:
         return message >= WM_NCMOUSEMOVE && message <= WM_NCLBUTTONUP;
     }
     static void Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind kind);
+    // A button message is aimed when Qt delivers it, but taken later: one
+    // that went to the window then holding the mouse goes, if that window
+    // has let go by the time it is taken, where the mouse is (as the system
+    // settles a click's window when the click is taken from the queue). A
+    // move taken just before it may have ended the capture.
+    static void Retarget(MSG& msg);
     static void Wheel(CWindowWidget* widget, QWheelEvent* event);
     // The mouse has left the widget: its window is told with WM_MOUSELEAVE.
     static void Leave(CWindowWidget* widget);

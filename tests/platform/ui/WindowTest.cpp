@@ -313,6 +313,67 @@ TEST_F(WindowTest, MouseMovesAreMergedAndCaptureRedirects) {
     CWnd::ReleaseCapture();
 }
 
+// A click that came in while a window held the mouse goes where the mouse
+// is when a move taken before it ended the capture (a map's balloon goes
+// with the move): the target is settled when the message is taken from the
+// queue, not when Qt delivered the press, so a busy program that reads a
+// move and a click together does not hand the click to the old holder.
+TEST_F(WindowTest, AClickAfterAMoveThatEndedTheCaptureGoesWhereTheMouseIs) {
+    CRecorderWnd top, holder, framed;
+    ASSERT_TRUE(top.CreatePopup(CRect(0, 0, 300, 200)));
+    ASSERT_TRUE(holder.CreateEx(0, "TestPlainWindow", "", WS_CHILD | WS_VISIBLE,
+                                CRect(10, 10, 100, 100), &top, 1));
+    ASSERT_TRUE(framed.CreateEx(0, "TestPlainWindow", "",
+                                WS_CHILD | WS_VISIBLE | WS_THICKFRAME, CRect(150, 50, 250, 150),
+                                &top, 2));
+    PumpPendingMessages();
+    holder.hooks[WM_MOUSEMOVE] = [](WPARAM, LPARAM) {
+        CWnd::ReleaseCapture();
+        return LRESULT{0};
+    };
+    CRect client;
+    framed.GetClientRect(&client);
+    framed.ClientToScreen(&client);
+    CRect window;
+    framed.GetWindowRect(&window);
+    ASSERT_GT(client.left, window.left) << "the frame has a border";
+    struct SCase {
+        const char* name;
+        CPoint screen;
+        UINT message;
+    };
+    const SCase cases[] = {
+        {"on the client area", client.CenterPoint(), WM_LBUTTONDOWN},
+        {"on the frame", CPoint(window.left, client.CenterPoint().y), WM_NCLBUTTONDOWN},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder.SetCapture();
+        holder.log.clear();
+        framed.log.clear();
+        SendMouse(holder, QEvent::MouseMove, QPoint(20, 20), Qt::NoButton, Qt::NoButton);
+        const QPoint at(c.screen.x - window.left, c.screen.y - window.top);
+        SendMouse(framed, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(framed, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        PumpPendingMessages();
+        EXPECT_EQ(holder.Count(WM_MOUSEMOVE), 1);
+        EXPECT_EQ(holder.Count(WM_LBUTTONDOWN), 0) << "the click is not the old holder's";
+        EXPECT_EQ(holder.Count(WM_LBUTTONUP), 0);
+        EXPECT_EQ(framed.Count(c.message), 1);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    }
+    // A window that still holds the mouse when the click is taken gets it.
+    holder.hooks.clear();
+    holder.SetCapture();
+    holder.log.clear();
+    SendMouse(framed, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton, Qt::LeftButton);
+    PumpPendingMessages();
+    EXPECT_EQ(holder.Count(WM_LBUTTONDOWN), 1);
+    CWnd::ReleaseCapture();
+    SendMouse(framed, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton);
+    PumpPendingMessages();
+}
+
 TEST_F(WindowTest, TheMouseLeavingAWindowIsQueuedForIt) {
     CRecorderWnd parent, child;
     MakeParentAndChild(parent, child);
