@@ -27,6 +27,7 @@
 #include "model/MapDoc.h"
 #include "model/NetworkData.h"
 #include "model/services/Services.h"
+#include "network/LoadedGame.h"
 #include "network/ProgramSeatTest.h"
 #include "network/RecordTrace.h"
 #include "network/SeatNeutralSave.h"
@@ -81,11 +82,9 @@ SGameState Read(const fs::path& save) {
     std::vector<uint8_t> bytes;
     if (CFileBytes::Read(save.string(), size_t{1} << 30, bytes) != CFileBytes::EResult::Ok)
         return state;
-    CVDoc doc;
-    CFrameState frame;
-    doc.SetFrameState(&frame);
-    auto scoped = ScopedDoc(&doc);
-    if (doc.LoadBytes(bytes) != -1) return state;
+    CLoadedGame game(bytes);
+    if (!game.loaded) return state;
+    CVDoc& doc = game.doc;
     state.loaded = true;
     state.players = doc.GetPlayState();
     for (int c = 0; c < doc.CompanyCount(); ++c) {
@@ -107,7 +106,8 @@ SGameState Read(const fs::path& save) {
                     ++state.companies[static_cast<size_t>(owner)].lots;
             }
     }
-    for (const CNetworkData& peer : frame.GetPeers()) state.participants.push_back(peer.name);
+    for (const CNetworkData& peer : game.frame.GetPeers())
+        state.participants.push_back(peer.name);
     return state;
 }
 

@@ -31,6 +31,7 @@
 #include "model/services/Services.h"
 #include "model/NetworkInfoFile.h"
 #include "model/OrderType.h"
+#include "network/LoadedGame.h"
 #include "network/ProgramSeatTest.h"
 #include "network/RecordTrace.h"
 #include "network/SeatNeutralSave.h"
@@ -139,14 +140,11 @@ int ExpectSitesShownInTheirMonth(const CRecordTrace::Lines& atClient) {
 // gives the orders it meant for it in the next phase. A strike is a draw
 // of the month (low pay and morale); empty when the game does not load.
 std::set<int> StrikingCompanies(const fs::path& kept) {
-    CVDoc doc;
-    CFrameState frame;
-    doc.SetFrameState(&frame);
-    const CScopedService<IDocService> registered = ScopedDoc(&doc);
+    CLoadedGame game(WholeFile(kept));
     std::set<int> striking;
-    if (doc.LoadBytes(WholeFile(kept)) != -1) return striking;
-    for (int c = 0; c < doc.CompanyCount(); ++c)
-        if (doc.GetEnterprise(c)->IsOnStrike()) striking.insert(c);
+    if (!game.loaded) return striking;
+    for (int c = 0; c < game.doc.CompanyCount(); ++c)
+        if (game.doc.GetEnterprise(c)->IsOnStrike()) striking.insert(c);
     return striking;
 }
 
@@ -361,8 +359,16 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
                              hostLog.find("merging our companies.") != std::string::npos;
     SCOPED_TRACE(companyLeft ? "a company left the game" : "every company stayed");
     const std::map<int, const SSeat*> clients = {{a, &first}, {b, &second}};
+    const std::map<std::string, const SSeat*> seats = {
+        {"host", &host}, {"first", &first}, {"second", &second}};
+    // Each seat's company, by the seat's name, by the client's player
+    // number, and all of them.
+    std::map<std::string, int> companyOf;
+    for (const auto& [name, seat] : seats) companyOf[name] = CompanyOf(*seat);
+    const std::map<int, int> companyOfPlayer = {{a, companyOf.at("first")},
+                                                {b, companyOf.at("second")}};
     std::set<int> seatCompanies;
-    for (const SSeat* seat : {&host, &first, &second}) seatCompanies.insert(CompanyOf(*seat));
+    for (const auto& [name, company] : companyOf) seatCompanies.insert(company);
     for (const SSeat* seat : {&host, &first, &second}) {
         SCOPED_TRACE(seat->name);
         const std::string log = seat->program.Log();
@@ -395,7 +401,6 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     const std::string seatLogs = hostLog + first.program.Log() + second.program.Log();
     ASSERT_GE(atHost.size(), static_cast<size_t>(kMonths)) << seatLogs;
     ASSERT_GE(atSecond.size(), static_cast<size_t>(kMonths)) << seatLogs;
-    const std::map<int, int> companyOfPlayer = {{a, CompanyOf(first)}, {b, CompanyOf(second)}};
     // The companies on strike in each month; a seat's among them puts its
     // script's phases off by one.
     std::vector<std::set<int>> strikes;
@@ -405,7 +410,7 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
         strikes.push_back(StrikingCompanies(host.saves / ("input-000" + std::to_string(m) + ".mqd")));
         for (int company : strikes.back()) struck |= seatCompanies.count(company) != 0;
         // The idle client holds the first input phase he plays.
-        if (idleMonth < 0 && !strikes.back().count(CompanyOf(second))) idleMonth = m;
+        if (idleMonth < 0 && !strikes.back().count(companyOfPlayer.at(b))) idleMonth = m;
     }
     for (int m = 0; m < kMonths; ++m) {
         SCOPED_TRACE("month " + std::to_string(m));
@@ -460,10 +465,6 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     }
 
     // ---- every order of a person, from its giver to every machine
-    const std::map<std::string, const SSeat*> seats = {
-        {"host", &host}, {"first", &first}, {"second", &second}};
-    std::map<std::string, int> companyOf;
-    for (const auto& [name, seat] : seats) companyOf[name] = CompanyOf(*seat);
     std::vector<SOrderRow> rows = FollowOrders(seats, clients, companyOf);
     const std::string table = TableText(rows, {"first", "second"});
     std::printf("%s", table.c_str());
@@ -548,11 +549,10 @@ constexpr int kMostMenuMonths = 8;
 // company, and each player's company has the directors and funds a company
 // reaches after months of recruiting. "" when done, else what failed.
 std::string PrepareMenuGame(const fs::path& founded, const fs::path& prepared) {
-    CVDoc doc;
-    CFrameState frame;
-    doc.SetFrameState(&frame);
-    const CScopedService<IDocService> registered = ScopedDoc(&doc);
-    if (doc.LoadBytes(WholeFile(founded)) != -1) return "the founded game does not load";
+    CLoadedGame game(WholeFile(founded));
+    if (!game.loaded) return "the founded game does not load";
+    CVDoc& doc = game.doc;
+    CFrameState& frame = game.frame;
     // Changed as a game of one machine, which sends nothing.
     const int network = frame.IsNetworkGame(), host = frame.IsNetworkHost();
     frame.SetNetworkRoles(0, 0, 0);
