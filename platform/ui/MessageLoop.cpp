@@ -186,6 +186,17 @@ void CMessageLoop::PostPrepared(const MSG& msg) {
     State().queue.push_back(msg);
 }
 
+void CMessageLoop::PostMove(const MSG& msg) {
+    auto& queue = State().queue;
+    // The newest input still queued; the program's own messages between
+    // moves do not end a run.
+    auto newest = std::find_if(queue.rbegin(), queue.rend(),
+                               [](const MSG& m) { return CInputRouter::IsFromInput(m); });
+    if (newest != queue.rend() && newest->hwnd == msg.hwnd && newest->message == msg.message)
+        queue.erase(std::next(newest).base());
+    queue.push_back(msg);
+}
+
 void CMessageLoop::PostQuit(int exitCode) {
     State().quitPending = true;
     State().quitCode = exitCode;

@@ -18,6 +18,10 @@ public:
     static void Post(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Queues a message as given (time, position and origin marks kept).
     static void PostPrepared(const MSG& msg);
+    // A mouse move from the input: queued at the end, in place of the newest
+    // queued input when that is the same move for the same window (a run of
+    // moves is one move); a click or key queued after a move ends its run.
+    static void PostMove(const MSG& msg);
     static void PostQuit(int exitCode);
 
     // Takes the next message without waiting. With a window or a message

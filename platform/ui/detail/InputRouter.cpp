@@ -35,13 +35,12 @@ void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint glo
     msg.pt = POINT{global.x(), global.y()};
     msg.lPrivate = kFromInput | (byCapture ? kByCapture : 0);
     // Like the system's queue, only the latest of a run of mouse moves is
-    // kept.
-    MSG last;
-    if ((message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) &&
-        CMessageLoop::Peek(last, wnd, message, message, PM_NOREMOVE)) {
-        CMessageLoop::RemoveMessages(wnd, message, message);
-    }
-    CMessageLoop::PostPrepared(msg);
+    // kept. Nothing here may take Qt's events: a click read meanwhile would
+    // be queued ahead of the move that came before it.
+    if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
+        CMessageLoop::PostMove(msg);
+    else
+        CMessageLoop::PostPrepared(msg);
 }
 
 WPARAM KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {

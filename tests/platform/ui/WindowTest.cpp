@@ -374,6 +374,36 @@ TEST_F(WindowTest, AClickAfterAMoveThatEndedTheCaptureGoesWhereTheMouseIs) {
     PumpPendingMessages();
 }
 
+// Input comes out in the order it came in: queuing a move takes none of the
+// events Qt still holds, so a click waiting there is not queued ahead of the
+// move before it (a move that ends a capture must come first). A run of
+// moves is one move, whatever the program posted meanwhile.
+TEST_F(WindowTest, AMoveIsQueuedBeforeTheClickAfterIt) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreatePopup(CRect(0, 0, 100, 100)));
+    PumpPendingMessages();
+    w.log.clear();
+    SendMouse(w, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    // The program's own message does not end the run of moves.
+    w.PostMessage(WM_USER + 7, 0, 0);
+    // The click waits in Qt's queue while the next move is delivered.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&w] {
+            SendMouse(w, QEvent::MouseButtonPress, QPoint(6, 6), Qt::LeftButton, Qt::LeftButton);
+            SendMouse(w, QEvent::MouseButtonRelease, QPoint(6, 6), Qt::LeftButton, Qt::NoButton);
+        },
+        Qt::QueuedConnection);
+    SendMouse(w, QEvent::MouseMove, QPoint(6, 6), Qt::NoButton, Qt::NoButton);
+    PumpPendingMessages();
+    std::vector<std::pair<UINT, int>> seen;
+    for (const auto& e : w.log)
+        if (e.message == WM_MOUSEMOVE || e.message == WM_LBUTTONDOWN || e.message == WM_LBUTTONUP)
+            seen.emplace_back(e.message, GET_X_LPARAM(e.lParam));
+    EXPECT_EQ(seen, (std::vector<std::pair<UINT, int>>{
+                        {WM_MOUSEMOVE, 6}, {WM_LBUTTONDOWN, 6}, {WM_LBUTTONUP, 6}}));
+}
+
 TEST_F(WindowTest, TheMouseLeavingAWindowIsQueuedForIt) {
     CRecorderWnd parent, child;
     MakeParentAndChild(parent, child);
