@@ -364,8 +364,8 @@ void CVView::RefreshDirectorLine() {
 // ---------------------------------------------------------------- keys
 
 void CVView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    // The balloon over the map goes with any key, wherever the view's
-    // keyboard focus is.
+    // The map's balloon goes with any key: during a pick started from the
+    // menus the keys come here, not to the map.
     m_map.CloseBalloonForKey();
     if (key == VK_TAB) {
         if (m_tabTarget && m_tabTarget->IsWindow()) m_tabTarget->SetFocus();
