@@ -243,14 +243,14 @@ TEST_F(ViewTest, AKeyOnTheViewClosesTheMapsBalloon) {
     CRect client;
     map.GetClientRect(&client);
     CPoint rest(-1, -1);
-    for (int y = client.top; y < client.bottom && rest.x < 0; y += 4)
-        for (int x = client.left; x < client.right && rest.x < 0; x += 4)
-            if (map.CellFromPoint(x, y).x >= 0 && CWnd::WindowFromPoint([&] {
-                    CPoint screen(x, y);
-                    map.ClientToScreen(&screen);
-                    return screen;
-                }()) == &map)
+    for (int y = client.top; y < client.bottom && rest.x < 0; y += 4) {
+        for (int x = client.left; x < client.right && rest.x < 0; x += 4) {
+            CPoint screen(x, y);
+            map.ClientToScreen(&screen);
+            if (map.CellFromPoint(x, y).x >= 0 && CWnd::WindowFromPoint(screen) == &map)
                 rest = CPoint(x, y);
+        }
+    }
     ASSERT_GE(rest.x, 0);
     map.SetCursorPosSource([&map, rest] {
         CPoint screen = rest;

@@ -79,7 +79,9 @@ CWnd* DeepestUnder(CWnd* top, QPoint global) {
     return found;
 }
 
-UINT MouseMessage(Qt::MouseButton button, CInputRouter::MouseKind kind, bool doubleClicks) {
+// The client message of a mouse event, as for a class that takes double
+// clicks.
+UINT MouseMessage(Qt::MouseButton button, CInputRouter::MouseKind kind) {
     const bool right = button == Qt::RightButton;
     switch (kind) {
         case CInputRouter::MouseKind::Press:
@@ -87,32 +89,27 @@ UINT MouseMessage(Qt::MouseButton button, CInputRouter::MouseKind kind, bool dou
         case CInputRouter::MouseKind::Release:
             return right ? WM_RBUTTONUP : WM_LBUTTONUP;
         case CInputRouter::MouseKind::DoubleClick:
-            if (!doubleClicks) return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
             return right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK;
         default:
             return WM_MOUSEMOVE;
     }
 }
 
-// The left button and moves over a window's frame, in screen coordinates;
-// the loop asks the window which part of the frame it is. 0 for the other
-// buttons, which the frame ignores.
-UINT NonClientMessage(Qt::MouseButton button, CInputRouter::MouseKind kind) {
-    if (kind == CInputRouter::MouseKind::Move) return WM_NCMOUSEMOVE;
-    if (button != Qt::LeftButton) return 0;
-    return kind == CInputRouter::MouseKind::Release ? WM_NCLBUTTONUP : WM_NCLBUTTONDOWN;
-}
-
 bool IsButtonMessage(UINT message) {
     return message >= WM_LBUTTONDOWN && message <= WM_RBUTTONDBLCLK;
 }
 
-// A button message for a window's frame (0 for the buttons the frame
-// ignores), as NonClientMessage gives it.
-UINT NonClientButton(UINT message) {
-    if (message == WM_LBUTTONUP) return WM_NCLBUTTONUP;
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) return WM_NCLBUTTONDOWN;
-    return 0;
+// The left button and moves over a window's frame, in screen coordinates;
+// the loop asks the window which part of the frame it is. 0 for the other
+// buttons, which the frame ignores.
+UINT NonClientMessage(UINT clientMessage) {
+    switch (clientMessage) {
+        case WM_MOUSEMOVE: return WM_NCMOUSEMOVE;
+        case WM_LBUTTONUP: return WM_NCLBUTTONUP;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: return WM_NCLBUTTONDOWN;
+        default: return 0;
+    }
 }
 
 // A double click for a window whose class takes none is a press.
@@ -121,6 +118,25 @@ UINT ForClass(UINT message, const CWnd* wnd) {
     if (message == WM_LBUTTONDBLCLK) return WM_LBUTTONDOWN;
     if (message == WM_RBUTTONDBLCLK) return WM_RBUTTONDOWN;
     return message;
+}
+
+// Where a mouse message for a window lands: its client area (client
+// coordinates, the class's kind of click) or, for a window that does not
+// hold the capture, its frame (screen coordinates). Message 0: nowhere.
+struct SAimed {
+    UINT message;
+    LPARAM lParam;
+    bool frame;
+};
+
+SAimed Aim(CWnd* target, bool captured, POINT screen, UINT clientMessage) {
+    CPoint client(screen.x, screen.y);
+    target->ScreenToClient(&client);
+    CRect rect;
+    target->GetClientRect(&rect);
+    if (!captured && !rect.PtInRect(client))
+        return {NonClientMessage(clientMessage), MAKELPARAM(screen.x, screen.y), true};
+    return {ForClass(clientMessage, target), MAKELPARAM(client.x, client.y), false};
 }
 
 }  // namespace
@@ -156,22 +172,11 @@ void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind ki
         target = DeepestUnder(top, global);
     }
     g_cursorWidget = target->PlatformImpl().widget.data();
-    CPoint client(global.x(), global.y());
-    target->ScreenToClient(&client);
-    if (!CWnd::GetCapture()) {
-        CRect rect;
-        target->GetClientRect(&rect);
-        if (!rect.PtInRect(client)) {
-            if (const UINT message = NonClientMessage(event->button(), kind)) {
-                PostInput(target, message, 0, MAKELPARAM(global.x(), global.y()), global);
-            }
-            return;
-        }
-    }
-    const bool doubleClicks = (target->PlatformImpl().classStyle & CS_DBLCLKS) != 0;
-    const UINT message = MouseMessage(event->button(), kind, doubleClicks);
-    PostInput(target, message, KeyFlags(event->buttons(), event->modifiers()),
-              MAKELPARAM(client.x, client.y), global, byCapture);
+    const SAimed aimed = Aim(target, byCapture, POINT{global.x(), global.y()},
+                             MouseMessage(event->button(), kind));
+    if (!aimed.message) return;
+    const WPARAM flags = aimed.frame ? 0 : KeyFlags(event->buttons(), event->modifiers());
+    PostInput(target, aimed.message, flags, aimed.lParam, global, byCapture);
 }
 
 void CInputRouter::Retarget(MSG& msg) {
@@ -188,19 +193,10 @@ void CInputRouter::Retarget(MSG& msg) {
     }
     msg.hwnd = target;
     g_cursorWidget = target->PlatformImpl().widget.data();
-    CPoint client(screen.x, screen.y);
-    target->ScreenToClient(&client);
-    CRect rect;
-    target->GetClientRect(&rect);
-    if (!capture && !rect.PtInRect(client)) {
-        const UINT frame = NonClientButton(msg.message);
-        msg.message = frame ? frame : WM_NULL;
-        msg.wParam = 0;
-        msg.lParam = MAKELPARAM(screen.x, screen.y);
-        return;
-    }
-    msg.message = ForClass(msg.message, target);
-    msg.lParam = MAKELPARAM(client.x, client.y);
+    const SAimed aimed = Aim(target, capture != nullptr, screen, msg.message);
+    msg.message = aimed.message;  // WM_NULL (0) where the frame takes no click
+    if (aimed.frame) msg.wParam = 0;
+    msg.lParam = aimed.lParam;
 }
 
 void CInputRouter::Wheel(CWindowWidget* widget, QWheelEvent* event) {
