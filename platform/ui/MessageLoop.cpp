@@ -125,9 +125,10 @@ bool TakeTimer(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t
 bool PeekInternal(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t drainStart) {
     CMessageLoop::ProcessSystemEvents();
     if (TakePosted(msg, wnd, first, last, remove)) {
-        // A take of everything settles a click's window now; a filtered one
-        // leaves it where it was aimed.
-        if (!wnd && first == 0 && last == 0) CInputRouter::Retarget(msg);
+        // A take that asks for no window in particular settles a mouse
+        // message's window now; one for a window takes what was placed
+        // there.
+        if (!wnd) CInputRouter::AimWhenTaken(msg);
         return true;
     }
     if (TakeQuit(msg, wnd, first, last, remove)) return true;
@@ -379,6 +380,12 @@ bool CMessageLoop::KillTimer(CWnd* wnd, UINT_PTR id) {
 }
 
 void CMessageLoop::ForgetWindow(CWnd* wnd) {
+    // The mouse input placed at the window is not its own yet: it goes
+    // where the mouse is when it is taken (a click queued behind the key
+    // that closes a menu opens the menu it was on).
+    for (MSG& m : State().queue) {
+        if (m.hwnd == wnd && m.inputMessage != 0) m.hwnd = nullptr;
+    }
     RemoveMessages(wnd, 0, 0);
     auto& timers = State().timers;
     timers.erase(std::remove_if(timers.begin(), timers.end(),

@@ -16,6 +16,7 @@
 #include "dialogs/ScheduleTestOwner.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/SyntheticInput.h"
 #include "resources/MercavoIds.h"
 
 namespace {
@@ -265,6 +266,40 @@ TEST_F(ScheduleWndTest, DraggingCardsAndRowsSetsTheWeekUnderThePointer) {
     card.ScreenToClient(&target);
     card.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
     EXPECT_EQ(Read()[1], 0);
+}
+
+// Drags that came in while the program was busy: the press, the moves and
+// the release of each were queued together before the press was handled.
+// Each drops what it dragged, and the next drag drops its own card.
+TEST_F(ScheduleWndTest, DragsWhoseEventsCameTogetherDropWhatWasDragged) {
+    Open(40 * u.cx, 40 * u.cy);
+    PumpPendingMessages();
+    const auto drag = [](CWnd& from, CPoint to) {
+        CPoint start(5, 5);
+        from.ClientToScreen(&start);
+        CSyntheticInput::Press(start);
+        CSyntheticInput::Move(CPoint((start.x + to.x) / 2, (start.y + to.y) / 2));
+        CSyntheticInput::Move(to);
+        CSyntheticInput::Release(to);
+        PumpPendingMessages();
+    };
+    // Cards the panel shows whole.
+    CRect shown;
+    Panel().GetClientRect(&shown);
+    Panel().ClientToScreen(&shown);
+    for (int entry : {2, 3}) {
+        CRect card;
+        Panel().GetEntry(entry)->GetWindowRect(&card);
+        ASSERT_TRUE(shown.PtInRect(card.TopLeft()) && shown.PtInRect(card.BottomRight()));
+    }
+    drag(*Panel().GetEntry(3), RowCentre(2));
+    EXPECT_EQ(Read(), (Schedule{0, 0, 3, 0, 0, 1, 1}));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    drag(*Panel().GetEntry(2), RowCentre(0));
+    EXPECT_EQ(Read(), (Schedule{2, 0, 3, 0, 0, 1, 1}));
+    drag(*Editor().GetWeekRow(2), RowCentre(6));
+    EXPECT_EQ(Read(), (Schedule{2, 0, 3, 0, 0, 1, 3}));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 TEST_F(ScheduleWndTest, CardsIgnorePressesWhileTheWeeksRun) {

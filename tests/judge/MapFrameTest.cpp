@@ -21,6 +21,7 @@
 #include "platform/gfx/DC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 
 namespace {
@@ -355,6 +356,18 @@ protected:
         map.SendMessage(WM_RBUTTONUP, 0, At(CPoint(100, 80)));
         CMessageLoop::WaitDispatching(20, [] { return false; });
     }
+    // The player drags the dial's bottom-right corner (it starts in the
+    // map's top left) and the name strip's top-right corner (bottom left).
+    struct SDrag {
+        const char* name;
+        CWnd* wnd;
+        CPoint press;  // off the dial's targets
+        CSize travel;
+    };
+    static std::vector<SDrag> Drags(CMapFrameWnd& map) {
+        return {{"name strip", &map.GetNameStrip(), CPoint(5, 5), CSize(60, -40)},
+                {"dial", &map.GetDial(), CPoint(1, 1), CSize(80, 50)}};
+    }
     // What the map shows, children included.
     std::vector<COLORREF> Shown(CMapFrameWnd& map) {
         std::vector<COLORREF> pixels;
@@ -395,18 +408,9 @@ TEST_F(MapFrameInputTest, ADraggedWindowShowsItsFrameWhileTheMouseMoves) {
     ASSERT_TRUE(Start());
     CMapFrameWnd& map = ShowMap();
     map.GetNameStrip().ComputeDefaultSize();
-    struct Case {
-        const char* name;
-        CWnd* wnd;
-        CPoint press;  // off the dial's targets
-        CSize travel;
-    };
-    const std::vector<Case> cases = {
-        {"name strip", &map.GetNameStrip(), CPoint(5, 5), CSize(60, -40)},
-        {"dial", &map.GetDial(), CPoint(1, 1), CSize(80, 50)},
-    };
+    const std::vector<SDrag> cases = Drags(map);
     const int thickness = GetSystemMetrics(SM_CXFRAME);
-    for (const Case& c : cases) {
+    for (const SDrag& c : cases) {
         SCOPED_TRACE(c.name);
         CMessageLoop::PumpPending();
         const std::vector<COLORREF> before = Shown(map);
@@ -446,6 +450,35 @@ TEST_F(MapFrameInputTest, ADraggedWindowShowsItsFrameWhileTheMouseMoves) {
         const std::vector<COLORREF> after = Shown(map);
         map.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         EXPECT_TRUE(after == Shown(map));
+    }
+}
+
+// The same drags coming in while the program is busy: the press, the moves
+// and the release queued together before the press is handled. The window
+// dragged ends where the mouse let go and holds the mouse no more.
+TEST_F(MapFrameInputTest, ADragWhoseEventsCameTogetherMovesTheWindowDragged) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    map.GetNameStrip().ComputeDefaultSize();
+    const std::vector<SDrag> cases = Drags(map);
+    for (const SDrag& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessageLoop::PumpPending();
+        CRect start;
+        c.wnd->GetWindowRect(&start);
+        CPoint from = c.press;
+        c.wnd->ClientToScreen(&from);
+        const CPoint to(from.x + c.travel.cx, from.y + c.travel.cy);
+        CSyntheticInput::Press(from);
+        CSyntheticInput::Move(CPoint(from.x + c.travel.cx / 2, from.y + c.travel.cy / 2));
+        CSyntheticInput::Move(to);
+        CSyntheticInput::Release(to);
+        CMessageLoop::PumpPending();
+        CRect moved;
+        c.wnd->GetWindowRect(&moved);
+        start.OffsetRect(c.travel.cx, c.travel.cy);
+        EXPECT_EQ(moved, start);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
     }
 }
 

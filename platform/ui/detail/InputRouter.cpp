@@ -24,8 +24,7 @@ bool g_appActive = false;
 constexpr DWORD kFromInput = 1;
 constexpr DWORD kByCapture = 2;
 
-void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint global,
-               bool byCapture = false) {
+MSG InputMessage(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint global) {
     MSG msg;
     msg.hwnd = wnd;
     msg.message = message;
@@ -33,14 +32,22 @@ void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint glo
     msg.lParam = lParam;
     msg.time = CClock::GetTickCount();
     msg.pt = POINT{global.x(), global.y()};
-    msg.lPrivate = kFromInput | (byCapture ? kByCapture : 0);
+    msg.lPrivate = kFromInput;
+    return msg;
+}
+
+void PostInput(const MSG& msg) {
     // Like the system's queue, only the latest of a run of mouse moves is
     // kept. Nothing here may take Qt's events: a click read meanwhile would
     // be queued ahead of the move that came before it.
-    if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE)
         CMessageLoop::PostMove(msg);
     else
         CMessageLoop::PostPrepared(msg);
+}
+
+void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint global) {
+    PostInput(InputMessage(wnd, message, wParam, lParam, global));
 }
 
 WPARAM KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
@@ -164,38 +171,60 @@ void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind ki
     if (kind == MouseKind::Release) CKeyState::Release(vk);
     if (!widget->Wnd()) return;
     const QPoint global = event->globalPosition().toPoint();
+    // Where the message would go now. It is aimed again when it is taken
+    // (AimWhenTaken); this first aim only places it for a look at the
+    // queue by window and for the merging of moves.
     CWnd* target = CWnd::GetCapture();
     const bool byCapture = target != nullptr;
-    if (!target) {
-        CWnd* top = widget->Wnd()->GetTopLevelParent();
-        if (!top->IsWindowEnabled()) return;
-        target = DeepestUnder(top, global);
-    }
+    if (!target) target = DeepestUnder(widget->Wnd()->GetTopLevelParent(), global);
     g_cursorWidget = target->PlatformImpl().widget.data();
-    const SAimed aimed = Aim(target, byCapture, POINT{global.x(), global.y()},
-                             MouseMessage(event->button(), kind));
-    if (!aimed.message) return;
-    const WPARAM flags = aimed.frame ? 0 : KeyFlags(event->buttons(), event->modifiers());
-    PostInput(target, aimed.message, flags, aimed.lParam, global, byCapture);
+    const UINT clientMessage = MouseMessage(event->button(), kind);
+    const SAimed aimed = Aim(target, byCapture, POINT{global.x(), global.y()}, clientMessage);
+    const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
+    MSG msg = InputMessage(target, aimed.message ? aimed.message : clientMessage,
+                           aimed.frame ? 0 : flags, aimed.lParam, global);
+    if (byCapture) msg.lPrivate |= kByCapture;
+    msg.inputMessage = clientMessage;
+    msg.inputFlags = flags;
+    PostInput(msg);
 }
 
-void CInputRouter::Retarget(MSG& msg) {
-    if ((msg.lPrivate & kByCapture) == 0 || !IsButtonMessage(msg.message)) return;
+// The window a mouse message goes to when no window holds the mouse: the
+// deepest enabled one under the pointer in the top-level window Qt gave the
+// message to, while that window is still shown; otherwise (it is gone, or
+// the message went to a capture since ended) the window under the pointer.
+// nullptr: over no window of ours, or over a disabled one.
+CWnd* CInputRouter::UnderThePointer(const MSG& msg) {
+    CWnd* top = nullptr;
+    if ((msg.lPrivate & kByCapture) == 0 && CWindowList::IsAlive(msg.hwnd)) {
+        top = msg.hwnd->GetTopLevelParent();
+        if (!top->IsWindowVisible()) top = nullptr;
+    }
+    if (!top) return CWnd::WindowFromPoint(msg.pt);
+    return top->IsWindowEnabled() ? DeepestUnder(top, QPoint(msg.pt.x, msg.pt.y)) : nullptr;
+}
+
+void CInputRouter::AimWhenTaken(MSG& msg) {
+    if (!IsFromInput(msg) || msg.inputMessage == 0) return;
+    const UINT clientMessage = msg.inputMessage;
     CWnd* capture = CWnd::GetCapture();
-    if (capture == msg.hwnd) return;
+    CWnd* target = capture ? capture : UnderThePointer(msg);
+    const SAimed aimed =
+        target ? Aim(target, capture != nullptr, msg.pt, clientMessage) : SAimed{WM_NULL, 0, false};
+    // Aimed once: a copy posted again goes where this one went.
     msg.lPrivate &= ~kByCapture;
-    const POINT screen = msg.pt;
-    CWnd* target = capture ? capture : CWnd::WindowFromPoint(screen);
-    if (!target) {
-        // Over no window of ours, or over a disabled one: nobody's click.
+    msg.inputMessage = 0;
+    if (aimed.message == WM_NULL) {
+        // Nobody's: over no window of ours, a disabled one, or a frame
+        // that takes no such click.
+        msg.hwnd = nullptr;
         msg.message = WM_NULL;
         return;
     }
-    msg.hwnd = target;
     g_cursorWidget = target->PlatformImpl().widget.data();
-    const SAimed aimed = Aim(target, capture != nullptr, screen, msg.message);
-    msg.message = aimed.message;  // WM_NULL (0) where the frame takes no click
-    if (aimed.frame) msg.wParam = 0;
+    msg.hwnd = target;
+    msg.message = aimed.message;
+    msg.wParam = aimed.frame ? 0 : msg.inputFlags;
     msg.lParam = aimed.lParam;
 }
 

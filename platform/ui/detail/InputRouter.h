@@ -27,12 +27,16 @@ public:
         return message >= WM_NCMOUSEMOVE && message <= WM_NCLBUTTONUP;
     }
     static void Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind kind);
-    // A button message is aimed when Qt delivers it, but taken later: one
-    // that went to the window then holding the mouse goes, if that window
-    // has let go by the time it is taken, where the mouse is (as the system
-    // settles a click's window when the click is taken from the queue). A
-    // move taken just before it may have ended the capture.
-    static void Retarget(MSG& msg);
+    // A mouse message (press, release, double click, move) is placed when
+    // Qt delivers it but aimed when the program takes it, as the system
+    // settles a mouse message's window when it leaves the queue: to the
+    // window holding the capture then, else to the window under the
+    // pointer. So a press handled before the moves and the release queued
+    // behind it (a drag that came in while the program was busy) captures
+    // them as a slow drag's press does, and a click whose first window has
+    // gone meanwhile (a menu closed by a key taken before it) goes where
+    // the mouse is.
+    static void AimWhenTaken(MSG& msg);
     static void Wheel(CWindowWidget* widget, QWheelEvent* event);
     // The mouse has left the widget: its window is told with WM_MOUSELEAVE.
     static void Leave(CWindowWidget* widget);
@@ -42,4 +46,7 @@ public:
     static int VirtualKey(int qtKey);
     // The widget whose cursor SetCursor changes.
     static QWidget* CursorWidget();
+
+private:
+    static CWnd* UnderThePointer(const MSG& msg);
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SyntheticInput.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
 
@@ -480,6 +481,28 @@ TEST_F(ControlsTest, ScrollBarsReportActionsAndMoveOnlyWhenSet) {
     PumpPendingMessages();
     EXPECT_EQ(own.GetScrollPos(), 1);
     EXPECT_TRUE(parent.notices.empty());
+}
+
+// A thumb dragged off the bar while the program was busy (press, moves and
+// release queued together) tracks and ends as a slow drag does: the bar
+// reports the position it was dragged to and lets the mouse go.
+TEST_F(ControlsTest, AThumbDragWhoseEventsCameTogetherEndsWhereItWasDropped) {
+    CScrollBar bar;
+    ASSERT_TRUE(bar.Create(WS_VISIBLE | SBS_VERT, CRect(0, 0, 16, 200), &parent, 1700));
+    bar.SetScrollRange(0, 9);
+    PumpPendingMessages();
+    CPoint thumb(8, 24);  // just below the up arrow, where the thumb is at 0
+    bar.ClientToScreen(&thumb);
+    CSyntheticInput::Press(thumb);
+    CSyntheticInput::Move(CPoint(thumb.x + 60, thumb.y + 60));
+    CSyntheticInput::Move(CPoint(thumb.x + 80, thumb.y + 100));
+    CSyntheticInput::Release(CPoint(thumb.x + 80, thumb.y + 100));
+    PumpPendingMessages();
+    std::vector<UINT> codes = parent.Codes(WM_VSCROLL);
+    ASSERT_EQ(codes, (std::vector<UINT>{SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL}));
+    EXPECT_GT(parent.notices[0].value, 0);
+    EXPECT_EQ(parent.notices[1].value, parent.notices[0].value);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 TEST_F(ControlsTest, SlidersMoveThemselvesAndReportTheCode) {

@@ -8,6 +8,7 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/PresentWindowNow.h"
+#include "platform/ui/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/WndImpl.h"
@@ -402,6 +403,74 @@ TEST_F(WindowTest, AMoveIsQueuedBeforeTheClickAfterIt) {
             seen.emplace_back(e.message, GET_X_LPARAM(e.lParam));
     EXPECT_EQ(seen, (std::vector<std::pair<UINT, int>>{
                         {WM_MOUSEMOVE, 6}, {WM_LBUTTONDOWN, 6}, {WM_LBUTTONUP, 6}}));
+}
+
+// A drag that came in while the program was busy: the press, the moves and
+// the release were all queued before the press was handled. Each message
+// goes where the mouse goes when it is taken, so the capture the press takes
+// holds the rest, as in a slow drag, and the window under the release gets
+// nothing.
+TEST_F(WindowTest, ADragWhoseEventsCameTogetherStaysWithThePressedWindow) {
+    CRecorderWnd top, card, week;
+    ASSERT_TRUE(top.CreatePopup(CRect(0, 0, 300, 200)));
+    ASSERT_TRUE(card.CreateEx(0, "TestPlainWindow", "", WS_CHILD | WS_VISIBLE,
+                              CRect(10, 10, 60, 60), &top, 1));
+    ASSERT_TRUE(week.CreateEx(0, "TestPlainWindow", "", WS_CHILD | WS_VISIBLE,
+                              CRect(150, 10, 250, 100), &top, 2));
+    card.hooks[WM_LBUTTONDOWN] = [&card](WPARAM, LPARAM) {
+        card.SetCapture();
+        return LRESULT{0};
+    };
+    card.hooks[WM_LBUTTONUP] = [&card](WPARAM, LPARAM) {
+        if (CWnd::GetCapture() == &card) CWnd::ReleaseCapture();
+        return LRESULT{0};
+    };
+    PumpPendingMessages();
+    const auto centre = [](CWnd& w) {
+        CRect r;
+        w.GetWindowRect(&r);
+        return r.CenterPoint();
+    };
+    const CPoint from = centre(card), to = centre(week);
+    CSyntheticInput::Press(from);
+    CSyntheticInput::Move(CPoint(to.x - 10, to.y));
+    CSyntheticInput::Move(to);
+    CSyntheticInput::Release(to);
+    PumpPendingMessages();
+
+    EXPECT_EQ(card.Messages(WM_MOUSEMOVE, WM_LBUTTONUP),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP}));
+    EXPECT_EQ(week.Messages(WM_MOUSEMOVE, WM_MOUSELAST), std::vector<UINT>{});
+    const auto up = std::find_if(card.log.begin(), card.log.end(),
+                                 [](const auto& e) { return e.message == WM_LBUTTONUP; });
+    ASSERT_NE(up, card.log.end());
+    CPoint released(GET_X_LPARAM(up->lParam), GET_Y_LPARAM(up->lParam));
+    card.ClientToScreen(&released);
+    EXPECT_EQ(released, to) << "in the pressed window's coordinates";
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+// A click aimed at a window that is destroyed before the click is taken
+// (a menu closed by the key queued before the click) goes where the mouse
+// is, not with the window.
+TEST_F(WindowTest, AClickWhoseWindowWentBeforeItWasTakenGoesWhereTheMouseIs) {
+    CRecorderWnd under, holder;
+    ASSERT_TRUE(under.CreatePopup(CRect(0, 0, 200, 200)));
+    ASSERT_TRUE(holder.CreatePopup(CRect(300, 0, 400, 100)));
+    PumpPendingMessages();
+    holder.SetCapture();
+    holder.hooks[WM_KEYDOWN] = [&holder](WPARAM, LPARAM) {
+        holder.DestroyWindow();
+        return LRESULT{0};
+    };
+    holder.SetFocus();
+    CSyntheticInput::Key(VK_ESCAPE);
+    CSyntheticInput::Press(CPoint(50, 60));
+    CSyntheticInput::Release(CPoint(50, 60));
+    PumpPendingMessages();
+    EXPECT_FALSE(holder.IsWindow());
+    EXPECT_EQ(under.Messages(WM_LBUTTONDOWN, WM_LBUTTONUP),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 TEST_F(WindowTest, TheMouseLeavingAWindowIsQueuedForIt) {
