@@ -288,12 +288,16 @@ void CFrameWnd::TrackMenuBar(int index) {
         CRect r = m_menuBar->ItemRect(index);
         m_menuBar->ClientToScreen(&r);
         const CMenuTracker::Result result =
-            CMenuTracker::Track(popup, CPoint(r.left, r.bottom), this, 0);
+            CMenuTracker::Track(popup, CPoint(r.left, r.bottom), this, 0, m_menuBar.get(), index);
         if (!IsWindow()) return;
         m_menuBar->SetOpen(-1);
         if (result.command != 0) {
             PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(result.command), 0), 0);
             return;
+        }
+        if (result.open >= 0) {
+            index = result.open;
+            continue;
         }
         if (result.move == 0) return;
         const int count = m_menu->GetMenuItemCount();

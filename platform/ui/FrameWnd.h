@@ -80,6 +80,8 @@ public:
 
     // For the menu bar: runs the menu of a top-level item.
     void TrackMenuBar(int index);
+    // The strip that shows the menu bar (nullptr without one).
+    CMenuBarWnd* GetMenuBarWnd() const { return m_menuBar.get(); }
 
 protected:
     virtual void OnUpdateCommand(CCmdUI* ui) { (void)ui; }

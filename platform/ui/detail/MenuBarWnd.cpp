@@ -44,6 +44,22 @@ int CMenuBarWnd::ItemAt(CPoint point) const {
     return -1;
 }
 
+int CMenuBarWnd::ItemAtScreen(CPoint screen) const {
+    if (!IsWindowVisible()) return -1;
+    CRect window;
+    GetWindowRect(&window);
+    if (!window.PtInRect(screen)) return -1;
+    ScreenToClient(&screen);
+    return ItemAt(screen);
+}
+
+bool CMenuBarWnd::OpensOnPointing(int index) const {
+    const CMenu* menu = m_frame->GetMenu();
+    if (!menu || index < 0 || index >= menu->GetMenuItemCount()) return false;
+    const CMenu::Item& item = menu->Items()[static_cast<size_t>(index)];
+    return item.popup != nullptr && (item.flags & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
 void CMenuBarWnd::SetOpen(int index) {
     if (index == m_open) return;
     m_open = index;

@@ -15,6 +15,12 @@ public:
     // The item's rectangle in the strip's client coordinates.
     CRect ItemRect(int index) const;
     int ItemAt(CPoint point) const;
+    // The item under a point on the screen (-1: none, or the strip is not
+    // shown).
+    int ItemAtScreen(CPoint screen) const;
+    // Whether the pointer resting on the item opens a menu: an enabled
+    // item with a pop-up.
+    bool OpensOnPointing(int index) const;
     void SetOpen(int index);
 
 protected:

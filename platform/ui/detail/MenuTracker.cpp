@@ -3,6 +3,7 @@
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/WindowList.h"
 
 namespace {
@@ -13,16 +14,30 @@ bool IsMouseButtonOrMove(UINT message) {
     return message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK;
 }
 
+bool IsPress(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
+           message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+}
+
+// A mouse message's point on the screen (it comes in its window's client
+// coordinates).
+CPoint ScreenPoint(const MSG& msg) {
+    CPoint screen(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+    msg.hwnd->ClientToScreen(&screen);
+    return screen;
+}
+
 }  // namespace
 
 CWnd* CMenuTracker::ActivePopup() {
     return CWindowList::IsAlive(g_active) ? g_active : nullptr;
 }
 
-CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags) {
+CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags,
+                                         const CMenuBarWnd* bar, int barItem) {
     CWnd* previous = g_active;
     CWnd* oldCapture = CWnd::GetCapture();
-    const Result result = CMenuTracker(owner, flags).Run(menu, screen);
+    const Result result = CMenuTracker(owner, flags, bar, barItem).Run(menu, screen);
     if (owner->IsWindow()) owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     g_active = previous;
     if (CWindowList::IsAlive(oldCapture))
@@ -32,7 +47,8 @@ CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner
     return result;
 }
 
-CMenuTracker::CMenuTracker(CWnd* owner, UINT flags) : m_owner(owner), m_flags(flags) {}
+CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const CMenuBarWnd* bar, int barItem)
+    : m_owner(owner), m_flags(flags), m_bar(bar), m_barItem(barItem) {}
 
 CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
     auto popup = MakePopup(menu);
@@ -51,7 +67,10 @@ CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
             continue;
         }
         if (msg.message == WM_KEYUP || msg.message == WM_CHAR) continue;
-        if (IsMouseButtonOrMove(msg.message) && Holds(msg.hwnd)) RouteMouse(msg);
+        if (IsMouseButtonOrMove(msg.message) && Holds(msg.hwnd)) {
+            if (TakeBarMouse(msg)) break;
+            RouteMouse(msg);
+        }
         CMessageLoop::Dispatch(msg);
     }
     CloseAbove(-1);
@@ -111,8 +130,7 @@ bool CMenuTracker::Holds(const CWnd* wnd) const {
 // The mouse goes to the open pop-up under it, the innermost first; outside
 // them all it stays with the one it came to (a click there closes the menu).
 void CMenuTracker::RouteMouse(MSG& msg) const {
-    CPoint screen(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-    msg.hwnd->ClientToScreen(&screen);
+    const CPoint screen = ScreenPoint(msg);
     for (int i = Depth() - 1; i >= 0; --i) {
         CMenuPopupWnd* popup = At(i);
         CRect rect;
@@ -124,6 +142,25 @@ void CMenuTracker::RouteMouse(MSG& msg) const {
         msg.lParam = MAKELPARAM(client.x, client.y);
         return;
     }
+}
+
+// The menu bar behind a bar's menu follows the mouse as it does when no
+// menu is open: the pointer on another title opens that menu, a press on
+// another title chooses it and a press on this menu's own title closes the
+// menu. True when the message ends the menu.
+bool CMenuTracker::TakeBarMouse(const MSG& msg) {
+    if (!m_bar || !CWindowList::IsAlive(m_bar)) return false;
+    const bool press = IsPress(msg.message);
+    if (!press && msg.message != WM_MOUSEMOVE) return false;
+    const int item = m_bar->ItemAtScreen(ScreenPoint(msg));
+    if (item < 0) return false;
+    if (press) {
+        if (item != m_barItem) m_result.open = item;
+        return true;
+    }
+    if (item == m_barItem || !m_bar->OpensOnPointing(item)) return false;
+    m_result.open = item;
+    return true;
 }
 
 // Takes what the pop-ups asked for, the innermost first.

@@ -14,6 +14,7 @@
 #include "platform/ui/detail/MenuPopupWnd.h"
 
 class CMenu;
+class CMenuBarWnd;
 class CWnd;
 
 class CMenuTracker {
@@ -21,10 +22,15 @@ public:
     struct Result {
         UINT command = 0;  // 0 = nothing chosen
         int move = 0;      // -1 / +1: the user asked for the neighbouring menu
+        int open = -1;     // the bar's item the mouse chose instead (a menu's title)
     };
     // `screen` is the pop-up's top-left corner (TPM_RIGHTALIGN: top-right,
     // TPM_CENTERALIGN: top-centre).
-    static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags);
+    // A menu of a frame's menu bar gives the bar and its item: the pointer
+    // on another title opens that menu, a click on another title chooses
+    // it, a click on the menu's own title closes the menu.
+    static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags,
+                        const CMenuBarWnd* bar = nullptr, int barItem = -1);
     // Whether a pop-up is being tracked (the tests drive it through this).
     static CWnd* ActivePopup();
 
@@ -35,7 +41,7 @@ private:
     };
     enum class Step { Continue, Done };
 
-    CMenuTracker(CWnd* owner, UINT flags);
+    CMenuTracker(CWnd* owner, UINT flags, const CMenuBarWnd* bar, int barItem);
     Result Run(CMenu* menu, CPoint screen);
     std::unique_ptr<CMenuPopupWnd> MakePopup(CMenu* menu) const;
     int Depth() const { return static_cast<int>(m_levels.size()); }
@@ -45,11 +51,14 @@ private:
     void CloseAbove(int level);
     bool Holds(const CWnd* wnd) const;
     void RouteMouse(MSG& msg) const;
+    bool TakeBarMouse(const MSG& msg);
     Step ApplyActions();
     Step Apply(int level, CMenuPopupWnd::Action action);
 
     CWnd* m_owner;
     UINT m_flags;
+    const CMenuBarWnd* m_bar;
+    int m_barItem;
     std::vector<Level> m_levels;
     Result m_result;
 };

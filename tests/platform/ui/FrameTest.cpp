@@ -14,10 +14,12 @@
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringTable.h"
+#include "platform/ui/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolTipCtrl.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/MenuPopupWnd.h"
 #include "platform/ui/detail/MenuTracker.h"
 
@@ -31,6 +33,7 @@ constexpr UINT kAbout = 57664;
 constexpr UINT kStatusBar = 32773;
 constexpr UINT kZoom50 = 32791;
 constexpr UINT kZoom100 = 32793;
+constexpr int kHelpMenu = 3;
 constexpr int kViewMenu = 4;
 constexpr int kMapScaleItem = 1;
 
@@ -108,6 +111,28 @@ protected:
     void Later(std::function<void()> step) {
         steps.push_back(std::move(step));
         view.PostMessage(kStep);
+    }
+    // The middle of a menu bar's title, on the screen.
+    CPoint TitleCentre(int index) {
+        CMenuBarWnd* bar = frame.GetMenuBarWnd();
+        CRect r = bar->ItemRect(index);
+        bar->ClientToScreen(&r);
+        return r.CenterPoint();
+    }
+    // The menu bar's menus opened from now on, by their place on the bar;
+    // `onOpen` is run inside the menu's loop once it is open.
+    void RecordOpenedMenus(std::vector<int>& opened, std::function<void(int)> onOpen) {
+        frame.onInitMenuPopup = [this, &opened, onOpen](CMenu* menu) {
+            for (int i = 0; i < frame.GetMenu()->GetMenuItemCount(); ++i) {
+                if (frame.GetMenu()->GetSubMenu(i) != menu) continue;
+                opened.push_back(i);
+                Later([onOpen, i] { onOpen(i); });
+            }
+        };
+    }
+    static void Click(CPoint screen) {
+        CSyntheticInput::Press(screen);
+        CSyntheticInput::Release(screen);
     }
     static CMenuPopupWnd* OpenPopup() {
         return dynamic_cast<CMenuPopupWnd*>(CMenuTracker::ActivePopup());
@@ -400,6 +425,83 @@ TEST_F(FrameTest, ClicksOpenASubmenuAndChooseInIt) {
     TrackMenuBar(kViewMenu);
     PumpPendingMessages();
     EXPECT_EQ(frame.commands, (std::vector<UINT>{kZoom100}));
+}
+
+// A click on another title, queued while a menu was open behind the key
+// that closes it, is taken once the menu has gone: it goes where the mouse
+// is and opens the menu clicked.
+TEST_F(FrameTest, AClickQueuedBehindTheKeyThatClosesAMenuOpensTheMenuClicked) {
+    std::vector<int> opened;
+    RecordOpenedMenus(opened, [this](int menu) {
+        if (menu == 0) {
+            CSyntheticInput::Key(VK_ESCAPE);
+            Click(TitleCentre(kHelpMenu));
+        } else {
+            PressKey(frame, VK_ESCAPE);
+        }
+    });
+    TrackMenuBar(0);
+    Bounded([] { PumpPendingMessages(); });
+    EXPECT_EQ(opened, (std::vector<int>{0, kHelpMenu}));
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+// While a menu of the bar is open the bar follows the mouse: the pointer
+// on another title opens that menu (a plain command's title opens nothing),
+// a click on another title opens it at once or runs its command, a click on
+// the open menu's title closes it. Each step's input is queued together.
+TEST_F(FrameTest, TheMenuBarFollowsTheMouseWhileAMenuIsOpen) {
+    struct SCase {
+        const char* name;
+        std::function<void(int)> onOpen;  // the input queued in each menu
+        std::vector<int> opened;
+        std::vector<UINT> commands;
+    };
+    const auto escape = [this] { PressKey(frame, VK_ESCAPE); };
+    const std::vector<SCase> cases = {
+        {"pointing along the bar",
+         [&](int menu) {
+             if (menu == 0) CSyntheticInput::Move(TitleCentre(1));
+             if (menu == 1) {
+                 CSyntheticInput::Move(TitleCentre(2));  // End Operations: no menu
+                 Later([this] { CSyntheticInput::Move(TitleCentre(kHelpMenu)); });
+             }
+             if (menu == kHelpMenu) escape();
+         },
+         {0, 1, kHelpMenu},
+         {}},
+        {"a click on another title",
+         [&](int menu) {
+             if (menu == 0) Click(TitleCentre(kViewMenu));
+             if (menu == kViewMenu) escape();
+         },
+         {0, kViewMenu},
+         {}},
+        {"a click on a command's title",
+         [&](int menu) {
+             if (menu == 0) Click(TitleCentre(2));
+         },
+         {0},
+         {kEndTurn}},
+        {"a click on the open title",
+         [&](int menu) {
+             if (menu == 0) Click(TitleCentre(0));
+         },
+         {0},
+         {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> opened;
+        frame.commands.clear();
+        RecordOpenedMenus(opened, c.onOpen);
+        TrackMenuBar(0);
+        Bounded([] { PumpPendingMessages(); });
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(frame.commands, c.commands);
+        EXPECT_EQ(OpenPopup(), nullptr);
+    }
 }
 
 TEST_F(FrameTest, ToolBarButtonsFollowTheRulesAndTheWholeBar) {
