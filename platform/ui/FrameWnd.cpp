@@ -274,6 +274,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
 }
 
 void CFrameWnd::TrackMenuBar(int index) {
+    bool pointed = false;  // the pointer, not a click or a key, chose the menu
     while (m_menu && m_menuBar && index >= 0 && index < m_menu->GetMenuItemCount()) {
         const CMenu::Item& item = m_menu->Items()[static_cast<size_t>(index)];
         if (IsGrey(item.flags)) return;
@@ -287,14 +288,15 @@ void CFrameWnd::TrackMenuBar(int index) {
         SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), index);
         CRect r = m_menuBar->ItemRect(index);
         m_menuBar->ClientToScreen(&r);
-        const CMenuTracker::Result result =
-            CMenuTracker::Track(popup, CPoint(r.left, r.bottom), this, 0, m_menuBar.get(), index);
+        const CMenuTracker::Result result = CMenuTracker::Track(
+            popup, CPoint(r.left, r.bottom), this, 0, {m_menuBar.get(), index, pointed});
         if (!IsWindow()) return;
         m_menuBar->SetOpen(-1);
         if (result.command != 0) {
             PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(result.command), 0), 0);
             return;
         }
+        pointed = result.pointed;
         if (result.open >= 0) {
             index = result.open;
             continue;

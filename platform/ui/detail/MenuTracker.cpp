@@ -34,10 +34,10 @@ CWnd* CMenuTracker::ActivePopup() {
 }
 
 CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags,
-                                         const CMenuBarWnd* bar, int barItem) {
+                                         const SBar& bar) {
     CWnd* previous = g_active;
     CWnd* oldCapture = CWnd::GetCapture();
-    const Result result = CMenuTracker(owner, flags, bar, barItem).Run(menu, screen);
+    const Result result = CMenuTracker(owner, flags, bar).Run(menu, screen);
     if (owner->IsWindow()) owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     g_active = previous;
     if (CWindowList::IsAlive(oldCapture))
@@ -47,8 +47,8 @@ CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner
     return result;
 }
 
-CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const CMenuBarWnd* bar, int barItem)
-    : m_owner(owner), m_flags(flags), m_bar(bar), m_barItem(barItem) {}
+CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const SBar& bar)
+    : m_owner(owner), m_flags(flags), m_bar(bar) {}
 
 CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
     auto popup = MakePopup(menu);
@@ -68,7 +68,9 @@ CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
         }
         if (msg.message == WM_KEYUP || msg.message == WM_CHAR) continue;
         if (IsMouseButtonOrMove(msg.message) && Holds(msg.hwnd)) {
-            if (TakeBarMouse(msg)) break;
+            const BarMouse bar = TakeBarMouse(msg);
+            if (bar == BarMouse::Ends) break;
+            if (bar == BarMouse::Taken) continue;
             RouteMouse(msg);
         }
         CMessageLoop::Dispatch(msg);
@@ -147,20 +149,27 @@ void CMenuTracker::RouteMouse(MSG& msg) const {
 // The menu bar behind a bar's menu follows the mouse as it does when no
 // menu is open: the pointer on another title opens that menu, a press on
 // another title chooses it and a press on this menu's own title closes the
-// menu. True when the message ends the menu.
-bool CMenuTracker::TakeBarMouse(const MSG& msg) {
-    if (!m_bar || !CWindowList::IsAlive(m_bar)) return false;
+// menu, but for the first press on a title whose menu the pointer opened:
+// the pointer got there first on its way to that click.
+CMenuTracker::BarMouse CMenuTracker::TakeBarMouse(const MSG& msg) {
+    if (!m_bar.wnd || !CWindowList::IsAlive(m_bar.wnd)) return BarMouse::Pass;
     const bool press = IsPress(msg.message);
-    if (!press && msg.message != WM_MOUSEMOVE) return false;
-    const int item = m_bar->ItemAtScreen(ScreenPoint(msg));
-    if (item < 0) return false;
+    if (!press && msg.message != WM_MOUSEMOVE) return BarMouse::Pass;
+    const int item = m_bar.wnd->ItemAtScreen(ScreenPoint(msg));
+    if (item < 0) return BarMouse::Pass;
     if (press) {
-        if (item != m_barItem) m_result.open = item;
-        return true;
+        if (item != m_bar.item) {
+            m_result.open = item;
+            return BarMouse::Ends;
+        }
+        if (!m_bar.pointed) return BarMouse::Ends;
+        m_bar.pointed = false;
+        return BarMouse::Taken;
     }
-    if (item == m_barItem || !m_bar->OpensOnPointing(item)) return false;
+    if (item == m_bar.item || !m_bar.wnd->OpensOnPointing(item)) return BarMouse::Pass;
     m_result.open = item;
-    return true;
+    m_result.pointed = true;
+    return BarMouse::Ends;
 }
 
 // Takes what the pop-ups asked for, the innermost first.

@@ -23,14 +23,25 @@ public:
         UINT command = 0;  // 0 = nothing chosen
         int move = 0;      // -1 / +1: the user asked for the neighbouring menu
         int open = -1;     // the bar's item the mouse chose instead (a menu's title)
+        bool pointed = false;  // `open` was chosen by the pointer resting on it
+    };
+    // The menu bar a bar's menu belongs to, the menu's item on it, and
+    // whether the pointer opened the menu (rather than a click or a key).
+    struct SBar {
+        const CMenuBarWnd* wnd = nullptr;
+        int item = -1;
+        bool pointed = false;
     };
     // `screen` is the pop-up's top-left corner (TPM_RIGHTALIGN: top-right,
     // TPM_CENTERALIGN: top-centre).
-    // A menu of a frame's menu bar gives the bar and its item: the pointer
-    // on another title opens that menu, a click on another title chooses
-    // it, a click on the menu's own title closes the menu.
-    static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags,
-                        const CMenuBarWnd* bar = nullptr, int barItem = -1);
+    // A menu of a frame's menu bar gives its bar: the pointer on another
+    // title opens that menu, a click on another title chooses it, a click
+    // on the menu's own title closes the menu (the first click on a title
+    // whose menu the pointer opened keeps it open: it was meant to open it).
+    static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags, const SBar& bar);
+    static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags) {
+        return Track(menu, screen, owner, flags, SBar());
+    }
     // Whether a pop-up is being tracked (the tests drive it through this).
     static CWnd* ActivePopup();
 
@@ -41,7 +52,9 @@ private:
     };
     enum class Step { Continue, Done };
 
-    CMenuTracker(CWnd* owner, UINT flags, const CMenuBarWnd* bar, int barItem);
+    enum class BarMouse { Pass, Taken, Ends };
+
+    CMenuTracker(CWnd* owner, UINT flags, const SBar& bar);
     Result Run(CMenu* menu, CPoint screen);
     std::unique_ptr<CMenuPopupWnd> MakePopup(CMenu* menu) const;
     int Depth() const { return static_cast<int>(m_levels.size()); }
@@ -51,14 +64,13 @@ private:
     void CloseAbove(int level);
     bool Holds(const CWnd* wnd) const;
     void RouteMouse(MSG& msg) const;
-    bool TakeBarMouse(const MSG& msg);
+    BarMouse TakeBarMouse(const MSG& msg);
     Step ApplyActions();
     Step Apply(int level, CMenuPopupWnd::Action action);
 
     CWnd* m_owner;
     UINT m_flags;
-    const CMenuBarWnd* m_bar;
-    int m_barItem;
+    SBar m_bar;
     std::vector<Level> m_levels;
     Result m_result;
 };

@@ -450,7 +450,8 @@ TEST_F(FrameTest, AClickQueuedBehindTheKeyThatClosesAMenuOpensTheMenuClicked) {
 // While a menu of the bar is open the bar follows the mouse: the pointer
 // on another title opens that menu (a plain command's title opens nothing),
 // a click on another title opens it at once or runs its command, a click on
-// the open menu's title closes it. Each step's input is queued together.
+// the open menu's title closes it, but for the click the pointer was on its
+// way to when it opened the menu. Each step's input is queued together.
 TEST_F(FrameTest, TheMenuBarFollowsTheMouseWhileAMenuIsOpen) {
     struct SCase {
         const char* name;
@@ -475,6 +476,19 @@ TEST_F(FrameTest, TheMenuBarFollowsTheMouseWhileAMenuIsOpen) {
          [&](int menu) {
              if (menu == 0) Click(TitleCentre(kViewMenu));
              if (menu == kViewMenu) escape();
+         },
+         {0, kViewMenu},
+         {}},
+        {"pointing at a title and clicking it",
+         [&](int menu) {
+             if (menu == 0) {
+                 CSyntheticInput::Move(TitleCentre(kViewMenu));
+                 Click(TitleCentre(kViewMenu));
+             }
+             if (menu == kViewMenu) {
+                 EXPECT_NE(OpenPopup(), nullptr) << "the click closed the menu it came to open";
+                 escape();
+             }
          },
          {0, kViewMenu},
          {}},
