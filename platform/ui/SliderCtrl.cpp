@@ -182,6 +182,12 @@ void CSliderCtrl::OnLButtonDown(UINT, CPoint point) {
     if (IsWindow()) Move(GetPos(), TB_ENDTRACK);
 }
 
+// The control's class takes double clicks; the second press of one pages
+// (or grips the thumb) like any other press.
+void CSliderCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
+    OnLButtonDown(flags, point);
+}
+
 void CSliderCtrl::OnMouseMove(UINT, CPoint point) {
     SliderState* s = SliderStateOf(this);
     if (!s || !s->dragging) return;

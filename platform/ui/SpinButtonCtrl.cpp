@@ -145,6 +145,12 @@ void CSpinButtonCtrl::OnLButtonDown(UINT, CPoint point) {
     Step(up);
 }
 
+// The control's class takes double clicks; the second press of one is a
+// press like any other, and steps again.
+void CSpinButtonCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
+    OnLButtonDown(flags, point);
+}
+
 void CSpinButtonCtrl::OnLButtonUp(UINT, CPoint) {
     SpinState* s = SpinStateOf(this);
     if (!s || !s->pressed) return;

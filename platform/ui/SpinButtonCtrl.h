@@ -7,7 +7,8 @@
 // is written into the buddy as a number. The default range is 100 (lower)
 // to 0 (upper), so the up arrow steps the position down, as the common
 // control does; parents that edit the buddy themselves subtract the step.
-// A click leaves the focus where it was (in the buddy).
+// A click leaves the focus where it was (in the buddy); each press steps,
+// the second of a double click too.
 
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Wnd.h"
@@ -46,6 +47,7 @@ protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
 
 private:

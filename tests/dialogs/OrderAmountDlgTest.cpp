@@ -17,6 +17,7 @@
 #include "dialogs/InputSaleStocksDlg.h"
 #include "dialogs/OrderDialogBench.h"
 #include "dialogs/SetWageDlg.h"
+#include "gallery/InMenuTask.h"
 #include "model/BasePerson.h"
 #include "model/PersonData.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -393,6 +394,57 @@ TEST_F(OrderAmountDlgTest, TheSalarySpinStepsTheValueAndTheTotal) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     // Never below 0; the total follows values of 1 and more.
     EXPECT_EQ(shown, (std::vector<std::string>{"2/2", "1/1", "0/1", "0/1"}));
+}
+
+// Each press on a spin arrow steps its value, the second press of a double
+// click too. The clicks come as the window layer queues them for a control
+// that takes double clicks, all before the dialog takes one.
+TEST_F(OrderAmountDlgTest, ADoubleClickOnASpinArrowStepsTwice) {
+    Own().SetStandardSalary(100);
+    Own().SetEmployees(1000);
+    using Make = std::function<std::unique_ptr<CBaseDialog>()>;
+    const Make wage = [this] {
+        auto d = std::make_unique<CSetWageDlg>();
+        d->SetCompany(&doc, 0);
+        return d;
+    };
+    const Make cost = [] {
+        auto d = std::make_unique<CInputPublicityDlg>();
+        d->SetCost(100);
+        return d;
+    };
+    struct SCase {
+        const char* what;
+        Make make;
+        int spin, field;
+        bool up;
+        const char* shown;
+    } cases[] = {
+        {"salary, up", wage, kWageSpin, kRevised, true, "102"},
+        {"salary, down", wage, kWageSpin, kRevised, false, "98"},
+        {"advertising cost, down", cost, kCostSpin, kNewCost, false, "98"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CBaseDialog> dlg = c.make();
+        std::unique_ptr<CInMenuTask> look;
+        std::string shown;
+        OnOpen([&](CDialog& d) {
+            CWnd* spin = d.GetDlgItem(c.spin);
+            ASSERT_NE(spin, nullptr);
+            CRect client;
+            spin->GetClientRect(&client);
+            const LPARAM at = MAKELPARAM(client.Width() / 2, c.up ? 1 : client.bottom - 2);
+            for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+                spin->PostMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+            look = std::make_unique<CInMenuTask>([&shown, &d, &c] {
+                shown = d.GetDlgItemText(c.field);
+                d.EndDialog(IDCANCEL);
+            });
+        });
+        EXPECT_EQ(dlg->DoModal(), IDCANCEL);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(OrderAmountDlgTest, ASalaryOfZeroTotalsZeroAndIsRefusedAtTheTimeOut) {
