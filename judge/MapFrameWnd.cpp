@@ -298,14 +298,20 @@ void CMapFrameWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
 // ---------------------------------------------------------------- mouse and keys
 
 // A click on the map takes the keyboard, so that the arrow keys move the
-// picture from then on.
-void CMapFrameWnd::OnLButtonDown(UINT flags, CPoint point) {
+// picture from then on; but not while the announcement's prompt waits:
+// Return and Space are the prompt's, and the map has no use for them.
+void CMapFrameWnd::TakeKeyboard() {
+    if (m_view && m_view->GetTopFrame().GetTextPane().IsPromptShown()) return;
     SetFocus();
+}
+
+void CMapFrameWnd::OnLButtonDown(UINT flags, CPoint point) {
+    TakeKeyboard();
     CWnd::OnLButtonDown(flags, point);
 }
 
 void CMapFrameWnd::OnRButtonDown(UINT flags, CPoint point) {
-    SetFocus();
+    TakeKeyboard();
     CWnd::OnRButtonDown(flags, point);
 }
 

@@ -3,10 +3,10 @@
 // cells as the game's map window paints them (ground blocks, land, owner
 // outlines, structures), in the document's view direction and at the
 // options' zoom, with scroll bars when the picture is larger than the
-// window; after a click the keys scroll it too, and a right click opens the
-// main window's menu of the areas. The direction dial and the area name
-// strip float on it; a turn of the view is shown by the grid's outline
-// turning.
+// window; after a click the keys scroll it too (the announcement's prompt,
+// while it waits, keeps them), and a right click opens the main window's
+// menu of the areas. The direction dial and the area name strip float on
+// it; a turn of the view is shown by the grid's outline turning.
 
 #include <array>
 #include <memory>
@@ -93,6 +93,8 @@ private:
     void DockChildren(CSize now);
     void DrawOutline(CDC& dc, const std::array<POINT, 4>& corners, CPoint centre);
     void Scroll(int bar, UINT code, UINT pos);
+    // The focus for the arrow keys after a click.
+    void TakeKeyboard();
 
     CArboDoc* m_doc;
     CArboView* m_view;

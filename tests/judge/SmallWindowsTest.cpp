@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "judge/DrawJudgeTextWnd.h"
 #include "judge/InfoMesWnd.h"
 #include "judge/LogoMarkWnd.h"
+#include "judge/MapFrameWnd.h"
 #include "judge/PopupEpNameWnd.h"
 #include "judge/TopFrameWnd.h"
 #include "platform/gfx/DC.h"
@@ -246,6 +248,61 @@ TEST_F(SmallWindowsTest, ReturnOrSpacePressesTheFocusedPrompt) {
         MSG msg;
         EXPECT_TRUE(CMessageLoop::Peek(msg, frame, CMainFrame::WM_ANNOUNCE_ITEM,
                                        CMainFrame::WM_ANNOUNCE_ITEM, PM_REMOVE));
+    }
+}
+
+// The map and its dial and name strip have no keys to take while the
+// prompt waits: after a click or a drag on them, Return and Space still
+// press the prompt. Each gesture's messages are queued together and taken;
+// the key comes after, to the window that then has the focus.
+TEST_F(SmallWindowsTest, ThePromptKeepsTheKeysAfterAClickOrADragOnTheMap) {
+    CAutoAnswer::Set(false);
+    ASSERT_TRUE(Start());
+    CDrawJudgeTextWnd& text = Text();
+    view->ShowAreaMap(0);
+    view->SetDisplayMode(CArboView::kModeMap, TRUE);
+    CMapFrameWnd& map = view->GetMapFrame();
+    map.GetNameStrip().ComputeDefaultSize();
+    CMessageLoop::PumpPending();
+    const auto drag = [](CWnd& wnd, CPoint from, CSize by) {
+        const CPoint to(from.x + by.cx, from.y + by.cy);
+        wnd.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        wnd.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        wnd.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    };
+    struct SGesture {
+        const char* what;
+        std::function<void()> post;
+    };
+    const SGesture gestures[] = {
+        {"a click on the map", [&] { dialog_script::ClickAt(map, 100, 80); }},
+        {"a right click on the map",
+         [&] {
+             map.PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 80));
+             map.PostMessage(WM_RBUTTONUP, 0, MAKELPARAM(100, 80));
+         }},
+        // Off the dial's targets, as a drag starts.
+        {"a drag of the dial", [&] { drag(map.GetDial(), CPoint(1, 1), CSize(30, 20)); }},
+        {"a drag of the name strip",
+         [&] { drag(map.GetNameStrip(), CPoint(5, 5), CSize(20, -10)); }},
+    };
+    for (const SGesture& g : gestures) {
+        for (const int key : {VK_RETURN, VK_SPACE}) {
+            SCOPED_TRACE(std::string(g.what) + (key == VK_RETURN ? ", Return" : ", Space"));
+            frame->SetAnnounceStep(3, 0);
+            frame->SetPendingStep(CMainFrame::WM_ANNOUNCE_ITEM);
+            text.ShowPrompt(true, "Next");
+            g.post();
+            CMessageLoop::PumpPending();
+            ASSERT_TRUE(text.IsPromptShown());
+            dialog_script::PressKey(text, key);
+            dialog_script::TakeKeys();
+            EXPECT_FALSE(text.IsPromptShown());
+            EXPECT_EQ(frame->GetAnnouncePage(), 4);
+            CMessageLoop::RemoveMessages(frame, CMainFrame::WM_ANNOUNCE_ITEM,
+                                         CMainFrame::WM_ANNOUNCE_ITEM);
+            text.ShowPrompt(false, nullptr);
+        }
     }
 }
 
