@@ -660,6 +660,8 @@ private:
     void SaveGame(bool askForName);
     void EndOperations();
     void ShowAcquiredRealEstate();
+    // The mode's status text, and the tool bar's buttons as they are now.
+    void ShowMapMode();
     // Starts the pick of the mode (block 1 x 1) unless it was running.
     void TogglePick(int modeBefore, int mode);
     void ChooseConstruction(int modeBefore);

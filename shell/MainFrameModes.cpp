@@ -97,7 +97,16 @@ void CMainFrame::EnableInput(int enable) {
 void CMainFrame::BeginMapMode(int mode) {
     if (m_inputEnabled) EndMapPick(0);
     m_mapMode = mode;
+    ShowMapMode();
+}
+
+// The bar's buttons follow the mode at once rather than at the next idle
+// time: a menu opened by a click that came with the Escape ending a pick
+// runs its own loop, with no idle time, and would show the ended pick's
+// button pressed while it is open.
+void CMainFrame::ShowMapMode() {
     UpdateModeText();
+    OnIdleUpdateCmdUI();
 }
 
 void CMainFrame::SetMapPickMode(int pick, int cx, int cy) {
@@ -126,7 +135,7 @@ void CMainFrame::EndMapPick(int force) {
         }
     }
     m_mapMode = 0;
-    UpdateModeText();
+    ShowMapMode();
     PlayMusic(kOperationsMusic);
 }
 

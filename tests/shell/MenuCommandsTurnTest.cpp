@@ -14,7 +14,9 @@
 #include "dialogs/InputPublicityDlg.h"
 #include "dialogs/OptionDlg.h"
 #include "dialogs/SetWageDlg.h"
+#include "fakes/DialogScript.h"
 #include "fakes/ScriptedDialogs.h"
+#include "gallery/InMenuTask.h"
 #include "model/BD.h"
 #include "model/MapData.h"
 #include "model/MapDoc.h"
@@ -25,6 +27,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PaintObserver.h"
 #include "platform/ui/SliderCtrl.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/detail/MenuBarWnd.h"
+#include "platform/ui/detail/MenuTracker.h"
 #include "resources/MercavoIds.h"
 #include "resources/NoticeIds.h"
 #include "shell/CommandRules.h"
@@ -107,6 +112,44 @@ TEST_F(MenuCommandsTurnTest, PicksToggleAndSwitch) {
         EXPECT_EQ(Mode(), c.mode) << c.what;
         EXPECT_EQ(frame->GetPickFlag(), c.pick) << c.what;
     }
+}
+
+// Escape ends a pick and a click opens a menu, both come before the program
+// takes either: the menu's loop runs no idle time, and yet the pick's
+// button on the tool bar is up while the menu is open.
+TEST_F(MenuCommandsTurnTest, APicksButtonIsUpInAMenuOpenedRightAfterEscapeEndedThePick) {
+    CToolBar& bar = frame->GetToolBar();
+    const int button = bar.CommandToIndex(kPurchaseDesignated);
+    ASSERT_GE(button, 0);
+    Command(kPurchaseDesignated);
+    ASSERT_EQ(Mode(), CCommandRules::kMapPurchase);
+    // The idle time after the pick began shows its button down.
+    frame->OnIdleUpdateCmdUI();
+    ASSERT_NE(bar.GetButtonStyle(button) & TBBS_CHECKED, 0u);
+
+    Map().SetFocus();
+    dialog_script::PressKey(Map(), VK_ESCAPE);
+    CRect client;
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(&client);
+    CWnd* strip = CWnd::WindowFromPoint(
+        CPoint(client.left + 4, client.top - CMenuBarWnd::Height() / 2));
+    auto* menuBar = dynamic_cast<CMenuBarWnd*>(strip);
+    ASSERT_NE(menuBar, nullptr);
+    const CPoint item = menuBar->ItemRect(0).CenterPoint();
+    dialog_script::ClickAt(*menuBar, item.x, item.y);
+    bool menuOpen = false;
+    UINT style = 0;
+    CInMenuTask look([&] {
+        menuOpen = CMenuTracker::ActivePopup() != nullptr;
+        style = bar.GetButtonStyle(button);
+        dialog_script::PressKey(*frame, VK_ESCAPE);
+    });
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(Mode(), 0);
+    EXPECT_TRUE(menuOpen);
+    EXPECT_EQ(style & TBBS_CHECKED, 0u) << "the ended pick's button looks pressed";
+    EXPECT_EQ(CMenuTracker::ActivePopup(), nullptr);
 }
 
 TEST_F(MenuCommandsTurnTest, DemolitionAndReinforcementNeedTheirFunds) {
