@@ -119,3 +119,6 @@ constexpr UINT MB_DEFBUTTON1 = 0x0000;
 constexpr UINT MB_DEFBUTTON2 = 0x0100;
 constexpr UINT MB_DEFBUTTON3 = 0x0200;
 constexpr UINT MB_DEFMASK = 0x0F00;
+// The box holds every window of the program, not only its owner, until it
+// is answered (CTaskModalScope).
+constexpr UINT MB_TASKMODAL = 0x2000;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Brush.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/MessageBeepSound.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/TaskModalScope.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/ControlSupport.h"
@@ -199,6 +201,10 @@ void CMessageBox::BuildTemplate() {
 }
 
 int CMessageBox::DoModal() {
+    // Held for the answer given without a window too: a test that keeps an
+    // unattended box open sees the program as a person would.
+    std::optional<CTaskModalScope> holdAll;
+    if (m_type & MB_TASKMODAL) holdAll.emplace();
     if (CAutoAnswer::IsAutoAnswer()) {
         const int answer = CAutoAnswer::Answer(m_text, DefaultAnswer());
         CAutoAnswer::Log(m_caption, m_text, AnswerName(answer));

@@ -3,7 +3,9 @@
 // MB_OK, MB_OKCANCEL, MB_YESNO or MB_YESNOCANCEL and a default button
 // (MB_DEFBUTTON1..3). The answer is IDOK, IDCANCEL, IDYES or IDNO. Escape
 // and the close box answer IDCANCEL where there is a Cancel button, IDOK
-// in a box with only OK, and nothing in a Yes/No box.
+// in a box with only OK, and nothing in a Yes/No box. With MB_TASKMODAL
+// every other window of the program is disabled while the box is open,
+// not only its owner.
 //
 // With MERCAVO_AUTO_ANSWER=1 (CAutoAnswer) no window opens: the default
 // button is the answer at once, and caption, text and answer are written

@@ -71,6 +71,11 @@ bool COwnedStacking::Owns(const CWnd* owner, const CWnd* wnd) {
     return false;
 }
 
+CWnd* COwnedStacking::InnermostModal() {
+    const std::vector<CWnd*> modals = RunningModals();
+    return modals.empty() ? nullptr : modals.back();
+}
+
 CWnd* COwnedStacking::ModalOwner(CWnd* requested) {
     if (!requested) return nullptr;
     const std::vector<CWnd*> modals = RunningModals();

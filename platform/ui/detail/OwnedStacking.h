@@ -20,6 +20,8 @@ public:
     // A top-level window shown without activation: an owned one goes above
     // its owner (and below the running modal windows).
     static void PlaceShownOwned(CWnd* shown);
+    // The innermost running modal window shown on the screen, or nullptr.
+    static CWnd* InnermostModal();
     // Whether `owner` owns `wnd`, directly or through other owned windows.
     static bool Owns(const CWnd* owner, const CWnd* wnd);
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/PaintObserver.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/detail/InputRouter.h"
+#include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WindowList.h"
@@ -87,13 +88,16 @@ CWnd* FrontOwnedWindow(const CWnd* owner) {
 // A window disabled by a dialog's modal loop hands its activation on to the
 // dialog, as a person who clicks the blocked frame (or a window manager
 // that activates it after the dialog opened) expects to type into the
-// dialog.
+// dialog. A window that a task-modal box disabled owns no dialog: the box,
+// the innermost modal window, takes the activation back.
 void CWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !m_wnd || !isWindow() || !isActiveWindow())
         return;
     if (m_wnd->IsWindowEnabled()) return;
-    if (CWnd* dialog = FrontOwnedWindow(m_wnd)) {
+    CWnd* dialog = FrontOwnedWindow(m_wnd);
+    if (!dialog) dialog = COwnedStacking::InnermostModal();
+    if (dialog && dialog != m_wnd) {
         QWidget* widget = dialog->PlatformImpl().widget.data();
         if (widget) {
             if (CUiSystem::HasWindowStacking()) widget->raise();
@@ -136,5 +140,8 @@ void CWindowWidget::keyReleaseEvent(QKeyEvent* event) {
 
 void CWindowWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
+    // The close box of a window that a modal window holds does nothing, as
+    // any other click on it.
+    if (m_wnd && !m_wnd->IsWindowEnabled()) return;
     CInputRouter::Close(this);
 }

@@ -2,6 +2,7 @@
 // owner as it goes.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -57,6 +58,12 @@ void ClickInto(CWnd& wnd, CPoint client) {
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+// The window manager's close box of the window.
+void CloseBoxOf(CWnd& wnd) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(wnd.PlatformImpl().widget.data(), &close);
 }
 
 int ClicksTo(const CRecorderWnd& wnd) {
@@ -218,4 +225,62 @@ TEST_F(ActivationTest, TheClickIntoAMessageBoxIsNotDeliveredBehindIt) {
     EXPECT_EQ(AfxMessageBox("Commence company establishment activities."), IDOK);
     EXPECT_EQ(ClicksTo(view), 0);
 }
+
+// A task-modal box (one that ends a network session) holds every other
+// window of the program, not only its owner: a click or the close box of
+// another window does nothing while it is open, and that window,
+// activated by the window manager, hands the activation back to the box.
+// Afterwards the windows are as they were. A plain box holds its owner
+// alone.
+TEST_F(ActivationTest, ATaskModalBoxHoldsEveryWindowOfTheProgram) {
+    struct SCase {
+        const char* name;
+        UINT type;
+        bool holdsAll;
+    };
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    for (const SCase& c : {SCase{"task-modal box", MB_OK | MB_TASKMODAL, true},
+                           SCase{"plain box", MB_OK, false}}) {
+        SCOPED_TRACE(c.name);
+        // A modeless dialog of the program (the company detail entry), and
+        // one the program has disabled itself.
+        CRecorderWnd other;
+        CRecorderWnd disabled;
+        other.refuseClose = true;
+        ASSERT_TRUE(other.CreatePopup(CRect(420, 50, 620, 150), &frame, style));
+        ASSERT_TRUE(disabled.CreatePopup(CRect(420, 200, 620, 300), &frame, style));
+        other.ShowWindow(SW_SHOWNA);
+        disabled.ShowWindow(SW_SHOWNA);
+        disabled.EnableWindow(FALSE);
+        PumpPendingMessages();
+        other.log.clear();
+        bool boxTookActivation = false;
+        frame.hooks[kTypeAsItOpens] = [&](WPARAM, LPARAM) {
+            CMessageBox* box = CMessageBox::GetOpen();
+            ClickInto(other, CPoint(20, 20));
+            CloseBoxOf(other);
+            other.PlatformImpl().widget->activateWindow();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            PumpPendingMessages();
+            boxTookActivation =
+                box && QApplication::activeWindow() == box->PlatformImpl().widget.data();
+            if (box) box->PostMessage(WM_COMMAND, IDOK, 0);
+            return 0;
+        };
+        frame.PostMessage(kTypeAsItOpens);
+        EXPECT_EQ(AfxMessageBox("The connection with the server cut.", c.type), IDOK);
+        PumpPendingMessages();
+        EXPECT_EQ(ClicksTo(other), c.holdsAll ? 0 : 2);
+        EXPECT_EQ(other.Count(WM_CLOSE), c.holdsAll ? 0 : 1);
+        if (c.holdsAll) EXPECT_TRUE(boxTookActivation);
+        EXPECT_TRUE(other.IsWindowEnabled());
+        EXPECT_TRUE(frame.IsWindowEnabled());
+        EXPECT_FALSE(disabled.IsWindowEnabled());
+        frame.hooks.erase(kTypeAsItOpens);
+        other.DestroyWindow();
+        disabled.DestroyWindow();
+    }
+}
+
 }  // namespace
