@@ -13,8 +13,11 @@ constexpr UINT kGameWindowMessage = 0x573;
 constexpr int kPlayerRole = 1;
 constexpr int kObserverRole = 2;
 
+// The answer starts or ends the session: while it is asked, the strip and
+// every other window wait, so that no second question stacks on it.
 bool Asked(const char* question) {
-    return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL) ==
+           IDYES;
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ void CMainFrame::NetLog(const std::string& text, int colour) {
 }
 
 void CMainFrame::NetMessageBox(const std::string& text) {
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    // Each of these boxes ends the judgment network (and the program after
+    // it): the network window's Cancel behind it may not end it first.
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
 
 void CMainFrame::NetCloseProgram() {

@@ -143,12 +143,16 @@ void CNetSession::EndClientSession(const std::string& text, EClientEnd end) {
     // The box that is open tells of this end already.
     if (m_closingBox) return;
     const int sessionState = m_frame.GetSessionState();
+    const bool wasOpen = IsOpen();
     // No login answer is awaited any more: the time-out would be a second
     // box over this one.
     KillConnectTimer();
     m_closingBox = true;
     m_frame.ShowMessageBox(text);
     m_closingBox = false;
+    // Whoever closed the session while the box was open has taken the
+    // steps after it too.
+    if (wasOpen && !IsOpen()) return;
     if (IsOpen()) CloseNetwork();
     switch (end) {
         case EClientEnd::SetUp:

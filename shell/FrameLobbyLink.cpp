@@ -156,7 +156,10 @@ void CFrameLobbyLink::ConfirmDeletePlayer(int playerNumber) {
     if (index < 0) return;
     const std::string question =
         FormatText("Delete %s's list?", m_session.Peers()[index].name.c_str());
-    if (m_frame.ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    // While it is asked, the start strip waits: a game started under the
+    // question would lose the participant after its start.
+    if (m_frame.ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return;
     RemoveParticipant(playerNumber);
     // The seats left and who fills them.
     if (m_lobby) m_lobby->ShowParticipantCounts();

@@ -51,7 +51,9 @@ int CFrameNetLink::GetSessionState() {
 }
 
 void CFrameNetLink::ShowMessageBox(const std::string& text) {
-    m_frame.ShowMessageBox(text, MB_OK);
+    // The box ends the session: nothing behind it (the entry dialog's
+    // Cancel, the start strip) may end or restart it a second time.
+    m_frame.ShowMessageBox(text, MB_OK | MB_TASKMODAL);
 }
 
 void CFrameNetLink::PostNetworkFailure() {
