@@ -73,7 +73,9 @@ void CNetSession::SetClassHandler(int recordClass, RecordHandler handler) {
 
 void CNetSession::Log(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
-    m_frame.AddLogLine(line);
+    // A session that is ending says nothing more: the window's next lines
+    // belong to the next session.
+    if (!m_closingBox) m_frame.AddLogLine(line);
 }
 
 void CNetSession::ReportSendError(const std::string& what) {
@@ -86,6 +88,11 @@ void CNetSession::StartTimer(unsigned id, int64_t realMs) {
 
 void CNetSession::KillConnectTimer() {
     if (m_wnd) m_wnd->KillTimer(kConnectTimer);
+}
+
+void CNetSession::StopTimeouts() {
+    KillConnectTimer();
+    if (m_wnd) m_wnd->KillTimer(kAckCheckTimer);
 }
 
 void CNetSession::OnTimer(unsigned id) {
@@ -203,10 +210,7 @@ void CNetSession::CloseNetwork() {
     std::vector<CVClientSocket*> rest;
     for (auto& entry : m_sockets) rest.push_back(entry.first);
     for (CVClientSocket* socket : rest) RetireSocket(socket);
-    if (m_wnd) {
-        m_wnd->KillTimer(kConnectTimer);
-        m_wnd->KillTimer(kAckCheckTimer);
-    }
+    StopTimeouts();
 }
 
 void CNetSession::CloseSocketGracefully(CVClientSocket* socket,
@@ -295,6 +299,8 @@ bool CNetSession::CreditOwnStall(int64_t now, int64_t limit) {
 }
 
 void CNetSession::CheckAckTimeouts() {
+    // The box that ends this session is open: it waits for nothing more.
+    if (m_closingBox) return;
     const int64_t limit = AckTimeout();
     const int64_t now = NowMs();
     // What came in while this program did not look is read before any peer

@@ -279,6 +279,8 @@ private:
     bool SetOptions(CAsyncSocket& socket, int bufferSize);
     void FailOpening();
     void StartTimer(unsigned id, int64_t realMs);
+    // The connection time-out and the acknowledgement check stop.
+    void StopTimeouts();
     void Trace(const char* direction, int player, int channel, const NetRecordBytes& record);
     int64_t NowMs() const;
     void LeaveEvent();

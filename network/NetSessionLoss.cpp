@@ -144,9 +144,10 @@ void CNetSession::EndClientSession(const std::string& text, EClientEnd end) {
     if (m_closingBox) return;
     const int sessionState = m_frame.GetSessionState();
     const bool wasOpen = IsOpen();
-    // No login answer is awaited any more: the time-out would be a second
-    // box over this one.
-    KillConnectTimer();
+    // No answer is awaited any more: neither the login's (its time-out would
+    // be a second box over this one) nor any record's (a refusal carries no
+    // acknowledgement, and the host's closes are this same end).
+    StopTimeouts();
     m_closingBox = true;
     m_frame.ShowMessageBox(text);
     m_closingBox = false;

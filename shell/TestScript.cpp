@@ -177,10 +177,15 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
     if (!setting) return;
     // A refused login or connection brings the set-up back: the run ends
     // there. After a connection that timed out it is answered again.
-    if (m_refused) {
+    if (m_refused && (Answer("retry") != "observer" || m_retried)) {
         Note("set-up after a refusal: cancelled");
         dialog.PostMessage(WM_COMMAND, IDCANCEL, 0);
         return;
+    }
+    if (m_refused) {
+        m_refused = false;
+        m_retried = true;
+        Note("set-up after a refusal: again as an observer");
     }
     const std::string mode = Answer("mode");
     const int chosen = mode == "host"        ? CDlgInputSetting::eHost
@@ -190,7 +195,7 @@ void CTestScript::AnswerSetting(CDialog& dialog) {
     static_cast<CComboBox*>(dialog.GetDlgItem(kMode))->SetCurSel(chosen);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kMode, CBN_SELCHANGE), 0);
     if (!Answer("address").empty()) dialog.SetDlgItemText(kAddress, Answer("address"));
-    if (Number("observe", 0) == 1) {
+    if (Number("observe", 0) == 1 || m_retried) {
         dialog.CheckDlgButton(kObserverCheck, BST_CHECKED);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kObserverCheck, BN_CLICKED), 0);
     }
@@ -423,6 +428,8 @@ void CTestScript::PressCancel() {
         m_frame.GetSessionState() == 0 || !window.IsStartStripShown())
         return;
     m_cancelPressed = true;
+    for (const CInfoMesWnd::SLine& line : window.GetMessages().GetLines())
+        if (!line.text.empty()) Note("network window line: " + line.text);
     Note(std::string("strip: ") + (strip.GetStartButton().IsWindowVisible() ? "Start " : "") +
          (strip.GetCancelButton().IsWindowVisible() ? "Cancel" : ""));
     strip.PostMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kCancelId, BN_CLICKED), 0);

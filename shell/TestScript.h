@@ -88,8 +88,15 @@
 //                            TEXT" and "box answered: TEXT")
 //   cancel end               client: once its entry is sent and the start
 //                            strip shows, press "Cancel" (noted as
-//                            "strip: " and the buttons shown) and answer
+//                            "strip: " and the buttons shown, after the
+//                            network window's lines, each noted as
+//                            "network window line: TEXT") and answer
 //                            "End Game" with Yes
+//   retry observer           client: the set-up shown again after the
+//                            first refusal is answered once more, this
+//                            time joining as an observer (noted as "set-up
+//                            after a refusal: again as an observer"); a
+//                            later refusal's set-up is cancelled
 //
 // Notes go to standard error as "[test-script] ..." lines; "[test-script]
 // listening" tells that a host's session is open, "[test-script] schedule
@@ -175,6 +182,8 @@ private:
     // A refusal (of the login or at the start), or the host's closing of
     // the connection, was shown.
     bool m_refused = false;
+    // The set-up after a refusal was answered again ("retry").
+    bool m_retried = false;
     bool m_chatSent = false;
     std::string m_peersNoted;
     bool m_entryAnswered = false;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "network/NetSession.h"
 #include "network/ProgramSeatTest.h"
@@ -124,6 +125,51 @@ TEST_F(NetRefusalProcessTest, AClientNotReadyAtTheStartIsToldOnceThatTheConnecti
     host.program.Kill();
     EXPECT_NE(host.program.Log().find("Start game without all players. -> Yes"), std::string::npos)
         << host.program.Log();
+}
+
+// Pat comes as a player to a game whose player seat is the host's: he is
+// refused, and reads his box longer than the time in which an unanswered
+// record counts as lost (his login is never answered with an
+// acknowledgement). The session that is ending says nothing meanwhile. He
+// comes back as an observer: the network window of that session holds its
+// own lines alone.
+TEST_F(NetRefusalProcessTest, ARefusalReadLongLeavesNothingForTheNextSession) {
+    SSeat host, pat;
+    const std::string refusal = "New participant acceptance closed.";
+    const int readMs = CNetSession::kAckTimeoutFloorMs + 10000;
+    Prepare(host, "host",
+            "mode host\nplayers 1\nobservers 1\nyears 1\ncompany Harbour Works\nplayer Hana\n"
+            "colour 2\n");
+    Prepare(pat, "pat",
+            "mode client\naddress 127.0.0.1\ncompany Pine Works\nplayer Pat\ncolour 4\n"
+            "hold " + std::to_string(readMs) + " " + refusal + "\nretry observer\ncancel end\n");
+    ASSERT_TRUE(Start(host));
+    ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
+    ASSERT_TRUE(Start(pat));
+    int code = -1;
+    const bool ended = pat.program.Wait(kStepMs + readMs, &code);
+    if (!ended) pat.program.Kill();
+    host.program.Kill();
+    const std::string log = pat.program.Log();
+    ASSERT_TRUE(ended) << log;
+    EXPECT_EQ(code, 0) << log;
+    const size_t answered = log.find("[test-script] box answered: " + refusal);
+    const size_t again = log.find("[test-script] set-up after a refusal: again as an observer");
+    ASSERT_NE(answered, std::string::npos) << log;
+    ASSERT_NE(again, std::string::npos) << log;
+    EXPECT_LT(answered, again) << log;
+    EXPECT_EQ(log.find("No acknowledgement"), std::string::npos) << log;
+    // The window's lines as the second session's strip showed, each one
+    // written by that session.
+    const std::string mark = "[test-script] network window line: ";
+    std::vector<std::string> lines;
+    for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1))
+        lines.push_back(log.substr(at + mark.size(), log.find('\n', at) - at - mark.size()));
+    ASSERT_FALSE(lines.empty()) << log;
+    for (const std::string& line : lines) {
+        const size_t written = log.find(line + "\n");
+        EXPECT_GT(written, again) << "a line of the refused session: " << line << "\n" << log;
+    }
 }
 
 }  // namespace net_refusal_process_test
