@@ -50,8 +50,9 @@ int CNetFounding::StartNetworkGame() {
             m_frame.AssignCompany(slot++, peer);
         } else if (peer.state == CNetworkData::kObserver) {
             peer.company = -1;
-        } else if (!peer.localFlag) {
+        } else if (!peer.localFlag && !m_session.IsRefused(number)) {
             // Not ready at the start: refused, and gone once that is written.
+            // One refused already (at his login) has had his answer.
             m_session.SendDirectToPlayer(number, CNetRecordBuilder(0, 0, 0).Text());
             m_session.RefusePeer(number);
         }

@@ -135,7 +135,8 @@ public:
     // A participant whose refusal is on its way: once everything queued on
     // its sockets is written, sending is shut down; the record goes with its
     // sockets when the peer closes or kRefusalLingerMs later. The number
-    // stays taken until then.
+    // stays taken until then, but nothing more is sent to him and no wait
+    // waits for his channels.
     void RefusePeer(int playerNumber);
     bool IsRefused(int playerNumber) const { return m_refused.count(playerNumber) != 0; }
     // What a client comes back to once the box that ends its session is
@@ -263,6 +264,9 @@ private:
     bool SendRawRecord(CVClientSocket* socket, const NetRecordBytes& record);
     bool FrameText(const std::string& text, NetRecordBytes& record);
     bool SendQueued(CChannelState& state, const NetRecordBytes& record, bool markBusy);
+    // Nothing more is sent to this participant (refused, or handed over to
+    // the judgment).
+    bool IsBarred(int playerNumber) const;
 
     void DropPeer(CVClientSocket* socket, int channel, const std::string& reason);
     void LoseServer();

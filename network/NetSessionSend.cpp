@@ -89,7 +89,7 @@ bool CNetSession::SendDirectToHostOn(int channel, const std::string& text) {
 bool CNetSession::SendToPlayer(int playerNumber, const std::string& text, bool markBusy) {
     NetRecordBytes record;
     if (!FrameText(text, record)) return false;
-    if (m_sendRefused && m_sendRefused(playerNumber)) return false;
+    if (IsBarred(playerNumber)) return false;
     int index = FindPeer(playerNumber);
     if (index < 0 || !m_peers[index].channels.HasAllSockets()) return false;
     if (!WaitPlayerChannelFree(playerNumber)) return false;
@@ -102,7 +102,7 @@ bool CNetSession::SendToPlayer(int playerNumber, const std::string& text, bool m
 bool CNetSession::SendDirectToPlayer(int playerNumber, const std::string& text) {
     NetRecordBytes record;
     if (!FrameText(text, record)) return false;
-    if (m_sendRefused && m_sendRefused(playerNumber)) return false;
+    if (IsBarred(playerNumber)) return false;
     const bool free = WaitUntil([&] {
         const int index = FindPeer(playerNumber);
         if (index < 0 || !m_peers[index].channels.HasSocket(0)) return -1;
@@ -152,6 +152,11 @@ bool CNetSession::SendToAll(const std::string& record) {
     return true;
 }
 
+bool CNetSession::IsBarred(int playerNumber) const {
+    // A refused participant has had his last record: his refusal.
+    return IsRefused(playerNumber) || (m_sendRefused && m_sendRefused(playerNumber));
+}
+
 // ---- waits
 
 bool CNetSession::WaitUntil(const std::function<int()>& condition) {
@@ -175,7 +180,7 @@ bool CNetSession::WaitUntil(const std::function<int()>& condition) {
 bool CNetSession::WaitPlayerChannelFree(int playerNumber) {
     return WaitUntil([&] {
         const int index = FindPeer(playerNumber);
-        if (index < 0) return -1;
+        if (index < 0 || IsRefused(playerNumber)) return -1;
         const CChannelState& state = m_peers[index].channels;
         if (!state.HasSocket(state.currentChannel)) return -1;
         return state.freeFlags[state.currentChannel] == 1 ? 1 : 0;
@@ -192,6 +197,8 @@ bool CNetSession::WaitClientChannelFree() {
 bool CNetSession::WaitChannelsFree() {
     return WaitUntil([&] {
         for (const CNetworkData& peer : m_peers) {
+            // His refusal is never acknowledged; nothing more goes to him.
+            if (IsRefused(peer.playerNumber)) continue;
             if (std::any_of(peer.channels.freeFlags.begin(), peer.channels.freeFlags.end(),
                             [](int flag) { return flag != 1; })) {
                 return 0;

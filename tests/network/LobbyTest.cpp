@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -562,4 +564,44 @@ TEST_F(Lobby, TheStartGivesSlotsAndRefusesWhoeverHasNotEntered) {
     EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before - 1; }));
     EXPECT_TRUE(WaitFor([&] { return !quiet.session.IsOpen(); }));
     EXPECT_EQ(Rows(host.session).size(), 2u);
+}
+
+// A client refused at his login stays listed on the host until his
+// connection closes (here: he reads his box through the whole start) or his
+// time runs out; the start neither sends him more nor waits for his
+// channels, so it is as quick as one without him.
+TEST_F(LobbyRefusal, AParticipantRefusedAtHisLoginDoesNotHoldTheStart) {
+    OpenHost(4, 0);
+    SLobbySeat& a = AddClient("Alice", "Alpha", 7);
+    ASSERT_TRUE(Connect(a) && Listed("Alice"));
+    SLobbySeat& refused = AddClient("Rex", "R", 11);
+    refused.frame.mapCheck += 1;
+    CNullScreenFrame screen;
+    CNetSessionControl control(host.session, screen);
+    CStartFoundingFrame founding;
+    CNetFounding start(host.session, control, founding);
+    bool refusedListed = false;
+    int64_t startMs = -1;
+    refused.frame.whileBoxOpen = [&] {
+        refusedListed = std::any_of(host.session.Peers().begin(), host.session.Peers().end(),
+                                    [&](const CNetworkData& peer) {
+                                        return host.session.IsRefused(peer.playerNumber);
+                                    });
+        host.frame.sessionState = 1;
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(start.StartNetworkGame(), 2);
+        start.SendGameSetup();
+        EXPECT_TRUE(host.session.WaitChannelsFree());
+        startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - began)
+                      .count();
+    };
+    ASSERT_TRUE(Connect(refused));
+    ASSERT_TRUE(WaitFor([&] { return refused.frame.HasCall("NetworkFailure"); }));
+    ASSERT_TRUE(refusedListed) << "the refused client was gone before the start";
+    std::printf("start with a refused participant listed: %lld ms\n",
+                static_cast<long long>(startMs));
+    // Shorter than his record lingers: the start did not wait for it to go.
+    EXPECT_LT(startMs, CNetSession::kRefusalLingerMs);
+    EXPECT_TRUE(WaitFor([&] { return Rows(host.session).size() == 2; }));
 }
