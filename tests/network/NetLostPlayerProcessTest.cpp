@@ -295,15 +295,22 @@ TEST_F(NetLostPlayerProcessTest, AClientLostInTheGameGoesToTheComputerOnceTheHos
     const std::string deletionLog = host.program.Log();
     const int deletedAt = std::atoi(
         deletionLog.c_str() + deletionLog.find(deleted) + deleted.size());
+    // A game that is missing or does not load has no company at all, whose
+    // president reads 0 as well: each of them must be there and load.
     int company = -1;
     for (int c = 0; c < 3; ++c)
         if (Game(InputSave(host, 0)).Company(c).name == "Birch Estates") company = c;
     ASSERT_GE(company, 0);
-    for (int month = 0; month <= deletedAt; ++month)
-        EXPECT_EQ(Game(InputSave(host, month)).Company(company).president, 0)
+    for (int month = 0; month <= deletedAt; ++month) {
+        const SGameState& kept = Game(InputSave(host, month));
+        ASSERT_TRUE(kept.loaded) << "no game kept at month " << month;
+        EXPECT_EQ(kept.Company(company).name, "Birch Estates") << "month " << month;
+        EXPECT_EQ(kept.Company(company).president, 0)
             << "taken over before the deletion, at month " << month;
+    }
     const fs::path next = InputSave(host, deletedAt + 1);
     ASSERT_TRUE(Await([&] { return fs::exists(next); }, kStepMs)) << host.program.Log();
+    ASSERT_TRUE(Game(next).loaded) << next;
     ASSERT_GT(Game(next).Company(company).president, 0) << "not taken over at the deletion";
     // Bea comes back with her code, but her list is gone and no seat waits
     // for her: the host closes her connection at once, and she is told so
