@@ -72,6 +72,9 @@ TEST_F(SeatCompanyTest, EachSeatKindReadsItsCompanyAtEveryTurnPosition) {
         {"client that plays", 1, 0, 0, kPlayed, kPlayed},
         {"observer on a host's game", 1, 0, 1, kNoCompany, kNone},
         {"observing host", 1, 1, 1, kNoCompany, kNone},
+        // The entry still names the company the participant played before
+        // he came back to watch: he watches all the same.
+        {"observer whose entry names a company", 1, 0, 1, kPlayed, kNone},
         {"network seat without a company", 1, 0, 0, kNoCompany, kNone},
     };
     ASSERT_EQ(doc.GetTurnOrderSize(), 3);
