@@ -1,6 +1,7 @@
 // The host's count line ("]Players:... Watcher:...") as participants come
 // back by their codes: into the lobby of a resumed game in either order, and
-// into a running game. Each return is counted once the participant is back.
+// into a running game. Each return is counted once the participant is back,
+// and only then: his login, while he is still away, writes no count.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,14 @@ protected:
             << away.name;
     }
 
+    // The count lines the host writes from the log line `from` on.
+    std::vector<std::string> CountsFrom(size_t from) const {
+        std::vector<std::string> counts;
+        for (size_t i = from; i < host.frame.log.size(); ++i)
+            if (host.frame.log[i].rfind("]Players:", 0) == 0) counts.push_back(host.frame.log[i]);
+        return counts;
+    }
+
     // The host's last count line, before the log line `before` when given.
     std::string LastCount(const std::string& before = "") const {
         std::string last;
@@ -97,8 +106,10 @@ TEST_P(LobbyCountsInOrder, EachReturnToTheResumedLobbyIsCounted) {
     const SOrder& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenSavedGame());
     for (size_t step = 0; step < c.order.size(); ++step) {
+        const size_t before = host.frame.log.size();
         ASSERT_NO_FATAL_FAILURE(ComeBack(kAway[c.order[step]]));
-        EXPECT_EQ(LastCount(), c.counts[step]) << kAway[c.order[step]].name;
+        EXPECT_EQ(CountsFrom(before), std::vector<std::string>{c.counts[step]})
+            << kAway[c.order[step]].name;
     }
     EXPECT_EQ(host.frame.CountLines("]All participants present."), 1);
     EXPECT_EQ(LastCount("]All participants present."), c.counts.back());
@@ -119,8 +130,9 @@ TEST_F(LobbyCounts, AReturnIntoTheRunningGameIsCounted) {
     ASSERT_NO_FATAL_FAILURE(OpenSavedGame());
     ASSERT_NO_FATAL_FAILURE(ComeBack(kAway[1]));
     host.frame.sessionState = 4;
+    const size_t before = host.frame.log.size();
     ASSERT_NO_FATAL_FAILURE(ComeBack(kAway[0]));
-    EXPECT_EQ(LastCount(), "]Players:2/2(0) Watcher:1/1(0)");
+    EXPECT_EQ(CountsFrom(before), std::vector<std::string>{"]Players:2/2(0) Watcher:1/1(0)"});
     EXPECT_EQ(host.frame.CountLines("]All participants present."), 0);
 }
 
