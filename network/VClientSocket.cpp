@@ -5,6 +5,7 @@
 
 namespace {
 int g_unclosed = 0;
+int g_droppedUnclosed = 0;
 }  // namespace
 
 CVClientSocket::CVClientSocket(int channel, ISocketEvents& events)
@@ -13,7 +14,10 @@ CVClientSocket::CVClientSocket(int channel, ISocketEvents& events)
 }
 
 CVClientSocket::~CVClientSocket() {
-    if (!m_closeReported) --g_unclosed;
+    if (!m_closeReported) {
+        --g_unclosed;
+        ++g_droppedUnclosed;
+    }
     if (CLateCloses* late = CLateCloses::Instance()) late->Forget(*this);
 }
 
@@ -44,6 +48,10 @@ void CVClientSocket::OnClose(int) {
 
 int CVClientSocket::CountUnclosed() {
     return g_unclosed;
+}
+
+int CVClientSocket::CountDroppedUnclosed() {
+    return g_droppedUnclosed;
 }
 
 void CVClientSocket::ReportClose() {

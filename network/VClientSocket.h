@@ -15,6 +15,9 @@ public:
     // The program's sockets whose close has not been told (the test script
     // holds a box until its connections have all told theirs).
     static int CountUnclosed();
+    // The program's sockets destroyed before their peer's close was told
+    // (the session closed them itself), so far.
+    static int CountDroppedUnclosed();
     // Tells the session that the peer closed (CLateCloses: later than it
     // came).
     void ReportClose();

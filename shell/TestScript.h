@@ -82,7 +82,10 @@
 //                            connection of this program has told its close,
 //                            MS real ms at most; answered at that bound with
 //                            one still open it is noted as "box answered
-//                            with connections open: TEXT"
+//                            with connections open: TEXT"; one that the
+//                            program closed itself meanwhile, without its
+//                            close told, is noted as "connections closed
+//                            under the box: TEXT"
 //   show TEXT                a box saying TEXT is shown on the screen and
 //                            waits for its answer (noted as "box shown:
 //                            TEXT" and "box answered: TEXT")

@@ -56,6 +56,9 @@ bool CTestScript::HoldBox(const std::string& text) {
     // loop's check asks the sockets, not the session.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     auto closed = [] { return CVClientSocket::CountUnclosed() == 0; };
+    // A socket destroyed under the box went without its close: the session
+    // was closed before the box was answered.
+    const int dropped = CVClientSocket::CountDroppedUnclosed();
     const bool answered = CMessageLoop::RunNested([&] {
         return (untilClosed && closed()) || std::chrono::steady_clock::now() >= end;
     });
@@ -64,6 +67,8 @@ bool CTestScript::HoldBox(const std::string& text) {
         return false;
     }
     const bool early = untilClosed && !closed();
+    if (untilClosed && CVClientSocket::CountDroppedUnclosed() != dropped)
+        NotePerson("connections closed under the box: " + text);
     NotePerson((early ? "box answered with connections open: " : "box answered: ") + text);
     return true;
 }

@@ -63,6 +63,7 @@ protected:
         const size_t shown = log.find(": " + kLost + " -> OK");
         ASSERT_NE(open, std::string::npos) << log;
         EXPECT_EQ(log.find("box answered with connections open"), std::string::npos) << log;
+        EXPECT_EQ(log.find("connections closed under the box"), std::string::npos) << log;
         ASSERT_NE(answered, std::string::npos) << log;
         ASSERT_NE(shown, std::string::npos) << log;
         EXPECT_LT(open, answered);
