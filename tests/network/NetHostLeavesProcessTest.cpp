@@ -2,7 +2,10 @@
 // 127.0.0.1: killed, or ended by File > Exit. The client and the observer
 // each say "The connection with the server cut." once, keep the box open
 // until it is answered (the person reads it until each of the twelve
-// connections has told its close), and end only then.
+// connections has told its close), and end only then. Each case runs a
+// second time with the closes told late, as a loaded machine may tell
+// them: the box waits for the closes, not for a time in which they
+// usually come.
 
 #include <gtest/gtest.h>
 
@@ -21,12 +24,19 @@ namespace {
 constexpr int kStepMs = 120000;
 
 const std::string kLost = "The connection with the server cut.";
+// Real ms between two closes told late (the first as long after it came).
+const std::string kLateCloseMs = "400";
 
 using SSeat = SProgramSeat;
 
 enum class EGoes { Killed, Exits };
 
-class NetHostLeavesProcessTest : public ProgramSeatTest, public ::testing::WithParamInterface<EGoes> {
+struct SCase {
+    EGoes goes;
+    bool lateCloses;
+};
+
+class NetHostLeavesProcessTest : public ProgramSeatTest, public ::testing::WithParamInterface<SCase> {
 protected:
     // A game of the host and a client, watched by an observer; every seat
     // ends its input at once.
@@ -40,6 +50,10 @@ protected:
                 "colour 5\nschedule complete\nturn end\n" + hold);
         Prepare(watcher, "watcher",
                 "mode client\naddress 127.0.0.1\nobserve 1\nplayer Wendy\n" + hold);
+        if (GetParam().lateCloses) {
+            for (SSeat* seat : {&client, &watcher})
+                seat->env = {{"MERCAVO_TEST_CLOSE_DELAY_MS", kLateCloseMs}};
+        }
         ASSERT_TRUE(Start(host));
         ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs))
             << host.program.Log();
@@ -77,7 +91,7 @@ protected:
 
 TEST_P(NetHostLeavesProcessTest, TheClientAndTheObserverSayTheHostIsGoneBeforeTheyEnd) {
     SSeat host, client, watcher;
-    const bool exits = GetParam() == EGoes::Exits;
+    const bool exits = GetParam().goes == EGoes::Exits;
     ASSERT_NO_FATAL_FAILURE(StartGame(host, client, watcher, exits ? "exit 1\n" : ""));
     // In the game's second month: the client has given its first month's
     // orders and the host has opened its next input (and, told so, leaves).
@@ -100,9 +114,12 @@ TEST_P(NetHostLeavesProcessTest, TheClientAndTheObserverSayTheHostIsGoneBeforeTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Goes, NetHostLeavesProcessTest,
-                         ::testing::Values(EGoes::Killed, EGoes::Exits),
-                         [](const ::testing::TestParamInfo<EGoes>& info) {
-                             return info.param == EGoes::Killed ? "Killed" : "Exits";
+                         ::testing::Values(SCase{EGoes::Killed, false}, SCase{EGoes::Exits, false},
+                                           SCase{EGoes::Killed, true}, SCase{EGoes::Exits, true}),
+                         [](const ::testing::TestParamInfo<SCase>& info) {
+                             return std::string(info.param.goes == EGoes::Killed ? "Killed"
+                                                                                 : "Exits") +
+                                    (info.param.lateCloses ? "ClosesToldLate" : "");
                          });
 
 }  // namespace

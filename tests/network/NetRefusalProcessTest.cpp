@@ -3,7 +3,9 @@
 // that has not sent its entry when the host starts the game. Each is told
 // by one box, which it reads a while as a person would; the host closes
 // its connections while the box is open, and the set-up page comes back
-// (and the run ends) only once the box is answered.
+// (and the run ends) only once the box is answered. The cases whose box
+// waits for the host's closes run a second time with the closes told
+// late, as a loaded machine may tell them.
 
 #include <gtest/gtest.h>
 
@@ -69,12 +71,22 @@ protected:
     }
 };
 
+// Closes told as they come, or late (MERCAVO_TEST_CLOSE_DELAY_MS, real ms
+// between two): the refused client's box waits for them either way.
+class NetRefusalClosesProcessTest : public NetRefusalProcessTest,
+                                    public ::testing::WithParamInterface<bool> {
+protected:
+    void TellClosesLate(SSeat& seat) {
+        if (GetParam()) seat.env["MERCAVO_TEST_CLOSE_DELAY_MS"] = "400";
+    }
+};
+
 }  // namespace
 
 // Bea is lost in the game's first month and the host deletes her list at
 // its next input phase. She comes back with her personal code: nobody is
 // absent any more, so the host closes every connection of hers at once.
-TEST_F(NetRefusalProcessTest, APlayerWhoseListWasDeletedIsToldOnceThatTheConnectionIsCut) {
+TEST_P(NetRefusalClosesProcessTest, APlayerWhoseListWasDeletedIsToldOnceThatTheConnectionIsCut) {
     SSeat host, bea;
     Prepare(host, "host",
             "mode host\nplayers 2\nobservers 0\nyears 2\ncompany Harbour Works\nplayer Hana\n"
@@ -102,6 +114,7 @@ TEST_F(NetRefusalProcessTest, APlayerWhoseListWasDeletedIsToldOnceThatTheConnect
     // (12 s, inside the time she reads her box): a loaded host refuses the
     // connection before it ends.
     back.env = {{"MERCAVO_TIMEOUT_FLOOR_MS", "12000"}};
+    TellClosesLate(back);
     ASSERT_TRUE(Start(back));
     ASSERT_NO_FATAL_FAILURE(
         ExpectOneBoxThenSetUp(back, host, CNetSession::kServerLostText, kChannelCount));
@@ -110,13 +123,14 @@ TEST_F(NetRefusalProcessTest, APlayerWhoseListWasDeletedIsToldOnceThatTheConnect
 
 // Cy has logged in but not sent his entry when the host presses Start: the
 // host drops him and closes every connection of his.
-TEST_F(NetRefusalProcessTest, AClientNotReadyAtTheStartIsToldOnceThatTheConnectionIsCut) {
+TEST_P(NetRefusalClosesProcessTest, AClientNotReadyAtTheStartIsToldOnceThatTheConnectionIsCut) {
     SSeat host, cy;
     Prepare(host, "host",
             "mode host\nplayers 2\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
             "colour 2\nstart 1\nlisted 2\nschedule complete\n");
     // No player name: the entry dialog stays open.
     Prepare(cy, "cy", "mode client\naddress 127.0.0.1\n" + Holding(CNetSession::kServerLostText));
+    TellClosesLate(cy);
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
     ASSERT_TRUE(Start(cy));
@@ -126,6 +140,11 @@ TEST_F(NetRefusalProcessTest, AClientNotReadyAtTheStartIsToldOnceThatTheConnecti
     EXPECT_NE(host.program.Log().find("Start game without all players. -> Yes"), std::string::npos)
         << host.program.Log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Closes, NetRefusalClosesProcessTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ToldLate" : "ToldAtOnce";
+                         });
 
 // Pat comes as a player to a game whose player seat is the host's: he is
 // refused, and reads his box longer than the time in which an unanswered
