@@ -24,6 +24,11 @@ bool CProgramRun::Start(const std::string& path, const std::vector<std::string>&
                         const std::string& stderrPath) {
     m_stderrPath = stderrPath;
     m_log.clear();
+    // A run started again (the display's next number tried after a server
+    // that ended at once) is a new run: the end of the one before is not
+    // its end.
+    m_ended = false;
+    m_exitCode = -1;
     // Everything the child needs is made before the fork.
     std::vector<std::string> argStrings = {path};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
