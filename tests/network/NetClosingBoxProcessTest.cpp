@@ -12,9 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "fakes/XDisplay.h"
 #include "network/NetSession.h"
-#include "network/ProgramSeatTest.h"
+#include "network/DisplaySeatTest.h"
 
 namespace net_closing_box_process_test {
 
@@ -37,21 +36,8 @@ struct SArea {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-class NetClosingBoxProcessTest : public ProgramSeatTest {
+class NetClosingBoxProcessTest : public DisplaySeatTest {
 protected:
-    void OnDisplay(SSeat& seat) {
-        seat.env = {{"DISPLAY", display.Name()}, {"QT_QPA_PLATFORM", "xcb"}};
-    }
-
-    // The windows the manager stacks, bottom first, for a failure's message.
-    std::string Windows() const {
-        std::string text;
-        for (unsigned long window : display.Stacking())
-            text += std::to_string(window) + " '" + display.WindowName(window) + "' for " +
-                    std::to_string(display.TransientFor(window)) + "\n";
-        return text;
-    }
-
     // A window's client area on the screen (the window system's own
     // reading: the frame's offset is not added twice).
     SArea Area(unsigned long window) const {
@@ -133,7 +119,6 @@ protected:
         return log;
     }
 
-    CXDisplay display;
 };
 
 // Template 379, "MERCAVO - Company detail", is 340 x 123 units: the company

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes/XDisplay.h"
-#include "network/ProgramSeatTest.h"
+#include "network/DisplaySeatTest.h"
 
 namespace net_window_stacking_process_test {
 
@@ -30,23 +29,7 @@ const std::string kRefusal = "Incorrect password.";
 
 using SSeat = SProgramSeat;
 
-class NetWindowStackingProcessTest : public ProgramSeatTest {
-protected:
-    void OnDisplay(SSeat& seat) {
-        seat.env = {{"DISPLAY", display.Name()}, {"QT_QPA_PLATFORM", "xcb"}};
-    }
-
-    // The windows the manager stacks, bottom first, for a failure's message.
-    std::string Windows() const {
-        std::string text;
-        for (unsigned long window : display.Stacking())
-            text += std::to_string(window) + " '" + display.WindowName(window) + "' for " +
-                    std::to_string(display.TransientFor(window)) + "\n";
-        return text;
-    }
-
-    CXDisplay display;
-};
+class NetWindowStackingProcessTest : public DisplaySeatTest {};
 
 TEST_F(NetWindowStackingProcessTest, TheResumedLobbyAndARefusedLoginsBoxAreInFrontOfTheirOwners) {
     if (!display.IsInstalled()) GTEST_SKIP() << display.Missing();
