@@ -102,10 +102,6 @@ UINT MouseMessage(Qt::MouseButton button, CInputRouter::MouseKind kind) {
     }
 }
 
-bool IsButtonMessage(UINT message) {
-    return message >= WM_LBUTTONDOWN && message <= WM_RBUTTONDBLCLK;
-}
-
 // The left button and moves over a window's frame, in screen coordinates;
 // the loop asks the window which part of the frame it is. 0 for the other
 // buttons, which the frame ignores.
