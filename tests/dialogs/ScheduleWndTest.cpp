@@ -16,7 +16,7 @@
 #include "dialogs/ScheduleTestOwner.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Static.h"
-#include "platform/ui/SyntheticInput.h"
+#include "input/SyntheticInput.h"
 #include "resources/MercavoIds.h"
 
 namespace {

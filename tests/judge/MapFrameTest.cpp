@@ -21,7 +21,7 @@
 #include "platform/gfx/DC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/SyntheticInput.h"
+#include "input/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 
 namespace {

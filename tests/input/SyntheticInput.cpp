@@ -1,0 +1,149 @@
+#include "input/SyntheticInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <cctype>
+
+#include "platform/ui/Wnd.h"
+#include "platform/ui/detail/WindowList.h"
+#include "platform/ui/detail/WndImpl.h"
+
+namespace {
+
+Qt::MouseButtons g_buttons;
+// The top-level window that took the press: the window system sends it the
+// moves and the release until every button is up.
+QPointer<QWidget> g_grab;
+
+QWidget* TopLevelAt(CPoint screen) {
+    if (g_grab) return g_grab.data();
+    for (CWnd* top : CWindowList::TopLevelsFrontFirst()) {
+        if (!top->IsWindowVisible()) continue;
+        CRect r;
+        top->GetWindowRect(&r);
+        if (r.PtInRect(screen)) return top->PlatformImpl().widget.data();
+    }
+    return nullptr;
+}
+
+void SendMouse(QEvent::Type type, CPoint screen, Qt::MouseButton button) {
+    QWidget* widget = TopLevelAt(screen);
+    if (!widget) return;
+    const QPointF global(screen.x, screen.y);
+    QMouseEvent event(type, widget->mapFromGlobal(global), global, button, g_buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+Qt::MouseButton ButtonOf(bool right) {
+    return right ? Qt::RightButton : Qt::LeftButton;
+}
+
+void Down(QEvent::Type type, CPoint screen, bool right) {
+    if (!g_buttons) g_grab = TopLevelAt(screen);
+    g_buttons |= ButtonOf(right);
+    SendMouse(type, screen, ButtonOf(right));
+}
+
+struct SKey {
+    Qt::Key key;
+    QString text;
+};
+
+SKey KeyOf(int vk, bool shift) {
+    if (vk >= 'A' && vk <= 'Z') {
+        const char letter = static_cast<char>(shift ? vk : std::tolower(vk));
+        return {static_cast<Qt::Key>(Qt::Key_A + (vk - 'A')), QString(QChar(letter))};
+    }
+    if (vk >= '0' && vk <= '9')
+        return {static_cast<Qt::Key>(Qt::Key_0 + (vk - '0')), QString(QChar(vk))};
+    switch (vk) {
+        case VK_RETURN: return {Qt::Key_Return, "\r"};
+        case VK_ESCAPE: return {Qt::Key_Escape, "\x1b"};
+        case VK_SPACE: return {Qt::Key_Space, " "};
+        case VK_TAB: return {Qt::Key_Tab, "\t"};
+        case VK_BACK: return {Qt::Key_Backspace, "\b"};
+        case VK_LEFT: return {Qt::Key_Left, ""};
+        case VK_RIGHT: return {Qt::Key_Right, ""};
+        case VK_UP: return {Qt::Key_Up, ""};
+        case VK_DOWN: return {Qt::Key_Down, ""};
+        case VK_SHIFT: return {Qt::Key_Shift, ""};
+        default: return {Qt::Key_unknown, ""};
+    }
+}
+
+// Keys go to the window with the keyboard, else to the front window.
+QWidget* KeyWidget() {
+    if (CWnd* focus = CWnd::GetFocus()) return focus->PlatformImpl().widget.data();
+    const auto& tops = CWindowList::TopLevelsFrontFirst();
+    return tops.empty() ? nullptr : tops.front()->PlatformImpl().widget.data();
+}
+
+void SendKey(QEvent::Type type, const SKey& k, Qt::KeyboardModifiers mods) {
+    QWidget* widget = KeyWidget();
+    if (!widget) return;
+    QKeyEvent event(type, k.key, mods, k.text);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// Every test of a program that links this starts with no button held.
+class CResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { CSyntheticInput::Reset(); }
+};
+
+const bool g_listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CResetBeforeEachTest);
+    return true;
+}();
+
+}  // namespace
+
+void CSyntheticInput::Press(CPoint screen, bool right) {
+    Down(QEvent::MouseButtonPress, screen, right);
+}
+
+void CSyntheticInput::DoubleClick(CPoint screen, bool right) {
+    Down(QEvent::MouseButtonDblClick, screen, right);
+}
+
+void CSyntheticInput::Release(CPoint screen, bool right) {
+    g_buttons &= ~ButtonOf(right);
+    SendMouse(QEvent::MouseButtonRelease, screen, ButtonOf(right));
+    if (!g_buttons) g_grab = nullptr;
+}
+
+void CSyntheticInput::Move(CPoint screen) {
+    SendMouse(QEvent::MouseMove, screen, Qt::NoButton);
+}
+
+void CSyntheticInput::Key(int vk, bool shift) {
+    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    if (shift) SendKey(QEvent::KeyPress, KeyOf(VK_SHIFT, false), mods);
+    const SKey k = KeyOf(vk, shift);
+    SendKey(QEvent::KeyPress, k, mods);
+    SendKey(QEvent::KeyRelease, k, mods);
+    if (shift) SendKey(QEvent::KeyRelease, KeyOf(VK_SHIFT, false), Qt::NoModifier);
+}
+
+void CSyntheticInput::Type(const std::string& text) {
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalpha(u)) {
+            Key(std::toupper(u), std::isupper(u) != 0);
+        } else if (std::isdigit(u) || c == ' ') {
+            Key(c == ' ' ? VK_SPACE : c);
+        } else {
+            ADD_FAILURE() << "no key types '" << c << "'";
+        }
+    }
+}
+
+void CSyntheticInput::Reset() {
+    g_buttons = Qt::NoButton;
+    g_grab = nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Mouse and keys handed to the window layer as the window system hands
+// them over, for tests that queue input together as a busy program gets
+// it: each call delivers one event to the window under the point (after a
+// press, to the window pressed, until every button is up) and the layer
+// queues it. Nothing is dispatched, so calls made one after another arrive
+// together.
+//
+// The buttons held and the window that took the press are reset before
+// every test of a program that links this, so a test that stops between a
+// press and its release leaves nothing behind for the next.
+
+#include <string>
+
+#include "platform/ui/Point.h"
+
+class CSyntheticInput {
+public:
+    static void Press(CPoint screen, bool right = false);
+    // The second press of a double click, as the window system reports it.
+    static void DoubleClick(CPoint screen, bool right = false);
+    static void Release(CPoint screen, bool right = false);
+    static void Move(CPoint screen);
+    // A press and a release of a key, with the character it types on a
+    // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, letters
+    // and digits); a letter is small unless Shift is held for it.
+    static void Key(int vk, bool shift = false);
+    // Types the text as a keyboard does: Shift down around each capital.
+    // Letters, digits and spaces.
+    static void Type(const std::string& text);
+    // No button held and no window pressed.
+    static void Reset();
+};
