@@ -69,6 +69,9 @@ constexpr UINT WM_MOUSEWHEEL = 0x020A;
 // Posted to a window when the mouse leaves it; every window gets it, without
 // asking for it first.
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
+// The window loses the mouse capture (lParam: the window that takes it, or
+// nullptr); a drag it was following ends here.
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
 constexpr UINT WM_MOUSEFIRST = WM_MOUSEMOVE;
 constexpr UINT WM_MOUSELAST = WM_MOUSEWHEEL;

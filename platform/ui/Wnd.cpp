@@ -354,6 +354,9 @@ LRESULT CWnd::DispatchToHandler(UINT message, WPARAM wParam, LPARAM lParam, bool
         case WM_KILLFOCUS:
             OnKillFocus(reinterpret_cast<CWnd*>(wParam));
             return 0;
+        case WM_CAPTURECHANGED:
+            OnCaptureChanged(reinterpret_cast<CWnd*>(lParam));
+            return 0;
         default:
             return DispatchInput(message, wParam, lParam, handled);
     }
@@ -574,6 +577,10 @@ void CWnd::OnActivateApp(BOOL, DWORD) {
 void CWnd::OnSetFocus(CWnd*) {
     Default();
 }
+void CWnd::OnCaptureChanged(CWnd*) {
+    Default();
+}
+
 void CWnd::OnKillFocus(CWnd*) {
     Default();
 }
@@ -896,7 +903,11 @@ BOOL CWnd::EnableWindow(BOOL enable) {
         impl.style &= ~WS_DISABLED;
     } else {
         impl.style |= WS_DISABLED;
-        if (g_capture == this) g_capture = nullptr;
+        // A disabled window takes no mouse: a drag that it or one of its
+        // children follows ends (a box that holds the window came up in
+        // the middle of it), and the button's release goes elsewhere.
+        CWnd* capture = GetCapture();
+        if (capture && (capture == this || IsChild(capture))) ReleaseCapture();
     }
     impl.widget->setEnabled(enable != FALSE);
     SendMessage(WM_ENABLE, enable ? TRUE : FALSE, 0);
@@ -945,14 +956,27 @@ CWnd* CWnd::GetFocus() {
     return CWindowList::IsAlive(g_focus) ? g_focus : nullptr;
 }
 
+namespace {
+
+// Hands the capture to `next` (nullptr: nobody); the window that held it is
+// told, after the change, as a desktop tells it.
+void MoveCapture(CWnd* next) {
+    CWnd* old = CWnd::GetCapture();
+    g_capture = next;
+    if (old && old != next)
+        old->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(next));
+}
+
+}  // namespace
+
 CWnd* CWnd::SetCapture() {
     CWnd* old = GetCapture();
-    if (IsWindow()) g_capture = this;
+    if (IsWindow()) MoveCapture(this);
     return old;
 }
 
 BOOL CWnd::ReleaseCapture() {
-    g_capture = nullptr;
+    MoveCapture(nullptr);
     return TRUE;
 }
 
@@ -972,6 +996,12 @@ CWnd* CWnd::GetTopLevelParent() const {
     const CWnd* w = this;
     while (w->m_impl->parent) w = w->m_impl->parent;
     return const_cast<CWnd*>(w);
+}
+
+BOOL CWnd::IsChild(const CWnd* wnd) const {
+    for (const CWnd* w = wnd ? wnd->m_impl->parent : nullptr; w; w = w->m_impl->parent)
+        if (w == this) return TRUE;
+    return FALSE;
 }
 
 UINT CWnd::GetDlgCtrlID() const {

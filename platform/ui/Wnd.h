@@ -136,6 +136,9 @@ public:
     CWnd* GetParent() const;
     CWnd* GetOwner() const;
     CWnd* GetTopLevelParent() const;
+    // Whether `wnd` is a child of this window or a child of one of its
+    // children.
+    BOOL IsChild(const CWnd* wnd) const;
     UINT GetDlgCtrlID() const;
     CWnd* GetDlgItem(int id) const;
     DWORD GetStyle() const;
@@ -250,6 +253,8 @@ protected:
     virtual void OnActivateApp(BOOL active, DWORD threadId);
     virtual void OnSetFocus(CWnd* oldWnd);
     virtual void OnKillFocus(CWnd* newWnd);
+    // The mouse capture went elsewhere (to `newCapture`, or to nobody).
+    virtual void OnCaptureChanged(CWnd* newCapture);
 
 private:
     // Paints what is pending in this window and its shown children.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/WndImpl.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void Erase(std::vector<CWnd*>& list, const CWnd* wnd) {
 }  // namespace
 
 void CWindowList::Add(CWnd* wnd) {
+    static uint64_t serial = 0;
+    wnd->PlatformImpl().serial = ++serial;
     Live().push_back(wnd);
     if (!(wnd->GetStyle() & WS_CHILD)) Stack().insert(Stack().begin(), wnd);
 }
@@ -55,4 +58,12 @@ void CWindowList::BringToFront(CWnd* topLevel) {
 void CWindowList::Replace(CWnd* from, CWnd* to) {
     std::replace(Live().begin(), Live().end(), from, to);
     std::replace(Stack().begin(), Stack().end(), from, to);
+}
+
+CWindowRef::CWindowRef(CWnd* wnd)
+    : m_wnd(wnd), m_serial(CWindowList::IsAlive(wnd) ? wnd->PlatformImpl().serial : 0) {}
+
+CWnd* CWindowRef::Get() const {
+    if (m_serial == 0 || !CWindowList::IsAlive(m_wnd)) return nullptr;
+    return m_wnd->PlatformImpl().serial == m_serial ? m_wnd : nullptr;
 }

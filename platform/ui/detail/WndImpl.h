@@ -26,6 +26,9 @@ struct CScrollBarState {
 
 struct CWnd::Impl {
     QPointer<CWindowWidget> widget;
+    // Which window this is: a window made later at the same address has
+    // another serial (see CWindowRef).
+    uint64_t serial = 0;
     bool created = false;
     bool placing = false;  // our own geometry change is under way
     // The outer rectangle a top-level window placed before the window
