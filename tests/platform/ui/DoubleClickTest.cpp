@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/detail/WndImpl.h"
 
 namespace double_click_test {
@@ -121,6 +122,19 @@ TEST_F(DoubleClickTest, EveryPressOfADoubleClickSteps) {
                                         &p, kControlId));
              QWidget* w = WidgetOf(*button);
              return SMade{std::move(button), w, QPoint(20, 10), &p};
+         },
+         WM_COMMAND, kControlId},
+        {"tool bar button",
+         [](CRecorderWnd& p) {
+             auto bar = std::make_unique<CToolBar>();
+             EXPECT_TRUE(bar->Create(&p, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+             const UINT buttons[] = {kControlId};
+             bar->SetButtons(buttons, 1);
+             bar->MoveWindow(0, 100, 200, 40);
+             CRect r;
+             bar->GetItemRect(0, &r);
+             QWidget* w = WidgetOf(*bar);
+             return SMade{std::move(bar), w, QPoint(r.CenterPoint().x, r.CenterPoint().y), &p};
          },
          WM_COMMAND, kControlId},
         {"slider beside its thumb",
