@@ -277,19 +277,27 @@ void CFrameWnd::TrackMenuBar(int index) {
     bool pointed = false;  // the pointer, not a click or a key, chose the menu
     while (m_menu && m_menuBar && index >= 0 && index < m_menu->GetMenuItemCount()) {
         const CMenu::Item& item = m_menu->Items()[static_cast<size_t>(index)];
-        if (IsGrey(item.flags)) return;
-        if (!item.popup) {
-            if (IsCommandEnabled(item.id))
-                PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(item.id), 0), 0);
-            return;
+        CMenuTracker::Result result;
+        if (pointed && !m_menuBar->OpensOnPointing(index)) {
+            // The pointer left an open menu for a title with none to show:
+            // the title lights and the bar keeps following the mouse.
+            m_menuBar->SetOpen(index);
+            result = CMenuTracker::TrackTitle(this, {m_menuBar.get(), index, true});
+        } else {
+            if (IsGrey(item.flags)) return;
+            if (!item.popup) {
+                if (IsCommandEnabled(item.id))
+                    PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(item.id), 0), 0);
+                return;
+            }
+            CMenu* popup = item.popup.get();
+            m_menuBar->SetOpen(index);
+            SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), index);
+            CRect r = m_menuBar->ItemRect(index);
+            m_menuBar->ClientToScreen(&r);
+            result = CMenuTracker::Track(popup, CPoint(r.left, r.bottom), this, 0,
+                                         {m_menuBar.get(), index, pointed});
         }
-        CMenu* popup = item.popup.get();
-        m_menuBar->SetOpen(index);
-        SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), index);
-        CRect r = m_menuBar->ItemRect(index);
-        m_menuBar->ClientToScreen(&r);
-        const CMenuTracker::Result result = CMenuTracker::Track(
-            popup, CPoint(r.left, r.bottom), this, 0, {m_menuBar.get(), index, pointed});
         if (!IsWindow()) return;
         m_menuBar->SetOpen(-1);
         if (result.command != 0) {
@@ -302,6 +310,7 @@ void CFrameWnd::TrackMenuBar(int index) {
             continue;
         }
         if (result.move == 0) return;
+        if (result.from >= 0) index = result.from;
         const int count = m_menu->GetMenuItemCount();
         int next = index;
         for (int k = 0; k < count; ++k) {

@@ -54,12 +54,32 @@ bool InRange(UINT message, UINT first, UINT last) {
     return message >= first && message <= last;
 }
 
+// Whether a queued message, as it would be dispatched now, passes a look's
+// window and range.
+bool Matches(const MSG& aimed, CWnd* wnd, UINT first, UINT last) {
+    if (aimed.message == WM_NULL && CInputRouter::IsFromInput(aimed)) return false;
+    return (!wnd || aimed.hwnd == wnd) && InRange(aimed.message, first, last);
+}
+
+// The first posted message that a look takes, input aimed as it would be
+// now. Input that would go nowhere is dropped by a take that asks for
+// anything and passed over by any other look.
 bool TakePosted(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove) {
     auto& queue = State().queue;
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if ((wnd && it->hwnd != wnd) || !InRange(it->message, first, last)) continue;
-        msg = *it;
-        if (remove) queue.erase(it);
+    const bool any = !wnd && first == 0 && last == 0;
+    for (auto it = queue.begin(); it != queue.end();) {
+        const MSG aimed = CInputRouter::Aimed(*it);
+        if (!Matches(aimed, wnd, first, last)) {
+            const bool lost = any && remove && aimed.message == WM_NULL &&
+                              CInputRouter::IsFromInput(aimed);
+            it = lost ? queue.erase(it) : std::next(it);
+            continue;
+        }
+        msg = aimed;
+        if (remove) {
+            queue.erase(it);
+            CInputRouter::Taken(msg);
+        }
         return true;
     }
     return false;
@@ -124,13 +144,7 @@ bool TakeTimer(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t
 
 bool PeekInternal(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t drainStart) {
     CMessageLoop::ProcessSystemEvents();
-    if (TakePosted(msg, wnd, first, last, remove)) {
-        // A take that asks for no window in particular settles a mouse
-        // message's window now; one for a window takes what was placed
-        // there.
-        if (!wnd) CInputRouter::AimWhenTaken(msg);
-        return true;
-    }
+    if (TakePosted(msg, wnd, first, last, remove)) return true;
     if (TakeQuit(msg, wnd, first, last, remove)) return true;
     if (TakePaint(msg, wnd, first, last, remove, drainStart)) return true;
     return TakeTimer(msg, wnd, first, last, remove, drainStart);
@@ -193,7 +207,8 @@ void CMessageLoop::PostMove(const MSG& msg) {
     // moves do not end a run.
     auto newest = std::find_if(queue.rbegin(), queue.rend(),
                                [](const MSG& m) { return CInputRouter::IsFromInput(m); });
-    if (newest != queue.rend() && newest->hwnd == msg.hwnd && newest->message == msg.message)
+    if (newest != queue.rend() && CInputRouter::IsUnaimed(*newest) &&
+        newest->inputMessage == msg.inputMessage)
         queue.erase(std::next(newest).base());
     queue.push_back(msg);
 }
@@ -240,10 +255,14 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
 }
 
 bool CMessageLoop::PreTranslate(MSG& msg) {
-    for (CWnd* w = msg.hwnd; w && CWindowList::IsAlive(w); w = w->GetParent()) {
-        if (w->PreTranslateMessage(&msg)) return true;
-    }
-    return State().preTranslate && State().preTranslate(msg);
+    bool taken = false;
+    for (CWnd* w = msg.hwnd; !taken && w && CWindowList::IsAlive(w); w = w->GetParent())
+        taken = w->PreTranslateMessage(&msg) != FALSE;
+    if (!taken) taken = State().preTranslate && State().preTranslate(msg);
+    // A key press taken before its window saw it (a dialog's Return, an
+    // accelerator) types nothing: its characters go nowhere.
+    if (taken && msg.message == WM_KEYDOWN) DropCharactersOf(msg);
+    return taken;
 }
 
 void CMessageLoop::PumpPending() {
@@ -330,10 +349,20 @@ bool CMessageLoop::RunNested(const std::function<bool()>& ended) {
 }
 
 void CMessageLoop::RemoveMessages(CWnd* wnd, UINT first, UINT last) {
+    MSG msg;
+    while (wnd && TakePosted(msg, wnd, first, last, true)) {
+    }
+}
+
+void CMessageLoop::DropCharactersOf(const MSG& keyDown) {
+    if (!CInputRouter::IsFromInput(keyDown) || keyDown.inputSerial == 0) return;
     auto& queue = State().queue;
-    queue.erase(std::remove_if(
-                    queue.begin(), queue.end(),
-                    [&](const MSG& m) { return m.hwnd == wnd && InRange(m.message, first, last); }),
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                               [&](const MSG& m) {
+                                   return CInputRouter::IsUnaimed(m) &&
+                                          m.inputMessage == WM_CHAR &&
+                                          m.inputFlags == keyDown.inputSerial;
+                               }),
                 queue.end());
 }
 
@@ -350,6 +379,7 @@ void CMessageLoop::ProcessSystemEvents() {
 void CMessageLoop::Reset() {
     LoopState& s = State();
     s.queue.clear();
+    CInputRouter::Reset();
     s.timers.clear();
     s.quitPending = false;
     s.quitCode = 0;
@@ -380,13 +410,16 @@ bool CMessageLoop::KillTimer(CWnd* wnd, UINT_PTR id) {
 }
 
 void CMessageLoop::ForgetWindow(CWnd* wnd) {
-    // The mouse input placed at the window is not its own yet: it goes
-    // where the mouse is when it is taken (a click queued behind the key
-    // that closes a menu opens the menu it was on).
-    for (MSG& m : State().queue) {
-        if (m.hwnd == wnd && m.inputMessage != 0) m.hwnd = nullptr;
+    // Input queued at the window is not its own yet: it goes where the
+    // mouse or the focus is when it is taken (a click queued behind the
+    // key that closes a menu opens the menu it was on).
+    auto& queue = State().queue;
+    for (MSG& m : queue) {
+        if (m.hwnd == wnd && CInputRouter::IsUnaimed(m)) m.hwnd = nullptr;
     }
-    RemoveMessages(wnd, 0, 0);
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                               [&](const MSG& m) { return m.hwnd == wnd; }),
+                queue.end());
     auto& timers = State().timers;
     timers.erase(std::remove_if(timers.begin(), timers.end(),
                                 [&](const TimerEntry& t) { return t.wnd == wnd; }),

@@ -31,7 +31,8 @@ public:
     static bool Get(MSG& msg);
     static LRESULT Dispatch(const MSG& msg);
     // Gives the message to PreTranslateMessage of its window and its parents,
-    // then to the application's hook; true when one of them handled it.
+    // then to the application's hook; true when one of them handled it (a
+    // key press handled so types nothing).
     static bool PreTranslate(MSG& msg);
 
     // The drain: dispatches every pending message, also those posted while
@@ -58,8 +59,12 @@ public:
     // first (the quit is left queued for the outer loop).
     static bool RunNested(const std::function<bool()>& ended);
 
-    // Drops queued posted messages of one window in a message range.
+    // Drops queued posted messages of one window in a message range, input
+    // included as it would be aimed now.
     static void RemoveMessages(CWnd* wnd, UINT first, UINT last);
+    // Drops the characters that a key press taken by a loop for itself
+    // (a menu's) typed: they go to no window.
+    static void DropCharactersOf(const MSG& keyDown);
     // Whether a message (other than a timer not yet due) could be taken now.
     static bool HasPending();
     // Lets the window system deliver its input and expose events into the

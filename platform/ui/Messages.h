@@ -16,11 +16,13 @@ struct MSG {
     DWORD time = 0;
     POINT pt;
     DWORD lPrivate = 0;  // platform use: where the message came from
-    // Platform use: a mouse message from the input keeps what it was when
-    // it came (the client message and the button and key flags), so that
-    // its window can be settled when it is taken from the queue.
+    // Platform use: a message from the input keeps what it was when it
+    // came (the client message, the button and key flags, its place in
+    // the order of the input), so that its window can be settled when it
+    // is taken from the queue.
     UINT inputMessage = 0;
     WPARAM inputFlags = 0;
+    uint64_t inputSerial = 0;
 };
 
 // Window messages.

@@ -812,9 +812,12 @@ CWnd* DeepestAt(CWnd* wnd, POINT screen) {
 
 }  // namespace
 
+// The window in front at the point: the first shown top-level window of
+// the stacking that holds it (nothing when that one is disabled), and in
+// it the deepest shown, enabled child. The mouse is aimed by this rule.
 CWnd* CWnd::WindowFromPoint(POINT screenPoint) {
     for (CWnd* top : CWindowList::TopLevelsFrontFirst()) {
-        if (!top->IsWindowVisible()) continue;
+        if (!top->IsWindowVisible() || top->IsIconic()) continue;
         CRect r;
         top->GetWindowRect(&r);
         if (!r.PtInRect(screenPoint)) continue;

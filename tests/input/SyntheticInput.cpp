@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cctype>
 
@@ -119,6 +120,15 @@ void CSyntheticInput::Release(CPoint screen, bool right) {
 
 void CSyntheticInput::Move(CPoint screen) {
     SendMouse(QEvent::MouseMove, screen, Qt::NoButton);
+}
+
+void CSyntheticInput::Wheel(CPoint screen, int notches) {
+    QWidget* widget = TopLevelAt(screen);
+    if (!widget) return;
+    const QPointF global(screen.x, screen.y);
+    QWheelEvent event(widget->mapFromGlobal(global), global, QPoint(), QPoint(0, 120 * notches),
+                      g_buttons, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 void CSyntheticInput::Key(int vk, bool shift) {

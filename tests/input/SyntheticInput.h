@@ -21,6 +21,8 @@ public:
     static void DoubleClick(CPoint screen, bool right = false);
     static void Release(CPoint screen, bool right = false);
     static void Move(CPoint screen);
+    // One notch of the wheel (120) away from the user per `notches`.
+    static void Wheel(CPoint screen, int notches = 1);
     // A press and a release of a key, with the character it types on a
     // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, letters
     // and digits); a letter is small unless Shift is held for it.

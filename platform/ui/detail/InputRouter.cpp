@@ -18,21 +18,44 @@ namespace {
 
 QPointer<QWidget> g_cursorWidget;
 bool g_appActive = false;
+uint64_t g_arrivals = 0;
 
-// lPrivate: the message came from the input; a mouse message went to the
-// window that held the capture when Qt delivered it.
+// The press a double click must follow: the window that took it and the
+// button (its down message).
+struct SLastPress {
+    CWindowRef wnd;
+    UINT message = 0;
+};
+SLastPress g_lastPress;
+
+// lPrivate: the message came from the input.
 constexpr DWORD kFromInput = 1;
-constexpr DWORD kByCapture = 2;
 
-MSG InputMessage(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint global) {
+bool IsKeyMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR;
+}
+
+bool IsDoubleClick(UINT message) {
+    return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK;
+}
+
+UINT PressOf(UINT doubleClick) {
+    return doubleClick == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+}
+
+// Input as it arrives: queued at the top-level window that got it (keys
+// fall back to it when no window has the focus) and aimed when taken.
+MSG InputMessage(CWnd* origin, UINT message, WPARAM wParam, LPARAM lParam, QPoint global) {
     MSG msg;
-    msg.hwnd = wnd;
+    msg.hwnd = origin ? origin->GetTopLevelParent() : nullptr;
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = CClock::GetTickCount();
     msg.pt = POINT{global.x(), global.y()};
     msg.lPrivate = kFromInput;
+    msg.inputMessage = message;
+    msg.inputSerial = ++g_arrivals;
     return msg;
 }
 
@@ -40,14 +63,10 @@ void PostInput(const MSG& msg) {
     // Like the system's queue, only the latest of a run of mouse moves is
     // kept. Nothing here may take Qt's events: a click read meanwhile would
     // be queued ahead of the move that came before it.
-    if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE)
+    if (msg.message == WM_MOUSEMOVE)
         CMessageLoop::PostMove(msg);
     else
         CMessageLoop::PostPrepared(msg);
-}
-
-void PostInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint global) {
-    PostInput(InputMessage(wnd, message, wParam, lParam, global));
 }
 
 WPARAM KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
@@ -64,26 +83,6 @@ void FollowModifiers(Qt::KeyboardModifiers mods) {
     CKeyState::SetDown(VK_SHIFT, (mods & Qt::ShiftModifier) != 0);
     CKeyState::SetDown(VK_CONTROL, (mods & Qt::ControlModifier) != 0);
     CKeyState::SetDown(VK_MENU, (mods & Qt::AltModifier) != 0);
-}
-
-CWnd* DeepestUnder(CWnd* top, QPoint global) {
-    CWnd* found = top;
-    for (bool descended = true; descended;) {
-        descended = false;
-        const auto& children = found->PlatformImpl().children;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            CWnd* child = *it;
-            if (!child->IsWindowVisible() || !child->IsWindowEnabled()) continue;
-            CRect r;
-            child->GetWindowRect(&r);
-            if (r.PtInRect(CPoint(global.x(), global.y()))) {
-                found = child;
-                descended = true;
-                break;
-            }
-        }
-    }
-    return found;
 }
 
 // The client message of a mouse event, as for a class that takes double
@@ -117,29 +116,85 @@ UINT NonClientMessage(UINT clientMessage) {
 
 // A double click for a window whose class takes none is a press.
 UINT ForClass(UINT message, const CWnd* wnd) {
-    if ((wnd->PlatformImpl().classStyle & CS_DBLCLKS) != 0) return message;
-    if (message == WM_LBUTTONDBLCLK) return WM_LBUTTONDOWN;
-    if (message == WM_RBUTTONDBLCLK) return WM_RBUTTONDOWN;
-    return message;
+    if ((wnd->PlatformImpl().classStyle & CS_DBLCLKS) != 0 || !IsDoubleClick(message))
+        return message;
+    return PressOf(message);
 }
 
-// Where a mouse message for a window lands: its client area (client
-// coordinates, the class's kind of click) or, for a window that does not
-// hold the capture, its frame (screen coordinates). Message 0: nowhere.
-struct SAimed {
-    UINT message;
-    LPARAM lParam;
-    bool frame;
-};
+// The second press of a double click is one only for the window that took
+// the first press, with the same button; elsewhere it is a press.
+UINT ForFirstPress(UINT message, const CWnd* target) {
+    if (!IsDoubleClick(message)) return message;
+    const bool same = g_lastPress.wnd.Is(target) && g_lastPress.message == PressOf(message);
+    return same ? message : PressOf(message);
+}
 
-SAimed Aim(CWnd* target, bool captured, POINT screen, UINT clientMessage) {
-    CPoint client(screen.x, screen.y);
+MSG Nowhere(MSG msg) {
+    msg.hwnd = nullptr;
+    msg.message = WM_NULL;
+    msg.inputMessage = 0;
+    return msg;
+}
+
+// The window holding the mouse, unless a hold has disabled its top-level
+// window since (disabling ends the capture; this covers a capture taken
+// afterwards by a held window).
+CWnd* LiveCapture() {
+    CWnd* capture = CWnd::GetCapture();
+    return capture && capture->GetTopLevelParent()->IsWindowEnabled() ? capture : nullptr;
+}
+
+// A mouse message lands in a window's client area (client coordinates,
+// the class's kind of click) or, for a window that does not hold the
+// capture, on its frame (screen coordinates).
+MSG AimMouse(MSG msg) {
+    CWnd* capture = LiveCapture();
+    CWnd* target = capture ? capture : CWnd::WindowFromPoint(msg.pt);
+    if (!target) return Nowhere(msg);
+    const UINT clientMessage = ForFirstPress(msg.inputMessage, target);
+    CPoint client(msg.pt);
     target->ScreenToClient(&client);
     CRect rect;
     target->GetClientRect(&rect);
-    if (!captured && !rect.PtInRect(client))
-        return {NonClientMessage(clientMessage), MAKELPARAM(screen.x, screen.y), true};
-    return {ForClass(clientMessage, target), MAKELPARAM(client.x, client.y), false};
+    msg.hwnd = target;
+    msg.inputMessage = 0;
+    if (!capture && !rect.PtInRect(client)) {
+        msg.message = NonClientMessage(clientMessage);
+        if (msg.message == 0) return Nowhere(msg);
+        msg.wParam = 0;
+        msg.lParam = MAKELPARAM(msg.pt.x, msg.pt.y);
+        return msg;
+    }
+    msg.message = ForClass(clientMessage, target);
+    msg.wParam = msg.inputFlags;
+    msg.lParam = MAKELPARAM(client.x, client.y);
+    return msg;
+}
+
+MSG AimWheel(MSG msg) {
+    CWnd* target = CWnd::WindowFromPoint(msg.pt);
+    if (!target) return Nowhere(msg);
+    msg.hwnd = target;
+    msg.message = WM_MOUSEWHEEL;
+    msg.inputMessage = 0;
+    return msg;
+}
+
+// The focus window, else the top-level window the key came to; nowhere
+// while that window's top-level window is held.
+MSG AimKey(MSG msg) {
+    CWnd* target = CWnd::GetFocus();
+    if (!target && CWindowList::IsAlive(msg.hwnd)) target = msg.hwnd;
+    if (!target || !target->GetTopLevelParent()->IsWindowEnabled()) return Nowhere(msg);
+    msg.hwnd = target;
+    msg.message = msg.inputMessage;
+    msg.inputMessage = 0;
+    return msg;
+}
+
+bool IsButtonDown(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+           message == WM_NCLBUTTONDOWN;
 }
 
 }  // namespace
@@ -160,6 +215,14 @@ QWidget* CInputRouter::CursorWidget() {
     return g_cursorWidget.data();
 }
 
+uint64_t CInputRouter::ArrivalCount() {
+    return g_arrivals;
+}
+
+void CInputRouter::Reset() {
+    g_lastPress = SLastPress();
+}
+
 void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind kind) {
     FollowModifiers(event->modifiers());
     const int vk = event->button() == Qt::RightButton ? VK_RBUTTON : VK_LBUTTON;
@@ -167,79 +230,52 @@ void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind ki
     if (kind == MouseKind::Release) CKeyState::Release(vk);
     if (!widget->Wnd()) return;
     const QPoint global = event->globalPosition().toPoint();
-    // Where the message would go now. It is aimed again when it is taken
-    // (AimWhenTaken); this first aim only places it for a look at the
-    // queue by window and for the merging of moves.
-    CWnd* target = CWnd::GetCapture();
-    const bool byCapture = target != nullptr;
-    if (!target) target = DeepestUnder(widget->Wnd()->GetTopLevelParent(), global);
-    g_cursorWidget = target->PlatformImpl().widget.data();
-    const UINT clientMessage = MouseMessage(event->button(), kind);
-    const SAimed aimed = Aim(target, byCapture, POINT{global.x(), global.y()}, clientMessage);
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
-    MSG msg = InputMessage(target, aimed.message ? aimed.message : clientMessage,
-                           aimed.frame ? 0 : flags, aimed.lParam, global);
-    if (byCapture) msg.lPrivate |= kByCapture;
-    msg.inputMessage = clientMessage;
+    MSG msg = InputMessage(widget->Wnd(), MouseMessage(event->button(), kind), flags, 0, global);
     msg.inputFlags = flags;
     PostInput(msg);
 }
 
-// The window a mouse message goes to when no window holds the mouse: the
-// deepest enabled one under the pointer in the top-level window Qt gave the
-// message to, while that window is still shown; otherwise (it is gone, or
-// the message went to a capture since ended) the window under the pointer.
-// nullptr: over no window of ours, or over a disabled one.
-CWnd* CInputRouter::UnderThePointer(const MSG& msg) {
-    CWnd* top = nullptr;
-    if ((msg.lPrivate & kByCapture) == 0 && CWindowList::IsAlive(msg.hwnd)) {
-        top = msg.hwnd->GetTopLevelParent();
-        if (!top->IsWindowVisible()) top = nullptr;
-    }
-    if (!top) return CWnd::WindowFromPoint(msg.pt);
-    return top->IsWindowEnabled() ? DeepestUnder(top, QPoint(msg.pt.x, msg.pt.y)) : nullptr;
+MSG CInputRouter::Aimed(const MSG& msg) {
+    if (!IsUnaimed(msg)) return msg;
+    if (IsKeyMessage(msg.inputMessage)) return AimKey(msg);
+    if (msg.inputMessage == WM_MOUSEWHEEL) return AimWheel(msg);
+    return AimMouse(msg);
 }
 
-void CInputRouter::AimWhenTaken(MSG& msg) {
-    if (!IsFromInput(msg) || msg.inputMessage == 0) return;
-    const UINT clientMessage = msg.inputMessage;
-    CWnd* capture = CWnd::GetCapture();
-    CWnd* target = capture ? capture : UnderThePointer(msg);
-    const SAimed aimed =
-        target ? Aim(target, capture != nullptr, msg.pt, clientMessage) : SAimed{WM_NULL, 0, false};
-    // Aimed once: a copy posted again goes where this one went.
-    msg.lPrivate &= ~kByCapture;
-    msg.inputMessage = 0;
-    if (aimed.message == WM_NULL) {
-        // Nobody's: over no window of ours, a disabled one, or a frame
-        // that takes no such click.
-        msg.hwnd = nullptr;
-        msg.message = WM_NULL;
-        return;
+void CInputRouter::Taken(const MSG& aimed) {
+    if (!IsFromInput(aimed) || !CWindowList::IsAlive(aimed.hwnd)) return;
+    const bool mouse = IsNonClientMouse(aimed.message) ||
+                       (aimed.message >= WM_MOUSEFIRST && aimed.message <= WM_MOUSELAST);
+    if (!mouse) return;
+    g_cursorWidget = aimed.hwnd->PlatformImpl().widget.data();
+    if (IsButtonDown(aimed.message)) {
+        g_lastPress = {CWindowRef(aimed.hwnd),
+                       aimed.message == WM_RBUTTONDOWN ? WM_RBUTTONDOWN : WM_LBUTTONDOWN};
+    } else if (IsDoubleClick(aimed.message)) {
+        // A third press starts anew.
+        g_lastPress = SLastPress();
     }
-    g_cursorWidget = target->PlatformImpl().widget.data();
-    msg.hwnd = target;
-    msg.message = aimed.message;
-    msg.wParam = aimed.frame ? 0 : msg.inputFlags;
-    msg.lParam = aimed.lParam;
 }
 
 void CInputRouter::Wheel(CWindowWidget* widget, QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     if (delta == 0 || !widget->Wnd()) return;
     const QPoint global = event->globalPosition().toPoint();
-    CWnd* top = widget->Wnd()->GetTopLevelParent();
-    if (!top->IsWindowEnabled()) return;
-    CWnd* target = DeepestUnder(top, global);
     const WPARAM wParam =
         MAKEWPARAM(static_cast<int>(KeyFlags(event->buttons(), event->modifiers())),
                    std::clamp(delta, -32768, 32767));
-    PostInput(target, WM_MOUSEWHEEL, wParam, MAKELPARAM(global.x(), global.y()), global);
+    PostInput(InputMessage(widget->Wnd(), WM_MOUSEWHEEL, wParam,
+                           MAKELPARAM(global.x(), global.y()), global));
 }
 
 void CInputRouter::Leave(CWindowWidget* widget) {
     if (!widget->Wnd()) return;
-    PostInput(widget->Wnd(), WM_MOUSELEAVE, 0, 0, QCursor::pos());
+    MSG msg = InputMessage(widget->Wnd(), WM_MOUSELEAVE, 0, 0, QCursor::pos());
+    // Told to the window the pointer left, whatever holds the mouse.
+    msg.hwnd = widget->Wnd();
+    msg.inputMessage = 0;
+    PostInput(msg);
 }
 
 void CInputRouter::Key(CWindowWidget* widget, QKeyEvent* event, bool press) {
@@ -253,20 +289,26 @@ void CInputRouter::Key(CWindowWidget* widget, QKeyEvent* event, bool press) {
             CKeyState::Release(vk);
         }
     }
-    CWnd* target = CWnd::GetFocus();
-    if (!target && widget->Wnd()) target = widget->Wnd()->GetTopLevelParent();
-    if (!target || !target->GetTopLevelParent()->IsWindowEnabled()) return;
+    CWnd* origin = widget->Wnd();
     const QPoint global = QCursor::pos();
+    uint64_t pressSerial = 0;
     if (vk) {
         LPARAM flags = 1;
         if (event->isAutoRepeat()) flags |= LPARAM{1} << 30;
         if (!press) flags |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
-        PostInput(target, press ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), flags, global);
+        const MSG key = InputMessage(origin, press ? WM_KEYDOWN : WM_KEYUP,
+                                     static_cast<WPARAM>(vk), flags, global);
+        pressSerial = key.inputSerial;
+        PostInput(key);
     }
     if (!press) return;
     for (const char32_t c : event->text().toUcs4()) {
         if (c >= 32 || c == 8 || c == 9 || c == 13 || c == 27) {
-            PostInput(target, WM_CHAR, static_cast<WPARAM>(c), 1, global);
+            MSG typed = InputMessage(origin, WM_CHAR, static_cast<WPARAM>(c), 1, global);
+            // The press it came with: a loop that takes the press for itself
+            // (a menu's) drops what it typed.
+            typed.inputFlags = pressSerial;
+            PostInput(typed);
         }
     }
 }

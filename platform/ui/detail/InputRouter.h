@@ -1,12 +1,27 @@
 #pragma once
-// Turns Qt's input into queued messages: mouse to the window under it (or
-// the one holding the capture), keys to the focus window, the window
-// manager's close button to SC_CLOSE, application activation to
-// WM_ACTIVATEAPP. Nothing of the program runs inside Qt's event delivery:
-// everything is posted and dispatched by our loop.
+// Turns Qt's input into queued messages and settles where each goes.
+//
+// Every message of the input (the mouse's presses, releases, double clicks
+// and moves, the wheel, the keys and their characters) is queued in the
+// order it came, but its window is settled only when the program takes it,
+// as a desktop's queue settles it then: a mouse message goes to the window
+// holding the capture then, else to the deepest enabled window under the
+// pointer in the window in front at that point (nowhere over a disabled
+// one); the wheel to the window under the pointer; a key to the focus
+// window (nowhere when its top-level window is disabled). So input that
+// came while the program was busy goes where the program's own handling
+// of what came before it sent it: a press handled before the moves and the
+// release behind it captures them as a slow drag's press does, a key typed
+// after a click into a field goes into that field, a key behind the one
+// that opened a box that holds every window goes nowhere.
+//
+// Nothing of the program runs inside Qt's event delivery: everything is
+// posted and dispatched by our loop. The window manager's close button
+// becomes SC_CLOSE, application activation WM_ACTIVATEAPP.
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 
 #include "platform/ui/Messages.h"
 
@@ -21,32 +36,40 @@ public:
 
     static void Install();
     static bool IsFromInput(const MSG& msg) { return (msg.lPrivate & 1u) != 0; }
+    // Input queued whose window is not settled yet.
+    static bool IsUnaimed(const MSG& msg) { return IsFromInput(msg) && msg.inputMessage != 0; }
     // The mouse over a window's frame (screen coordinates, the part of the
     // frame in wParam).
     static bool IsNonClientMouse(UINT message) {
         return message >= WM_NCMOUSEMOVE && message <= WM_NCLBUTTONUP;
     }
+
+    // Qt's events, queued as they arrive.
     static void Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind kind);
-    // A mouse message (press, release, double click, move) is placed when
-    // Qt delivers it but aimed when the program takes it, as the system
-    // settles a mouse message's window when it leaves the queue: to the
-    // window holding the capture then, else to the window under the
-    // pointer. So a press handled before the moves and the release queued
-    // behind it (a drag that came in while the program was busy) captures
-    // them as a slow drag's press does, and a click whose first window has
-    // gone meanwhile (a menu closed by a key taken before it) goes where
-    // the mouse is.
-    static void AimWhenTaken(MSG& msg);
     static void Wheel(CWindowWidget* widget, QWheelEvent* event);
     // The mouse has left the widget: its window is told with WM_MOUSELEAVE.
     static void Leave(CWindowWidget* widget);
     static void Key(CWindowWidget* widget, QKeyEvent* event, bool press);
     static void Close(CWindowWidget* widget);
+
+    // The message as it would be dispatched if it were taken now: its
+    // window, message and parameters; nullptr and WM_NULL when it would go
+    // nowhere. Changes nothing; a message already aimed is returned as it
+    // is. Every look at the queue that names a window or a range of
+    // messages sees input through this.
+    static MSG Aimed(const MSG& msg);
+    // An aimed message of the input has been taken from the queue: the
+    // cursor follows the window it went to, and a press is remembered for
+    // the double click that may follow it.
+    static void Taken(const MSG& aimed);
+    // How many messages of the input have been queued so far; a message
+    // of the input carries its place in that count (MSG::inputSerial).
+    static uint64_t ArrivalCount();
+
     // Qt key code to virtual key (0 = none).
     static int VirtualKey(int qtKey);
     // The widget whose cursor SetCursor changes.
     static QWidget* CursorWidget();
-
-private:
-    static CWnd* UnderThePointer(const MSG& msg);
+    // Forgets the press a double click would follow (tests start clean).
+    static void Reset();
 };

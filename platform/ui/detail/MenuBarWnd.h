@@ -21,12 +21,18 @@ public:
     // Whether the pointer resting on the item opens a menu: an enabled
     // item with a pop-up.
     bool OpensOnPointing(int index) const;
+    // The title lit (its menu open, or the pointer on it while the bar
+    // follows the mouse); -1: none.
     void SetOpen(int index);
+    int OpenItem() const { return m_open; }
 
 protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    // Every press on a title counts: a quick second click (a menu closed
+    // by Escape in between) opens the menu it is on.
+    void OnLButtonDblClk(UINT flags, CPoint point) override { OnLButtonDown(flags, point); }
 
 private:
     std::vector<CRect> ItemRects() const;

@@ -252,3 +252,7 @@ void CMenuPopupWnd::OnPaint() {
     }
     dc.SelectObject(old);
 }
+
+void CMenuPopupWnd::OnCaptureChanged(CWnd*) {
+    if (!IsWindowEnabled()) m_action = Action::Cancel;
+}

@@ -45,6 +45,9 @@ protected:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
+    // A hold that disabled the menu (a box that holds every window) took
+    // the mouse from it: the menu ends.
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     CSize Measure();

@@ -3,6 +3,7 @@
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/detail/InputRouter.h"
 #include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/WindowList.h"
 
@@ -17,6 +18,24 @@ bool IsMouseButtonOrMove(UINT message) {
 bool IsPress(UINT message) {
     return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
            message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+}
+
+// The next message for a menu's loop; false when a quit came first (it is
+// left queued for the loop outside).
+bool NextMessage(MSG& msg) {
+    if (CMessageLoop::Get(msg)) return true;
+    PostQuitMessage(static_cast<int>(msg.wParam));
+    return false;
+}
+
+// The keys belong to a menu while it is open: a key press gives its key
+// (what it typed goes nowhere), a release or a character 0. -1: no key.
+int MenuKey(const MSG& msg) {
+    if (msg.message == WM_KEYDOWN) {
+        CMessageLoop::DropCharactersOf(msg);
+        return static_cast<int>(msg.wParam);
+    }
+    return msg.message == WM_KEYUP || msg.message == WM_CHAR ? 0 : -1;
 }
 
 // A mouse message's point on the screen (it comes in its window's client
@@ -36,15 +55,72 @@ CWnd* CMenuTracker::ActivePopup() {
 CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags,
                                          const SBar& bar) {
     CWnd* previous = g_active;
-    CWnd* oldCapture = CWnd::GetCapture();
+    // The menu's pop-ups hold the mouse while it is open and take it with
+    // them when they close: as on a desktop, nobody holds it after a menu.
+    // A window that held it before lost it when the menu took it, and
+    // ended what it was following then.
     const Result result = CMenuTracker(owner, flags, bar).Run(menu, screen);
     if (owner->IsWindow()) owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     g_active = previous;
-    if (CWindowList::IsAlive(oldCapture))
-        oldCapture->SetCapture();
-    else
-        CWnd::ReleaseCapture();
     return result;
+}
+
+CMenuTracker::Result CMenuTracker::TrackTitle(CWnd* owner, const SBar& start) {
+    Result result;
+    SBar bar = start;
+    bar.wnd->SetCapture();
+    for (bool done = false; !done;) {
+        // A hold that disabled the frame, or another window, took the mouse.
+        if (!owner->IsWindow() || !CWindowList::IsAlive(bar.wnd) || CWnd::GetCapture() != bar.wnd)
+            break;
+        MSG msg;
+        if (!NextMessage(msg)) break;
+        const int key = MenuKey(msg);
+        if (key >= 0) {
+            done = key > 0 && TitleKey(static_cast<UINT>(key), bar, result);
+        } else if (msg.hwnd == bar.wnd && IsMouseButtonOrMove(msg.message)) {
+            done = TitleMouse(msg, bar, result);
+        } else {
+            CMessageLoop::Dispatch(msg);
+        }
+    }
+    result.from = bar.item;
+    if (CWindowList::IsAlive(bar.wnd) && CWnd::GetCapture() == bar.wnd) CWnd::ReleaseCapture();
+    return result;
+}
+
+bool CMenuTracker::TitleKey(UINT key, const SBar& bar, Result& result) {
+    switch (key) {
+        case VK_RETURN:
+        case VK_SPACE:
+            result.open = bar.item;
+            return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+            result.move = key == VK_LEFT ? -1 : 1;
+            return true;
+        case VK_ESCAPE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMenuTracker::TitleMouse(const MSG& msg, SBar& bar, Result& result) {
+    const int item = bar.wnd->ItemAtScreen(ScreenPoint(msg));
+    if (IsPress(msg.message)) {
+        result.open = item;
+        return true;
+    }
+    if (msg.message != WM_MOUSEMOVE || item < 0 || item == bar.item) return false;
+    if (bar.wnd->OpensOnPointing(item)) {
+        result.open = item;
+        result.pointed = true;
+        return true;
+    }
+    bar.item = item;
+    bar.wnd->SetOpen(item);
+    return false;
 }
 
 CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const SBar& bar)
@@ -55,18 +131,16 @@ CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
     if (!popup->Open(screen, m_flags)) return m_result;
     m_levels.push_back({std::move(popup), -1});
     g_active = Innermost();
+    // What the window system has delivered by now came before the menu.
+    CMessageLoop::ProcessSystemEvents();
+    m_shownAt = CInputRouter::ArrivalCount();
     while (ApplyActions() == Step::Continue && m_owner->IsWindow()) {
         MSG msg;
-        if (!CMessageLoop::Get(msg)) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        // The keys belong to the menu while it is open.
-        if (msg.message == WM_KEYDOWN) {
-            Innermost()->Key(static_cast<UINT>(msg.wParam));
+        if (!NextMessage(msg)) break;
+        if (const int key = MenuKey(msg); key >= 0) {
+            if (key > 0) Innermost()->Key(static_cast<UINT>(key));
             continue;
         }
-        if (msg.message == WM_KEYUP || msg.message == WM_CHAR) continue;
         if (IsMouseButtonOrMove(msg.message) && Holds(msg.hwnd)) {
             const BarMouse bar = TakeBarMouse(msg);
             if (bar == BarMouse::Ends) break;
@@ -147,10 +221,11 @@ void CMenuTracker::RouteMouse(MSG& msg) const {
 }
 
 // The menu bar behind a bar's menu follows the mouse as it does when no
-// menu is open: the pointer on another title opens that menu, a press on
-// another title chooses it and a press on this menu's own title closes the
-// menu, but for the first press on a title whose menu the pointer opened:
-// the pointer got there first on its way to that click.
+// menu is open: the pointer on another title ends the menu for it (its
+// menu opens, or the title lights), a press on another title chooses it
+// and a press on this menu's own title closes the menu, but for a press
+// that was on its way when the pointer opened the menu: the pointer got
+// there first on its way to that click.
 CMenuTracker::BarMouse CMenuTracker::TakeBarMouse(const MSG& msg) {
     if (!m_bar.wnd || !CWindowList::IsAlive(m_bar.wnd)) return BarMouse::Pass;
     const bool press = IsPress(msg.message);
@@ -162,11 +237,12 @@ CMenuTracker::BarMouse CMenuTracker::TakeBarMouse(const MSG& msg) {
             m_result.open = item;
             return BarMouse::Ends;
         }
-        if (!m_bar.pointed) return BarMouse::Ends;
+        const bool onItsWay =
+            m_bar.pointed && msg.inputSerial != 0 && msg.inputSerial <= m_shownAt;
         m_bar.pointed = false;
-        return BarMouse::Taken;
+        return onItsWay ? BarMouse::Taken : BarMouse::Ends;
     }
-    if (item == m_bar.item || !m_bar.wnd->OpensOnPointing(item)) return BarMouse::Pass;
+    if (item == m_bar.item) return BarMouse::Pass;
     m_result.open = item;
     m_result.pointed = true;
     return BarMouse::Ends;

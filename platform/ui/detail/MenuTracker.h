@@ -5,6 +5,7 @@
 // and the menu stays open behind them: the innermost takes the keys, the
 // mouse goes to the pop-up under it.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,24 +25,35 @@ public:
         int move = 0;      // -1 / +1: the user asked for the neighbouring menu
         int open = -1;     // the bar's item the mouse chose instead (a menu's title)
         bool pointed = false;  // `open` was chosen by the pointer resting on it
+        int from = -1;         // TrackTitle: the title lit last, which `move` leaves
     };
     // The menu bar a bar's menu belongs to, the menu's item on it, and
     // whether the pointer opened the menu (rather than a click or a key).
     struct SBar {
-        const CMenuBarWnd* wnd = nullptr;
+        CMenuBarWnd* wnd = nullptr;
         int item = -1;
         bool pointed = false;
     };
     // `screen` is the pop-up's top-left corner (TPM_RIGHTALIGN: top-right,
     // TPM_CENTERALIGN: top-centre).
     // A menu of a frame's menu bar gives its bar: the pointer on another
-    // title opens that menu, a click on another title chooses it, a click
-    // on the menu's own title closes the menu (the first click on a title
-    // whose menu the pointer opened keeps it open: it was meant to open it).
+    // title ends the menu for that title (`open`, `pointed`), a click on
+    // another title chooses it, a click on the menu's own title closes the
+    // menu. The one exception: a press that was already on its way when the
+    // pointer opened the menu (it came in before the menu was shown) keeps
+    // it open, as the pointer passed the title on its way to that click.
     static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags, const SBar& bar);
     static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags) {
         return Track(menu, screen, owner, flags, SBar());
     }
+    // A title with no menu to show (a command's, or a greyed menu's) that
+    // the pointer came to while a menu was open: it stays lit and the bar
+    // follows the mouse, with no menu open, until the pointer reaches a
+    // title whose menu opens (`open`, `pointed`), a click on a title
+    // chooses it (`open`), a click elsewhere or Escape ends it, Return
+    // chooses the lit title or an arrow asks for the neighbouring menu
+    // (`move`).
+    static Result TrackTitle(CWnd* owner, const SBar& bar);
     // Whether a pop-up is being tracked (the tests drive it through this).
     static CWnd* ActivePopup();
 
@@ -55,6 +67,8 @@ private:
     enum class BarMouse { Pass, Taken, Ends };
 
     CMenuTracker(CWnd* owner, UINT flags, const SBar& bar);
+    static bool TitleKey(UINT key, const SBar& bar, Result& result);
+    static bool TitleMouse(const MSG& msg, SBar& bar, Result& result);
     Result Run(CMenu* menu, CPoint screen);
     std::unique_ptr<CMenuPopupWnd> MakePopup(CMenu* menu) const;
     int Depth() const { return static_cast<int>(m_levels.size()); }
@@ -73,4 +87,6 @@ private:
     SBar m_bar;
     std::vector<Level> m_levels;
     Result m_result;
+    // How much input had come when the menu was shown.
+    uint64_t m_shownAt = 0;
 };
