@@ -102,7 +102,8 @@ void Sync(CWnd* wnd, int index) {
         if (st.bar) st.bar->hide();
         return;
     }
-    if (!st.bar) {
+    const bool made = !st.bar;
+    if (made) {
         st.bar = new QScrollBar(index == SB_VERT ? Qt::Vertical : Qt::Horizontal, impl.widget);
         st.bar->setFocusPolicy(Qt::NoFocus);
         st.bar->setPalette(SystemBarPalette());
@@ -114,6 +115,9 @@ void Sync(CWnd* wnd, int index) {
     st.bar->setValue(st.info.nPos);
     st.bar->setEnabled(st.enabled);
     st.bar->show();
+    // A window made with the bar's style has its room already: no change
+    // of size would place a bar made now.
+    if (made) CScrollBars::Layout(wnd);
 }
 
 }  // namespace
