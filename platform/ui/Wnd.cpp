@@ -15,6 +15,7 @@
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ActivationFocus.h"
+#include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/NonClientPainter.h"
 #include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
@@ -324,7 +325,7 @@ LRESULT CWnd::DispatchToHandler(UINT message, WPARAM wParam, LPARAM lParam, bool
         case WM_ERASEBKGND:
             return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
         case WM_TIMER:
-            OnTimer(wParam);
+            if (!CAutoRepeat::TakeTimer(this, wParam)) OnTimer(wParam);
             return 0;
         case WM_COMMAND:
             handled = OnCommand(wParam, lParam) != FALSE;
