@@ -908,7 +908,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
         // children follows ends (a box that holds the window came up in
         // the middle of it), and the button's release goes elsewhere.
         CWnd* capture = GetCapture();
-        if (capture && (capture == this || IsChild(capture))) ReleaseCapture();
+        if (capture && (capture == this || IsChild(capture))) {
+            ReleaseCapture();
+            // What the capture followed may have closed this window (a
+            // dropped list closes when it loses the mouse).
+            if (!CWindowList::IsAlive(this) || !impl.widget) return wasDisabled ? TRUE : FALSE;
+        }
     }
     impl.widget->setEnabled(enable != FALSE);
     SendMessage(WM_ENABLE, enable ? TRUE : FALSE, 0);

@@ -1,6 +1,8 @@
 // Controls held down with the mouse. A part that steps (a spin arrow, a
 // scroll bar's arrow or channel, a slider's channel) steps again at every
-// tick of the repeat while it is held and the pointer is on it.
+// tick of the repeat while it is held and the pointer is on it; and every
+// control that holds the mouse ends what it follows when it loses the
+// mouse (a box that holds every window opens in the middle of a hold).
 //
 // Time runs as fast as possible here, so every tick is due at once; a
 // drain of the loop takes at most one tick of a timer, so the number of
@@ -14,9 +16,14 @@
 
 #include "UiTestSupport.h"
 #include "input/SyntheticInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/HeaderCtrl.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/TaskModalScope.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/WndImpl.h"
 
@@ -25,6 +32,8 @@ namespace held_controls_test {
 namespace {
 
 constexpr UINT kControlId = 1120;
+// Opens the box that holds every window.
+constexpr UINT kOpenBox = WM_USER + 1;
 
 // A notification as its hearer took it: the message and its code (the
 // command's notification code, WM_NOTIFY's code, the scroll code).
@@ -33,6 +42,10 @@ struct SHeard {
     UINT code;
     bool operator==(const SHeard&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const SHeard& h) {
+    return out << "{" << h.message << ", " << h.code << "}";
+}
 
 // A window that writes down the notifications of its controls and the
 // scroll messages of its own bars; a test may answer a scroll (a window
@@ -337,6 +350,195 @@ TEST_F(HeldControlsTest, TheFirstRepeatWaitsTheFirstDelay) {
     EXPECT_GE(CClock::GetTickCount() - pressed, CAutoRepeat::kFirstDelayMs - 1);
     held.pointer.Release(held.press);
     PumpPendingMessages();
+}
+
+// A hold or a drag is under way when a box that holds every window opens
+// (a message taken after the press disables every top-level window, as a
+// task-modal box does); the pointer moves on and is released while the box
+// is up, and the box is clicked. The control ends what it followed as
+// soon as its window is disabled: a held part or a pressed button comes up
+// without stepping or clicking again, a drag ends where it had got to and
+// says so; nothing of the later input reaches it, and the click on the box
+// goes to the box.
+TEST_F(HeldControlsTest, ABoxThatHoldsEveryWindowEndsAHoldOrDragInProgress) {
+    using Make = std::function<SHeld()>;
+    using Check = std::function<void(SHeld&)>;
+    const UINT kHeaderId = 1500;
+    const auto header = [this](DWORD style) {
+        auto made = std::make_unique<CHeaderCtrl>();
+        EXPECT_TRUE(made->Create(WS_VISIBLE | style, CRect(0, 0, 300, 20), &parent, kHeaderId));
+        for (int i = 0; i < 3; ++i) {
+            HDITEM item;
+            item.mask = HDI_WIDTH | HDI_TEXT;
+            item.cxy = 80;
+            item.text = "Col";
+            made->InsertItem(i, &item);
+        }
+        return made;
+    };
+    const auto made = [](std::unique_ptr<CWnd> control, CHearerWnd* hearer, CPoint press,
+                         CPoint drag) {
+        return SHeld{std::move(control), {}, press, drag, hearer, {0, 0}, {0, 0}};
+    };
+    const struct {
+        const char* what;
+        Make make;
+        std::vector<SHeard> before;  // heard from the press until the box opened
+        std::vector<SHeard> after;   // heard since
+        Check check;
+    } cases[] = {
+        {"push button",
+         [&] {
+             auto button = std::make_unique<CButton>();
+             EXPECT_TRUE(button->Create("OK", WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 30, 80, 60),
+                                        &parent, kControlId));
+             const CPoint at = Screen(*button, CPoint(20, 10));
+             return made(std::move(button), &parent, at, at);
+         },
+         {}, {},
+         [](SHeld& h) {
+             EXPECT_EQ(static_cast<CButton&>(*h.control).GetState() & BST_PUSHED, 0u);
+         }},
+        {"tool bar button",
+         [&] {
+             auto bar = std::make_unique<CToolBar>();
+             EXPECT_TRUE(bar->Create(&parent));
+             bar->MoveWindow(0, 100, 300, 50);
+             const UINT ids[] = {101, 102};
+             bar->SetButtons(ids, 2);
+             const CPoint at = Screen(*bar, CPoint(15, 15));
+             return made(std::move(bar), &parent, at, at);
+         },
+         {}, {},
+         [](SHeld& h) {
+             EXPECT_EQ(static_cast<CToolBar&>(*h.control).GetButtonStyle(0) & TBBS_PRESSED, 0u);
+         }},
+        {"header divider",
+         [&] {
+             auto made_ = header(0);
+             const CPoint at = Screen(*made_, CPoint(80, 5));
+             return made(std::move(made_), &parent, at, at + CPoint(20, 0));
+         },
+         {{WM_NOTIFY, HDN_BEGINTRACK}, {WM_NOTIFY, HDN_TRACK}},
+         {{WM_NOTIFY, HDN_ENDTRACK}, {WM_NOTIFY, HDN_ITEMCHANGED}},
+         [](SHeld& h) {
+             HDITEM item;
+             item.mask = HDI_WIDTH;
+             static_cast<CHeaderCtrl&>(*h.control).GetItem(0, &item);
+             EXPECT_EQ(item.cxy, 100) << "the width it was dragged to";
+         }},
+        {"header title",
+         [&] {
+             auto made_ = header(HDS_BUTTONS);
+             const CPoint at = Screen(*made_, CPoint(40, 5));
+             return made(std::move(made_), &parent, at, at);
+         },
+         {}, {}, nullptr},
+        {"scroll bar thumb",
+         [&] {
+             SHeld held = BarControl(CPoint(8, 20), SB_THUMBTRACK);
+             held.drag = held.press + CPoint(0, 60);
+             return held;
+         },
+         {{WM_VSCROLL, SB_THUMBTRACK}},
+         {{WM_VSCROLL, SB_THUMBPOSITION}, {WM_VSCROLL, SB_ENDSCROLL}}, nullptr},
+        {"scroll bar arrow", [this] { return BarControl(CPoint(8, 195), SB_LINEDOWN); },
+         {{WM_VSCROLL, SB_LINEDOWN}}, {{WM_VSCROLL, SB_ENDSCROLL}}, nullptr},
+        {"slider thumb",
+         [&] {
+             SHeld held = SliderChannel(7);
+             held.drag = held.press + CPoint(93, 0);
+             return held;
+         },
+         {{WM_HSCROLL, TB_THUMBTRACK}},
+         {{WM_HSCROLL, TB_THUMBPOSITION}, {WM_HSCROLL, TB_ENDTRACK}},
+         [](SHeld& h) { EXPECT_EQ(static_cast<CSliderCtrl&>(*h.control).GetPos(), 50); }},
+        {"slider channel", [this] { return SliderChannel(190); }, {{WM_HSCROLL, TB_PAGEDOWN}},
+         {{WM_HSCROLL, TB_ENDTRACK}}, nullptr},
+        {"spin arrow", [this] { return Spin(); },
+         {{WM_NOTIFY, UDN_DELTAPOS}, {WM_VSCROLL, SB_THUMBPOSITION}}, {},
+         nullptr},
+        {"dropped combo list",
+         [&] {
+             auto combo = std::make_unique<CComboBox>();
+             EXPECT_TRUE(combo->Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 30, 150, 190),
+                                       &parent, kControlId));
+             for (const char* text : {"a", "b", "c", "d"}) combo->AddString(text);
+             combo->SetCurSel(0);
+             const CPoint at = Screen(*combo, CPoint(20, 5));
+             // The release comes over the list's third item.
+             return made(std::move(combo), &parent, at, at + CPoint(0, 20));
+         },
+         {{WM_COMMAND, CBN_DROPDOWN}}, {{WM_COMMAND, CBN_CLOSEUP}},
+         [](SHeld& h) {
+             auto& combo = static_cast<CComboBox&>(*h.control);
+             EXPECT_FALSE(combo.GetDroppedState());
+             EXPECT_EQ(combo.GetCurSel(), 0);
+         }},
+        {"window's own bar thumb",
+         [this] {
+             SHeld held = OwnBar(20, SB_THUMBTRACK);
+             held.drag = held.press + CPoint(0, 40);
+             return held;
+         },
+         {{WM_VSCROLL, SB_THUMBTRACK}},
+         {{WM_VSCROLL, SB_THUMBPOSITION}, {WM_VSCROLL, SB_ENDSCROLL}}, nullptr},
+        {"window's own bar arrow", [this] { return OwnBar(-3, SB_LINEDOWN); },
+         {{WM_VSCROLL, SB_LINEDOWN}}, {{WM_VSCROLL, SB_ENDSCROLL}}, nullptr},
+        {"sizing frame",
+         [&] {
+             auto framed = std::make_unique<CWnd>();
+             EXPECT_TRUE(framed->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE | WS_THICKFRAME,
+                                          CRect(20, 40, 120, 100), &parent, kControlId));
+             CRect r;
+             framed->GetWindowRect(&r);
+             const CPoint edge(r.right - 1, r.top + 30);
+             return made(std::move(framed), &parent, edge, edge + CPoint(20, 0));
+         },
+         {}, {},
+         [](SHeld& h) {
+             CRect r;
+             h.control->GetWindowRect(&r);
+             EXPECT_EQ(r.Width(), 120) << "the size it was dragged to";
+         }},
+    };
+    CRecorderWnd boxer;
+    ASSERT_TRUE(boxer.CreatePopup(CRect(0, 0, 10, 10), nullptr, WS_POPUP));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SHeld held = c.make();
+        PumpPendingMessages();
+        parent.heard.clear();
+        held.hearer->heard.clear();
+        size_t heardBeforeBox = 0;
+        int boxClicks = 0;
+        boxer.hooks[kOpenBox] = [&](WPARAM, LPARAM) -> LRESULT {
+            heardBeforeBox = held.hearer->heard.size();
+            CTaskModalScope holdsEveryWindow;
+            EXPECT_EQ(CWnd::GetCapture(), nullptr);
+            CRecorderWnd box;
+            EXPECT_TRUE(box.CreatePopup(CRect(400, 0, 500, 100)));
+            held.pointer.Move(held.drag + CPoint(30, 30));
+            held.pointer.Release(held.drag + CPoint(30, 30));
+            CSyntheticInput::Press(CPoint(450, 50));
+            CSyntheticInput::Release(CPoint(450, 50));
+            Drain(3);
+            boxClicks = box.Count(WM_LBUTTONDOWN) + box.Count(WM_LBUTTONUP);
+            return 0;
+        };
+        held.pointer.Press(held.press);
+        if (held.drag != held.press) held.pointer.Move(held.drag);
+        boxer.PostMessage(kOpenBox, 0, 0);
+        Drain(3);
+
+        const std::vector<SHeard>& heard = held.hearer->heard;
+        ASSERT_LE(heardBeforeBox, heard.size());
+        EXPECT_EQ(std::vector<SHeard>(heard.begin(), heard.begin() + heardBeforeBox), c.before);
+        EXPECT_EQ(std::vector<SHeard>(heard.begin() + heardBeforeBox, heard.end()), c.after);
+        EXPECT_EQ(boxClicks, 2) << "the box took its click";
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+        if (c.check) c.check(held);
+    }
 }
 
 }  // namespace
