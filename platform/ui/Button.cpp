@@ -277,6 +277,15 @@ void CButton::OnLButtonUp(UINT, CPoint point) {
     if (client.PtInRect(point)) Click();
 }
 
+// Losing the mouse while pressed lets the button up without a click, as
+// a release off the button does.
+void CButton::OnCaptureChanged(CWnd*) {
+    ButtonState* s = ButtonStateOf(this);
+    if (!s || !s->tracking) return;
+    s->tracking = false;
+    SetState(FALSE);
+}
+
 void CButton::OnKeyDown(UINT key, UINT, UINT flags) {
     if (key == VK_SPACE && Kind() != BS_GROUPBOX) SetState(TRUE);
     if (key == VK_RETURN && TakesReturn() && !(flags & KF_REPEAT)) Click();

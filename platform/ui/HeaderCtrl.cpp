@@ -188,30 +188,50 @@ void CHeaderCtrl::OnLButtonUp(UINT, CPoint point) {
     HeaderState* s = HeaderStateOf(this);
     if (!s) return;
     if (s->tracking >= 0) {
-        const int index = s->tracking;
-        const int width = s->trackWidth;
-        s->tracking = -1;
-        ReleaseCapture();
-        NotifyTrack(HDN_ENDTRACK, index, width);
-        if (!IsWindow() || index >= GetItemCount()) return;
-        HDITEM item;
-        item.mask = HDI_WIDTH;
-        item.cxy = width;
-        SetItem(index, &item);
-        NotifyTrack(HDN_ITEMCHANGED, index, width);
+        EndTrack();
         return;
     }
-    if (s->pressed < 0) return;
-    const int pressed = s->pressed;
-    s->pressed = -1;
-    ReleaseCapture();
-    Invalidate();
-    if (ItemAt(point) == pressed) {
+    const int pressed = EndPress();
+    if (pressed >= 0 && ItemAt(point) == pressed) {
         NMHEADER nm;
         nm.iItem = pressed;
         nm.iButton = 0;
         CControlSupport::Notify(this, nm.hdr, HDN_ITEMCLICK);
     }
+}
+
+// Losing the mouse ends what the header was following: a divider drag
+// ends where it is, as at the release; a pressed column comes up without
+// a click.
+void CHeaderCtrl::OnCaptureChanged(CWnd*) {
+    EndTrack();
+    EndPress();
+}
+
+void CHeaderCtrl::EndTrack() {
+    HeaderState* s = HeaderStateOf(this);
+    if (!s || s->tracking < 0) return;
+    const int index = s->tracking;
+    const int width = s->trackWidth;
+    s->tracking = -1;
+    if (GetCapture() == this) ReleaseCapture();
+    NotifyTrack(HDN_ENDTRACK, index, width);
+    if (!IsWindow() || index >= GetItemCount()) return;
+    HDITEM item;
+    item.mask = HDI_WIDTH;
+    item.cxy = width;
+    SetItem(index, &item);
+    NotifyTrack(HDN_ITEMCHANGED, index, width);
+}
+
+int CHeaderCtrl::EndPress() {
+    HeaderState* s = HeaderStateOf(this);
+    if (!s || s->pressed < 0) return -1;
+    const int pressed = s->pressed;
+    s->pressed = -1;
+    if (GetCapture() == this) ReleaseCapture();
+    Invalidate();
+    return pressed;
 }
 
 BOOL CHeaderCtrl::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {

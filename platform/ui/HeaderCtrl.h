@@ -34,10 +34,17 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     // The column whose right divider is under the point, or -1.
     int DividerAt(CPoint point) const;
     int ItemAt(CPoint point) const;
     LRESULT NotifyTrack(UINT code, int index, int width);
+    // Ends a divider drag where it is: the column keeps the width it was
+    // dragged to and the parent is told of the end.
+    void EndTrack();
+    // Lets a pressed column up and the mouse go; the column, -1 when none
+    // was pressed.
+    int EndPress();
 };

@@ -4,6 +4,7 @@
 
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/ControlSupport.h"
 
 namespace {
@@ -14,6 +15,10 @@ struct BarState {
     bool dragging = false;
     int dragOffset = 0;
     int trackPos = 0;
+    // The arrow or channel part held down (its scroll code, -1: none) and
+    // where the pointer was last seen while it is held.
+    int held = -1;
+    CPoint pointer;
 };
 
 BarState* BarStateOf(const CWnd* wnd) {
@@ -140,6 +145,21 @@ BOOL CScrollBar::OnEraseBkgnd(CDC*) {
     return TRUE;
 }
 
+int CScrollBar::PartAt(CPoint point) const {
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point)) return -1;
+    const int along = IsVertical() ? point.y : point.x;
+    const int arrow = std::min(Thickness(), Length() / 2);
+    int start = 0, size = 0;
+    Thumb(start, size);
+    if (along < arrow) return SB_LINEUP;
+    if (along >= Length() - arrow) return SB_LINEDOWN;
+    if (along < start) return SB_PAGEUP;
+    if (along >= start + size) return SB_PAGEDOWN;
+    return SB_THUMBTRACK;
+}
+
 void CScrollBar::OnPaint() {
     CPaintDC dc(this);
     CRect client;
@@ -156,8 +176,9 @@ void CScrollBar::OnPaint() {
         first.right = first.left + arrow;
         second.left = second.right - arrow;
     }
-    CControlSupport::ButtonFace(dc, first, false, false);
-    CControlSupport::ButtonFace(dc, second, false, false);
+    const int pressed = s->held >= 0 && PartAt(s->pointer) == s->held ? s->held : -1;
+    CControlSupport::ButtonFace(dc, first, pressed == SB_LINEUP, false);
+    CControlSupport::ButtonFace(dc, second, pressed == SB_LINEDOWN, false);
     CControlSupport::Arrow(dc, first, IsVertical() ? 0 : 2, enabled);
     CControlSupport::Arrow(dc, second, IsVertical() ? 1 : 3, enabled);
     if (!enabled) return;
@@ -168,29 +189,34 @@ void CScrollBar::OnPaint() {
     CControlSupport::ButtonFace(dc, thumb, false, false);
 }
 
+// An arrow or the channel beside the thumb steps at the press and again at
+// every tick of the repeat while the pointer stays on that part (for the
+// channel: until the thumb has come under the pointer); the thumb is
+// dragged. Either way the bar holds the mouse until the release.
 void CScrollBar::OnLButtonDown(UINT, CPoint point) {
     BarState* s = BarStateOf(this);
     if (!s || !s->enabled || s->info.nMax <= s->info.nMin) return;
-    const int along = IsVertical() ? point.y : point.x;
-    const int arrow = std::min(Thickness(), Length() / 2);
-    int start = 0, size = 0;
-    Thumb(start, size);
-    if (along < arrow) {
-        Send(SB_LINEUP, 0);
-    } else if (along >= Length() - arrow) {
-        Send(SB_LINEDOWN, 0);
-    } else if (along < start) {
-        Send(SB_PAGEUP, 0);
-    } else if (along >= start + size) {
-        Send(SB_PAGEDOWN, 0);
-    } else {
+    const int part = PartAt(point);
+    if (part < 0) return;
+    if (part == SB_THUMBTRACK) {
+        int start = 0, size = 0;
+        Thumb(start, size);
         s->dragging = true;
-        s->dragOffset = along - start;
+        s->dragOffset = (IsVertical() ? point.y : point.x) - start;
         s->trackPos = s->info.nPos;
         SetCapture();
         return;
     }
-    if (IsWindow()) Send(SB_ENDSCROLL, 0);
+    s->held = part;
+    s->pointer = point;
+    SetCapture();
+    CAutoRepeat::Start(this, [this] {
+        const BarState* st = BarStateOf(this);
+        if (st && st->enabled && st->held >= 0 && PartAt(st->pointer) == st->held)
+            Send(st->held, 0);
+    });
+    Invalidate();
+    Send(part, 0);
 }
 
 void CScrollBar::OnLButtonDblClk(UINT flags, CPoint point) {
@@ -199,7 +225,13 @@ void CScrollBar::OnLButtonDblClk(UINT flags, CPoint point) {
 
 void CScrollBar::OnMouseMove(UINT, CPoint point) {
     BarState* s = BarStateOf(this);
-    if (!s || !s->dragging) return;
+    if (!s) return;
+    if (s->held >= 0) {
+        s->pointer = point;
+        Invalidate();
+        return;
+    }
+    if (!s->dragging) return;
     const int pos = PositionFor((IsVertical() ? point.y : point.x) - s->dragOffset);
     if (pos == s->trackPos) return;
     s->trackPos = pos;
@@ -208,12 +240,25 @@ void CScrollBar::OnMouseMove(UINT, CPoint point) {
 }
 
 void CScrollBar::OnLButtonUp(UINT, CPoint) {
+    EndHold();
+}
+
+// Losing the mouse ends what the bar was following as the release does: a
+// held part steps no more, a dragged thumb stays where it was dragged and
+// its position is reported.
+void CScrollBar::OnCaptureChanged(CWnd*) {
+    EndHold();
+}
+
+void CScrollBar::EndHold() {
     BarState* s = BarStateOf(this);
-    if (!s || !s->dragging) return;
+    if (!s || (s->held < 0 && !s->dragging)) return;
+    const bool dragged = s->dragging;
     s->dragging = false;
-    ReleaseCapture();
-    const int pos = s->trackPos;
+    s->held = -1;
+    CAutoRepeat::Stop(this);
+    if (GetCapture() == this) ReleaseCapture();
     Invalidate();
-    Send(SB_THUMBPOSITION, pos);
+    if (dragged) Send(SB_THUMBPOSITION, s->trackPos);
     if (IsWindow()) Send(SB_ENDSCROLL, 0);
 }

@@ -4,7 +4,9 @@
 // WM_VSCROLL / WM_HSCROLL with the control in lParam (offered to the
 // control first, reflected), and the position changes when someone sets
 // it. A drag sends SB_THUMBTRACK while moving and SB_THUMBPOSITION at the
-// end; every action ends with SB_ENDSCROLL.
+// end; an arrow or the channel held down sends its step again and again
+// (CAutoRepeat); every action ends with SB_ENDSCROLL at the release, or
+// when the bar loses the mouse.
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/Messages.h"
@@ -29,6 +31,7 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     bool IsVertical() const { return (GetStyle() & SBS_VERT) != 0; }
@@ -37,5 +40,9 @@ private:
     // The thumb's start and size along the bar, arrows excluded.
     void Thumb(int& start, int& size) const;
     int PositionFor(int thumbStart) const;
+    // The part under a client point, as the scroll code a press on it
+    // sends (SB_THUMBTRACK: the thumb); -1 off the bar.
+    int PartAt(CPoint point) const;
     void Send(int code, int pos);
+    void EndHold();
 };

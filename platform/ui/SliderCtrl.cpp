@@ -4,6 +4,7 @@
 
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/ControlSupport.h"
 
 namespace {
@@ -18,6 +19,11 @@ struct SliderState {
     int page = 20;
     bool dragging = false;
     bool focused = false;
+    // The channel held down beside the thumb (TB_PAGEUP before it,
+    // TB_PAGEDOWN after it, -1: none) and where the pointer was last seen
+    // while it is held.
+    int held = -1;
+    CPoint pointer;
 };
 
 SliderState* SliderStateOf(const CWnd* wnd) {
@@ -167,19 +173,41 @@ void CSliderCtrl::OnPaint() {
     if (s->focused) dc.DrawFocusRect(client);
 }
 
+int CSliderCtrl::ChannelPartAt(CPoint point) const {
+    CRect client;
+    GetClientRect(&client);
+    const CRect thumb = ThumbRect();
+    if (!client.PtInRect(point) || thumb.PtInRect(point)) return -1;
+    return (IsVertical() ? point.y < thumb.top : point.x < thumb.left) ? TB_PAGEUP : TB_PAGEDOWN;
+}
+
+// A press beside the thumb pages towards the pointer, and pages again at
+// every tick of the repeat until the thumb has come under the pointer (or
+// the pointer has left that side); a press on the thumb drags it. Either
+// way the slider holds the mouse until the release.
 void CSliderCtrl::OnLButtonDown(UINT, CPoint point) {
     SliderState* s = SliderStateOf(this);
     if (!s) return;
     SetFocus();
-    const CRect thumb = ThumbRect();
-    if (thumb.PtInRect(point)) {
+    s = SliderStateOf(this);
+    if (!s) return;
+    if (ThumbRect().PtInRect(point)) {
         s->dragging = true;
         SetCapture();
         return;
     }
-    const bool before = IsVertical() ? point.y < thumb.top : point.x < thumb.left;
-    Move(s->pos + (before ? -s->page : s->page), before ? TB_PAGEUP : TB_PAGEDOWN);
-    if (IsWindow()) Move(GetPos(), TB_ENDTRACK);
+    s->held = ChannelPartAt(point);
+    if (s->held < 0) return;
+    s->pointer = point;
+    SetCapture();
+    CAutoRepeat::Start(this, [this] { PageTowardsPointer(); });
+    PageTowardsPointer();
+}
+
+void CSliderCtrl::PageTowardsPointer() {
+    const SliderState* s = SliderStateOf(this);
+    if (!s || s->held < 0 || ChannelPartAt(s->pointer) != s->held) return;
+    Move(s->pos + (s->held == TB_PAGEUP ? -s->page : s->page), s->held);
 }
 
 // The control's class takes double clicks; the second press of one pages
@@ -190,17 +218,33 @@ void CSliderCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
 
 void CSliderCtrl::OnMouseMove(UINT, CPoint point) {
     SliderState* s = SliderStateOf(this);
-    if (!s || !s->dragging) return;
+    if (!s) return;
+    if (s->held >= 0) s->pointer = point;
+    if (!s->dragging) return;
     const int pos = PositionAt(point);
     if (pos != s->pos) Move(pos, TB_THUMBTRACK);
 }
 
 void CSliderCtrl::OnLButtonUp(UINT, CPoint) {
+    EndHold();
+}
+
+// Losing the mouse ends what the slider was following as the release
+// does: the channel pages no more, a dragged thumb stays where it was
+// dragged and its position is reported.
+void CSliderCtrl::OnCaptureChanged(CWnd*) {
+    EndHold();
+}
+
+void CSliderCtrl::EndHold() {
     SliderState* s = SliderStateOf(this);
-    if (!s || !s->dragging) return;
+    if (!s || (s->held < 0 && !s->dragging)) return;
+    const bool dragged = s->dragging;
     s->dragging = false;
-    ReleaseCapture();
-    Move(s->pos, TB_THUMBPOSITION);
+    s->held = -1;
+    CAutoRepeat::Stop(this);
+    if (GetCapture() == this) ReleaseCapture();
+    if (dragged) Move(s->pos, TB_THUMBPOSITION);
     if (IsWindow()) Move(GetPos(), TB_ENDTRACK);
 }
 

@@ -3,7 +3,10 @@
 // scroll bar it moves by itself: a drag, a click beside the thumb (a page)
 // or an arrow key (a line) moves it and then sends WM_HSCROLL / WM_VSCROLL
 // with the code (TB_THUMBTRACK, TB_PAGEUP, TB_LINEDOWN, ...) and the
-// control in lParam, followed by TB_ENDTRACK.
+// control in lParam, followed by TB_ENDTRACK. The channel held down beside
+// the thumb pages again and again (CAutoRepeat) until the thumb reaches
+// the pointer; a mouse action ends with TB_ENDTRACK at the release, or
+// when the slider loses the mouse.
 
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/ControlStyles.h"
@@ -40,6 +43,7 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnSetFocus(CWnd* oldWnd) override;
     void OnKillFocus(CWnd* newWnd) override;
@@ -49,5 +53,11 @@ private:
     CRect Channel() const;
     CRect ThumbRect() const;
     int PositionAt(CPoint point) const;
+    // The side of the thumb a client point lies on, as the code a press
+    // there sends (TB_PAGEUP, TB_PAGEDOWN); -1 on the thumb or off the
+    // control.
+    int ChannelPartAt(CPoint point) const;
+    void PageTowardsPointer();
     void Move(int pos, int code);
+    void EndHold();
 };

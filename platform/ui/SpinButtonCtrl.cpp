@@ -5,6 +5,7 @@
 
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/ControlSupport.h"
 
 namespace {
@@ -15,8 +16,10 @@ struct SpinState {
     int pos = 0;
     CWnd* buddy = nullptr;
     bool buddySet = false;
-    // The arrow held down: 1 upper, -1 lower, 0 none.
+    // The arrow held down: 1 upper, -1 lower, 0 none; and where the
+    // pointer was last seen while it is held.
     int pressed = 0;
+    CPoint pointer;
 };
 
 SpinState* SpinStateOf(const CWnd* wnd) {
@@ -122,13 +125,18 @@ BOOL CSpinButtonCtrl::OnEraseBkgnd(CDC*) {
     return TRUE;
 }
 
+bool CSpinButtonCtrl::OnHeldArrow() const {
+    const SpinState* s = SpinStateOf(this);
+    return s && s->pressed && ArrowRect(s->pressed > 0).PtInRect(s->pointer);
+}
+
 void CSpinButtonCtrl::OnPaint() {
     CPaintDC dc(this);
     const SpinState* s = SpinStateOf(this);
     const bool enabled = IsWindowEnabled() != FALSE;
     for (bool up : {true, false}) {
         const CRect r = ArrowRect(up);
-        const bool pressed = s && s->pressed == (up ? 1 : -1);
+        const bool pressed = s && s->pressed == (up ? 1 : -1) && OnHeldArrow();
         CControlSupport::ButtonFace(dc, r, pressed, false);
         CRect arrow = r;
         if (pressed) arrow.OffsetRect(1, 1);
@@ -136,11 +144,18 @@ void CSpinButtonCtrl::OnPaint() {
     }
 }
 
+// The arrow steps at the press and again at every tick of the repeat while
+// the pointer stays on it; the control holds the mouse until the release.
 void CSpinButtonCtrl::OnLButtonDown(UINT, CPoint point) {
     SpinState* s = SpinStateOf(this);
-    if (!s) return;
+    if (!s || !IsWindowEnabled()) return;
     const bool up = ArrowRect(true).PtInRect(point) != FALSE;
     s->pressed = up ? 1 : -1;
+    s->pointer = point;
+    SetCapture();
+    CAutoRepeat::Start(this, [this] {
+        if (OnHeldArrow()) Step(SpinStateOf(this)->pressed > 0);
+    });
     Invalidate();
     Step(up);
 }
@@ -151,9 +166,29 @@ void CSpinButtonCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
     OnLButtonDown(flags, point);
 }
 
+void CSpinButtonCtrl::OnMouseMove(UINT, CPoint point) {
+    SpinState* s = SpinStateOf(this);
+    if (!s || !s->pressed) return;
+    const bool wasOn = OnHeldArrow();
+    s->pointer = point;
+    if (OnHeldArrow() != wasOn) Invalidate();
+}
+
 void CSpinButtonCtrl::OnLButtonUp(UINT, CPoint) {
+    EndHold();
+}
+
+// A box that holds the window, or anyone taking the mouse, ends the hold:
+// no step follows.
+void CSpinButtonCtrl::OnCaptureChanged(CWnd*) {
+    EndHold();
+}
+
+void CSpinButtonCtrl::EndHold() {
     SpinState* s = SpinStateOf(this);
     if (!s || !s->pressed) return;
     s->pressed = 0;
+    CAutoRepeat::Stop(this);
+    if (GetCapture() == this) ReleaseCapture();
     Invalidate();
 }

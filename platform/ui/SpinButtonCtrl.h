@@ -8,7 +8,9 @@
 // to 0 (upper), so the up arrow steps the position down, as the common
 // control does; parents that edit the buddy themselves subtract the step.
 // A click leaves the focus where it was (in the buddy); each press steps,
-// the second of a double click too.
+// the second of a double click too, and an arrow held down steps again and
+// again (CAutoRepeat) while the pointer stays on it, until the release or
+// until the control loses the mouse.
 
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Wnd.h"
@@ -48,9 +50,14 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     CRect ArrowRect(bool up) const;
+    // Whether an arrow is held and the pointer is on it.
+    bool OnHeldArrow() const;
+    void EndHold();
     CWnd* AutoBuddy() const;
 };

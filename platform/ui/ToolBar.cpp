@@ -212,17 +212,28 @@ void CToolBar::OnLButtonDown(UINT flags, CPoint point) {
 
 void CToolBar::OnLButtonUp(UINT flags, CPoint point) {
     Relay(WM_LBUTTONUP, flags, MAKELPARAM(point.x, point.y));
-    if (m_pressed < 0) return;
-    const int index = m_pressed;
-    m_pressed = -1;
-    ReleaseCapture();
-    SetButtonStyle(index, GetButtonStyle(index) & ~TBBS_PRESSED);
-    if (HitTest(point) != index) return;
+    const int index = EndPress();
+    if (index < 0 || HitTest(point) != index) return;
     const UINT id = GetItemID(index);
     auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
     if (frame && !frame->IsCommandEnabled(id)) return;
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(id), 0), 0);
+}
+
+// Losing the mouse lets the pressed button up without its command, as a
+// release off the button does.
+void CToolBar::OnCaptureChanged(CWnd*) {
+    EndPress();
+}
+
+int CToolBar::EndPress() {
+    const int index = m_pressed;
+    if (index < 0) return -1;
+    m_pressed = -1;
+    if (GetCapture() == this) ReleaseCapture();
+    SetButtonStyle(index, GetButtonStyle(index) & ~TBBS_PRESSED);
+    return index;
 }
 
 LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -63,6 +63,7 @@ protected:
     // A quick second click on a button presses it again.
     void OnLButtonDblClk(UINT flags, CPoint point) override { OnLButtonDown(flags, point); }
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -75,6 +76,9 @@ private:
     void PaintButton(CDC& dc, int index);
     void PaintEmbossed(CDC& dc, CDC& image, int sourceX, int x, int y) const;
     void SetHot(int index);
+    // Lets the pressed button up and the mouse go; the button's index, -1
+    // when none was pressed.
+    int EndPress();
 
     std::vector<Button> m_buttons;
     CSize m_buttonSize{40, 38};

@@ -15,6 +15,7 @@
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ActivationFocus.h"
+#include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/NonClientPainter.h"
 #include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
@@ -324,7 +325,7 @@ LRESULT CWnd::DispatchToHandler(UINT message, WPARAM wParam, LPARAM lParam, bool
         case WM_ERASEBKGND:
             return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
         case WM_TIMER:
-            OnTimer(wParam);
+            if (!CAutoRepeat::TakeTimer(this, wParam)) OnTimer(wParam);
             return 0;
         case WM_COMMAND:
             handled = OnCommand(wParam, lParam) != FALSE;
@@ -910,7 +911,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
         // children follows ends (a box that holds the window came up in
         // the middle of it), and the button's release goes elsewhere.
         CWnd* capture = GetCapture();
-        if (capture && (capture == this || IsChild(capture))) ReleaseCapture();
+        if (capture && (capture == this || IsChild(capture))) {
+            ReleaseCapture();
+            // What the capture followed may have closed this window (a
+            // dropped list closes when it loses the mouse).
+            if (!CWindowList::IsAlive(this) || !impl.widget) return wasDisabled ? TRUE : FALSE;
+        }
     }
     impl.widget->setEnabled(enable != FALSE);
     SendMessage(WM_ENABLE, enable ? TRUE : FALSE, 0);

@@ -91,11 +91,8 @@ void CComboDropList::OnLButtonDown(UINT, CPoint point) {
     GetWindowRect(&window);
     CPoint screen = point;
     ClientToScreen(&screen);
-    if (window.PtInRect(screen) && !client.PtInRect(point)) {
-        // On our own scroll bar: let it work without closing.
-        ReleaseCapture();
-        return;
-    }
+    // On our own scroll bar: it works without closing the list.
+    if (window.PtInRect(screen) && !client.PtInRect(point)) return;
     m_pressedInside = client.PtInRect(point);
     if (!m_pressedInside) m_combo->ChooseFromList(-1);
 }
@@ -123,12 +120,15 @@ void CComboDropList::OnVScroll(UINT code, UINT pos, CWnd*) {
         case SB_THUMBPOSITION:
             SetTop(static_cast<int>(pos));
             break;
-        case SB_ENDSCROLL:
-            SetCapture();
-            break;
         default:
             break;
     }
+}
+
+// The list lives while it holds the mouse: a box that holds its windows,
+// or anyone else taking the mouse, closes it without a choice.
+void CComboDropList::OnCaptureChanged(CWnd*) {
+    m_combo->ChooseFromList(-1);
 }
 
 BOOL CComboDropList::OnMouseWheel(UINT, short delta, CPoint) {

@@ -1,6 +1,7 @@
 #pragma once
 // The list a combo box drops: a pop-up below the box that holds the mouse
-// until an item is chosen or the user clicks elsewhere.
+// until an item is chosen or the user clicks elsewhere; it closes when it
+// loses the mouse.
 
 #include "platform/ui/Wnd.h"
 
@@ -21,6 +22,7 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     int ItemAt(CPoint point) const;

@@ -3,9 +3,9 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "platform/ui/MessageLoop.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/detail/NonClientPainter.h"
+#include "platform/ui/detail/NonClientScrollBar.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WndImpl.h"
 
@@ -19,60 +19,6 @@ int WindowBarMaxPos(const SCROLLINFO& si) {
 bool Scrollable(const SCROLLINFO& si) {
     const int64_t span = static_cast<int64_t>(si.nMax) - si.nMin + 1;
     return si.nMax > si.nMin && (si.nPage == 0 || static_cast<int64_t>(si.nPage) < span);
-}
-
-int ScrollCode(int action) {
-    switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            return SB_LINEDOWN;
-        case QAbstractSlider::SliderSingleStepSub:
-            return SB_LINEUP;
-        case QAbstractSlider::SliderPageStepAdd:
-            return SB_PAGEDOWN;
-        case QAbstractSlider::SliderPageStepSub:
-            return SB_PAGEUP;
-        case QAbstractSlider::SliderToMinimum:
-            return SB_TOP;
-        case QAbstractSlider::SliderToMaximum:
-            return SB_BOTTOM;
-        case QAbstractSlider::SliderMove:
-            return SB_THUMBTRACK;
-        default:
-            return -1;
-    }
-}
-
-void PostScroll(CWnd* wnd, int bar, int code, int pos) {
-    CMessageLoop::Post(wnd, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, pos), 0);
-}
-
-// The window that owns a bar now: a window attached to another object
-// (subclassed) keeps its bars.
-CWnd* OwnerOf(QScrollBar* bar) {
-    auto* widget = dynamic_cast<CWindowWidget*>(bar->parentWidget());
-    return widget ? widget->Wnd() : nullptr;
-}
-
-// The window's own bar does not move by itself: like the system's, it
-// reports the user's action and waits for the window to set the position.
-void Connect(int index, QScrollBar* bar) {
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [index, bar](int action) {
-        CWnd* wnd = OwnerOf(bar);
-        const int code = ScrollCode(action);
-        if (code < 0 || !wnd) return;
-        const CScrollBarState& st = wnd->PlatformImpl().bars[index];
-        PostScroll(wnd, index, code, bar->sliderPosition());
-        if (code != SB_THUMBTRACK) {
-            bar->setSliderPosition(st.info.nPos);
-            PostScroll(wnd, index, SB_ENDSCROLL, 0);
-        }
-    });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [index, bar] {
-        CWnd* wnd = OwnerOf(bar);
-        if (!wnd) return;
-        PostScroll(wnd, index, SB_THUMBPOSITION, bar->sliderPosition());
-        PostScroll(wnd, index, SB_ENDSCROLL, 0);
-    });
 }
 
 // The bar takes the system's button and scroll-bar colours, so that it
@@ -102,11 +48,11 @@ void Sync(CWnd* wnd, int index) {
         if (st.bar) st.bar->hide();
         return;
     }
-    if (!st.bar) {
-        st.bar = new QScrollBar(index == SB_VERT ? Qt::Vertical : Qt::Horizontal, impl.widget);
+    const bool made = !st.bar;
+    if (made) {
+        st.bar = new CNonClientScrollBar(index, impl.widget);
         st.bar->setFocusPolicy(Qt::NoFocus);
         st.bar->setPalette(SystemBarPalette());
-        Connect(index, st.bar);
     }
     const QSignalBlocker block(st.bar);
     st.bar->setRange(st.info.nMin, WindowBarMaxPos(st.info));
@@ -114,6 +60,9 @@ void Sync(CWnd* wnd, int index) {
     st.bar->setValue(st.info.nPos);
     st.bar->setEnabled(st.enabled);
     st.bar->show();
+    // A window made with the bar's style has its room already: no change
+    // of size would place a bar made now.
+    if (made) CScrollBars::Layout(wnd);
 }
 
 }  // namespace

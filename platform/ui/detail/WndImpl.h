@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ struct CWnd::Impl {
     bool systemClose = true;
     int menuBarHeight = 0;  // a frame's menu bar, above the client area
     CScrollBarState bars[2];
+
+    // The repeat of a held part (CAutoRepeat): its tick, and whether the
+    // first delay is over.
+    std::function<void()> repeatTick;
+    bool repeatAtRate = false;
 
     bool modalRunning = false;
     bool modalEnded = false;

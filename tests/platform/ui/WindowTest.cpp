@@ -163,6 +163,28 @@ TEST_F(WindowTest, ScrollBarsShowOnlyWhenThereIsSomethingToScroll) {
     EXPECT_EQ(client.Width(), 100);
 }
 
+// A window made with the bars' styles has their room from the start; the
+// bars its first scroll ranges show sit in that room, beside and below the
+// client area.
+TEST_F(WindowTest, BarsOfAWindowMadeWithTheirStylesSitBesideTheClientArea) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL,
+                           CRect(0, 0, 200, 150), nullptr, 0));
+    SCROLLINFO si;
+    si.fMask = SIF_RANGE | SIF_PAGE;
+    si.nMax = 99;
+    si.nPage = 10;
+    w.SetScrollInfo(SB_VERT, &si);
+    w.SetScrollInfo(SB_HORZ, &si);
+    PumpPendingMessages();
+    CRect client;
+    w.GetClientRect(&client);
+    const QRect vertical = w.PlatformImpl().bars[SB_VERT].bar->geometry();
+    const QRect horizontal = w.PlatformImpl().bars[SB_HORZ].bar->geometry();
+    EXPECT_EQ(vertical, QRect(client.right, 0, GetSystemMetrics(SM_CXVSCROLL), client.bottom));
+    EXPECT_EQ(horizontal, QRect(0, client.bottom, client.right, GetSystemMetrics(SM_CYHSCROLL)));
+}
+
 TEST_F(WindowTest, ScrollBarClicksArriveAsScrollMessages) {
     CRecorderWnd w;
     ASSERT_TRUE(w.CreatePopup(CRect(0, 0, 100, 100)));
