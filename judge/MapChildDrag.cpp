@@ -43,10 +43,15 @@ void CMapChildDrag::Move(CWnd& wnd, CPoint point) {
 
 void CMapChildDrag::End(CWnd& wnd, CPoint point) {
     if (!m_dragging) return;
-    m_dragging = false;
-    DrawSunkenFrame(nullptr, &m_frame);
+    Cancel();
     CWnd::ReleaseCapture();
     if (wnd.GetParent()) wnd.MoveWindow(Target(wnd, point), TRUE);
+}
+
+void CMapChildDrag::Cancel() {
+    if (!m_dragging) return;
+    m_dragging = false;
+    DrawSunkenFrame(nullptr, &m_frame);
 }
 
 CRect CMapChildDrag::KeptInside(const CRect& rect, CSize parent) {
