@@ -372,6 +372,10 @@ BOOL CMapDrawWnd::BuildContextMenu(CMenu& menu) const {
 }
 
 void CMapDrawWnd::OnRButtonUp(UINT flags, CPoint point) {
+    // The menu takes the mouse while it is open and gives it back to the
+    // window that held it: the balloon goes first, so that the map does not
+    // get back a capture it no longer follows.
+    CloseBalloon();
     CMenu menu;
     if (!BuildContextMenu(menu)) {
         MessageBeep(0);
