@@ -61,6 +61,10 @@ CRect CMapChildDrag::KeptInside(const CRect& rect, CSize parent) {
 }
 
 void CMapChildDrag::ShowMenu(CWnd& wnd, CPoint point) {
+    // Not in the middle of a drag or of a press on a target: the menu would
+    // take the mouse from it, and the left button's release would find
+    // nothing under way.
+    if (CWnd::GetCapture() == &wnd) return;
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
     menu.AppendMenu(MF_STRING, kDefaultSizeCommand, kDefaultSizeText);

@@ -32,7 +32,8 @@ public:
     // The rectangle moved as little as needed to lie inside a parent of the
     // given size; never to negative positions.
     static CRect KeptInside(const CRect& rect, CSize parent);
-    // The menu with its one command, at a client point of wnd.
+    // The menu with its one command, at a client point of wnd; none while
+    // wnd holds the mouse.
     static void ShowMenu(CWnd& wnd, CPoint point);
 
 private:

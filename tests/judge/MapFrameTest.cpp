@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JudgeWindowFixture.h"
@@ -202,6 +203,36 @@ TEST_F(MapFrameTest, ANameStripDraggedPartlyOutsideStaysInside) {
     map.ScreenToClient(&rect);
     EXPECT_EQ(rect.left, 0);
     EXPECT_EQ(rect.bottom, client.bottom);
+}
+
+// A right click in the middle of a drag opens no menu (it would end the
+// drag): the release still places the window, and the mouse is free after.
+TEST_F(MapFrameTest, ARightClickInTheMiddleOfADragLeavesTheDragAlone) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    map.GetNameStrip().ComputeDefaultSize();
+    CMessageLoop::PumpPending();
+    // The dial starts in the map's top left, the name strip in its bottom
+    // left.
+    const std::pair<CWnd*, CSize> drags[] = {{&map.GetDial(), CSize(20, 10)},
+                                             {&map.GetNameStrip(), CSize(20, -10)}};
+    for (const auto& [wnd, travel] : drags) {
+        CRect start;
+        wnd->GetWindowRect(&start);
+        const CPoint press(1, 1), to(press.x + travel.cx, press.y + travel.cy);
+        wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(press));
+        wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(to));
+        // Closes the menu, were one to open.
+        wnd->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        wnd->SendMessage(WM_RBUTTONUP, MK_LBUTTON, At(to));
+        wnd->SendMessage(WM_LBUTTONUP, 0, At(to));
+        CMessageLoop::PumpPending();
+        CRect moved;
+        wnd->GetWindowRect(&moved);
+        start.OffsetRect(travel.cx, travel.cy);
+        EXPECT_EQ(moved, start);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    }
 }
 
 // The player drags the dial's bottom-right corner (it starts in the map's
