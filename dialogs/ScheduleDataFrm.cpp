@@ -117,8 +117,16 @@ void CScheduleDataFrm::OnLButtonUp(UINT flags, CPoint point) {
     CWnd::OnLButtonUp(flags, point);
     if (GetCapture() != this) return;
     ReleaseCapture();
-    SetCursor(CCursor::LoadStandard(IDC_ARROW));
     ClientToScreen(&point);
     CScheduleWnd* editor = m_owner ? m_owner->GetScheduleEditor() : nullptr;
     if (editor) editor->DropEntry(GetSelection(), point);
+}
+
+// The pointer is an arrow again once the row lets the mouse go, with the
+// release or without one (a box that holds the founding window came up in
+// the middle of the drag: the row's activity then goes nowhere, since the
+// week under the pointer is not one the player chose).
+void CScheduleDataFrm::OnCaptureChanged(CWnd* newCapture) {
+    SetCursor(CCursor::LoadStandard(IDC_ARROW));
+    CWnd::OnCaptureChanged(newCapture);
 }

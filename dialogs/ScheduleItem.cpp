@@ -206,11 +206,23 @@ void CScheduleItem::OnLButtonDown(UINT flags, CPoint point) {
 void CScheduleItem::OnLButtonUp(UINT flags, CPoint point) {
     CWnd::OnLButtonUp(flags, point);
     if (GetCapture() != this) return;
+    EndPress();
     ReleaseCapture();
-    m_pressed = 0;
-    SetCursor(CCursor::LoadStandard(IDC_ARROW));
     ClientToScreen(&point);
     CScheduleWnd* editor = m_owner ? m_owner->GetScheduleEditor() : nullptr;
     if (editor) editor->DropEntry(m_entry, point);
+}
+
+// Without a release (a box that holds the founding window came up in the
+// middle of the drag) the card goes back and nothing is dropped: the week
+// under the pointer is not one the player chose.
+void CScheduleItem::OnCaptureChanged(CWnd* newCapture) {
+    if (m_pressed) EndPress();
+    CWnd::OnCaptureChanged(newCapture);
+}
+
+void CScheduleItem::EndPress() {
+    m_pressed = 0;
+    SetCursor(CCursor::LoadStandard(IDC_ARROW));
     Invalidate(TRUE);
 }

@@ -47,8 +47,11 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
+    // The card comes up and the pointer is an arrow again.
+    void EndPress();
     void DrawActivity(CDC& dc, int offset) const;
     void DrawCandidate(CDC& dc, int offset) const;
     void DrawNumber(CDC& dc, int offset) const;

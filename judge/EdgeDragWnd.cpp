@@ -48,4 +48,12 @@ void CEdgeDragWnd::OnLButtonUp(UINT flags, CPoint point) {
     CWnd::OnLButtonUp(flags, point);
 }
 
+// The edge stays where the last move put it, also when the mouse went
+// elsewhere without a release (a box that holds the window came up): the
+// moves that follow move it no more.
+void CEdgeDragWnd::OnCaptureChanged(CWnd* newCapture) {
+    m_dragging = false;
+    CWnd::OnCaptureChanged(newCapture);
+}
+
 }  // namespace judge

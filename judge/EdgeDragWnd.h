@@ -29,6 +29,7 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     int Along(CPoint point) const { return m_side == EEdge::Right ? point.x : point.y; }

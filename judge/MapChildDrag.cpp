@@ -43,10 +43,15 @@ void CMapChildDrag::Move(CWnd& wnd, CPoint point) {
 
 void CMapChildDrag::End(CWnd& wnd, CPoint point) {
     if (!m_dragging) return;
-    m_dragging = false;
-    DrawSunkenFrame(nullptr, &m_frame);
+    Cancel();
     CWnd::ReleaseCapture();
     if (wnd.GetParent()) wnd.MoveWindow(Target(wnd, point), TRUE);
+}
+
+void CMapChildDrag::Cancel() {
+    if (!m_dragging) return;
+    m_dragging = false;
+    DrawSunkenFrame(nullptr, &m_frame);
 }
 
 CRect CMapChildDrag::KeptInside(const CRect& rect, CSize parent) {
@@ -56,6 +61,10 @@ CRect CMapChildDrag::KeptInside(const CRect& rect, CSize parent) {
 }
 
 void CMapChildDrag::ShowMenu(CWnd& wnd, CPoint point) {
+    // Not in the middle of a drag or of a press on a target: the menu would
+    // take the mouse from it, and the left button's release would find
+    // nothing under way.
+    if (CWnd::GetCapture() == &wnd) return;
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
     menu.AppendMenu(MF_STRING, kDefaultSizeCommand, kDefaultSizeText);

@@ -2,7 +2,8 @@
 // What the two small windows on the judgment's map share: dragging by a
 // press off their targets, shown by an xor frame while the mouse moves and
 // kept inside the map, and the pop-up menu that gives them back their
-// default size.
+// default size. A drag ends at the release, or without moving anything
+// when the window loses the mouse before it.
 
 #include "platform/ui/Rect.h"
 
@@ -24,10 +25,15 @@ public:
     // The release: the frame goes and wnd moves to where it was, kept
     // inside its parent's client area.
     void End(CWnd& wnd, CPoint point);
+    // The drag ends without a release (the window lost the mouse: a box
+    // that holds it came up): the frame goes and the window stays where it
+    // was, since only a release places it.
+    void Cancel();
     // The rectangle moved as little as needed to lie inside a parent of the
     // given size; never to negative positions.
     static CRect KeptInside(const CRect& rect, CSize parent);
-    // The menu with its one command, at a client point of wnd.
+    // The menu with its one command, at a client point of wnd; none while
+    // wnd holds the mouse.
     static void ShowMenu(CWnd& wnd, CPoint point);
 
 private:

@@ -177,6 +177,18 @@ void CMapDirectWnd::OnLButtonUp(UINT flags, CPoint point) {
     Invalidate(FALSE);
 }
 
+// The mouse went elsewhere without a release (a box that holds the map came
+// up in the middle of a press): a target held comes up and turns nothing,
+// a drag ends with the dial where it was.
+void CMapDirectWnd::OnCaptureChanged(CWnd* newCapture) {
+    m_drag.Cancel();
+    if (m_pressed >= 0) {
+        m_pressed = -1;
+        Invalidate(FALSE);
+    }
+    CWnd::OnCaptureChanged(newCapture);
+}
+
 void CMapDirectWnd::OnMouseMove(UINT flags, CPoint point) {
     (void)flags;
     // While the dial is dragged only its frame moves: a repaint of the dial

@@ -94,6 +94,13 @@ void CMapNameWnd::OnMouseMove(UINT flags, CPoint point) {
     m_drag.Move(*this, point);
 }
 
+// A drag that loses the mouse before its release leaves the strip where it
+// was.
+void CMapNameWnd::OnCaptureChanged(CWnd* newCapture) {
+    m_drag.Cancel();
+    CWnd::OnCaptureChanged(newCapture);
+}
+
 void CMapNameWnd::OnRButtonUp(UINT flags, CPoint point) {
     (void)flags;
     CMapChildDrag::ShowMenu(*this, point);

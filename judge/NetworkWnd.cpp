@@ -180,13 +180,25 @@ void CNetworkWnd::OnMouseMove(UINT, CPoint point) {
 
 void CNetworkWnd::OnLButtonUp(UINT, CPoint) {
     if (!m_dragging) return;
-    InvertDragLine(m_dragLineY);
-    m_dragging = false;
+    EndDragLine();
     ReleaseCapture();
     CRect client;
     GetClientRect(&client);
     if (client.Height() > 0) m_ratio = static_cast<double>(m_dragLineY) / client.Height();
     Layout();
+}
+
+// Without a release (a box that holds the window came up in the middle of
+// the drag) the line goes and the bar stays where it was: only a release
+// places it.
+void CNetworkWnd::OnCaptureChanged(CWnd* newCapture) {
+    if (m_dragging) EndDragLine();
+    CWnd::OnCaptureChanged(newCapture);
+}
+
+void CNetworkWnd::EndDragLine() {
+    InvertDragLine(m_dragLineY);
+    m_dragging = false;
 }
 
 void CNetworkWnd::InvertDragLine(int y) {

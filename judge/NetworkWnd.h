@@ -61,6 +61,7 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -72,6 +73,8 @@ private:
     void SendLine();
     // The drag line: drawn and erased by the same inverting pen.
     void InvertDragLine(int y);
+    // Erases the drag line where it stands; the drag is over.
+    void EndDragLine();
     int Thickness() const;
     bool ShowsStart() const;
 

@@ -35,4 +35,11 @@ void CPopupEpNameWnd::OnMouseMove(UINT flags, CPoint point) {
     CWnd::OnMouseMove(flags, point);
 }
 
+// It shows while it holds the mouse: a box that takes the mouse away (or
+// any other window) hides it, as leaving it does.
+void CPopupEpNameWnd::OnCaptureChanged(CWnd* newCapture) {
+    ShowWindow(SW_HIDE);
+    CWnd::OnCaptureChanged(newCapture);
+}
+
 }  // namespace judge

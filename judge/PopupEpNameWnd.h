@@ -16,6 +16,7 @@ public:
 protected:
     void OnPaint() override;
     void OnMouseMove(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     std::string m_text;

@@ -207,6 +207,14 @@ void CNetworkWnd::OnLButtonUp(UINT, CPoint) {
     ReleaseCapture();
 }
 
+// The bar stays where the drag left it, also when the mouse went elsewhere
+// without a release (a box that holds the window came up): the moves that
+// follow move it no more.
+void CNetworkWnd::OnCaptureChanged(CWnd* newCapture) {
+    m_dragging = false;
+    CWnd::OnCaptureChanged(newCapture);
+}
+
 BOOL CNetworkWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
     if (wnd == this && hitTest == HTCLIENT) {
         SetCursor(CCursor::LoadStandard(IDC_SIZENS));

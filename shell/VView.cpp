@@ -366,7 +366,7 @@ void CVView::RefreshDirectorLine() {
 void CVView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     // The map's balloon goes with any key: during a pick started from the
     // menus the keys come here, not to the map.
-    m_map.CloseBalloonForKey();
+    m_map.CloseBalloon();
     if (key == VK_TAB) {
         if (m_tabTarget && m_tabTarget->IsWindow()) m_tabTarget->SetFocus();
     } else if (key == VK_ESCAPE) {

@@ -229,14 +229,14 @@ void CMapDirectWnd::OnMouseMove(UINT flags, CPoint point) {
 
 void CMapDirectWnd::OnLButtonUp(UINT flags, CPoint point) {
     if (!HasCapture()) return;
+    const int pressed = m_pressedRegion;
+    m_pressedRegion = m_hotRegion = -1;
     ReleaseCapture();
-    if (m_pressedRegion < 0) {
+    if (pressed < 0) {
         CWnd::OnLButtonUp(flags, point);
         return;
     }
     const int region = HitTest(point);
-    const int pressed = m_pressedRegion;
-    m_pressedRegion = m_hotRegion = -1;
     if (region == pressed) {
         const CVDoc* doc = GetDocument();
         const int direction = doc ? Wrap(doc->GetViewDirection()) : 2;
@@ -245,6 +245,17 @@ void CMapDirectWnd::OnLButtonUp(UINT flags, CPoint point) {
         if (view) view->SetDirection(pressed == kCentre ? Wrap(direction + 1) : pressed);
     }
     Repaint();
+}
+
+// The mouse went elsewhere without a release (a box that holds the map
+// came up while a region was held): the region comes up again and turns
+// nothing. A drag of the dial ends where the dial is.
+void CMapDirectWnd::OnCaptureChanged(CWnd* newCapture) {
+    if (m_pressedRegion >= 0) {
+        m_pressedRegion = m_hotRegion = -1;
+        Repaint();
+    }
+    CMapFloatWnd::OnCaptureChanged(newCapture);
 }
 
 LRESULT CMapDirectWnd::OnNcHitTest(CPoint screenPoint) {

@@ -140,9 +140,9 @@ public:
     // construction pick blocks that stick out of it, are refused.
     int PickCell(CCellPoint cell);
     void ShowBalloon(int x, int y);
-    // A key pressed on the map or its view closes the balloon; a pick keeps
-    // its cursor.
-    void CloseBalloonForKey();
+    // A key pressed on the map or its view closes the balloon, and so does
+    // the capture going elsewhere; a pick keeps its cursor.
+    void CloseBalloon();
     void HideBalloon();
     int IsBalloonShown() const { return m_balloonShown; }
     CCellPoint GetHoverCell() const { return m_hoverCell; }
@@ -224,6 +224,7 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     // What the kept layer was painted for; any change repaints it whole,

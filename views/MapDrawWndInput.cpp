@@ -265,6 +265,11 @@ void CMapDrawWnd::OnLButtonUp(UINT flags, CPoint point) {
     CWnd::OnLButtonUp(flags, point);
 }
 
+void CMapDrawWnd::OnCaptureChanged(CWnd* newCapture) {
+    CloseBalloon();
+    CWnd::OnCaptureChanged(newCapture);
+}
+
 // ---------------------------------------------------------------- keys
 
 void CMapDrawWnd::MoveCursorByKey(UINT key) {
@@ -289,9 +294,10 @@ void CMapDrawWnd::MoveCursorByKey(UINT key) {
 // come here, where the focus is, while the balloon only holds the mouse: a
 // balloon left open after Escape ended a pick would keep the capture (and
 // take the next click meant for the menu bar) and, once hidden, bring the
-// ended pick's block size back. A pick keeps its cursor for the arrows and
-// Enter.
-void CMapDrawWnd::CloseBalloonForKey() {
+// ended pick's block size back. A balloon whose capture went elsewhere (a
+// box that holds the map came up) closes the same way: it no longer follows
+// the mouse. A pick keeps its cursor for the arrows and Enter.
+void CMapDrawWnd::CloseBalloon() {
     if (!m_balloonShown) return;
     const CCellPoint cursor = GetCursorCell();
     HideBalloon();
@@ -299,7 +305,7 @@ void CMapDrawWnd::CloseBalloonForKey() {
 }
 
 void CMapDrawWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    CloseBalloonForKey();
+    CloseBalloon();
     if (m_view && m_view->GetPickFlag()) {
         if (key == VK_ESCAPE && m_view->GetMapMode() != 0) {
             m_view->EndMapPick(0);
@@ -366,6 +372,10 @@ BOOL CMapDrawWnd::BuildContextMenu(CMenu& menu) const {
 }
 
 void CMapDrawWnd::OnRButtonUp(UINT flags, CPoint point) {
+    // The menu takes the mouse while it is open and gives it back to the
+    // window that held it: the balloon goes first, so that the map does not
+    // get back a capture it no longer follows.
+    CloseBalloon();
     CMenu menu;
     if (!BuildContextMenu(menu)) {
         MessageBeep(0);

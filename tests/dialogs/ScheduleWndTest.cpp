@@ -14,8 +14,10 @@
 #include "dialogs/ScheduleDataFrm.h"
 #include "dialogs/ScheduleItem.h"
 #include "dialogs/ScheduleTestOwner.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Static.h"
+#include "input/DragHeldByABox.h"
 #include "input/SyntheticInput.h"
 #include "resources/MercavoIds.h"
 
@@ -300,6 +302,44 @@ TEST_F(ScheduleWndTest, DragsWhoseEventsCameTogetherDropWhatWasDragged) {
     drag(*Editor().GetWeekRow(2), RowCentre(6));
     EXPECT_EQ(Read(), (Schedule{2, 0, 3, 0, 0, 1, 3}));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+// A box that holds the founding window comes up in the middle of a drag (a
+// network box, say). The card comes up and the pointer is an arrow again
+// at once; the rest of the drag drops nothing, however it comes: the week
+// under the pointer is not one the player chose. The next drag drops its
+// own card.
+TEST_F(ScheduleWndTest, ABoxThatComesUpInTheMiddleOfADragEndsItWithoutADrop) {
+    blocks.dragCursor = CCursor::LoadStandard(IDC_SIZEALL);
+    Open(40 * u.cx, 40 * u.cy);
+    PumpPendingMessages();
+    const Schedule before = Read();
+    CScheduleItem& card = *Panel().GetEntry(3);
+    for (CWnd* from : {static_cast<CWnd*>(&card), static_cast<CWnd*>(Editor().GetWeekRow(2))}) {
+        for (const EHeldInput held : kHeldInputs) {
+            SCOPED_TRACE(std::string(from == &card ? "a card" : "a week row") + ", " +
+                         HeldInputName(held));
+            CPoint start(5, 5);
+            from->ClientToScreen(&start);
+            const CPoint to = RowCentre(5);
+            const auto atTheHold = [&] {
+                EXPECT_EQ(card.IsPressed(), 0);
+                EXPECT_EQ(GetCursor(), CCursor::LoadStandard(IDC_ARROW));
+            };
+            ASSERT_TRUE(DragHeldByABox(*from, CPoint(5, 5), CSize(to.x - start.x, to.y - start.y),
+                                       held, atTheHold));
+            EXPECT_EQ(Read(), before);
+            EXPECT_EQ(card.IsPressed(), 0);
+            EXPECT_EQ(CWnd::GetCapture(), nullptr);
+        }
+    }
+    CPoint start(5, 5);
+    card.ClientToScreen(&start);
+    CSyntheticInput::Press(start);
+    CSyntheticInput::Move(RowCentre(1));
+    CSyntheticInput::Release(RowCentre(1));
+    PumpPendingMessages();
+    EXPECT_EQ(Read()[1], 3);
 }
 
 TEST_F(ScheduleWndTest, CardsIgnorePressesWhileTheWeeksRun) {

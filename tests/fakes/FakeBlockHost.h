@@ -46,6 +46,7 @@ public:
     CAppFonts* GetAppFonts() override { return &fonts; }
     CCompanyPens* GetColourPens() override { return &pens; }
     CVDoc* GetActiveDocument() override { return doc; }
+    const CCursor* GetDragCursor() override { return dragCursor; }
     COLORREF GetCustomColour(int index) override { return custom.at(static_cast<size_t>(index)); }
     void SetCustomColour(int index, COLORREF colour) override {
         custom.at(static_cast<size_t>(index)) = colour;
@@ -59,5 +60,6 @@ public:
     CAppFonts fonts;
     CCompanyPens pens;
     CVDoc* doc = nullptr;
+    const CCursor* dragCursor = nullptr;
     std::array<COLORREF, kCustomColourCount> custom{};
 };

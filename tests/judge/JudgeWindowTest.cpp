@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "JudgeWindowFixture.h"
+#include "input/DragHeldByABox.h"
 #include "dialogs/author/CreatorDlg.h"
 #include "fakes/WholeFile.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
 #include "judge/JudgeFonts.h"
+#include "judge/EdgeDragWnd.h"
 #include "judge/MainFrame.h"
+#include "judge/NetworkWnd.h"
 #include "model/DibHeader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -343,6 +346,59 @@ TEST_F(JudgeWindowTest, TheEdgeStripsAreDraggedWithTheMouse) {
     view->LayoutPanes(1000, 500);
     drag(company, CPoint(999, 10), CPoint(600, 10));
     EXPECT_EQ(view->GetHorizontalRatio(), 400);
+}
+
+// A box that holds the judgment window comes up in the middle of a drag of
+// an edge strip or of the network window's bar (a network box, say). A
+// strip follows the pointer live and stays where the drag had put it; the
+// bar shows a line until the release, and stays where it was while the
+// line goes. The rest of the drag and the moves after the box move nothing.
+TEST_F(JudgeWindowTest, ABoxThatComesUpInTheMiddleOfADragEndsIt) {
+    ASSERT_TRUE(Start());
+    view->SetDisplayMode(2, FALSE);
+    view->SetRatios(500, 200);
+    CMessageLoop::PumpPending();
+    CEdgeDragWnd& top = view->GetTopFrame();
+    CEdgeDragWnd& company = view->GetCompanyPane();
+    CNetworkWnd& network = frame->GetNetworkWindow();
+    // Each press in the middle of the strip or the bar, where it stands now.
+    const auto client = [](CWnd& wnd) {
+        CRect rect;
+        wnd.GetClientRect(&rect);
+        return rect;
+    };
+    const SHeldDrag cases[] = {
+        {"the top frame's edge", &top,
+         [&] { return CPoint(10, client(top).bottom - top.GetEdgeSize() / 2 - 1); }, CSize(0, 40)},
+        {"the company pane's edge", &company,
+         [&] { return CPoint(client(company).right - company.GetEdgeSize() / 2 - 1, 10); },
+         CSize(-40, 0)},
+        {"the network window's bar", &network,
+         [&] { return CPoint(client(network).Width() / 2, network.GetSplit() + 1); },
+         CSize(0, 40)},
+    };
+    for (const SHeldDrag& c : cases) {
+        for (const EHeldInput held : kHeldInputs) {
+            SCOPED_TRACE(std::string(c.what) + ", " + HeldInputName(held));
+            // The network window comes up over the frame for its own case.
+            network.ShowWindow(c.wnd == &network ? SW_SHOWNA : SW_HIDE);
+            CMessageLoop::PumpPending();
+            CRect topHeld, companyHeld;
+            double ratio = 0;
+            const auto atTheHold = [&] {
+                topHeld = PaneRect(top);
+                companyHeld = PaneRect(company);
+                ratio = network.GetRatio();
+                EXPECT_FALSE(network.IsDragging());
+            };
+            ASSERT_TRUE(DragHeldByABox(c, held, atTheHold));
+            EXPECT_EQ(PaneRect(top), topHeld);
+            EXPECT_EQ(PaneRect(company), companyHeld);
+            EXPECT_EQ(network.GetRatio(), ratio);
+            EXPECT_FALSE(network.IsDragging());
+            EXPECT_EQ(CWnd::GetCapture(), nullptr);
+        }
+    }
 }
 
 TEST_F(JudgeWindowTest, MapDirection) {

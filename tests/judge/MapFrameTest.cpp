@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JudgeWindowFixture.h"
@@ -21,6 +22,7 @@
 #include "platform/gfx/DC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
+#include "input/DragHeldByABox.h"
 #include "input/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -201,6 +203,36 @@ TEST_F(MapFrameTest, ANameStripDraggedPartlyOutsideStaysInside) {
     map.ScreenToClient(&rect);
     EXPECT_EQ(rect.left, 0);
     EXPECT_EQ(rect.bottom, client.bottom);
+}
+
+// A right click in the middle of a drag opens no menu (it would end the
+// drag): the release still places the window, and the mouse is free after.
+TEST_F(MapFrameTest, ARightClickInTheMiddleOfADragLeavesTheDragAlone) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    map.GetNameStrip().ComputeDefaultSize();
+    CMessageLoop::PumpPending();
+    // The dial starts in the map's top left, the name strip in its bottom
+    // left.
+    const std::pair<CWnd*, CSize> drags[] = {{&map.GetDial(), CSize(20, 10)},
+                                             {&map.GetNameStrip(), CSize(20, -10)}};
+    for (const auto& [wnd, travel] : drags) {
+        CRect start;
+        wnd->GetWindowRect(&start);
+        const CPoint press(1, 1), to(press.x + travel.cx, press.y + travel.cy);
+        wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(press));
+        wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(to));
+        // Closes the menu, were one to open.
+        wnd->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        wnd->SendMessage(WM_RBUTTONUP, MK_LBUTTON, At(to));
+        wnd->SendMessage(WM_LBUTTONUP, 0, At(to));
+        CMessageLoop::PumpPending();
+        CRect moved;
+        wnd->GetWindowRect(&moved);
+        start.OffsetRect(travel.cx, travel.cy);
+        EXPECT_EQ(moved, start);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    }
 }
 
 // The player drags the dial's bottom-right corner (it starts in the map's
@@ -479,6 +511,51 @@ TEST_F(MapFrameInputTest, ADragWhoseEventsCameTogetherMovesTheWindowDragged) {
         start.OffsetRect(c.travel.cx, c.travel.cy);
         EXPECT_EQ(moved, start);
         EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    }
+}
+
+// A box that holds the judgment window comes up in the middle of a drag or
+// of a press on the dial's centre (a network box, say). The drag frame
+// goes, and the rest of the drag and the moves after the box act on
+// nothing: the window stays where it was and the view keeps its direction.
+// Each drag ends over the window it began on, where a release would place
+// the window or turn the view.
+TEST_F(MapFrameInputTest, ABoxThatComesUpInTheMiddleOfAPressEndsItWhereItWas) {
+    ASSERT_TRUE(Start());
+    CMapFrameWnd& map = ShowMap();
+    map.GetNameStrip().ComputeDefaultSize();
+    CMessageLoop::PumpPending();
+    judge::CArboDoc* doc = app->GetDocument();
+    CMapDirectWnd& dial = map.GetDial();
+    CRect dialClient;
+    dial.GetClientRect(&dialClient);
+    const ::CMapDoc& m = doc->GetMap().Map();
+    const CPoint centre =
+        Centroid(CMapDirectWnd::Target(CMapDirectWnd::kCentre, doc->GetViewDirection(),
+                                       m.GetViewAngle1(), m.GetViewAngle2(), dialClient.Size()));
+    ASSERT_EQ(dial.HitTest(centre + CPoint(1, 0)), CMapDirectWnd::kCentre);
+    const std::vector<SDrag> cases = {
+        {"name strip", &map.GetNameStrip(), CPoint(5, 5), CSize(12, -2)},
+        {"dial", &dial, CPoint(1, 1), CSize(20, 15)},
+        {"dial's centre", &dial, centre, CSize(1, 0)}};
+    const int direction = doc->GetViewDirection();
+    for (const SDrag& c : cases) {
+        for (const EHeldInput held : kHeldInputs) {
+            SCOPED_TRACE(std::string(c.name) + ", " + HeldInputName(held));
+            CMessageLoop::PumpPending();
+            CRect start;
+            c.wnd->GetWindowRect(&start);
+            ASSERT_TRUE(DragHeldByABox(*c.wnd, c.press, c.travel, held));
+            CRect now;
+            c.wnd->GetWindowRect(&now);
+            EXPECT_EQ(now, start);
+            EXPECT_EQ(doc->GetViewDirection(), direction);
+            EXPECT_EQ(CWnd::GetCapture(), nullptr);
+            // No drag frame is left: the map looks as freshly painted.
+            const std::vector<COLORREF> after = Shown(map);
+            map.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            EXPECT_TRUE(after == Shown(map));
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/gfx/DC.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TaskModalScope.h"
 
 namespace small_windows_test {
 
@@ -81,7 +82,7 @@ TEST_F(SmallWindowsTest, LogoCyclesSevenFrames) {
     EXPECT_EQ(logo.GetFrame(), 0);
 }
 
-TEST_F(SmallWindowsTest, NamePopupHidesWhenTheMouseLeavesIt) {
+TEST_F(SmallWindowsTest, NamePopupHidesWhenTheMouseLeavesItOrABoxTakesTheMouse) {
     ASSERT_TRUE(Start());
     struct Case {
         const char* name;
@@ -108,6 +109,17 @@ TEST_F(SmallWindowsTest, NamePopupHidesWhenTheMouseLeavesIt) {
         EXPECT_EQ(CWnd::GetCapture() == &popup, c.staysShown);
         CWnd::ReleaseCapture();
     }
+    // A box that holds every window takes the mouse away: the pop-up goes
+    // as if the mouse had left it.
+    CPopupEpNameWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, CArboApp::kFaceClass, "", WS_POPUP | WS_VISIBLE,
+                               CRect(0, 0, 160, 20), frame, 0));
+    popup.SetCapture();
+    {
+        CTaskModalScope box;
+        EXPECT_FALSE(popup.IsWindowVisible());
+    }
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 TEST_F(SmallWindowsTest, TextLineHeights) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "input/DragHeldByABox.h"
 #include "model/AppFonts.h"
 #include "network/NetworkWndFixture.h"
 #include "platform/ui/ClientDC.h"
@@ -298,5 +299,25 @@ TEST_F(NetworkWndTest, TheStartStripHoldsCancelAloneOnAClient) {
         EXPECT_FALSE(strip.IsWindowVisible());
         wnd.GetMessages().GetWindowRect(&messages);
         EXPECT_EQ(messages.bottom, client.bottom);
+    }
+}
+
+// A box that holds the window comes up while the bar between the list and
+// the line is dragged (a network box, say): the bar follows the pointer live
+// and stays where the drag had put it; the rest of the drag and the moves
+// after the box move it no more.
+TEST_F(NetworkWndTest, ABoxThatComesUpInTheMiddleOfADragOfTheBarEndsItInPlace) {
+    Open();
+    for (const EHeldInput held : kHeldInputs) {
+        SCOPED_TRACE(HeldInputName(held));
+        CMessageLoop::PumpPending();
+        CRect list;
+        wnd.GetList().GetWindowRect(&list);
+        wnd.ScreenToClient(&list);
+        double ratio = 0;
+        ASSERT_TRUE(DragHeldByABox(wnd, CPoint(list.CenterPoint().x, list.bottom + 1), CSize(0, 60),
+                                   held, [&] { ratio = wnd.GetRatio(); }));
+        EXPECT_EQ(wnd.GetRatio(), ratio);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
     }
 }

@@ -63,6 +63,18 @@ protected:
 
     void Key(UINT key) { map.SendMessage(WM_KEYDOWN, key, 0); }
 
+    // A new game's map with the mouse on it, and a click on the cell
+    // without a pick under way; the point clicked.
+    CPoint ClickCell(CCellPoint cell) {
+        NewGame();
+        OpenWindow(400, 300, 0);
+        MouseOnMap(true);
+        CClock::SetTimeScale(1);
+        const CPoint p = PointOf(cell);
+        map.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        return p;
+    }
+
     // A 2 x 2 block placed at view cell (0, 0) moves to (1, 1), one at the
     // far view corner stays there, and cells past the grid come back into
     // it, in every direction.
@@ -382,15 +394,24 @@ TEST_F(MapInputTest, AKeyClosesTheBalloonAndLetsTheMouseGo) {
 }
 
 TEST_F(MapInputTest, AClickWithoutAPickShowsTheBalloonAtOnce) {
-    NewGame();
-    OpenWindow(400, 300, 0);
-    MouseOnMap(true);
-    CClock::SetTimeScale(1);
-    const CPoint p = PointOf({4, 2});
-    map.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    ClickCell({4, 2});
     EXPECT_EQ(map.IsBalloonShown(), 1);
     EXPECT_EQ(map.GetHoverCell(), CCellPoint(4, 2));
     EXPECT_TRUE(host.picks.empty());
+}
+
+// A right click while the balloon shows opens the menu without it; once the
+// menu is closed the map holds the mouse no more.
+TEST_F(MapInputTest, TheContextMenuClosesTheBalloonAndLeavesTheMouseFree) {
+    const CPoint p = ClickCell({4, 2});
+    ASSERT_EQ(map.IsBalloonShown(), 1);
+    ASSERT_EQ(CWnd::GetCapture(), &map);
+    map.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    map.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    PumpPendingMessages();
+    EXPECT_EQ(map.IsBalloonShown(), 0);
+    EXPECT_FALSE(map.GetBalloonWnd().IsWindowVisible());
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
 TEST_F(MapInputTest, TheBalloonStaysOnTheScreen) {
