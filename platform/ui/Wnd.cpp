@@ -875,6 +875,7 @@ BOOL CWnd::ShowWindow(int command) {
     } else {
         impl.widget->show();
     }
+    if (!impl.parent && !wasVisible) COwnedStacking::RenewOwnership(this);
     if (!impl.parent && !quiet) {
         CWindowList::BringToFront(this);
         RaiseShownWindow(impl);
