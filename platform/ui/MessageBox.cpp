@@ -204,7 +204,7 @@ int CMessageBox::DoModal() {
     // Held for the answer given without a window too: a test that keeps an
     // unattended box open sees the program as a person would.
     std::optional<CTaskModalScope> holdAll;
-    if (m_type & MB_TASKMODAL) holdAll.emplace();
+    if (m_type & MB_TASKMODAL) holdAll.emplace(this);
     if (CAutoAnswer::IsAutoAnswer()) {
         const int answer = CAutoAnswer::Answer(m_text, DefaultAnswer());
         CAutoAnswer::Log(m_caption, m_text, AnswerName(answer));

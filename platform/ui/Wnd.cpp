@@ -12,6 +12,7 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/PaintObserver.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/TaskModalScope.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ActivationFocus.h"
@@ -228,6 +229,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     }
     Invalidate(TRUE);
     if (style & WS_DISABLED) EnableWindow(FALSE);
+    if (!impl.parent) CTaskModalScope::HoldMade(this);
     if (style & WS_VISIBLE) ShowWindow(SW_SHOW);
     return IsWindow();
 }
@@ -604,6 +606,9 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
 
 int CWnd::RunModalLoop() {
     if (!IsWindow()) return -1;
+    // A task-modal box's loop lies beneath this one: held, it would hold
+    // the box as well.
+    CTaskModalScope::LetGoModal(this);
     Impl& impl = *m_impl;
     impl.modalRunning = true;
     impl.modalEnded = false;
@@ -874,6 +879,7 @@ BOOL CWnd::ShowWindow(int command) {
     } else {
         impl.widget->show();
     }
+    if (!impl.parent && !wasVisible) COwnedStacking::RenewOwnership(this);
     if (!impl.parent && !quiet) {
         CWindowList::BringToFront(this);
         RaiseShownWindow(impl);

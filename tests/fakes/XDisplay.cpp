@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,8 @@ constexpr int kNumbers = 100;
 // Real milliseconds a server or a manager may take to come up on a loaded
 // machine; one that takes longer fails the test.
 constexpr int kStartMs = 90000;
+// Real milliseconds the manager may take to answer a request.
+constexpr int kAnswerMs = 20000;
 // How often the start is looked at, real ms.
 constexpr int kLookMs = 50;
 
@@ -164,4 +167,46 @@ int CXDisplay::StackingIndex(unsigned long window) const {
     for (size_t i = 0; i < windows.size(); ++i)
         if (windows[i] == window) return static_cast<int>(i);
     return -1;
+}
+
+unsigned long CXDisplay::ActiveWindow() const {
+    return std::strtoul(Run("xdotool getactivewindow").c_str(), nullptr, 10);
+}
+
+CXDisplay::SArea CXDisplay::ClientArea(unsigned long window) const {
+    std::istringstream lines(Run("xwininfo -id " + std::to_string(window)));
+    SArea area;
+    std::string line;
+    auto value = [&](const std::string& label, int& into) {
+        const size_t at = line.find(label);
+        if (at != std::string::npos) into = std::atoi(line.c_str() + at + label.size());
+    };
+    while (std::getline(lines, line)) {
+        value("Absolute upper-left X:", area.x);
+        value("Absolute upper-left Y:", area.y);
+        value("Width:", area.width);
+        value("Height:", area.height);
+    }
+    return area;
+}
+
+void CXDisplay::ClickAt(unsigned long window, int x, int y) const {
+    const SArea area = ClientArea(window);
+    ClickOnScreen(area.x + (x < 0 ? area.width + x : x), area.y + (y < 0 ? area.height + y : y));
+}
+
+void CXDisplay::ClickOnScreen(int x, int y) const {
+    Run("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+bool CXDisplay::AwaitManager() const {
+    // "_NET_NUMBER_OF_DESKTOPS(CARDINAL) = 4"
+    auto desktops = [this] {
+        const std::string out = Run("xprop -root _NET_NUMBER_OF_DESKTOPS");
+        const size_t equals = out.find('=');
+        return equals == std::string::npos ? 0 : std::atoi(out.c_str() + equals + 1);
+    };
+    const int wanted = desktops() == 2 ? 3 : 2;
+    Run("xdotool set_num_desktops " + std::to_string(wanted));
+    return Await([&] { return desktops() == wanted; }, kAnswerMs, kLookMs);
 }

@@ -40,6 +40,25 @@ public:
     std::vector<unsigned long> OwnedWindows(const std::string& name) const;
     // Where a window stands in the stacking order, -1 when it is not there.
     int StackingIndex(unsigned long window) const;
+    // The active window (0: none).
+    unsigned long ActiveWindow() const;
+
+    struct SArea {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // A window's client area on the screen (the window system's own
+    // reading: the frame's offset is not added twice).
+    SArea ClientArea(unsigned long window) const;
+    // A click where a person points: at x, y pixels of the window's client
+    // area (negative values count from its right or bottom edge).
+    void ClickAt(unsigned long window, int x, int y) const;
+    // A click at a point of the screen.
+    void ClickOnScreen(int x, int y) const;
+    // Waits until the window manager has handled what the display got
+    // before (a click it raises a window for): it takes requests in their
+    // order, so once it has changed the number of desktops on request it
+    // has handled those. False when it does not within the bound.
+    bool AwaitManager() const;
 
 private:
     int m_number = -1;

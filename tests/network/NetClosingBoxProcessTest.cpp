@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "network/NetSession.h"
@@ -32,48 +30,15 @@ const std::string kSetUpAgain = "[test-script] set-up after a refusal: cancelled
 
 using SSeat = SProgramSeat;
 
-struct SArea {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
 class NetClosingBoxProcessTest : public DisplaySeatTest {
 protected:
-    // A window's client area on the screen (the window system's own
-    // reading: the frame's offset is not added twice).
-    SArea Area(unsigned long window) const {
-        std::istringstream lines(display.Run("xwininfo -id " + std::to_string(window)));
-        SArea area;
-        std::string line;
-        auto value = [&](const std::string& label, int& into) {
-            const size_t at = line.find(label);
-            if (at != std::string::npos) into = std::atoi(line.c_str() + at + label.size());
-        };
-        while (std::getline(lines, line)) {
-            value("Absolute upper-left X:", area.x);
-            value("Absolute upper-left Y:", area.y);
-            value("Width:", area.width);
-            value("Height:", area.height);
-        }
-        return area;
-    }
-
-    // A click where a person points: at x, y pixels of the window's client
-    // area (negative values count from its right or bottom edge).
-    void ClickAt(unsigned long window, int x, int y) const {
-        const SArea area = Area(window);
-        const int atX = area.x + (x < 0 ? area.width + x : x);
-        const int atY = area.y + (y < 0 ? area.height + y : y);
-        display.Run("xdotool mousemove --sync " + std::to_string(atX) + " " + std::to_string(atY) +
-                    " click 1");
-    }
-
     // A point of a dialog given in its template's units (the dialog's size
     // in them maps onto its client area).
     void ClickInDialog(unsigned long dialog, double x, double y, double width,
                        double height) const {
-        const SArea area = Area(dialog);
-        ClickAt(dialog, static_cast<int>(area.width * x / width),
-                static_cast<int>(area.height * y / height));
+        const CXDisplay::SArea area = display.ClientArea(dialog);
+        display.ClickAt(dialog, static_cast<int>(area.width * x / width),
+                        static_cast<int>(area.height * y / height));
     }
 
     // The seat's box that ends its session, once it is on the screen in
@@ -92,12 +57,11 @@ protected:
     // The box is the one box on the screen, in front and active (the window
     // clicked behind it handed the activation back).
     void ExpectBoxAloneInFront(unsigned long box) {
-        std::string active;
+        unsigned long active = 0;
         const bool front = Await([&] {
             const std::vector<unsigned long> stacking = display.Stacking();
-            active = display.Run("xdotool getactivewindow");
-            return !stacking.empty() && stacking.back() == box &&
-                   std::strtoul(active.c_str(), nullptr, 10) == box;
+            active = display.ActiveWindow();
+            return !stacking.empty() && stacking.back() == box && active == box;
         }, kWindowMs);
         EXPECT_TRUE(front) << Windows() << "active: " << active;
         EXPECT_EQ(display.OwnedWindows("MERCAVO").size(), 1u) << "a second box\n" << Windows();
@@ -199,9 +163,8 @@ TEST_F(NetClosingBoxProcessTest, TheStartStripWaitsForTheBoxThatEndsTheSession) 
     ASSERT_NE(box, 0u) << Windows() << abel.program.Log();
 
     // The strip's Cancel, alone in the network window's bottom right corner.
-    const SArea area = Area(network);
-    ASSERT_GT(area.width, 0) << Windows();
-    ClickAt(network, -6, -6);
+    ASSERT_GT(display.ClientArea(network).width, 0) << Windows();
+    display.ClickAt(network, -6, -6);
     ExpectBoxAloneInFront(box);
 
     AnswerBox(box);

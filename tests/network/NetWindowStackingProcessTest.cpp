@@ -1,14 +1,15 @@
 // Owned windows in front of their owners, with real game programs on a
 // virtual display of the test's own with a window manager: the network
-// window of a resumed game's lobby is in front of the main frame, and the
-// box of a refused login ("Incorrect password.") is in front, the set-up
-// page coming back only once it is answered. The stacking order is the
-// window manager's own.
+// window of a resumed game's lobby is in front of the main frame, also
+// after clicks on the frame, and the box of a refused login ("Incorrect
+// password.") is in front, the set-up page coming back only once it is
+// answered. The stacking order is the window manager's own.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "network/DisplaySeatTest.h"
@@ -59,7 +60,27 @@ TEST_F(NetWindowStackingProcessTest, TheResumedLobbyAndARefusedLoginsBoxAreInFro
         return frame != 0 && display.StackingIndex(frame) >= 0 &&
                display.StackingIndex(network) > display.StackingIndex(frame);
     }, kWindowMs);
-    EXPECT_TRUE(lobbyInFront) << Windows() << host.program.Log();
+    ASSERT_TRUE(lobbyInFront) << Windows() << host.program.Log();
+
+    // The host clicks the frame while he waits, on the map and on its title
+    // bar, again and again: the frame keeps the keyboard and the network
+    // window, with its Start, stays in front of it. The network window was
+    // shown before the frame, so the window manager did not know whose it
+    // was, and raised the frame over it.
+    const CXDisplay::SArea area = display.ClientArea(frame);
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [where, x, y] : {std::tuple{"the map", area.x + 150, area.y + 300},
+                                          std::tuple{"the title bar", area.x + area.width / 4,
+                                                     area.y - 8}}) {
+            SCOPED_TRACE(std::string(where) + ", round " + std::to_string(round));
+            display.ClickOnScreen(x, y);
+            ASSERT_TRUE(display.AwaitManager()) << Windows();
+            EXPECT_TRUE(Await([&] {
+                return display.StackingIndex(network) > display.StackingIndex(frame) &&
+                       display.ActiveWindow() == frame;
+            }, kWindowMs)) << Windows() << "active: " << display.ActiveWindow();
+        }
+    }
 
     // A client with a code nobody has: its set-up page has closed when it
     // logs in, and the refusal's box is in front; the host closes the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/TransientHint.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WindowWidget.h"
@@ -92,8 +93,20 @@ void COwnedStacking::KeepOwnedAbove(CWnd* raised) {
 }
 
 void COwnedStacking::PlaceShownOwned(CWnd* shown) {
-    if (!shown || shown->PlatformImpl().parent || !shown->GetOwner()) return;
-    Raise(shown);
+    if (!shown || shown->PlatformImpl().parent) return;
+    if (shown->GetOwner()) Raise(shown);
     RaiseOwnedOf(shown);
     RaiseModals(shown);
+}
+
+void COwnedStacking::CameToFront(CWnd* top) {
+    if (!top || top->PlatformImpl().parent) return;
+    CWindowList::BringToFront(top);
+    KeepOwnedAbove(top);
+}
+
+void COwnedStacking::RenewOwnership(const CWnd* shown) {
+    for (CWnd* wnd : CWindowList::TopLevelsFrontFirst())
+        if (wnd != shown && wnd->GetOwner() == shown && IsShownTopLevel(wnd))
+            CTransientHint::Renew(wnd);
 }

@@ -18,8 +18,18 @@ public:
     // windows, innermost last, stay in front of all.
     static void KeepOwnedAbove(CWnd* raised);
     // A top-level window shown without activation: an owned one goes above
-    // its owner (and below the running modal windows).
+    // its owner (and below the running modal windows), and the shown
+    // windows it owns above it.
     static void PlaceShownOwned(CWnd* shown);
+    // `top` (a top-level window) is in front as the window system has put
+    // it: it took a mouse press, or it was activated. The layer's stacking
+    // follows, and its owned windows come back above it, raised, not
+    // activated, for the window manager may have raised it over them.
+    static void CameToFront(CWnd* top);
+    // `shown` (a top-level window) has just been shown: the window manager
+    // hears again whose windows its shown owned windows are, since it did
+    // not know `shown` when they were mapped.
+    static void RenewOwnership(const CWnd* shown);
     // The innermost running modal window shown on the screen, or nullptr.
     static CWnd* InnermostModal();
     // Whether `owner` owns `wnd`, directly or through other owned windows.

@@ -85,16 +85,18 @@ CWnd* FrontOwnedWindow(const CWnd* owner) {
 
 }  // namespace
 
-// A window disabled by a dialog's modal loop hands its activation on to the
-// dialog, as a person who clicks the blocked frame (or a window manager
-// that activates it after the dialog opened) expects to type into the
-// dialog. A window that a task-modal box disabled owns no dialog: the box,
-// the innermost modal window, takes the activation back.
+// An activated window is in front: the window manager raises what it
+// activates. A window disabled by a dialog's modal loop hands its
+// activation on to the dialog, as a person who clicks the blocked frame (or
+// a window manager that activates it after the dialog opened) expects to
+// type into the dialog. A window that a task-modal box disabled owns no
+// dialog: the box, the innermost modal window, takes the activation back.
 void CWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !m_wnd || !isWindow() || !isActiveWindow())
         return;
-    if (m_wnd->IsWindowEnabled()) return;
+    COwnedStacking::CameToFront(m_wnd);
+    if (!m_wnd || m_wnd->IsWindowEnabled()) return;
     CWnd* dialog = FrontOwnedWindow(m_wnd);
     if (!dialog) dialog = COwnedStacking::InnermostModal();
     if (dialog && dialog != m_wnd) {
@@ -106,7 +108,16 @@ void CWindowWidget::changeEvent(QEvent* event) {
     }
 }
 
+// The window system gives a press to the window in front at its point, and
+// the window manager may have raised it for the press: the layer's stacking
+// follows before the press is queued, so that it is aimed by the stacking
+// it came with.
+void CWindowWidget::TookPress() {
+    if (m_wnd) COwnedStacking::CameToFront(m_wnd->GetTopLevelParent());
+}
+
 void CWindowWidget::mousePressEvent(QMouseEvent* event) {
+    TookPress();
     CInputRouter::Mouse(this, event, CInputRouter::MouseKind::Press);
 }
 
@@ -115,6 +126,7 @@ void CWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    TookPress();
     CInputRouter::Mouse(this, event, CInputRouter::MouseKind::DoubleClick);
 }
 

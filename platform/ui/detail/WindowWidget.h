@@ -42,6 +42,8 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    void TookPress();
+
     CWnd* m_wnd;
     QImage m_surface;
 };

@@ -283,4 +283,166 @@ TEST_F(ActivationTest, ATaskModalBoxHoldsEveryWindowOfTheProgram) {
     }
 }
 
+// What opens while a task-modal box is up (a window a network event makes)
+// is held as well, unless it belongs to the box; the box lets go of what it
+// held by identity: a window made at the address of one destroyed while the
+// box was up is not taken for it, and one the program made disabled stays
+// so.
+TEST_F(ActivationTest, ATaskModalBoxHoldsTheWindowsMadeWhileItIsUp) {
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    const CRect place(420, 50, 620, 150);
+    struct SCase {
+        const char* name;
+        // Makes a window anew in `made` (a window of the program from
+        // before the box, so held by it) while `box` is up.
+        std::function<void(CRecorderWnd& made, CWnd& box)> make;
+        bool enabledWhileUp;
+        bool enabledAfter;
+    };
+    const std::vector<SCase> cases = {
+        {"made anew where a held window was",
+         [&](CRecorderWnd& made, CWnd&) {
+             made.DestroyWindow();
+             ASSERT_TRUE(made.CreatePopup(place, &frame, style));
+         },
+         false, true},
+        {"a window of the box",
+         [&](CRecorderWnd& made, CWnd& box) {
+             made.DestroyWindow();
+             ASSERT_TRUE(made.CreatePopup(place, &box, style));
+         },
+         true, false},
+        {"made disabled where a held window was",
+         [&](CRecorderWnd& made, CWnd&) {
+             made.DestroyWindow();
+             ASSERT_TRUE(made.CreatePopup(place, &frame, style | WS_DISABLED));
+         },
+         false, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecorderWnd made;
+        ASSERT_TRUE(made.CreatePopup(place, &frame, style));
+        PumpPendingMessages();
+        bool madeEnabled = true;
+        int clicksWhileUp = -1;
+        frame.hooks[kTypeAsItOpens] = [&](WPARAM, LPARAM) {
+            CMessageBox* box = CMessageBox::GetOpen();
+            if (!box) return 0;
+            c.make(made, *box);
+            made.log.clear();
+            ClickInto(made, CPoint(20, 20));
+            PumpPendingMessages();
+            madeEnabled = made.IsWindowEnabled() != FALSE;
+            clicksWhileUp = ClicksTo(made);
+            box->PostMessage(WM_COMMAND, IDOK, 0);
+            return 0;
+        };
+        frame.PostMessage(kTypeAsItOpens);
+        EXPECT_EQ(AfxMessageBox("The connection with the server cut.", MB_OK | MB_TASKMODAL),
+                  IDOK);
+        PumpPendingMessages();
+        EXPECT_EQ(madeEnabled, c.enabledWhileUp);
+        EXPECT_EQ(clicksWhileUp, c.enabledWhileUp ? 2 : 0);
+        if (made.IsWindow()) {
+            EXPECT_EQ(made.IsWindowEnabled() != FALSE, c.enabledAfter);
+        } else {
+            EXPECT_FALSE(c.enabledAfter) << "a window of the box goes with it";
+        }
+        EXPECT_TRUE(frame.IsWindowEnabled());
+        frame.hooks.erase(kTypeAsItOpens);
+        made.DestroyWindow();
+    }
+}
+
+// A task-modal box opened while another is up: a window made meanwhile is
+// held until the outer box ends, one of the outer box only until the inner
+// one ends, and the outer box acts again once the inner one is answered.
+TEST_F(ActivationTest, NestedTaskModalBoxesHoldWhatOpensUntilTheOuterOneEnds) {
+    constexpr UINT kOpenInner = WM_USER + 61;
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    CRecorderWnd ofFrame;
+    CRecorderWnd ofOuter;
+    struct SSeen {
+        bool ofFrame = true, ofOuter = true, outer = true;
+    } inInner, afterInner;
+    CMessageBox* outer = nullptr;
+    frame.hooks[kOpenInner] = [&](WPARAM, LPARAM) {
+        CMessageBox* inner = CMessageBox::GetOpen();
+        if (!inner || inner == outer) return 0;
+        ofFrame.CreatePopup(CRect(420, 50, 620, 150), &frame, style);
+        ofOuter.CreatePopup(CRect(420, 200, 620, 300), outer, style);
+        inInner = {ofFrame.IsWindowEnabled() != FALSE, ofOuter.IsWindowEnabled() != FALSE,
+                   outer->IsWindowEnabled() != FALSE};
+        inner->PostMessage(WM_COMMAND, IDOK, 0);
+        return 0;
+    };
+    frame.hooks[kTypeAsItOpens] = [&](WPARAM, LPARAM) {
+        outer = CMessageBox::GetOpen();
+        if (!outer) return 0;
+        frame.PostMessage(kOpenInner);
+        AfxMessageBox("Player 2 left.", MB_OK | MB_TASKMODAL);
+        afterInner = {ofFrame.IsWindowEnabled() != FALSE, ofOuter.IsWindowEnabled() != FALSE,
+                      outer->IsWindowEnabled() != FALSE};
+        outer->PostMessage(WM_COMMAND, IDOK, 0);
+        return 0;
+    };
+    frame.PostMessage(kTypeAsItOpens);
+    EXPECT_EQ(AfxMessageBox("The connection with the server cut.", MB_OK | MB_TASKMODAL), IDOK);
+    PumpPendingMessages();
+    EXPECT_FALSE(inInner.ofFrame);
+    EXPECT_FALSE(inInner.ofOuter);
+    EXPECT_FALSE(inInner.outer);
+    EXPECT_FALSE(afterInner.ofFrame);
+    EXPECT_TRUE(afterInner.ofOuter);
+    EXPECT_TRUE(afterInner.outer);
+    EXPECT_TRUE(ofFrame.IsWindowEnabled());
+    EXPECT_TRUE(frame.IsWindowEnabled());
+    ofFrame.DestroyWindow();
+}
+
+// A box or dialog opened inside a task-modal box's loop runs a loop of its
+// own, which the task-modal box's cannot end before: it is not held, nor
+// what it owns, so a person can answer it and then the task-modal box. Its
+// owner is another window of the program (the network window's box).
+TEST_F(ActivationTest, AModalWindowOpenedWhileATaskModalBoxIsUpIsNotHeld) {
+    constexpr UINT kInPlain = WM_USER + 62;
+    CRecorderWnd network;
+    ASSERT_TRUE(network.CreatePopup(CRect(420, 200, 620, 300), &frame,
+                                    WS_POPUP | WS_CAPTION | WS_VISIBLE));
+    PumpPendingMessages();
+    CRecorderWnd ofPlain;
+    bool plainEnabled = false, ofPlainEnabled = false;
+    frame.hooks[kInPlain] = [&](WPARAM, LPARAM) {
+        CMessageBox* plain = CMessageBox::GetOpen();
+        if (!plain) return 0;
+        ofPlain.CreatePopup(CRect(420, 50, 620, 150), plain, WS_POPUP | WS_CAPTION);
+        plainEnabled = plain->IsWindowEnabled() != FALSE;
+        ofPlainEnabled = ofPlain.IsWindowEnabled() != FALSE;
+        // Answered as a person would: the Return goes to the window that
+        // is active, if it takes input.
+        TypeReturn(frame);
+        // Not answered (held): the test ends it rather than waiting.
+        plain->PostMessage(WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    };
+    int plainAnswer = 0;
+    frame.hooks[kTypeAsItOpens] = [&](WPARAM, LPARAM) {
+        CMessageBox* box = CMessageBox::GetOpen();
+        if (!box) return 0;
+        frame.PostMessage(kInPlain);
+        plainAnswer = MessageBox(&network, "Player 2 has joined.", "MERCAVO", MB_OKCANCEL);
+        box->PostMessage(WM_COMMAND, IDOK, 0);
+        return 0;
+    };
+    frame.PostMessage(kTypeAsItOpens);
+    EXPECT_EQ(AfxMessageBox("The connection with the server cut.", MB_OK | MB_TASKMODAL), IDOK);
+    EXPECT_TRUE(plainEnabled);
+    EXPECT_TRUE(ofPlainEnabled);
+    EXPECT_EQ(plainAnswer, IDOK);
+    EXPECT_TRUE(frame.IsWindowEnabled());
+    EXPECT_TRUE(network.IsWindowEnabled());
+    network.DestroyWindow();
+}
+
 }  // namespace

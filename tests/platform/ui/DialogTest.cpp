@@ -2,6 +2,7 @@
 // ends, keys, data exchange, custom controls attached to the dialog's own
 // objects, and message boxes.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "UiTestSupport.h"
+#include "input/SyntheticInput.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClientDC.h"
@@ -814,6 +816,85 @@ TEST_F(DialogTest, OwnedWindowsStayInFrontOfTheirOwnerWhenItComesForward) {
     EXPECT_EQ(order(), expected) << "owner shown maximised";
     owner.SetWindowPos(wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(order(), expected) << "owner placed on top";
+}
+
+// What the window system puts in front, the layer's stacking follows: a
+// window that takes a press (a click, a double click's second press) or
+// that the window manager activates comes to the front, and the windows it
+// owns above it, raised and not activated: the keyboard stays where it was.
+// A click is aimed by that stacking: the owner where it now covers another
+// window, the owned window over it.
+TEST_F(DialogTest, AWindowBroughtForwardByThePersonHasItsOwnedWindowsAboveIt) {
+    const CPoint onOwnerAlone(50, 150);
+    CWnd* other = nullptr;
+    struct SCase {
+        const char* name;
+        std::function<void(CWnd& owner)> bring;
+    };
+    const std::vector<SCase> cases = {
+        {"a click",
+         [&](CWnd&) {
+             CSyntheticInput::Press(onOwnerAlone);
+             CSyntheticInput::Release(onOwnerAlone);
+         }},
+        // The program brings the other window up between the presses.
+        {"a double click",
+         [&](CWnd&) {
+             CSyntheticInput::Press(onOwnerAlone);
+             CSyntheticInput::Release(onOwnerAlone);
+             PumpPendingMessages();
+             other->BringWindowToTop();
+             CSyntheticInput::DoubleClick(onOwnerAlone);
+             CSyntheticInput::Release(onOwnerAlone);
+         }},
+        {"an activation by the window manager",
+         [](CWnd& owner) {
+             owner.PlatformImpl().widget->activateWindow();
+             QCoreApplication::processEvents();
+             QCoreApplication::processEvents();
+         }},
+    };
+    const DWORD captioned = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecorderWnd owner;
+        ASSERT_TRUE(owner.CreatePopup(CRect(0, 0, 300, 200), nullptr, captioned));
+        CRecorderWnd owned;
+        ASSERT_TRUE(owned.CreatePopup(CRect(10, 10, 60, 40), &owner, WS_POPUP));
+        CRecorderWnd ownedOfOwned;
+        ASSERT_TRUE(ownedOfOwned.CreatePopup(CRect(20, 20, 60, 40), &owned, WS_POPUP));
+        owned.ShowWindow(SW_SHOWNOACTIVATE);
+        ownedOfOwned.ShowWindow(SW_SHOWNOACTIVATE);
+        // Another window of the program over part of the owner, in front
+        // and active.
+        CRecorderWnd another;
+        ASSERT_TRUE(another.CreatePopup(CRect(150, 0, 450, 200), nullptr, captioned));
+        other = &another;
+        QCoreApplication::processEvents();
+        PumpPendingMessages();
+        auto order = [] {
+            std::vector<CWnd*> frontFirst;
+            for (CWnd* w : CWindowList::TopLevelsFrontFirst())
+                if (w->IsWindowVisible()) frontFirst.push_back(w);
+            return frontFirst;
+        };
+        ASSERT_EQ(order(), (std::vector<CWnd*>{other, &ownedOfOwned, &owned, &owner}));
+        CWnd* const focus = CWnd::GetFocus();
+
+        c.bring(owner);
+        const std::vector<CWnd*> expected = {&ownedOfOwned, &owned, &owner, other};
+        EXPECT_EQ(order(), expected) << "as the input arrives";
+        PumpPendingMessages();
+        EXPECT_EQ(order(), expected) << "once it is handled";
+        EXPECT_EQ(CWnd::WindowFromPoint(CPoint(200, 100)), &owner);
+        EXPECT_EQ(CWnd::WindowFromPoint(CPoint(30, 30)), &ownedOfOwned);
+        EXPECT_EQ(CWnd::GetFocus(), focus);
+        const QWidget* active = QApplication::activeWindow();
+        EXPECT_NE(active, owned.PlatformImpl().widget.data());
+        EXPECT_NE(active, ownedOfOwned.PlatformImpl().widget.data());
+        another.DestroyWindow();
+        owner.DestroyWindow();
+    }
 }
 
 }  // namespace
