@@ -22,8 +22,8 @@ public:
     static void Release(CPoint screen, bool right = false);
     static void Move(CPoint screen);
     // A press and a release of a key, with the character it types on a
-    // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, letters
-    // and digits); a letter is small unless Shift is held for it.
+    // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, letters,
+    // digits and F1 to F12); a letter is small unless Shift is held for it.
     static void Key(int vk, bool shift = false);
     // Types the text as a keyboard does: Shift down around each capital.
     // Letters, digits and spaces.
