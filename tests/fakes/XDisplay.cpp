@@ -53,7 +53,8 @@ CXDisplay::~CXDisplay() {
 }
 
 bool CXDisplay::IsInstalled() {
-    for (const char* tool : {kServer, kManager, "/usr/bin/xprop", "/usr/bin/xdotool"}) {
+    for (const char* tool :
+         {kServer, kManager, "/usr/bin/xprop", "/usr/bin/xdotool", "/usr/bin/xwininfo"}) {
         if (!Installed(tool)) {
             m_missing = std::string(tool) + " is not installed";
             return false;
@@ -164,4 +165,31 @@ int CXDisplay::StackingIndex(unsigned long window) const {
     for (size_t i = 0; i < windows.size(); ++i)
         if (windows[i] == window) return static_cast<int>(i);
     return -1;
+}
+
+CXDisplay::SArea CXDisplay::ClientArea(unsigned long window) const {
+    std::istringstream lines(Run("xwininfo -id " + std::to_string(window)));
+    SArea area;
+    std::string line;
+    auto value = [&](const std::string& label, int& into) {
+        const size_t at = line.find(label);
+        if (at != std::string::npos) into = std::atoi(line.c_str() + at + label.size());
+    };
+    while (std::getline(lines, line)) {
+        value("Absolute upper-left X:", area.x);
+        value("Absolute upper-left Y:", area.y);
+        value("Width:", area.width);
+        value("Height:", area.height);
+    }
+    return area;
+}
+
+void CXDisplay::Click(int screenX, int screenY) const {
+    Run("xdotool mousemove --sync " + std::to_string(screenX) + " " + std::to_string(screenY) +
+        " click 1");
+}
+
+void CXDisplay::ClickAt(unsigned long window, int x, int y) const {
+    const SArea area = ClientArea(window);
+    Click(area.x + (x < 0 ? area.width + x : x), area.y + (y < 0 ? area.height + y : y));
 }

@@ -41,6 +41,18 @@ public:
     // Where a window stands in the stacking order, -1 when it is not there.
     int StackingIndex(unsigned long window) const;
 
+    // A window's client area on the screen (the window system's own
+    // reading: the frame's offset is not added twice).
+    struct SArea {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    SArea ClientArea(unsigned long window) const;
+    // A click where a person points: at a point of the screen, or at x, y
+    // pixels of a window's client area (negative values count from its
+    // right or bottom edge).
+    void Click(int screenX, int screenY) const;
+    void ClickAt(unsigned long window, int x, int y) const;
+
 private:
     int m_number = -1;
     std::string m_missing;
