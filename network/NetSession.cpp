@@ -126,6 +126,8 @@ bool CNetSession::SetOptions(CAsyncSocket& socket, int bufferSize) {
 }
 
 bool CNetSession::OpenNetwork() {
+    // This session's end has its steps still to come.
+    m_endStepsClaimed = false;
     if (m_host) {
         m_listeners.clear();
         for (int i = 0; i < kChannelCount; ++i) {
