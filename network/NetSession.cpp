@@ -362,7 +362,9 @@ void CNetSession::CheckRefused() {
     }
     for (int player : gone) {
         m_refused.erase(player);
-        RemoveNetPlayer(player, true);
+        // He goes as any other participant goes: the frame's lists follow.
+        const int index = FindPeer(player);
+        if (index >= 0) RemovePeerAt(index, true);
     }
 }
 

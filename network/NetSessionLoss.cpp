@@ -24,9 +24,10 @@ void CNetSession::OnPeerClose(CVClientSocket* socket, int channel) {
     const int player = m_peers[index].playerNumber;
     m_trace.WriteClose(player, found);
     if (IsRefused(player)) {
-        // A refused participant that closed: nothing is lost.
+        // A refused participant that closed: nothing is lost, he goes as
+        // any other participant goes.
         m_refused.erase(player);
-        RemoveNetPlayer(player, true);
+        RemovePeerAt(index, true);
         return;
     }
     LosePeer(socket, found);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,14 +166,39 @@ namespace {
 class LobbyRefusal : public Lobby {
 protected:
     // Logs a client in and waits until it has been refused and the host
-    // has let go of every record and socket of it.
+    // has let go of every record and socket of it. Each record of his goes
+    // as any participant's goes: the host's frame is told (its lists
+    // follow), and the rows are as they were.
     void ExpectRefused(SLobbySeat& seat, const std::string& text) {
-        const size_t before = host.session.Peers().size();
+        const std::vector<std::string> rows = Rows(host.session);
+        const std::set<int> listed = Numbers();
+        std::set<int> his;
+        auto noteHis = [&] {
+            for (int number : Numbers())
+                if (!listed.count(number)) his.insert(number);
+        };
         ASSERT_TRUE(Connect(seat));
-        ASSERT_TRUE(WaitFor([&] { return seat.frame.HasCall("NetworkFailure"); })) << text;
+        ASSERT_TRUE(WaitFor([&] {
+            noteHis();
+            return seat.frame.HasCall("NetworkFailure");
+        })) << text;
         EXPECT_TRUE(seat.frame.HasCall("Box:" + text));
         EXPECT_FALSE(seat.session.IsOpen());
-        EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before; })) << text;
+        EXPECT_TRUE(WaitFor([&] {
+            const std::set<int> now = Numbers();
+            return std::none_of(his.begin(), his.end(), [&](int n) { return now.count(n) != 0; });
+        })) << text;
+        for (int number : his) {
+            const std::string removed = "Removed(" + std::to_string(number);
+            EXPECT_TRUE(host.frame.HasCall(removed + ")") || host.frame.HasCall(removed + ",lists)"))
+                << text << ": record " << number << " went untold";
+        }
+        EXPECT_EQ(Rows(host.session), rows) << text;
+    }
+    std::set<int> Numbers() {
+        std::set<int> numbers;
+        for (const CNetworkData& peer : host.session.Peers()) numbers.insert(peer.playerNumber);
+        return numbers;
     }
 };
 
