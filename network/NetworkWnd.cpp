@@ -133,6 +133,12 @@ void CNetworkWnd::AddMessage(const std::string& text, int colour) {
     if (m_messages.IsWindow()) m_messages.AddMessage(text, 0, colour);
 }
 
+void CNetworkWnd::ClearSession() {
+    if (m_messages.IsWindow()) m_messages.Clear();
+    if (m_edit.IsWindow()) m_edit.SetWindowText("");
+    RefreshList();
+}
+
 int CNetworkWnd::Thickness() const {
     return CNetworkSplitBar::Thickness();
 }

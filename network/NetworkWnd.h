@@ -59,6 +59,9 @@ public:
     // Selects or deselects a participant's row; 0 when the number has none.
     int SelectPlayer(int playerNumber, int select);
     void AddMessage(const std::string& text, int colour);
+    // Nothing of a closed session stays: no line, no chat text, and the
+    // list refilled from the table the close emptied.
+    void ClearSession();
     // A record sent (0) or received (1) moves the lamp on.
     void StepLamp(int direction) { m_lamp.Step(direction); }
 
