@@ -2,14 +2,13 @@
 // program, with real game programs and a window manager on a display of the
 // test's own: a person who clicks into the company detail entry, types,
 // presses its OK and Cancel, or presses the start strip's Cancel in the
-// lobby while the box is up changes nothing. The box stays in front, alone
-// and active, and what follows the end of the session comes once, after
-// the answer.
+// lobby while the box is up changes nothing. Once the program has handled
+// all of it the box is in front, alone and active, and what follows the
+// end of the session comes once, after the answer.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "network/NetSession.h"
@@ -32,48 +31,15 @@ const std::string kSetUpAgain = "[test-script] set-up after a refusal: cancelled
 
 using SSeat = SProgramSeat;
 
-struct SArea {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
 class NetClosingBoxProcessTest : public DisplaySeatTest {
 protected:
-    // A window's client area on the screen (the window system's own
-    // reading: the frame's offset is not added twice).
-    SArea Area(unsigned long window) const {
-        std::istringstream lines(display.Run("xwininfo -id " + std::to_string(window)));
-        SArea area;
-        std::string line;
-        auto value = [&](const std::string& label, int& into) {
-            const size_t at = line.find(label);
-            if (at != std::string::npos) into = std::atoi(line.c_str() + at + label.size());
-        };
-        while (std::getline(lines, line)) {
-            value("Absolute upper-left X:", area.x);
-            value("Absolute upper-left Y:", area.y);
-            value("Width:", area.width);
-            value("Height:", area.height);
-        }
-        return area;
-    }
-
-    // A click where a person points: at x, y pixels of the window's client
-    // area (negative values count from its right or bottom edge).
-    void ClickAt(unsigned long window, int x, int y) const {
-        const SArea area = Area(window);
-        const int atX = area.x + (x < 0 ? area.width + x : x);
-        const int atY = area.y + (y < 0 ? area.height + y : y);
-        display.Run("xdotool mousemove --sync " + std::to_string(atX) + " " + std::to_string(atY) +
-                    " click 1");
-    }
-
     // A point of a dialog given in its template's units (the dialog's size
     // in them maps onto its client area).
     void ClickInDialog(unsigned long dialog, double x, double y, double width,
                        double height) const {
-        const SArea area = Area(dialog);
-        ClickAt(dialog, static_cast<int>(area.width * x / width),
-                static_cast<int>(area.height * y / height));
+        const CXDisplay::SArea area = display.ClientArea(dialog);
+        display.ClickAt(dialog, static_cast<int>(area.width * x / width),
+                        static_cast<int>(area.height * y / height));
     }
 
     // The seat's box that ends its session, once it is on the screen in
@@ -108,6 +74,12 @@ protected:
         display.Run("xdotool windowactivate --sync " + std::to_string(box) + " key Return");
     }
 
+    // The seat's script, with the file it answers once the program has
+    // handled what it was sent.
+    void PrepareSeat(SSeat& seat, const std::string& name, const std::string& script) {
+        Prepare(seat, name, script + "ping " + PingFile(name).string() + "\n");
+    }
+
     // The seat ends by itself after the answer; its log.
     std::string AwaitEnd(SSeat& seat) {
         int code = -1;
@@ -139,7 +111,7 @@ TEST_F(NetClosingBoxProcessTest, TheEntryDialogWaitsForTheBoxThatEndsTheSession)
             "mode host\nplayers 2\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
             "colour 2\nstart 1\nlisted 2\nschedule complete\n");
     // No player name: the entry dialog stays open.
-    Prepare(cy, "cy", "mode client\naddress 127.0.0.1\nshow " + kLost + "\n");
+    PrepareSeat(cy, "cy", "mode client\naddress 127.0.0.1\nshow " + kLost + "\n");
     OnDisplay(cy);
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
@@ -155,9 +127,13 @@ TEST_F(NetClosingBoxProcessTest, TheEntryDialogWaitsForTheBoxThatEndsTheSession)
     display.Run("xdotool type --delay 20 Rowan");
     ClickInDialog(entry, 247, 113, kEntryWidth, kEntryHeight);
     ClickInDialog(entry, 302, 113, kEntryWidth, kEntryHeight);
+    ASSERT_TRUE(Handled(cy, kStepMs)) << cy.program.Log();
     ExpectBoxAloneInFront(box);
-    EXPECT_EQ(cy.program.Log().find(kSetUpAgain), std::string::npos)
-        << "the set-up came under the box\n" << cy.program.Log();
+    const std::string underBox = cy.program.Log();
+    EXPECT_EQ(underBox.find(kSetUpAgain), std::string::npos)
+        << "the set-up came under the box\n" << underBox;
+    // Neither the typed name nor anything else reached the entry's fields.
+    EXPECT_NE(underBox.find("[test-script] entry fields: |\n"), std::string::npos) << underBox;
 
     AnswerBox(box);
     const std::string log = AwaitEnd(cy);
@@ -180,9 +156,9 @@ TEST_F(NetClosingBoxProcessTest, TheStartStripWaitsForTheBoxThatEndsTheSession) 
     Prepare(host, "host",
             "mode host\nplayers 2\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
             "colour 2\n");
-    Prepare(abel, "abel",
-            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n"
-            "show " + kLost + "\n");
+    PrepareSeat(abel, "abel",
+                "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n"
+                "show " + kLost + "\n");
     OnDisplay(abel);
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
@@ -199,10 +175,12 @@ TEST_F(NetClosingBoxProcessTest, TheStartStripWaitsForTheBoxThatEndsTheSession) 
     ASSERT_NE(box, 0u) << Windows() << abel.program.Log();
 
     // The strip's Cancel, alone in the network window's bottom right corner.
-    const SArea area = Area(network);
-    ASSERT_GT(area.width, 0) << Windows();
-    ClickAt(network, -6, -6);
+    ASSERT_GT(display.ClientArea(network).width, 0) << Windows();
+    display.ClickAt(network, -6, -6);
+    ASSERT_TRUE(Handled(abel, kStepMs)) << abel.program.Log();
     ExpectBoxAloneInFront(box);
+    // The strip asked nothing: no question came besides the box.
+    EXPECT_EQ(Occurrences(abel.program.Log(), "[auto-answer] "), 0) << abel.program.Log();
 
     AnswerBox(box);
     const std::string log = AwaitEnd(abel);
