@@ -97,8 +97,11 @@ void CDlgInputEnterprise::OnOK() {
 }
 
 void CDlgInputEnterprise::OnCancel() {
+    // The start-up again is this Cancel's, unless the session's end took
+    // its steps already.
+    const bool steps = !Services::HasNet() || Services::Net().ClaimEndSteps();
     if (Services::HasNet()) Services::Net().CloseNetwork();
-    if (IDialogHost* host = IDialogHost::Get())
+    if (IDialogHost* host = IDialogHost::Get(); host && steps)
         host->PostFrameMessage(IDialogHost::kStartGameMessage);
     CDialog::OnCancel();
 }

@@ -100,11 +100,15 @@ void CStartNetworkBtnWnd::OnStart() {
 void CStartNetworkBtnWnd::OnCancel() {
     IDialogHost* host = IDialogHost::Get();
     const bool session = Services::HasNet() && Services::Net().IsSessionStarted();
-    if (session) {
-        if (!Asked(kEndQuestion)) return;
-        if (host) host->CloseProgramUnasked();
-    } else if (host) {
-        host->PostFrameMessage(IDialogHost::kStartGameMessage);
+    if (session && !Asked(kEndQuestion)) return;
+    // The end's steps are this Cancel's, unless the session's end took
+    // them already.
+    const bool steps = !Services::HasNet() || Services::Net().ClaimEndSteps();
+    if (steps && host) {
+        if (session)
+            host->CloseProgramUnasked();
+        else
+            host->PostFrameMessage(IDialogHost::kStartGameMessage);
     }
     if (Services::HasNet()) Services::Net().CloseNetwork();
 }

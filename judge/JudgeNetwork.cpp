@@ -122,7 +122,7 @@ bool CJudgeNetwork::OpenServer() {
         ok = listen->Listen(kBacklog) != FALSE;
     }
     if (!ok) {
-        m_owner.NetMessageBox(kListenFailedText);
+        ShowEndingBox(kListenFailedText);
         m_owner.NetCloseProgram();
         return false;
     }
@@ -151,11 +151,16 @@ void CJudgeNetwork::OnRetryTimer() {
     m_owner.NetKillRetryTimer();
     Close();
     if (++m_tries >= kConnectTries) {
-        m_owner.NetMessageBox(kRetriesFailedText);
+        ShowEndingBox(kRetriesFailedText);
         m_owner.NetCloseProgram();
         return;
     }
     m_owner.NetPostStart();
+}
+
+void CJudgeNetwork::ShowEndingBox(const std::string& text) {
+    CEndingBoxScope box(*this);
+    m_owner.NetMessageBox(text);
 }
 
 void CJudgeNetwork::Close() {
@@ -244,6 +249,12 @@ void CJudgeNetwork::OnJudgeConnect(CVClientSocket* socket, int error) {
 
 void CJudgeNetwork::OnJudgeClose(CVClientSocket* socket) {
     CEventScope scope(*this);
+    // The trace notes each link its peer closed: -1 the link to the server.
+    const int index = FindPeerBySocket(socket);
+    if (socket == m_client)
+        m_trace.WriteClose(-1, 0);
+    else if (index >= 0)
+        m_trace.WriteClose(m_peers[index].playerNumber, 0);
     OnConnectionLost(socket);
 }
 

@@ -137,6 +137,28 @@ private:
         CJudgeNetwork& m_network;
     };
 
+    // Marks a box that ends the network as open, for as long as it is.
+    class CEndingBoxScope {
+    public:
+        explicit CEndingBoxScope(CJudgeNetwork& network)
+            : m_network(network), m_outer(network.m_endingBox) {
+            m_network.m_endingBox = true;
+        }
+        ~CEndingBoxScope() { m_network.m_endingBox = m_outer; }
+        CEndingBoxScope(const CEndingBoxScope&) = delete;
+        CEndingBoxScope& operator=(const CEndingBoxScope&) = delete;
+
+    private:
+        CJudgeNetwork& m_network;
+        bool m_outer;
+    };
+
+    // A box that ends the judgment network. Whatever else ends it while the
+    // box is open (the server closes a refused link once the answer is
+    // out) is that same end: it shows no second box, and the steps after
+    // the end are the caller's, once the box is answered.
+    void ShowEndingBox(const std::string& text);
+
     // ---- sending (JudgeNetworkSend.cpp)
     bool SendRecord(CVClientSocket* socket, const NetRecordBytes& record, int player);
     void SendAck(CVClientSocket* socket);
@@ -197,6 +219,7 @@ private:
     int m_started = kNotStarted;
     int m_tries = 0;
     bool m_serverLostShown = false;
+    bool m_endingBox = false;
     // Every socket the network made; retired ones wait for deletion.
     std::vector<std::unique_ptr<CVClientSocket>> m_sockets;
     std::vector<std::unique_ptr<CVClientSocket>> m_retired;

@@ -191,9 +191,11 @@ void CJudgeNetwork::OnPeerLost(int playerNumber) {
 }
 
 void CJudgeNetwork::OnServerLost() {
+    // The box that is open tells of this end, and its answer closes.
+    if (m_endingBox) return;
     if (!m_serverLostShown) {
         m_serverLostShown = true;
-        m_owner.NetMessageBox(kServerLostText);
+        ShowEndingBox(kServerLostText);
     }
     const bool finished = m_started == kFinished;
     Close();

@@ -229,7 +229,7 @@ void CJudgeNetwork::OnLoginAnswer(int code) {
         ReceiveError(FormatText("Unknown login answer %d", code));
         return;
     }
-    m_owner.NetMessageBox(text);
+    ShowEndingBox(text);
     Close();
     m_owner.NetCloseProgram();
 }

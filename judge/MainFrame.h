@@ -180,7 +180,8 @@ protected:
     void OnActivateApp(BOOL active, DWORD threadId) override;
     void OnTimer(UINT_PTR id) override;
     // F2 shows or hides the network window of a network game, wherever the
-    // focus is (the network window's keys pass here too).
+    // focus is (the network window's keys pass here too), unless a box or
+    // a dialog holds the frame.
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;

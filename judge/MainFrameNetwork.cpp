@@ -45,8 +45,10 @@ void CMainFrame::OnTimer(UINT_PTR id) {
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+    // A box that holds the frame (the frame disabled) keeps its keys: F2
+    // pressed under it toggles nothing, then or after its answer.
     if (msg && msg->message == WM_KEYDOWN && msg->wParam == static_cast<WPARAM>(VK_F1 + 1) &&
-        m_network) {
+        m_network && IsWindowEnabled()) {
         ToggleNetworkWindow();
         return TRUE;
     }

@@ -126,6 +126,8 @@ bool CNetSession::SetOptions(CAsyncSocket& socket, int bufferSize) {
 }
 
 bool CNetSession::OpenNetwork() {
+    // This session's end has its steps still to come.
+    m_endStepsClaimed = false;
     if (m_host) {
         m_listeners.clear();
         for (int i = 0; i < kChannelCount; ++i) {
@@ -360,7 +362,9 @@ void CNetSession::CheckRefused() {
     }
     for (int player : gone) {
         m_refused.erase(player);
-        RemoveNetPlayer(player, true);
+        // He goes as any other participant goes: the frame's lists follow.
+        const int index = FindPeer(player);
+        if (index >= 0) RemovePeerAt(index, true);
     }
 }
 

@@ -155,8 +155,15 @@ public:
     // closes and the set-up (or the program's end) follows only once the
     // box is answered. Whatever else ends the session while the box is
     // open (the host's closes, the time-out, a refusal record) is that same
-    // end: it shows no second box, and records are no longer taken.
+    // end: it shows no second box, and records are no longer taken. Code
+    // that closes the session under the box and takes the steps after the
+    // end itself claims them (ClaimEndSteps); otherwise the box's answer
+    // takes them.
     void EndClientSession(const std::string& text, EClientEnd end);
+    // The steps after this session's end (the set-up again, or the
+    // program's end) are taken once: true for the first claim since the
+    // session opened, false for every later one.
+    bool ClaimEndSteps() override;
     // A client whose host sent a game it cannot take leaves as when the
     // connection with the host is lost, once the record being handled is
     // done with. The host ignores it.
@@ -279,6 +286,24 @@ private:
     void RetireSocket(CVClientSocket* socket);
     void ForgetSocketsOf(CChannelState& state);
     std::unique_ptr<CVClientSocket> MakeSocket(int channel);
+    // The box that ends this client's session is open while the scope
+    // lasts, however the box ends.
+    class CClosingBoxScope {
+    public:
+        explicit CClosingBoxScope(CNetSession& session) : m_session(session) {
+            session.m_closingBox = true;
+        }
+        ~CClosingBoxScope() { m_session.m_closingBox = false; }
+        CClosingBoxScope(const CClosingBoxScope&) = delete;
+        CClosingBoxScope& operator=(const CClosingBoxScope&) = delete;
+
+    private:
+        CNetSession& m_session;
+    };
+    void ShowClosingBox(const std::string& text);
+    // What follows a client's end once its box is answered.
+    void TakeEndSteps(EClientEnd end, int sessionState);
+
     ISocketEvents& Events() { return *this; }
     bool SetOptions(CAsyncSocket& socket, int bufferSize);
     void FailOpening();
@@ -315,8 +340,10 @@ private:
     int64_t m_lastAckCheck = 0;
     // The client's ring drain runs one record at a time.
     bool m_draining = false;
-    // The box that ends this client's session is open.
+    // The box that ends this client's session is open (CClosingBoxScope).
     bool m_closingBox = false;
+    // The steps after this session's end were claimed (ClaimEndSteps).
+    bool m_endStepsClaimed = false;
     std::unordered_map<int, RecordHandler> m_handlers;
     Admission m_admission;
     std::function<void(int, int)> m_admitted;

@@ -24,9 +24,10 @@ void CNetSession::OnPeerClose(CVClientSocket* socket, int channel) {
     const int player = m_peers[index].playerNumber;
     m_trace.WriteClose(player, found);
     if (IsRefused(player)) {
-        // A refused participant that closed: nothing is lost.
+        // A refused participant that closed: nothing is lost, he goes as
+        // any other participant goes.
         m_refused.erase(player);
-        RemoveNetPlayer(player, true);
+        RemovePeerAt(index, true);
         return;
     }
     LosePeer(socket, found);
@@ -143,18 +144,32 @@ void CNetSession::EndClientSession(const std::string& text, EClientEnd end) {
     // The box that is open tells of this end already.
     if (m_closingBox) return;
     const int sessionState = m_frame.GetSessionState();
-    const bool wasOpen = IsOpen();
     // No answer is awaited any more: neither the login's (its time-out would
     // be a second box over this one) nor any record's (a refusal carries no
     // acknowledgement, and the host's closes are this same end).
     StopTimeouts();
-    m_closingBox = true;
-    m_frame.ShowMessageBox(text);
-    m_closingBox = false;
-    // Whoever closed the session while the box was open has taken the
-    // steps after it too.
-    if (wasOpen && !IsOpen()) return;
+    ShowClosingBox(text);
     if (IsOpen()) CloseNetwork();
+    // The frame's network input goes with a cut connection, however the
+    // session closed.
+    if (end == EClientEnd::Cut) m_frame.OnServerLost();
+    // Code that closed the session under the box may have taken the steps
+    // after it; if not, they are the box's.
+    if (ClaimEndSteps()) TakeEndSteps(end, sessionState);
+}
+
+void CNetSession::ShowClosingBox(const std::string& text) {
+    CClosingBoxScope box(*this);
+    m_frame.ShowMessageBox(text);
+}
+
+bool CNetSession::ClaimEndSteps() {
+    if (m_endStepsClaimed) return false;
+    m_endStepsClaimed = true;
+    return true;
+}
+
+void CNetSession::TakeEndSteps(EClientEnd end, int sessionState) {
     switch (end) {
         case EClientEnd::SetUp:
             m_frame.PostNetworkFailure();
@@ -163,7 +178,6 @@ void CNetSession::EndClientSession(const std::string& text, EClientEnd end) {
             m_frame.CloseProgram(true);
             return;
         case EClientEnd::Cut:
-            m_frame.OnServerLost();
             if (sessionState != 0)
                 m_frame.CloseProgram(true);
             else

@@ -130,7 +130,15 @@ int CNetworkWnd::SelectPlayer(int playerNumber, int select) {
 }
 
 void CNetworkWnd::AddMessage(const std::string& text, int colour) {
-    if (m_messages.IsWindow()) m_messages.AddMessage(text, 0, colour);
+    if (!m_messages.IsWindow()) return;
+    m_messages.AddMessage(text, 0, colour);
+    ++m_linesAdded;
+}
+
+void CNetworkWnd::ClearSession() {
+    if (m_messages.IsWindow()) m_messages.Clear();
+    if (m_edit.IsWindow()) m_edit.SetWindowText("");
+    RefreshList();
 }
 
 int CNetworkWnd::Thickness() const {

@@ -59,6 +59,12 @@ public:
     // Selects or deselects a participant's row; 0 when the number has none.
     int SelectPlayer(int playerNumber, int select);
     void AddMessage(const std::string& text, int colour);
+    // How many lines the message pane got since the window was made
+    // (cleared ones too).
+    int GetLinesAdded() const { return m_linesAdded; }
+    // Nothing of a closed session stays: no line, no chat text, and the
+    // list refilled from the table the close emptied.
+    void ClearSession();
     // A record sent (0) or received (1) moves the lamp on.
     void StepLamp(int direction) { m_lamp.Step(direction); }
 
@@ -102,6 +108,7 @@ private:
     CStartNetworkBtnWnd m_start;
     CNetworkSRInfoWnd m_lamp;
     INetworkWndOwner* m_owner = nullptr;
+    int m_linesAdded = 0;
     double m_ratio = 0.5;
     int m_startShown = 0;
     bool m_stripShown = false;

@@ -211,6 +211,10 @@ void CFrameLobbyLink::CloseNetwork() {
     m_session.CloseNetwork();
 }
 
+bool CFrameLobbyLink::ClaimEndSteps() {
+    return m_session.ClaimEndSteps();
+}
+
 void CFrameLobbyLink::SetSessionState(int state) {
     m_frame.SetSessionState(state);
 }

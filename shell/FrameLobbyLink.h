@@ -60,6 +60,7 @@ public:
     void ReportSendError(const std::string& what) override;
     void SendEntryData(const std::string& company, const std::string& player, int colour) override;
     void CloseNetwork() override;
+    bool ClaimEndSteps() override;
     void SetSessionState(int state) override;
     int IsSessionStarted() override;
     int IsGathering() override;

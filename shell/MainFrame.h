@@ -205,6 +205,9 @@ public:
     void AddNetworkLine(const std::string& text, int colour);
     bool OpenNetwork();
     void CloseNetwork();
+    // The start-up begins again after a session closed: the network window
+    // hides and keeps nothing of that session for the next one.
+    void ForgetNetworkSession();
     bool SendToPlayer(int playerNumber, const std::string& record, bool markBusy);
     bool SendDirectToPlayer(int playerNumber, const std::string& record);
     void SendToAll(const std::string& record, bool markBusy);

@@ -186,6 +186,14 @@ void CMainFrame::CloseNetwork() {
     GetNetSession().CloseNetwork();
 }
 
+void CMainFrame::ForgetNetworkSession() {
+    m_networkWndShown = 0;
+    if (!m_networkWnd.IsWindow()) return;
+    m_networkWnd.ShowWindow(SW_HIDE);
+    m_networkWnd.ShowStartStrip(false);
+    m_networkWnd.ClearSession();
+}
+
 bool CMainFrame::SendToPlayer(int playerNumber, const std::string& record, bool markBusy) {
     return GetNetSession().SendToPlayer(playerNumber, record, markBusy);
 }

@@ -55,6 +55,9 @@ std::array<int, 3> YearChoices() {
 
 void CMainFrame::OnStartGame() {
     KillTimer(kConnectTimer);
+    // A session that the start-up follows is closed: nothing of it stays on
+    // the screen or waits for the next.
+    ForgetNetworkSession();
     bool started = true;
     if (m_doc && !m_doc->IsLoadedGame() && m_startChoicePending) {
         m_startChoicePending = 0;

@@ -256,6 +256,8 @@ void CTestScript::OnTimer(UINT_PTR id) {
     if (id != kPollTimer || m_busy) return;
     // A wait below dispatches messages: no poll inside a poll.
     m_busy = true;
+    NoteWindowLines();
+    AnswerPing();
     NoteListening();
     NotePeers();
     AnswerEntry();
@@ -428,6 +430,7 @@ void CTestScript::PressCancel() {
         m_frame.GetSessionState() == 0 || !window.IsStartStripShown())
         return;
     m_cancelPressed = true;
+    NoteWindowLines();
     for (const CInfoMesWnd::SLine& line : window.GetMessages().GetLines())
         if (!line.text.empty()) Note("network window line: " + line.text);
     Note(std::string("strip: ") + (strip.GetStartButton().IsWindowVisible() ? "Start " : "") +

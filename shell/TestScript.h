@@ -95,6 +95,15 @@
 //                            network window's lines, each noted as
 //                            "network window line: TEXT") and answer
 //                            "End Game" with Yes
+//   note window              each line the network window gets is noted
+//                            as "window gets: TEXT" (at the next poll, or
+//                            as a held box is answered)
+//   ping FILE                once FILE exists and nothing else waits in
+//                            the loop, its first line is noted ("ping
+//                            TEXT", with "entry fields: COMPANY|PLAYER"
+//                            while the company detail entry is shown) and
+//                            the file is removed: what the program got
+//                            before the file was written has been handled
 //   retry observer           client: the set-up shown again after the
 //                            first refusal is answered once more, this
 //                            time joining as an observer (noted as "set-up
@@ -177,6 +186,9 @@ private:
     // Shows a box with the script's text for real; its answer, 0 for
     // other texts.
     int ShowForReal(const std::string& text);
+    // The lines the network window got since the last look.
+    void NoteWindowLines();
+    void AnswerPing();
     bool SaveGame();
 
     CMainFrame& m_frame;
@@ -192,6 +204,8 @@ private:
     bool m_entryAnswered = false;
     bool m_startPressed = false;
     bool m_cancelPressed = false;
+    // The network window's lines noted so far (CNetworkWnd::GetLinesAdded).
+    int m_windowLinesNoted = 0;
     bool m_deleted = false;
     // The player whose list is being deleted: his question is answered Yes.
     std::string m_deleteName;

@@ -1,12 +1,20 @@
 // What the test script does as a person would: the host's File > Exit in a
 // running game, a box read a while before it is answered, and a box shown
-// for real, for a person (or a test at the window system) to answer.
+// for real, for a person (or a test at the window system) to answer; and
+// what a person sees: the network window's lines as they come, and the
+// program's answer once it has handled what it was sent (ping).
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "dialogs/DlgInputEnterprise.h"
 
 #include "game/VDoc.h"
+#include "network/NetworkWnd.h"
 #include "network/VClientSocket.h"
 #include "model/FrameState.h"
 #include "platform/ui/AutoAnswer.h"
@@ -14,6 +22,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
 #include "resources/MercavoIds.h"
+#include "resources/SetUpIds.h"
 #include "shell/MainFrame.h"
 #include "shell/TestScript.h"
 
@@ -66,6 +75,8 @@ bool CTestScript::HoldBox(const std::string& text) {
         NotePerson("box closed under its loop: " + text);
         return false;
     }
+    // What the window got while the box was read, before its answer.
+    NoteWindowLines();
     const bool early = untilClosed && !closed();
     if (untilClosed && CVClientSocket::CountDroppedUnclosed() != dropped)
         NotePerson("connections closed under the box: " + text);
@@ -78,6 +89,37 @@ bool CTestScript::HeldText(const std::string& key, const std::string& text, int&
     std::istringstream fields(Answer(key));
     std::string held;
     return fields >> ms && std::getline(fields >> std::ws, held) && held == text;
+}
+
+void CTestScript::NoteWindowLines() {
+    if (Answer("note") != "window") return;
+    CNetworkWnd& window = m_frame.GetNetworkWnd();
+    const int added = window.GetLinesAdded();
+    const std::vector<CInfoMesWnd::SLine> lines = window.GetMessages().GetLines();
+    // The newest lines are the pane's last ones; a line cleared before a
+    // look is noted as gone.
+    const int fresh = added - m_windowLinesNoted;
+    m_windowLinesNoted = added;
+    const int kept = std::min(fresh, static_cast<int>(lines.size()));
+    for (int i = fresh; i > kept; --i) NotePerson("window gets a line gone before a look");
+    for (size_t i = lines.size() - static_cast<size_t>(kept); i < lines.size(); ++i)
+        NotePerson("window gets: " + lines[i].text);
+}
+
+void CTestScript::AnswerPing() {
+    const std::string path = Answer("ping");
+    std::ifstream file(path);
+    // What the program got before the file was written comes first.
+    if (path.empty() || !file || CMessageLoop::HasPending()) return;
+    std::string text;
+    std::getline(file, text);
+    file.close();
+    std::remove(path.c_str());
+    NotePerson("ping " + text);
+    CDlgInputEnterprise& entry = m_frame.GetEnterpriseDlg();
+    if (entry.IsWindow() && entry.IsWindowVisible())
+        NotePerson("entry fields: " + entry.GetDlgItemText(setup_ids::kEntryCompany) + "|" +
+                   entry.GetDlgItemText(setup_ids::kEntryPlayer));
 }
 
 int CTestScript::ShowForReal(const std::string& text) {

@@ -44,6 +44,11 @@ public:
                                int /*colour*/) {}
     // Ends the session and closes every connection.
     virtual void CloseNetwork() {}
+    // The steps after the session's end (the start-up again, or the
+    // program's end) are taken once: true for the first claim since the
+    // session opened. Code that ends the session takes them with the claim
+    // alone; a box that is ending it meanwhile leaves them to it.
+    virtual bool ClaimEndSteps() { return true; }
     // 0 new game before the start .. 5 game ending.
     virtual void SetSessionState(int /*state*/) {}
     // 1 while the session state is not 0.

@@ -62,9 +62,11 @@ Qt::WindowFlags TopLevelFlags(const CWnd::Impl& impl) {
     // An owned window must be of a transient kind: only then does the toolkit
     // tell the window manager whose window it belongs to, and a manager that
     // prevents focus stealing would otherwise open it beneath its owner.
-    if (impl.NativeFrame()) return impl.owner ? Qt::Dialog : Qt::Window;
-    Qt::WindowFlags flags = Qt::FramelessWindowHint;
-    flags |= impl.owner ? Qt::Tool : Qt::Window;
+    Qt::WindowFlags flags = impl.NativeFrame() ? Qt::WindowFlags() : Qt::FramelessWindowHint;
+    if (impl.NativeFrame())
+        flags |= impl.owner ? Qt::Dialog : Qt::Window;
+    else
+        flags |= impl.owner ? Qt::Tool : Qt::Window;
     if (impl.exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }

@@ -82,6 +82,10 @@ void CProgramRun::Freeze() {
     if (m_pid > 0 && !Reap()) kill(m_pid, SIGSTOP);
 }
 
+void CProgramRun::Thaw() {
+    if (m_pid > 0 && !Reap()) kill(m_pid, SIGCONT);
+}
+
 bool CProgramRun::Catches(int signal) const {
     std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
     std::string line;

@@ -24,6 +24,8 @@ public:
     // Stops the program where it is (SIGSTOP): it reads, answers and sends
     // nothing more while its connections stay open. Kill still ends it.
     void Freeze();
+    // Lets a frozen program go on with everything that came meanwhile.
+    void Thaw();
     // Waits up to timeoutMs for the end: true with the exit code (128 + the
     // signal for a killed program); false when it still runs.
     bool Wait(int timeoutMs, int* exitCode);

@@ -3,6 +3,7 @@
 // the network asked of it, and its waits dispatch messages.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@
 class CRecordingNetHost : public judge::IJudgeNetworkHost {
 public:
     void NetLog(const std::string& text, int) override { log.push_back(text); }
-    void NetMessageBox(const std::string& text) override { boxes.push_back(text); }
+    // A box runs the loop while it is read (whileBoxOpen).
+    void NetMessageBox(const std::string& text) override {
+        boxes.push_back(text);
+        if (whileBoxOpen) whileBoxOpen();
+        answered.push_back(text);
+    }
     void NetCloseProgram() override { closed = true; }
     void NetPostStart() override { ++startsPosted; }
     void NetSetRetryTimer(int ms) override { retryMs = ms; }
@@ -38,6 +44,8 @@ public:
 
     std::vector<std::string> log;
     std::vector<std::string> boxes;
+    std::vector<std::string> answered;
+    std::function<void()> whileBoxOpen;
     bool closed = false;
     int startsPosted = 0;
     int retryMs = 0;

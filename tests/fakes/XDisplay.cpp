@@ -56,7 +56,8 @@ CXDisplay::~CXDisplay() {
 }
 
 bool CXDisplay::IsInstalled() {
-    for (const char* tool : {kServer, kManager, "/usr/bin/xprop", "/usr/bin/xdotool"}) {
+    for (const char* tool :
+         {kServer, kManager, "/usr/bin/xprop", "/usr/bin/xdotool", "/usr/bin/xwininfo"}) {
         if (!Installed(tool)) {
             m_missing = std::string(tool) + " is not installed";
             return false;

@@ -63,7 +63,7 @@ inline bool DragHeldByABox(CWnd& wnd, CPoint press, CSize travel, EHeldInput hel
         return false;
     }
     if (held != EHeldInput::MadeUnderTheBox) rest();
-    std::optional<CTaskModalScope> box(std::in_place);
+    std::optional<CTaskModalScope> box(std::in_place, nullptr);
     if (atTheHold) atTheHold();
     if (held == EHeldInput::MadeUnderTheBox) rest();
     if (held != EHeldInput::TakenAfterTheBox) CMessageLoop::PumpPending();

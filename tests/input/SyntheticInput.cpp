@@ -63,6 +63,7 @@ SKey KeyOf(int vk, bool shift) {
     }
     if (vk >= '0' && vk <= '9')
         return {static_cast<Qt::Key>(Qt::Key_0 + (vk - '0')), QString(QChar(vk))};
+    if (vk >= VK_F1 && vk < VK_F1 + 12) return {static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1)), ""};
     switch (vk) {
         case VK_RETURN: return {Qt::Key_Return, "\r"};
         case VK_ESCAPE: return {Qt::Key_Escape, "\x1b"};

@@ -24,8 +24,8 @@ public:
     // One notch of the wheel (120) away from the user per `notches`.
     static void Wheel(CPoint screen, int notches = 1);
     // A press and a release of a key, with the character it types on a
-    // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, letters
-    // and digits); a letter is small unless Shift is held for it.
+    // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, letters,
+    // digits and F1 to F12); a letter is small unless Shift is held for it.
     static void Key(int vk, bool shift = false);
     // Types the text as a keyboard does: Shift down around each capital.
     // Letters, digits and spaces.

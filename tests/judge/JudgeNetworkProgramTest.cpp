@@ -21,9 +21,11 @@
 
 #include "JudgeFixture.h"
 #include "JudgeNetworkFixture.h"
+#include "fakes/Await.h"
 #include "fakes/JudgmentFileFixture.h"
 #include "fakes/ProgramRun.h"
 #include "fakes/TempFolder.h"
+#include "fakes/XDisplay.h"
 #include "model/NetLoginRecord.h"
 #include "model/NetworkInfoFile.h"
 #include "platform/net/AsyncSocket.h"
@@ -100,10 +102,13 @@ protected:
                 {"MERCAVO_NET_TRACE", (home / "trace.txt").string()}};
     }
 
-    bool Start(CProgramRun& run, int self) {
+    // `own`: variables of this program's own besides the common ones.
+    bool Start(CProgramRun& run, int self, const std::map<std::string, std::string>& own = {}) {
         const fs::path home = root.Path() / kParticipants[self].folder;
-        return run.Start((bin / "qordin").string(), {(home / "judged.mqd").string()},
-                         Environment(self), (home / "qordin.log").string());
+        std::map<std::string, std::string> env = Environment(self);
+        for (const auto& [name, value] : own) env[name] = value;
+        return run.Start((bin / "qordin").string(), {(home / "judged.mqd").string()}, env,
+                         (home / "qordin.log").string());
     }
 
     std::string Read(int self, const char* file) const {
@@ -417,6 +422,63 @@ TEST_F(JudgeNetworkProgramTest, ATerminationSignalEndsTheProgramsAtOnce) {
         if (e.self == 1) {
             EXPECT_TRUE(server.WaitForLog("]Lost connection with Alice.", 10000)) << server.Log();
         }
+    }
+}
+
+// The box that ends a client's judgment network, on a display of the
+// test's own with a window manager: while the program is busy (stopped), a
+// person clicks the held network window and then the box's OK. The manager
+// handles the first click at once and raises the network window, which
+// lies under the box; the box stays in front of it all the same, takes the
+// click on its OK, and the program ends once the box is answered.
+TEST_F(JudgeNetworkProgramTest, TheBoxThatEndsTheNetworkTakesItsOkAfterAClickOnAHeldWindow) {
+    CXDisplay display;
+    if (!display.IsInstalled()) GTEST_SKIP() << display.Missing();
+    ASSERT_TRUE(display.Start(root.Path().string())) << display.Failure();
+    CJudgmentFileFixture fixture((root.Path() / "game").string() + "/");
+    ASSERT_TRUE(fixture.ok());
+    // Real ms: under the sanitizers a program starts in seconds.
+    constexpr int kStepMs = 60000;
+    struct SCase {
+        const char* where;
+        // The point of the network window clicked, from its client area.
+        int x, y;
+    };
+    // The title bar's close box stands above the client area's right end.
+    for (const SCase& c : {SCase{"its participant list", 60, 40}, SCase{"its close box", -10, -11}}) {
+        SCOPED_TRACE(c.where);
+        portBase = FindFreePortBase(0);
+        ASSERT_GT(portBase, 0);
+        for (int self = 0; self < 2; ++self) WriteFiles(fixture, self);
+        CProgramRun server, client;
+        ASSERT_TRUE(Start(server, 0));
+        ASSERT_TRUE(Start(client, 1, {{"DISPLAY", display.Name()},
+                                      {"QT_QPA_PLATFORM", "xcb"},
+                                      {"MERCAVO_AUTO_ANSWER", "0"}}));
+        // Logged in: the network window is on the screen.
+        unsigned long network = 0;
+        ASSERT_TRUE(Await([&] {
+            network = display.FindWindow("MERCAVO-NETWORK", true);
+            return network != 0;
+        }, kStepMs)) << client.Log();
+        server.Kill();
+        unsigned long box = 0;
+        ASSERT_TRUE(Await([&] {
+            box = display.FindWindow("MERCAVO");
+            return box != 0 && display.Stacking().back() == box;
+        }, kStepMs)) << client.Log();
+        const CXDisplay::SArea area = display.ClientArea(network);
+        const CXDisplay::SArea ok = display.ClientArea(box);
+        client.Freeze();
+        display.ClickOnScreen(area.x + (c.x < 0 ? area.width + c.x : c.x), area.y + c.y);
+        // The box's only button, in the middle of its foot.
+        display.ClickOnScreen(ok.x + ok.width / 2, ok.y + ok.height - 18);
+        client.Thaw();
+        int code = -1;
+        const bool ended = client.Wait(kStepMs, &code);
+        if (!ended) client.Kill();
+        EXPECT_TRUE(ended) << "the box stayed\n" << client.Log();
+        EXPECT_EQ(code, 0) << client.Log();
     }
 }
 

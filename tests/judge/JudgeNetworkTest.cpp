@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "JudgeFixture.h"
 #include "JudgeNetworkFixture.h"
 #include "judge/RecordStream.h"
 #include "fakes/TempFolder.h"
@@ -108,11 +109,29 @@ TEST_F(JudgeNetworkFixture, RefusedLoginsShowTheirTextAndEndTheClient) {
             EXPECT_EQ(server->Peers()[i].state, before[i].state);
         }
     }
-    // A real client shows the text and ends.
+    // A real client shows the text and ends. It reads its box while the
+    // server closes the refused link: that close is the same end, and the
+    // program closes once, after the answer.
+    CTempFolder folder;
+    const std::string trace = folder.Folder() + "client.trace";
+    setenv("MERCAVO_NET_TRACE", trace.c_str(), 1);
     CJudgeNetwork& client = AddClient(1, "111111", ThreePeers(), kMapCheck + 1);
-    ASSERT_TRUE(WaitFor([&] { return clientHosts[0]->closed; }));
-    ASSERT_EQ(clientHosts[0]->boxes.size(), 1u);
-    EXPECT_EQ(clientHosts[0]->boxes[0], CJudgeNetwork::RefusalText(4));
+    unsetenv("MERCAVO_NET_TRACE");
+    CRecordingNetHost& program = *clientHosts[0];
+    bool closeToldUnderBox = false;
+    bool endedUnderBox = false;
+    program.whileBoxOpen = [&] {
+        if (program.boxes.size() != 1) return;
+        closeToldUnderBox = WaitFor([&] {
+            return ReadWholeFile(trace).find("closed -1 0") != std::string::npos;
+        });
+        endedUnderBox = program.closed;
+    };
+    ASSERT_TRUE(WaitFor([&] { return program.closed; }));
+    EXPECT_TRUE(closeToldUnderBox);
+    EXPECT_FALSE(endedUnderBox);
+    EXPECT_EQ(program.boxes, std::vector<std::string>{CJudgeNetwork::RefusalText(4)});
+    EXPECT_EQ(program.answered, program.boxes);
     EXPECT_TRUE(client.Peers().empty());
 }
 

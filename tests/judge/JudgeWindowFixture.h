@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,22 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/Messages.h"
+
+// A window that plays the user during a wait or a box: each posted
+// message runs one action.
+class CActorWnd : public CWnd {
+public:
+    static constexpr UINT kAct = WM_USER + 1;
+    std::function<void()> action;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kAct && action) {
+            action();
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
 
 class CJudgeWindowFixture : public ::testing::Test {
 protected:

@@ -168,21 +168,6 @@ TEST_F(JudgeWindowTest, FontsFromTheMarkHeight) {
     EXPECT_GT(app->GetFonts().GetSize(3).cy, app->GetFonts().GetSize(2).cy);
 }
 
-// A window that plays the user during a wait: each posted message runs one
-// action.
-class CActorWnd : public CWnd {
-public:
-    static constexpr UINT kAct = WM_USER + 1;
-    std::function<void()> action;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kAct && action) {
-            action();
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
 TEST_F(JudgeWindowTest, Waits) {
     ASSERT_TRUE(Start());
     CActorWnd actor;

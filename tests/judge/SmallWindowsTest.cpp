@@ -116,7 +116,7 @@ TEST_F(SmallWindowsTest, NamePopupHidesWhenTheMouseLeavesItOrABoxTakesTheMouse) 
                                CRect(0, 0, 160, 20), frame, 0));
     popup.SetCapture();
     {
-        CTaskModalScope box;
+        CTaskModalScope box(nullptr);
         EXPECT_FALSE(popup.IsWindowVisible());
     }
     EXPECT_EQ(CWnd::GetCapture(), nullptr);

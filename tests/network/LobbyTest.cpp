@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,14 +166,39 @@ namespace {
 class LobbyRefusal : public Lobby {
 protected:
     // Logs a client in and waits until it has been refused and the host
-    // has let go of every record and socket of it.
+    // has let go of every record and socket of it. Each record of his goes
+    // as any participant's goes: the host's frame is told (its lists
+    // follow), and the rows are as they were.
     void ExpectRefused(SLobbySeat& seat, const std::string& text) {
-        const size_t before = host.session.Peers().size();
+        const std::vector<std::string> rows = Rows(host.session);
+        const std::set<int> listed = Numbers();
+        std::set<int> his;
+        auto noteHis = [&] {
+            for (int number : Numbers())
+                if (!listed.count(number)) his.insert(number);
+        };
         ASSERT_TRUE(Connect(seat));
-        ASSERT_TRUE(WaitFor([&] { return seat.frame.HasCall("NetworkFailure"); })) << text;
+        ASSERT_TRUE(WaitFor([&] {
+            noteHis();
+            return seat.frame.HasCall("NetworkFailure");
+        })) << text;
         EXPECT_TRUE(seat.frame.HasCall("Box:" + text));
         EXPECT_FALSE(seat.session.IsOpen());
-        EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == before; })) << text;
+        EXPECT_TRUE(WaitFor([&] {
+            const std::set<int> now = Numbers();
+            return std::none_of(his.begin(), his.end(), [&](int n) { return now.count(n) != 0; });
+        })) << text;
+        for (int number : his) {
+            const std::string removed = "Removed(" + std::to_string(number);
+            EXPECT_TRUE(host.frame.HasCall(removed + ")") || host.frame.HasCall(removed + ",lists)"))
+                << text << ": record " << number << " went untold";
+        }
+        EXPECT_EQ(Rows(host.session), rows) << text;
+    }
+    std::set<int> Numbers() {
+        std::set<int> numbers;
+        for (const CNetworkData& peer : host.session.Peers()) numbers.insert(peer.playerNumber);
+        return numbers;
     }
 };
 
@@ -566,11 +592,33 @@ TEST_F(Lobby, TheStartGivesSlotsAndRefusesWhoeverHasNotEntered) {
     EXPECT_EQ(Rows(host.session).size(), 2u);
 }
 
+// Counts what the host's connections hand to the system.
+class CCountingSendSocket : public CVClientSocket {
+public:
+    CCountingSendSocket(int channel, ISocketEvents& events, std::map<const CVClientSocket*, size_t>& sent)
+        : CVClientSocket(channel, events), m_sent(sent) {}
+
+protected:
+    int Transmit(const char* data, int length) override {
+        const int written = CVClientSocket::Transmit(data, length);
+        if (written > 0) m_sent[this] += static_cast<size_t>(written);
+        return written;
+    }
+
+private:
+    std::map<const CVClientSocket*, size_t>& m_sent;
+};
+
 // A client refused at his login stays listed on the host until his
 // connection closes (here: he reads his box through the whole start) or his
-// time runs out; the start neither sends him more nor waits for his
-// channels, so it is as quick as one without him.
+// time runs out; the start sends him nothing more and its wait for the
+// channels does not wait for his: it ends while he is still listed.
 TEST_F(LobbyRefusal, AParticipantRefusedAtHisLoginDoesNotHoldTheStart) {
+    std::map<const CVClientSocket*, size_t> sent;
+    host.session.SetSocketMaker([&sent](int channel, ISocketEvents& events) {
+        return std::unique_ptr<CVClientSocket>(
+            std::make_unique<CCountingSendSocket>(channel, events, sent));
+    });
     OpenHost(4, 0);
     SLobbySeat& a = AddClient("Alice", "Alpha", 7);
     ASSERT_TRUE(Connect(a) && Listed("Alice"));
@@ -580,28 +628,36 @@ TEST_F(LobbyRefusal, AParticipantRefusedAtHisLoginDoesNotHoldTheStart) {
     CNetSessionControl control(host.session, screen);
     CStartFoundingFrame founding;
     CNetFounding start(host.session, control, founding);
-    bool refusedListed = false;
-    int64_t startMs = -1;
+    int rex = -1;
+    // His connections, and what they took by his refusal and after the
+    // start.
+    std::vector<const CVClientSocket*> his;
+    size_t atRefusal = 0, afterStart = 0;
+    bool listedAfterWait = false;
+    auto sentToRex = [&] {
+        size_t bytes = 0;
+        for (const CVClientSocket* socket : his) bytes += sent[socket];
+        return bytes;
+    };
     refused.frame.whileBoxOpen = [&] {
-        refusedListed = std::any_of(host.session.Peers().begin(), host.session.Peers().end(),
-                                    [&](const CNetworkData& peer) {
-                                        return host.session.IsRefused(peer.playerNumber);
-                                    });
+        for (const CNetworkData& peer : host.session.Peers())
+            if (host.session.IsRefused(peer.playerNumber)) rex = peer.playerNumber;
+        if (rex < 0) return;
+        for (CVClientSocket* socket : host.session.Peers()[host.session.FindPeer(rex)].channels.sockets)
+            if (socket) his.push_back(socket);
+        atRefusal = sentToRex();
         host.frame.sessionState = 1;
-        const auto began = std::chrono::steady_clock::now();
         EXPECT_EQ(start.StartNetworkGame(), 2);
         start.SendGameSetup();
         EXPECT_TRUE(host.session.WaitChannelsFree());
-        startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - began)
-                      .count();
+        listedAfterWait = host.session.FindPeer(rex) >= 0 && host.session.IsRefused(rex);
+        afterStart = sentToRex();
     };
     ASSERT_TRUE(Connect(refused));
     ASSERT_TRUE(WaitFor([&] { return refused.frame.HasCall("NetworkFailure"); }));
-    ASSERT_TRUE(refusedListed) << "the refused client was gone before the start";
-    std::printf("start with a refused participant listed: %lld ms\n",
-                static_cast<long long>(startMs));
-    // Shorter than his record lingers: the start did not wait for it to go.
-    EXPECT_LT(startMs, CNetSession::kRefusalLingerMs);
+    ASSERT_GE(rex, 0) << "the refused client was gone before the start";
+    EXPECT_GT(atRefusal, 0u);
+    EXPECT_EQ(afterStart, atRefusal) << "something was sent to the refused participant";
+    EXPECT_TRUE(listedAfterWait) << "the start waited until he was gone";
     EXPECT_TRUE(WaitFor([&] { return Rows(host.session).size() == 2; }));
 }

@@ -2,9 +2,9 @@
 // program, with real game programs and a window manager on a display of the
 // test's own: a person who clicks into the company detail entry, types,
 // presses its OK and Cancel, or presses the start strip's Cancel in the
-// lobby while the box is up changes nothing. The box stays in front, alone
-// and active, and what follows the end of the session comes once, after
-// the answer.
+// lobby while the box is up changes nothing. Once the program has handled
+// all of it the box is in front, alone and active, and what follows the
+// end of the session comes once, after the answer.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,12 @@ protected:
         display.Run("xdotool windowactivate --sync " + std::to_string(box) + " key Return");
     }
 
+    // The seat's script, with the file it answers once the program has
+    // handled what it was sent.
+    void PrepareSeat(SSeat& seat, const std::string& name, const std::string& script) {
+        Prepare(seat, name, script + "ping " + PingFile(name).string() + "\n");
+    }
+
     // The seat ends by itself after the answer; its log.
     std::string AwaitEnd(SSeat& seat) {
         int code = -1;
@@ -103,7 +109,7 @@ TEST_F(NetClosingBoxProcessTest, TheEntryDialogWaitsForTheBoxThatEndsTheSession)
             "mode host\nplayers 2\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
             "colour 2\nstart 1\nlisted 2\nschedule complete\n");
     // No player name: the entry dialog stays open.
-    Prepare(cy, "cy", "mode client\naddress 127.0.0.1\nshow " + kLost + "\n");
+    PrepareSeat(cy, "cy", "mode client\naddress 127.0.0.1\nshow " + kLost + "\n");
     OnDisplay(cy);
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
@@ -119,9 +125,13 @@ TEST_F(NetClosingBoxProcessTest, TheEntryDialogWaitsForTheBoxThatEndsTheSession)
     display.Run("xdotool type --delay 20 Rowan");
     ClickInDialog(entry, 247, 113, kEntryWidth, kEntryHeight);
     ClickInDialog(entry, 302, 113, kEntryWidth, kEntryHeight);
+    ASSERT_TRUE(Handled(cy, kStepMs)) << cy.program.Log();
     ExpectBoxAloneInFront(box);
-    EXPECT_EQ(cy.program.Log().find(kSetUpAgain), std::string::npos)
-        << "the set-up came under the box\n" << cy.program.Log();
+    const std::string underBox = cy.program.Log();
+    EXPECT_EQ(underBox.find(kSetUpAgain), std::string::npos)
+        << "the set-up came under the box\n" << underBox;
+    // Neither the typed name nor anything else reached the entry's fields.
+    EXPECT_NE(underBox.find("[test-script] entry fields: |\n"), std::string::npos) << underBox;
 
     AnswerBox(box);
     const std::string log = AwaitEnd(cy);
@@ -144,9 +154,9 @@ TEST_F(NetClosingBoxProcessTest, TheStartStripWaitsForTheBoxThatEndsTheSession) 
     Prepare(host, "host",
             "mode host\nplayers 2\nobservers 0\nyears 1\ncompany Harbour Works\nplayer Hana\n"
             "colour 2\n");
-    Prepare(abel, "abel",
-            "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n"
-            "show " + kLost + "\n");
+    PrepareSeat(abel, "abel",
+                "mode client\naddress 127.0.0.1\ncompany Alder Trading\nplayer Abel\ncolour 5\n"
+                "show " + kLost + "\n");
     OnDisplay(abel);
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
@@ -165,7 +175,10 @@ TEST_F(NetClosingBoxProcessTest, TheStartStripWaitsForTheBoxThatEndsTheSession) 
     // The strip's Cancel, alone in the network window's bottom right corner.
     ASSERT_GT(display.ClientArea(network).width, 0) << Windows();
     display.ClickAt(network, -6, -6);
+    ASSERT_TRUE(Handled(abel, kStepMs)) << abel.program.Log();
     ExpectBoxAloneInFront(box);
+    // The strip asked nothing: no question came besides the box.
+    EXPECT_EQ(Occurrences(abel.program.Log(), "[auto-answer] "), 0) << abel.program.Log();
 
     AnswerBox(box);
     const std::string log = AwaitEnd(abel);

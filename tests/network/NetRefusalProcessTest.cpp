@@ -34,6 +34,20 @@ using SSeat = SProgramSeat;
 
 class NetRefusalProcessTest : public ProgramSeatTest {
 protected:
+    // The texts of the script's notes "[test-script] WHAT..." in the log
+    // between two places.
+    static std::vector<std::string> Notes(const std::string& log, const std::string& what,
+                                          size_t from, size_t to) {
+        const std::string mark = "[test-script] " + what;
+        std::vector<std::string> texts;
+        for (size_t at = log.find(mark, from); at != std::string::npos && at < to;
+             at = log.find(mark, at + 1)) {
+            const size_t start = at + mark.size();
+            texts.push_back(log.substr(start, log.find('\n', start) - start));
+        }
+        return texts;
+    }
+
     // The client's script: it reads the box `text` for kReadMs.
     static std::string Holding(const std::string& text) {
         return "hold " + std::to_string(kReadMs) + " " + text + "\n";
@@ -161,7 +175,8 @@ TEST_F(NetRefusalProcessTest, ARefusalReadLongLeavesNothingForTheNextSession) {
             "colour 2\n");
     Prepare(pat, "pat",
             "mode client\naddress 127.0.0.1\ncompany Pine Works\nplayer Pat\ncolour 4\n"
-            "hold " + std::to_string(readMs) + " " + refusal + "\nretry observer\ncancel end\n");
+            "hold " + std::to_string(readMs) + " " + refusal +
+                "\nretry observer\ncancel end\nnote window\n");
     ASSERT_TRUE(Start(host));
     ASSERT_TRUE(host.program.WaitForLog("[test-script] listening", kStepMs)) << host.program.Log();
     ASSERT_TRUE(Start(pat));
@@ -178,17 +193,16 @@ TEST_F(NetRefusalProcessTest, ARefusalReadLongLeavesNothingForTheNextSession) {
     ASSERT_NE(again, std::string::npos) << log;
     EXPECT_LT(answered, again) << log;
     EXPECT_EQ(log.find("No acknowledgement"), std::string::npos) << log;
-    // The window's lines as the second session's strip showed, each one
-    // written by that session.
-    const std::string mark = "[test-script] network window line: ";
-    std::vector<std::string> lines;
-    for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1))
-        lines.push_back(log.substr(at + mark.size(), log.find('\n', at) - at - mark.size()));
-    ASSERT_FALSE(lines.empty()) << log;
-    for (const std::string& line : lines) {
-        const size_t written = log.find(line + "\n");
-        EXPECT_GT(written, again) << "a line of the refused session: " << line << "\n" << log;
-    }
+    // The lines the window got, told apart by when they came: none while
+    // the refused session's box was read, and the second session's strip
+    // shows the lines it got since that session began, in their order.
+    const size_t opened = log.find("[test-script] box open: " + refusal);
+    const size_t strip = log.find("[test-script] strip: ");
+    ASSERT_NE(strip, std::string::npos) << log;
+    EXPECT_EQ(Notes(log, "window gets: ", opened, answered), std::vector<std::string>{}) << log;
+    const std::vector<std::string> shown = Notes(log, "network window line: ", again, strip);
+    ASSERT_FALSE(shown.empty()) << log;
+    EXPECT_EQ(shown, Notes(log, "window gets: ", again, strip)) << log;
 }
 
 }  // namespace net_refusal_process_test

@@ -119,6 +119,21 @@ protected:
         return at == std::string::npos ? std::string() : log.substr(at + mark.size(), 6);
     }
 
+    // Waits until the seat's program has handled what it was sent so far:
+    // its script (a "ping FILE" line naming PingFile of the seat's name)
+    // answers the file only once nothing else waits in its loop.
+    bool Handled(SProgramSeat& seat, int limitMs) {
+        const std::string text = std::to_string(++m_pings);
+        const std::filesystem::path file = PingFile(seat.name);
+        const std::filesystem::path writing = file.string() + ".new";
+        std::ofstream(writing) << text << "\n";
+        std::filesystem::rename(writing, file);
+        return seat.program.WaitForLog("[test-script] ping " + text + "\n", limitMs);
+    }
+    std::filesystem::path PingFile(const std::string& name) const {
+        return root.Path() / (name + ".ping");
+    }
+
     // The connections of a client that its host closed, as its trace tells.
     static int ClosedByHost(const SProgramSeat& seat) {
         return CRecordTrace::CountClosed(CRecordTrace::Read(seat.trace), -1);
@@ -147,4 +162,7 @@ protected:
     // scale 0, real ms: a test whose players must act within them on a
     // loaded machine gives them longer.
     int timeoutFloorMs = 5000;
+
+private:
+    int m_pings = 0;
 };

@@ -7,9 +7,12 @@
 
 #include "TurnDriverFixture.h"
 #include "fakes/FreePorts.h"
+#include "dialogs/DlgInputSetting.h"
 #include "dialogs/ExplainWnd.h"
+#include "dialogs/StartNetworkBtnWnd.h"
 #include "model/Enterprise.h"
 #include "network/NetSession.h"
+#include "network/NetworkWnd.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "resources/IntroductionText.h"
@@ -354,6 +357,83 @@ TEST_F(StartSequenceTest, AHostThatOpensASavedNetworkGameHoldsTheLobbyOfAResumed
     EXPECT_TRUE(frame->GetNetSession().IsOpen());
     EXPECT_EQ(frame->GetNetworkWnd().GetStart().IsStartShown(), 1);
     frame->CloseNetwork();
+    unsetenv("MERCAVO_PORT_BASE");
+}
+
+// What the network window shows as the set-up comes.
+struct SNetworkWindowSeen {
+    bool shown = false;
+    bool strip = false;
+    std::vector<std::string> lines;
+    int rows = 0;
+};
+
+SNetworkWindowSeen Seen(CNetworkWnd& wnd) {
+    SNetworkWindowSeen seen;
+    seen.shown = wnd.IsWindowVisible() != FALSE;
+    seen.strip = wnd.IsStartStripShown();
+    for (const CInfoMesWnd::SLine& line : wnd.GetMessages().GetLines())
+        if (!line.text.empty()) seen.lines.push_back(line.text);
+    wnd.GetList().Refill();
+    seen.rows = wnd.GetList().GetRowCount();
+    return seen;
+}
+
+// The host's "Cancel" in the lobby of a new network game closes the session
+// and the set-up comes back: the network window goes with the session, and
+// the next lobby's window shows nothing of the closed one.
+TEST_F(StartSequenceTest, TheHostsCancelInANewLobbyLeavesNothingBehind) {
+    setenv("MERCAVO_PORT_BASE", std::to_string(FindFreePortBase()).c_str(), 1);
+    std::vector<SNetworkWindowSeen> atSetUp;
+    CDialog::SetInitHook([this, &atSetUp](CDialog& d, int id) {
+        if (id == static_cast<int>(kStartDialog))
+            d.PostMessage(WM_COMMAND, MAKEWPARAM(kNewGame, BN_CLICKED), 0);
+        if (id != static_cast<int>(kSettingDialog)) return;
+        atSetUp.push_back(Seen(frame->GetNetworkWnd()));
+        // The host of a game of two players, Hana of Harbour Works.
+        static_cast<CComboBox*>(d.GetDlgItem(kMode))->SetCurSel(CDlgInputSetting::eHost);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(kMode, CBN_SELCHANGE), 0);
+        d.SetDlgItemInt(kPlayers, 2);
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        d.SetDlgItemText(kCompanyName, "Harbour Works");
+        d.SetDlgItemText(kPlayerName, "Hana");
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    CNetworkWnd* wnd = nullptr;
+    // The host's own participant is in the lobby: the window shows it.
+    auto lobbyOpen = [&] {
+        return CMessageLoop::WaitDispatching(60000, [&] {
+            return wnd->IsWindowVisible() && wnd->IsStartStripShown() &&
+                   !frame->GetNetSession().Peers().empty();
+        });
+    };
+    Start();
+    wnd = &frame->GetNetworkWnd();
+    Run();
+    ASSERT_TRUE(lobbyOpen());
+    const std::vector<std::string> opening = Seen(*wnd).lines;
+    frame->AddNetworkLine("]A line of the first lobby.", -1);
+    wnd->GetEdit().SetWindowText("half a chat line");
+    const SNetworkWindowSeen first = Seen(*wnd);
+    ASSERT_EQ(first.rows, 1);
+
+    wnd->GetStart().SendMessage(WM_COMMAND,
+                                MAKEWPARAM(CStartNetworkBtnWnd::kCancelId, BN_CLICKED), 0);
+    Run();
+    ASSERT_EQ(atSetUp.size(), 2u);
+    EXPECT_FALSE(atSetUp[1].shown);
+    EXPECT_FALSE(atSetUp[1].strip);
+    EXPECT_EQ(atSetUp[1].lines, std::vector<std::string>{});
+    EXPECT_EQ(atSetUp[1].rows, 0);
+
+    // The second lobby: its own participant and the lines it wrote, as the
+    // first showed its own.
+    ASSERT_TRUE(lobbyOpen());
+    const SNetworkWindowSeen second = Seen(*wnd);
+    EXPECT_EQ(second.rows, 1);
+    EXPECT_EQ(second.lines, opening);
+    EXPECT_EQ(wnd->GetEdit().GetWindowText(), "");
+    frame->GetNetSession().CloseNetwork();
     unsetenv("MERCAVO_PORT_BASE");
 }
 

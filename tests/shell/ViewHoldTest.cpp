@@ -144,7 +144,7 @@ TEST_F(ViewHoldTest, ABoxThatComesUpClosesTheMapsBalloon) {
         const CCellPoint cell = map.GetHoverCell();
         map.SetCursorCell(cell.x, cell.y, TRUE);
 
-        std::optional<CTaskModalScope> box(std::in_place);
+        std::optional<CTaskModalScope> box(std::in_place, nullptr);
         EXPECT_EQ(map.IsBalloonShown(), 0);
         EXPECT_FALSE(map.GetBalloonWnd().IsWindowVisible());
         EXPECT_EQ(CWnd::GetCapture(), nullptr);

@@ -514,9 +514,9 @@ TEST_F(HeldControlsTest, ABoxThatHoldsEveryWindowEndsAHoldOrDragInProgress) {
         int boxClicks = 0;
         boxer.hooks[kOpenBox] = [&](WPARAM, LPARAM) -> LRESULT {
             heardBeforeBox = held.hearer->heard.size();
-            CTaskModalScope holdsEveryWindow;
-            EXPECT_EQ(CWnd::GetCapture(), nullptr);
             CRecorderWnd box;
+            CTaskModalScope holdsEveryWindow(&box);
+            EXPECT_EQ(CWnd::GetCapture(), nullptr);
             EXPECT_TRUE(box.CreatePopup(CRect(400, 0, 500, 100)));
             held.pointer.Move(held.drag + CPoint(30, 30));
             held.pointer.Release(held.drag + CPoint(30, 30));
