@@ -9,6 +9,7 @@
 #include "judge/JudgeNetworkHost.h"
 #include "judge/VClientSocket.h"
 #include "judge/VSocket.h"
+#include "network/shared/ClosingBoxScope.h"
 #include "model/NetLoginRecord.h"
 #include "model/NetPorts.h"
 #include "model/NetworkInfoFile.h"
@@ -159,7 +160,7 @@ void CJudgeNetwork::OnRetryTimer() {
 }
 
 void CJudgeNetwork::ShowEndingBox(const std::string& text) {
-    CEndingBoxScope box(*this);
+    CClosingBoxScope box(m_endingBox);
     m_owner.NetMessageBox(text);
 }
 

@@ -137,22 +137,6 @@ private:
         CJudgeNetwork& m_network;
     };
 
-    // Marks a box that ends the network as open, for as long as it is.
-    class CEndingBoxScope {
-    public:
-        explicit CEndingBoxScope(CJudgeNetwork& network)
-            : m_network(network), m_outer(network.m_endingBox) {
-            m_network.m_endingBox = true;
-        }
-        ~CEndingBoxScope() { m_network.m_endingBox = m_outer; }
-        CEndingBoxScope(const CEndingBoxScope&) = delete;
-        CEndingBoxScope& operator=(const CEndingBoxScope&) = delete;
-
-    private:
-        CJudgeNetwork& m_network;
-        bool m_outer;
-    };
-
     // A box that ends the judgment network. Whatever else ends it while the
     // box is open (the server closes a refused link once the answer is
     // out) is that same end: it shows no second box, and the steps after

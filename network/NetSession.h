@@ -286,20 +286,6 @@ private:
     void RetireSocket(CVClientSocket* socket);
     void ForgetSocketsOf(CChannelState& state);
     std::unique_ptr<CVClientSocket> MakeSocket(int channel);
-    // The box that ends this client's session is open while the scope
-    // lasts, however the box ends.
-    class CClosingBoxScope {
-    public:
-        explicit CClosingBoxScope(CNetSession& session) : m_session(session) {
-            session.m_closingBox = true;
-        }
-        ~CClosingBoxScope() { m_session.m_closingBox = false; }
-        CClosingBoxScope(const CClosingBoxScope&) = delete;
-        CClosingBoxScope& operator=(const CClosingBoxScope&) = delete;
-
-    private:
-        CNetSession& m_session;
-    };
     void ShowClosingBox(const std::string& text);
     // What follows a client's end once its box is answered.
     void TakeEndSteps(EClientEnd end, int sessionState);

@@ -4,6 +4,7 @@
 #include "network/NetFrameService.h"
 #include "network/NetSession.h"
 #include "network/VClientSocket.h"
+#include "network/shared/ClosingBoxScope.h"
 #include "platform/core/TextFormat.h"
 
 void CNetSession::OnPeerClose(CVClientSocket* socket, int channel) {
@@ -159,7 +160,7 @@ void CNetSession::EndClientSession(const std::string& text, EClientEnd end) {
 }
 
 void CNetSession::ShowClosingBox(const std::string& text) {
-    CClosingBoxScope box(*this);
+    CClosingBoxScope box(m_closingBox);
     m_frame.ShowMessageBox(text);
 }
 
