@@ -4,7 +4,8 @@
 // delivered once the program has handled the one before it (inside
 // whatever loop runs then, a menu's or a box's), so a row can click on a
 // menu it opened. Only input messages are compared: mouse, wheel, key
-// presses, characters, and the loss of the capture.
+// presses, characters, and the loss of the capture; and the steps a held
+// control reports to its parent.
 
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/MenuPopupWnd.h"
@@ -47,7 +49,7 @@ const std::map<UINT, const char*>& InputNames() {
         {WM_LBUTTONDBLCLK, "dbl"},     {WM_RBUTTONDOWN, "rdown"},  {WM_RBUTTONUP, "rup"},
         {WM_NCMOUSEMOVE, "ncmove"},    {WM_NCLBUTTONDOWN, "ncdown"}, {WM_NCLBUTTONUP, "ncup"},
         {WM_MOUSEWHEEL, "wheel"},      {WM_KEYDOWN, "key"},        {WM_CHAR, "char"},
-        {WM_CAPTURECHANGED, "lost"},
+        {WM_CAPTURECHANGED, "lost"},   {WM_NOTIFY, "step"},
     };
     return names;
 }
@@ -76,7 +78,8 @@ protected:
 // holds `a` (its class takes double clicks) and `b` (its class takes
 // none); `pop`, a pop-up over `a` that goes at its first button-up, as a
 // dropped list or a menu does; `cover`, a window hidden over `a`; `other`,
-// a window of its own beside the frame. `a` has the keyboard.
+// a window of its own beside the frame; `spin`, a spin button in the view,
+// which tells the view of each step. `a` has the keyboard.
 struct SScene {
     static constexpr UINT kStage = WM_USER + 77;
     static constexpr UINT_PTR kBound = 0x5242;
@@ -84,6 +87,7 @@ struct SScene {
 
     CRulesFrame frame;
     CRecorderWnd view, a, b, pop, cover, other;
+    CSpinButtonCtrl spin;
     std::vector<int> answers;  // the boxes' answers
     std::vector<std::string> faults;
     std::string openAtEnd;  // what the menu bar showed once the row was done
@@ -101,6 +105,9 @@ struct SScene {
                                &view, 1));
         EXPECT_TRUE(b.CreateEx(0, "RulesNoDouble", "b", WS_CHILD | WS_VISIBLE,
                                CRect(140, 20, 240, 80), &view, 2));
+        EXPECT_TRUE(spin.Create(WS_VISIBLE, CRect(260, 20, 272, 40), &view, 3));
+        spin.SetRange(0, 1000);
+        spin.SetPos(500);
         const CRect overA = ScreenRect(a);
         EXPECT_TRUE(pop.CreateEx(0, nullptr, "pop", WS_POPUP, overA, &frame, 0));
         pop.hooks[WM_LBUTTONUP] = [this](WPARAM, LPARAM) {
@@ -141,9 +148,10 @@ struct SScene {
     }
     // Where a name points on the screen: the middle of a window, of a title
     // of the menu bar ("title:2"), of an item of the open menu ("item:0"),
-    // or a point off every window ("off").
+    // the spin's up arrow ("spin"), or a point off every window ("off").
     CPoint At(const std::string& where) {
         if (where == "off") return CPoint(900, 700);
+        if (where == "spin") return ScreenRect(spin).TopLeft() + CPoint(4, 3);
         if (where.rfind("title:", 0) == 0) {
             CMenuBarWnd* bar = frame.GetMenuBarWnd();
             CRect r = bar->ItemRect(std::stoi(where.substr(6)));
@@ -224,6 +232,14 @@ SStep Wheel(std::string where) {
 }
 SStep Key(int vk) {
     return [vk](SScene&) { CSyntheticInput::Key(vk); };
+}
+// Time passes while the row's input is held: the loop is drained `n`
+// times, and each drain takes at most one tick of a timer (time runs as
+// fast as it can here, so every tick is due at once).
+SStep Ticks(int n) {
+    return [n](SScene&) {
+        for (int i = 0; i < n; ++i) PumpPendingMessages();
+    };
 }
 // The program's own doing, in its stage: a message posted to a window.
 SStep Post(std::string to, UINT message) {
@@ -416,6 +432,28 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {kFile},
          {},
          {IDOK}},
+        {"a hold ends a held spin arrow's steps",
+         [](SScene& s) {
+             s.a.hooks[kOpenBox] = [&s](WPARAM, LPARAM) {
+                 s.frame.EnableWindow(FALSE);
+                 return 0;
+             };
+         },
+         {{Press("spin")}, {Ticks(1)}, {Post("a", kOpenBox), Ticks(3), Release("spin")}},
+         {{"view", "step step"}}},
+        // Repeats.
+        {"a spin arrow held steps at every tick while the pointer is on it, not after the release",
+         nullptr,
+         {{Press("spin")},
+          {Ticks(2)},
+          {Move("off"), Ticks(2)},
+          {Move("spin"), Ticks(1)},
+          {Release("spin"), Ticks(2)}},
+         {{"view", "step step step step"}}},
+        {"a click on a spin arrow queued with its release steps once",
+         nullptr,
+         {{Press("spin"), Release("spin"), Ticks(3)}},
+         {{"view", "step"}}},
         // The menu bar.
         {"a click on the open menu's title closes it",
          nullptr,
