@@ -149,4 +149,20 @@ TEST_F(ClosingBoxSteps, WhoeverClosesTheSessionUnderItsBoxTheStepsAfterItComeOnc
     }
 }
 
+// A session whose box is open says nothing more: what goes wrong under the
+// box (a send that fails as the connections close) writes no line into the
+// network window, whose next lines belong to the next session.
+TEST_F(ClosingBoxSteps, AnEndingSessionWritesNoLineWhileItsBoxIsOpen) {
+    CFakeNetFrame frame;
+    CNetSession session(frame);
+    session.SetHost(false);
+    session.SetHostAddress("127.0.0.1");
+    session.ReportSendError("before the box");
+    const std::vector<std::string> before = frame.log;
+    ASSERT_EQ(before.size(), 1u);
+    frame.whileBoxOpen = [&] { session.ReportSendError("under the box"); };
+    session.EndClientSession(CNetSession::kServerLostText, CNetSession::EClientEnd::Cut);
+    EXPECT_EQ(frame.log, before);
+}
+
 }  // namespace closing_box_steps_test
