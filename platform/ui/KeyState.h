@@ -1,8 +1,15 @@
 #pragma once
-// The keyboard and mouse-button state as the window system saw it: whether a
-// key is down now and whether it was pressed since the last query. Fed from
-// the input events the loop receives, so it follows keys even while nothing
-// is dispatched (a wait that only watches for Space or Enter).
+// The keyboard and mouse-button state. GetAsyncKeyState is the state as the
+// window system saw it last: whether a key is down now and whether it was
+// pressed since the last query; fed from the input events as they arrive,
+// so it follows keys even while nothing is dispatched (a wait that only
+// watches for Space or Enter). GetKeyState is the state that goes with the
+// input the program has taken: for the modifier keys and the mouse buttons,
+// what was down when the last input message taken from the queue came, so
+// that Shift held for a click or a key counts for it however late the
+// program takes it, and not for a key typed after Shift was let go.
+
+#include <cstdint>
 
 #include "platform/ui/WinDefs.h"
 
@@ -14,12 +21,22 @@ public:
     // High bit: down now; the pressed-since flag is left alone.
     static short GetKeyState(int vk);
 
-    // Fed by the input code (and by tests that play a user).
+    // A person presses or lets go with nothing queued (tests that play a
+    // user): both states follow.
     static void Press(int vk);
     static void Release(int vk);
-    // Follows a modifier seen on an input event without counting a press.
     static void SetDown(int vk, bool down);
     static void Clear();
+
+    // Fed by the input code as events arrive: the state seen now (a press
+    // counts for GetAsyncKeyState's flag; a modifier seen on an event does
+    // not).
+    static void Arrived(int vk, bool down);
+    static void ArrivedModifier(int vk, bool down);
+    // The modifier keys and mouse buttons down now, as a mask to keep with a
+    // queued message; Taken makes them the state of the input taken.
+    static uint32_t DownMask();
+    static void Taken(uint32_t mask);
 };
 
 inline short GetAsyncKeyState(int vk) {

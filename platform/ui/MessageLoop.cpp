@@ -72,6 +72,7 @@ bool TakePosted(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove) {
         if (!Matches(aimed, wnd, first, last)) {
             const bool lost = any && remove && aimed.message == WM_NULL &&
                               CInputRouter::IsFromInput(aimed);
+            if (lost) CInputRouter::Taken(aimed);
             it = lost ? queue.erase(it) : std::next(it);
             continue;
         }

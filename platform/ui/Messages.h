@@ -23,6 +23,9 @@ struct MSG {
     UINT inputMessage = 0;
     WPARAM inputFlags = 0;
     uint64_t inputSerial = 0;
+    // The modifier keys and mouse buttons down when it came
+    // (CKeyState::DownMask): the key state of the program once it is taken.
+    uint32_t inputKeys = 0;
 };
 
 // Window messages.

@@ -56,6 +56,7 @@ MSG InputMessage(CWnd* origin, UINT message, WPARAM wParam, LPARAM lParam, QPoin
     msg.lPrivate = kFromInput;
     msg.inputMessage = message;
     msg.inputSerial = ++g_arrivals;
+    msg.inputKeys = CKeyState::DownMask();
     return msg;
 }
 
@@ -80,9 +81,9 @@ WPARAM KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
 }
 
 void FollowModifiers(Qt::KeyboardModifiers mods) {
-    CKeyState::SetDown(VK_SHIFT, (mods & Qt::ShiftModifier) != 0);
-    CKeyState::SetDown(VK_CONTROL, (mods & Qt::ControlModifier) != 0);
-    CKeyState::SetDown(VK_MENU, (mods & Qt::AltModifier) != 0);
+    CKeyState::ArrivedModifier(VK_SHIFT, (mods & Qt::ShiftModifier) != 0);
+    CKeyState::ArrivedModifier(VK_CONTROL, (mods & Qt::ControlModifier) != 0);
+    CKeyState::ArrivedModifier(VK_MENU, (mods & Qt::AltModifier) != 0);
 }
 
 // The client message of a mouse event, as for a class that takes double
@@ -226,8 +227,8 @@ void CInputRouter::Reset() {
 void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind kind) {
     FollowModifiers(event->modifiers());
     const int vk = event->button() == Qt::RightButton ? VK_RBUTTON : VK_LBUTTON;
-    if (kind == MouseKind::Press || kind == MouseKind::DoubleClick) CKeyState::Press(vk);
-    if (kind == MouseKind::Release) CKeyState::Release(vk);
+    if (kind == MouseKind::Press || kind == MouseKind::DoubleClick) CKeyState::Arrived(vk, true);
+    if (kind == MouseKind::Release) CKeyState::Arrived(vk, false);
     if (!widget->Wnd()) return;
     const QPoint global = event->globalPosition().toPoint();
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
@@ -244,7 +245,11 @@ MSG CInputRouter::Aimed(const MSG& msg) {
 }
 
 void CInputRouter::Taken(const MSG& aimed) {
-    if (!IsFromInput(aimed) || !CWindowList::IsAlive(aimed.hwnd)) return;
+    if (!IsFromInput(aimed)) return;
+    // Shift and the buttons as they were when this input came, however late
+    // it is taken (or dropped, its window held).
+    CKeyState::Taken(aimed.inputKeys);
+    if (!CWindowList::IsAlive(aimed.hwnd)) return;
     const bool mouse = IsNonClientMouse(aimed.message) ||
                        (aimed.message >= WM_MOUSEFIRST && aimed.message <= WM_MOUSELAST);
     if (!mouse) return;
@@ -282,13 +287,7 @@ void CInputRouter::Key(CWindowWidget* widget, QKeyEvent* event, bool press) {
     FollowModifiers(event->modifiers());
     const int vk = VirtualKey(event->key());
     if (event->isAutoRepeat() && !press) return;
-    if (vk) {
-        if (press) {
-            CKeyState::Press(vk);
-        } else {
-            CKeyState::Release(vk);
-        }
-    }
+    if (vk) CKeyState::Arrived(vk, press);
     CWnd* origin = widget->Wnd();
     const QPoint global = QCursor::pos();
     uint64_t pressSerial = 0;

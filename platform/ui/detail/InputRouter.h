@@ -58,9 +58,10 @@ public:
     // is. Every look at the queue that names a window or a range of
     // messages sees input through this.
     static MSG Aimed(const MSG& msg);
-    // An aimed message of the input has been taken from the queue: the
-    // cursor follows the window it went to, and a press is remembered for
-    // the double click that may follow it.
+    // An aimed message of the input has been taken from the queue (or
+    // dropped, going nowhere): the key state becomes what it was when the
+    // message came, the cursor follows the window it went to, and a press
+    // is remembered for the double click that may follow it.
     static void Taken(const MSG& aimed);
     // How many messages of the input have been queued so far; a message
     // of the input carries its place in that count (MSG::inputSerial).

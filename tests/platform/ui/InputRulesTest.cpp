@@ -533,6 +533,25 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
     }
 }
 
+// Shift held for a key counts for it however late the program takes it,
+// and not for a key typed after Shift was let go, though both came before
+// the program looked: the key state goes with the input taken (a busy
+// program's Shift+Tab still goes back, a Ctrl shortcut still runs).
+TEST_F(InputRulesTest, AModifierCountsForTheInputItWasHeldFor) {
+    SScene s;
+    std::vector<bool> shiftAt;
+    s.a.hooks[WM_KEYDOWN] = [&shiftAt](WPARAM key, LPARAM) {
+        if (key != VK_SHIFT) shiftAt.push_back(GetKeyState(VK_SHIFT) < 0);
+        return 0;
+    };
+    CSyntheticInput::Key(VK_TAB, true);
+    CSyntheticInput::Key(VK_TAB);
+    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0) << "Shift is up on the keyboard";
+    PumpPendingMessages();
+    EXPECT_EQ(shiftAt, (std::vector<bool>{true, false}));
+    EXPECT_GE(GetKeyState(VK_SHIFT), 0) << "up for the key taken last";
+}
+
 // A look at the queue that names a window or a range sees input where it
 // would go if it were taken now, and changes nothing: the map's dropping of
 // its queued moves, a sizing loop asking whether mouse input is coming, the

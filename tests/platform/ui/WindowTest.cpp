@@ -534,8 +534,10 @@ TEST_F(WindowTest, KeysGoToTheFocusWindowAndFeedTheKeyState) {
     EXPECT_EQ(GetAsyncKeyState(VK_SPACE) & 1, 1) << "seen before anything is dispatched";
     QKeyEvent shiftA(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, "A");
     QCoreApplication::sendEvent(WidgetOf(top), &shiftA);
-    EXPECT_NE(GetKeyState(VK_SHIFT) & 0x8000, 0);
+    EXPECT_NE(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0) << "Shift is down on the keyboard";
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0) << "but for no input the program has taken";
     PumpPendingMessages();
+    EXPECT_NE(GetKeyState(VK_SHIFT) & 0x8000, 0) << "it was down for the A taken last";
     EXPECT_EQ(child.Messages(WM_KEYDOWN, WM_CHAR),
               (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYDOWN, WM_CHAR}));
     const auto lastChar = std::find_if(child.log.rbegin(), child.log.rend(),
