@@ -86,11 +86,19 @@ QWidget* KeyWidget() {
     return tops.empty() ? nullptr : tops.front()->PlatformImpl().widget.data();
 }
 
-void SendKey(QEvent::Type type, const SKey& k, Qt::KeyboardModifiers mods) {
-    QWidget* widget = KeyWidget();
+void SendKey(QWidget* widget, QEvent::Type type, const SKey& k, Qt::KeyboardModifiers mods) {
     if (!widget) return;
     QKeyEvent event(type, k.key, mods, k.text);
     QCoreApplication::sendEvent(widget, &event);
+}
+
+void KeyToWidget(QWidget* widget, int vk, bool shift) {
+    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    if (shift) SendKey(widget, QEvent::KeyPress, KeyOf(VK_SHIFT, false), mods);
+    const SKey k = KeyOf(vk, shift);
+    SendKey(widget, QEvent::KeyPress, k, mods);
+    SendKey(widget, QEvent::KeyRelease, k, mods);
+    if (shift) SendKey(widget, QEvent::KeyRelease, KeyOf(VK_SHIFT, false), Qt::NoModifier);
 }
 
 // Every test of a program that links this starts with no button held.
@@ -133,12 +141,11 @@ void CSyntheticInput::Wheel(CPoint screen, int notches) {
 }
 
 void CSyntheticInput::Key(int vk, bool shift) {
-    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    if (shift) SendKey(QEvent::KeyPress, KeyOf(VK_SHIFT, false), mods);
-    const SKey k = KeyOf(vk, shift);
-    SendKey(QEvent::KeyPress, k, mods);
-    SendKey(QEvent::KeyRelease, k, mods);
-    if (shift) SendKey(QEvent::KeyRelease, KeyOf(VK_SHIFT, false), Qt::NoModifier);
+    KeyToWidget(KeyWidget(), vk, shift);
+}
+
+void CSyntheticInput::KeyTo(const CWnd& window, int vk) {
+    KeyToWidget(window.PlatformImpl().widget.data(), vk, false);
 }
 
 void CSyntheticInput::Type(const std::string& text) {

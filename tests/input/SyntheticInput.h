@@ -14,6 +14,8 @@
 
 #include "platform/ui/Point.h"
 
+class CWnd;
+
 class CSyntheticInput {
 public:
     static void Press(CPoint screen, bool right = false);
@@ -27,6 +29,11 @@ public:
     // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, letters,
     // digits and F1 to F12); a letter is small unless Shift is held for it.
     static void Key(int vk, bool shift = false);
+    // A key handed to `window` whatever has the keyboard now, as the window
+    // system hands one to the window it last gave the keyboard to: a box
+    // that has just come up does not have it until the window manager
+    // gives it.
+    static void KeyTo(const CWnd& window, int vk);
     // Types the text as a keyboard does: Shift down around each capital.
     // Letters, digits and spaces.
     static void Type(const std::string& text);

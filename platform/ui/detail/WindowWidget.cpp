@@ -1,6 +1,7 @@
 #include "platform/ui/detail/WindowWidget.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -140,6 +141,19 @@ void CWindowWidget::wheelEvent(QWheelEvent* event) {
 
 void CWindowWidget::leaveEvent(QEvent*) {
     CInputRouter::Leave(this);
+}
+
+// Qt drops a key that reaches a disabled widget. The window system hands a
+// key to the window it last gave the keyboard to, which may be one that a
+// box has just held, before the window manager gives the box the keyboard:
+// the key is queued all the same and goes, when it is taken, to the focus
+// then (the box's button), or nowhere while its window is held.
+bool CWindowWidget::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (isEnabled() || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
+        return QWidget::event(event);
+    CInputRouter::Key(this, static_cast<QKeyEvent*>(event), type == QEvent::KeyPress);
+    return true;
 }
 
 void CWindowWidget::keyPressEvent(QKeyEvent* event) {

@@ -241,6 +241,13 @@ SStep Ticks(int n) {
         for (int i = 0; i < n; ++i) PumpPendingMessages();
     };
 }
+// A key the window system hands to a window of the row, not to the layer's
+// focus.
+SStep KeyTo(std::string to, int vk) {
+    return [to, vk](SScene& s) {
+        if (CRecorderWnd* wnd = s.Named(to)) CSyntheticInput::KeyTo(*wnd, vk);
+    };
+}
 // The program's own doing, in its stage: a message posted to a window.
 SStep Post(std::string to, UINT message) {
     return [to, message](SScene& s) {
@@ -405,6 +412,19 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
              });
          },
          {{Key(VK_RETURN), Click("a"), Key(VK_RETURN)}},
+         {{"a", "key"}},
+         {},
+         {},
+         {IDYES}},
+        {"a key the window system hands to a window a box holds, before the box has the "
+         "keyboard, answers the box",
+         [](SScene& s) {
+             OnKey(s.a, VK_RETURN, [&s] {
+                 s.answers.push_back(
+                     MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
+             });
+         },
+         {{Key(VK_RETURN)}, {KeyTo("a", VK_RETURN)}},
          {{"a", "key"}},
          {},
          {},
