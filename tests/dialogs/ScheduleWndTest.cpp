@@ -18,7 +18,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Static.h"
 #include "input/DragHeldByABox.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "resources/MercavoIds.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TaskModalScope.h"
 #include "platform/ui/Wnd.h"

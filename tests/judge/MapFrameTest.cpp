@@ -23,7 +23,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
 #include "input/DragHeldByABox.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 
 namespace {

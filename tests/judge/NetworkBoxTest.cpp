@@ -8,7 +8,7 @@
 #include <string>
 
 #include "JudgeWindowFixture.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "judge/JudgeNetwork.h"
 #include "judge/NetworkWnd.h"
 #include "platform/ui/AutoAnswer.h"

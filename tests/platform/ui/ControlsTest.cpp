@@ -11,7 +11,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SliderCtrl.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "UiTestSupport.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClientDC.h"

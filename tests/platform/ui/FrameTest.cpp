@@ -14,7 +14,7 @@
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringTable.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolTipCtrl.h"

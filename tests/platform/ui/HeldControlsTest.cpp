@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "UiTestSupport.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/HeaderCtrl.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "UiTestSupport.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 
 namespace synthetic_input_test {
 namespace {

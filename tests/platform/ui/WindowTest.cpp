@@ -8,7 +8,7 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/PresentWindowNow.h"
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/WndImpl.h"

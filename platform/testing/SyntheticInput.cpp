@@ -1,4 +1,4 @@
-#include "input/SyntheticInput.h"
+#include "platform/testing/SyntheticInput.h"
 
 #include <gtest/gtest.h>
 
