@@ -223,7 +223,7 @@ void CMapDoc::LoadTypeTable(CArchive& ar, CTypeTable& table, bool land, int& gro
         type->SetTag(i);
         table.push_back(std::move(type));
         if ((i + 1) % kTypesPerStrip == 0 || i == count - 1) {
-            BuildImageStrip(group++, table, land, i - i % kTypesPerStrip, i);
+            LayOutImageStrip(group++, table, land, i - i % kTypesPerStrip, i);
         }
     }
 }
@@ -300,7 +300,7 @@ void CMapDoc::ClearDerived() {
     m_extentTables = {};
 }
 
-void CMapDoc::BuildImageStrip(int group, CTypeTable& table, bool land, int first, int last) {
+void CMapDoc::LayOutImageStrip(int group, CTypeTable& table, bool land, int first, int last) {
     int64_t width = 0;
     int height = 0;
     for (int t = first; t <= last; ++t) {
@@ -321,33 +321,55 @@ void CMapDoc::BuildImageStrip(int group, CTypeTable& table, bool land, int first
         }
     }
     if (width == 0) return;
-    // A strip wider than any bitmap, or no memory for it, ends the load.
-    if (width > std::numeric_limits<int>::max()) throw eMERCAVO_ERROR_FAILED;
-    auto strip = std::make_unique<CPictureStripBitmap>(group, land, first, last,
-                                                       static_cast<int>(width), height);
-    CDC memory;
-    if (!strip->Create() || !memory.CreateCompatibleDC(nullptr)) throw eMERCAVO_ERROR_FAILED;
-    CBitmap* previous = memory.SelectObject(&strip->GetBitmap());
+    // A strip of a size no bitmap can have ends the load, as it would when
+    // it is drawn.
+    if (width > CBitmap::kMaxSide || height > CBitmap::kMaxSide ||
+        width * std::max(height, 1) > CBitmap::kMaxPixels)
+        throw eMERCAVO_ERROR_FAILED;
     int x = 0;
     for (int t = first; t <= last; ++t) {
         CBD& type = *table[static_cast<size_t>(t)];
         type.SetStripNumber(group);
         for (int d = 0; d < kDirections; ++d) {
-            CBM* pictures[2] = {&type.GetFirstPicture(d), &type.GetSecondPicture(d)};
-            const CBD::SViewPoint& extent = type.GetViewExtent(d);
+            const CBM* pictures[2] = {&type.GetFirstPicture(d), &type.GetSecondPicture(d)};
             for (int set = 0; set < 2; ++set) {
                 if (!pictures[set]->HasImage()) continue;
                 type.SetPictureOffset(set, d, x);
+                x += type.GetViewExtent(d).x;
+            }
+        }
+    }
+    m_pictureStrips.push_back(std::make_shared<CPictureStripBitmap>(
+        group, land, first, last, static_cast<int>(width), height));
+}
+
+void CMapDoc::FillImageStrip(CPictureStripBitmap& strip) const {
+    strip.SetFilled();
+    const CTypeTable& table = strip.IsLandTable() ? m_landTypes : m_structureTypes;
+    // Types are only added after a load; a table that lost the strip's
+    // types has no pictures to give it.
+    if (strip.GetLastType() >= static_cast<int>(table.size())) return;
+    CDC memory;
+    if (!strip.Create() || !memory.CreateCompatibleDC(nullptr)) return;
+    CBitmap* previous = memory.SelectObject(&strip.GetBitmap());
+    for (int t = strip.GetFirstType(); t <= strip.GetLastType(); ++t) {
+        CBD& type = *table[static_cast<size_t>(t)];
+        if (type.GetStripNumber() != strip.GetNumber()) continue;
+        for (int d = 0; d < kDirections; ++d) {
+            CBM* pictures[2] = {&type.GetFirstPicture(d), &type.GetSecondPicture(d)};
+            const CBD::SViewPoint& extent = type.GetViewExtent(d);
+            for (int set = 0; set < 2; ++set) {
+                const int x = type.GetPictureOffset(set, d);
+                if (x < 0 || !pictures[set]->HasImage()) continue;
+                // The memory DC clips what lies beyond the strip.
                 pictures[set]->Draw(memory, x, 0, extent.x, extent.y);
                 // The image stays for sending and storing; the strip now
                 // holds what the view draws.
                 pictures[set]->ReleaseGdiObjects();
-                x += extent.x;
             }
         }
     }
     memory.SelectObject(previous);
-    m_pictureStrips.push_back(std::move(strip));
 }
 
 bool CMapDoc::IsProjectionUsable() const {
@@ -563,8 +585,11 @@ int CMapDoc::GetExtent(eExtent kind, int direction, int h, int w) const {
 }
 
 const CPictureStripBitmap* CMapDoc::GetPictureStrip(int number) const {
-    for (const auto& strip : m_pictureStrips)
-        if (strip->GetNumber() == number) return strip.get();
+    for (const auto& strip : m_pictureStrips) {
+        if (strip->GetNumber() != number) continue;
+        if (!strip->IsFilled()) FillImageStrip(*strip);
+        return strip->GetBitmap().IsCreated() ? strip.get() : nullptr;
+    }
     return nullptr;
 }
 

@@ -210,10 +210,10 @@ public:
     // height h and width w (1..3 cells each) as the slot's direction turns
     // it.
     int GetExtent(eExtent kind, int slot, int h, int w) const;
-    // Picture strips, in the order built, each with its pictures drawn in;
-    // GetPictureStrip finds one by its number (nullptr when that group has
-    // no pictures).
-    const std::vector<std::shared_ptr<const CPictureStripBitmap>>& GetPictureStrips() const {
+    // Picture strips, in the order laid out; GetPictureStrip finds one by
+    // its number with its pictures drawn in (nullptr when that group has no
+    // pictures or no bitmap of its size can be made).
+    const std::vector<std::shared_ptr<CPictureStripBitmap>>& GetPictureStrips() const {
         return m_pictureStrips;
     }
     const CPictureStripBitmap* GetPictureStrip(int number) const;
@@ -414,9 +414,12 @@ private:
     void LoadRawBlock(CArchive& ar, CMemBlock& block, bool dropAreas);
     void LoadAreas(CArchive& ar);
     void LoadText(CArchive& ar, CText& text);
-    // Lays out the strip of group g over types first..last of a table and
-    // copies their pictures into its bitmap.
-    void BuildImageStrip(int group, CTypeTable& table, bool land, int first, int last);
+    // Lays out the strip of group g over types first..last of a table: its
+    // size, and each picture's offset in it.
+    void LayOutImageStrip(int group, CTypeTable& table, bool land, int first, int last);
+    // Copies the pictures of the strip's types into its bitmap at their
+    // offsets.
+    void FillImageStrip(CPictureStripBitmap& strip) const;
     void ClearDerived();
     // Cell helpers of the cell operations and the monthly step.
     const CBD* LandTypeAt(const CMapData& a, int x, int y) const;
@@ -478,7 +481,9 @@ private:
     std::vector<CClonePtr<CMapData>> m_areas;
     CText m_areaText{};
     CMemBlock m_rawBlock3;
-    std::vector<std::shared_ptr<const CPictureStripBitmap>> m_pictureStrips;
+    // Shared by copies of the map: the pictures are the same, and whichever
+    // copy draws first fills the strip for both.
+    std::vector<std::shared_ptr<CPictureStripBitmap>> m_pictureStrips;
     // Declared last, so that its assignment runs after every other member's
     // in a copy: it links the copied areas to the map that now holds them.
     class CAreaLink {

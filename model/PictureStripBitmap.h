@@ -1,6 +1,9 @@
 #pragma once
 // A picture strip with its bitmap: the pictures of its types copied side by
 // side at the offsets the layout gave them, for the map view to blit from.
+// The layout is made when the map loads; the pixels only when a view first
+// asks for the strip (a program that never draws a type never fills its
+// strip, some 15 MB each).
 
 #include "model/PictureStrip.h"
 #include "platform/gfx/Bitmap.h"
@@ -11,9 +14,14 @@ public:
 
     // A black bitmap of the strip's size; false when none can be made.
     bool Create() { return m_bitmap.CreateBitmap(GetWidth(), GetHeight()) != FALSE; }
+    // Whether the pixels were asked for: drawn, or found impossible to make
+    // (then the bitmap stays empty and is not tried again).
+    bool IsFilled() const { return m_filled; }
+    void SetFilled() { m_filled = true; }
     CBitmap& GetBitmap() { return m_bitmap; }
     const CBitmap& GetBitmap() const { return m_bitmap; }
 
 private:
     CBitmap m_bitmap;
+    bool m_filled = false;
 };

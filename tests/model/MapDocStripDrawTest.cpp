@@ -86,6 +86,26 @@ TEST_F(MapStripDrawTest, LoadDrawsEveryPictureAtItsOffset) {
     EXPECT_EQ(map->GetStructureType(0)->GetFirstPicture(0).GetBitmap(), nullptr);
 }
 
+TEST_F(MapStripDrawTest, AStripIsDrawnWhenFirstAskedForAndCopiesOfTheMapShareIt) {
+    auto source = MakeFixtureMap();
+    for (int i = 0; i < source->GetStructureTypeCount(); ++i)
+        PaintSolid(*source->GetStructureType(i), 100 + i);
+    auto map = Load(*source);
+    for (const auto& strip : map->GetPictureStrips()) EXPECT_FALSE(strip->IsFilled());
+
+    // The copy draws the strip from its own types, the original finds it
+    // drawn.
+    CMapDoc copy(*map);
+    const CBD& type = *copy.GetStructureType(0);
+    const CPictureStripBitmap* drawn = copy.GetPictureStrip(type.GetStripNumber());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(map->GetPictureStrip(type.GetStripNumber()), drawn);
+    EXPECT_EQ(StripPixel(*drawn, type.GetPictureOffset(1, 2), 3), Colour(100, 2, 1));
+    map.reset();
+    EXPECT_EQ(StripPixel(*copy.GetPictureStrip(type.GetStripNumber()), type.GetPictureOffset(0, 0), 0),
+              Colour(100, 0, 0));
+}
+
 TEST_F(MapStripDrawTest, StripWiderThanAnyBitmapFailsTheLoadWithErrorZero) {
     // Two types of 8 pictures 1280 pixels wide need a strip of 20480.
     auto source = MakeFixtureMap();
