@@ -194,8 +194,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     impl.bars[SB_HORZ].shown = (style & WS_HSCROLL) != 0;
 
     PlaceWidget(impl, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    impl.widget->SyncSurface(BackgroundPixel(impl));
-    impl.widget->Surface().fill(BackgroundPixel(impl));
+    impl.widget->ClearSurface(BackgroundPixel(impl));
     CScrollBars::Layout(this);
     CNonClientPainter::Paint(this);
 

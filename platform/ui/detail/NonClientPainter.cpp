@@ -87,7 +87,8 @@ LRESULT SizingFrameHit(const CWnd::Impl& impl, QPoint p) {
 
 void CNonClientPainter::Paint(CWnd* wnd) {
     CWnd::Impl& impl = wnd->PlatformImpl();
-    if (!impl.widget || impl.widget->Surface().isNull()) return;
+    // A surface that waits for its size paints its frame when it takes it.
+    if (!impl.widget || impl.widget->IsSurfaceDue() || impl.widget->Surface().isNull()) return;
     QImage& surface = impl.widget->Surface();
     QPainter p(&surface);
     QRect r(QPoint(0, 0), surface.size());

@@ -10,6 +10,7 @@
 #include "platform/ui/PaintObserver.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/detail/InputRouter.h"
+#include "platform/ui/detail/NonClientPainter.h"
 #include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
 #include "platform/ui/detail/UiSystem.h"
@@ -25,32 +26,67 @@ CWindowWidget::CWindowWidget(CWnd* wnd, QWidget* parent, Qt::WindowFlags flags)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+// A surface has a pixel even when its widget has none.
+QSize SurfaceSizeFor(const QSize& widget) {
+    return {std::max(1, widget.width()), std::max(1, widget.height())};
+}
+
+}  // namespace
+
+QImage& CWindowWidget::Surface() {
+    if (m_surfaceDue) RealizeSurface();
+    return m_surface;
+}
+
 bool CWindowWidget::SyncSurface(QRgb fill) {
-    if (m_surface.size() == size()) return false;
-    QImage next(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    next.fill(fill);
-    if (!m_surface.isNull()) {
-        QPainter p(&next);
-        p.drawImage(0, 0, m_surface);
-    }
-    m_surface = std::move(next);
+    const QSize next = SurfaceSizeFor(size());
+    if (m_surfaceSize == next) return false;
+    m_surfaceSize = next;
+    m_surfaceFill = fill;
+    m_surfaceDue = true;
     return true;
+}
+
+void CWindowWidget::ClearSurface(QRgb fill) {
+    m_surfaceSize = SurfaceSizeFor(size());
+    m_surfaceFill = fill;
+    m_surfaceDue = true;
+    m_keepPixels = false;
+}
+
+void CWindowWidget::RealizeSurface() {
+    m_surfaceDue = false;
+    if (!m_keepPixels || m_surface.size() != m_surfaceSize) {
+        QImage next(m_surfaceSize, QImage::Format_RGB32);
+        next.fill(m_surfaceFill);
+        if (m_keepPixels && !m_surface.isNull()) {
+            QPainter p(&next);
+            p.drawImage(0, 0, m_surface);
+        }
+        m_surface = std::move(next);
+        m_keepPixels = true;
+    }
+    // The frame was not painted while the surface waited for its size.
+    if (m_wnd) CNonClientPainter::Paint(m_wnd);
 }
 
 void CWindowWidget::paintEvent(QPaintEvent* event) {
     CPaintObserver::Scope paint(m_wnd);
+    const QImage& surface = Surface();
     QPainter p(this);
-    p.drawImage(event->rect(), m_surface, event->rect());
+    p.drawImage(event->rect(), surface, event->rect());
 }
 
 // Sizes we set ourselves are handled where we set them; this catches the
 // window manager's (a user dragging the frame) and reports it the same way.
 void CWindowWidget::resizeEvent(QResizeEvent*) {
     FitPendingFrame();
-    if (!m_wnd || m_wnd->PlatformImpl().placing || m_surface.size() == size()) return;
+    if (!m_wnd || m_wnd->PlatformImpl().placing || m_surfaceSize == SurfaceSizeFor(size())) return;
     const QMargins nc = m_wnd->PlatformImpl().NonClient();
-    const CSize old(m_surface.width() - nc.left() - nc.right(),
-                    m_surface.height() - nc.top() - nc.bottom());
+    const CSize old(m_surfaceSize.width() - nc.left() - nc.right(),
+                    m_surfaceSize.height() - nc.top() - nc.bottom());
     CScrollBars::AfterGeometryChange(m_wnd, old, pos());
 }
 

@@ -15,10 +15,21 @@ public:
     CWnd* Wnd() const { return m_wnd; }
     void Detach() { m_wnd = nullptr; }
     void Reattach(CWnd* wnd) { m_wnd = wnd; }
-    QImage& Surface() { return m_surface; }
-    // Resizes the surface to the widget, keeping the old pixels; returns
-    // whether the size changed.
+    // The window's pixels. A surface whose size fell behind the widget's is
+    // brought to it here, at its first use after the change: the old pixels
+    // kept, the rest in the fill, the frame painted again. A window laid out
+    // several times before it is drawn (or never shown) so makes no surface
+    // for the sizes it only passed through.
+    QImage& Surface();
+    // The size the surface has, or takes at its next use.
+    QSize SurfaceSize() const { return m_surfaceSize; }
+    // Whether the surface waits for its next use to take its size.
+    bool IsSurfaceDue() const { return m_surfaceDue; }
+    // Lets the surface follow the widget's size, the space gained in the
+    // fill; returns whether the size changed.
     bool SyncSurface(QRgb fill);
+    // The whole surface in the fill at the widget's size (a new window's).
+    void ClearSurface(QRgb fill);
     // A window placed by its outer rectangle before the window manager
     // framed it (its client area there meanwhile): once the frame is known
     // and the window is shown normally, the client area moves inside, so
@@ -44,7 +55,12 @@ protected:
 
 private:
     void TookPress();
+    void RealizeSurface();
 
     CWnd* m_wnd;
     QImage m_surface;
+    QSize m_surfaceSize;
+    QRgb m_surfaceFill = 0;
+    bool m_surfaceDue = false;
+    bool m_keepPixels = true;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/PresentWindowNow.h"
 #include "platform/testing/SyntheticInput.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/WndImpl.h"
 
@@ -270,6 +271,27 @@ TEST_F(WindowTest, PresentWindowNowPaintsAShownWindowAtOnce) {
     CRecorderWnd hidden;
     ASSERT_TRUE(hidden.CreatePopup(CRect(0, 0, 120, 80), nullptr, WS_POPUP));
     EXPECT_FALSE(PresentWindowNow(hidden, 20));
+}
+
+// A window resized again and again before it is drawn keeps what was drawn
+// in it until its paint, shows the class background in the space it gained
+// and its frame around its last size.
+TEST_F(WindowTest, AResizedWindowKeepsItsPixelsAndFramesItsNewSize) {
+    CRecorderWnd w;
+    ASSERT_TRUE(w.CreateEx(0, "TestFaceWindow", "", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                           CRect(0, 0, 40, 30), nullptr, 0));
+    PumpPendingMessages();
+    CClientDC(&w).FillSolidRect(0, 0, 38, 28, RGB(1, 2, 3));
+    w.SetWindowPos(nullptr, 0, 0, 30, 20, SWP_NOZORDER | SWP_NOMOVE);
+    w.SetWindowPos(nullptr, 0, 0, 70, 50, SWP_NOZORDER | SWP_NOMOVE);
+    w.SetWindowPos(nullptr, 0, 0, 80, 60, SWP_NOZORDER | SWP_NOMOVE);
+    {
+        CWindowDC dc(&w);
+        EXPECT_EQ(dc.GetPixel(5, 5), RGB(1, 2, 3));
+        EXPECT_EQ(dc.GetPixel(60, 40), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(dc.GetPixel(79, 30), GetSysColor(COLOR_WINDOWFRAME));
+        EXPECT_EQ(dc.GetPixel(40, 59), GetSysColor(COLOR_WINDOWFRAME));
+    }
 }
 
 TEST_F(WindowTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
