@@ -8,7 +8,10 @@ bash scripts/deps.sh
 jobs=$(nproc)
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DMERCAVO_SANITIZE=ON -DMERCAVO_BENCH=ON >/dev/null
-cmake --build build/check -j "$jobs"
+# Two compiles more than cores, as the build tool would choose itself: a
+# compile that waits on its files leaves no core idle, and on a machine
+# shared with other work the build keeps a fair share of it.
+cmake --build build/check -j "$((jobs + 2))"
 
 # No display and no sound card in CI: windows draw offscreen, sound goes nowhere.
 export QT_QPA_PLATFORM=offscreen
