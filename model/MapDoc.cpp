@@ -331,11 +331,15 @@ void CMapDoc::LayOutImageStrip(int group, CTypeTable& table, bool land, int firs
         CBD& type = *table[static_cast<size_t>(t)];
         type.SetStripNumber(group);
         for (int d = 0; d < kDirections; ++d) {
-            const CBM* pictures[2] = {&type.GetFirstPicture(d), &type.GetSecondPicture(d)};
+            CBM* pictures[2] = {&type.GetFirstPicture(d), &type.GetSecondPicture(d)};
             for (int set = 0; set < 2; ++set) {
                 if (!pictures[set]->HasImage()) continue;
                 type.SetPictureOffset(set, d, x);
                 x += type.GetViewExtent(d).x;
+                // The image stays for sending, storing and filling the
+                // strip; the view draws from the strip, never from the
+                // picture's own palette and bitmap.
+                pictures[set]->ReleaseGdiObjects();
             }
         }
     }
@@ -356,16 +360,13 @@ void CMapDoc::FillImageStrip(CPictureStripBitmap& strip) const {
         CBD& type = *table[static_cast<size_t>(t)];
         if (type.GetStripNumber() != strip.GetNumber()) continue;
         for (int d = 0; d < kDirections; ++d) {
-            CBM* pictures[2] = {&type.GetFirstPicture(d), &type.GetSecondPicture(d)};
+            const CBM* pictures[2] = {&type.GetFirstPicture(d), &type.GetSecondPicture(d)};
             const CBD::SViewPoint& extent = type.GetViewExtent(d);
             for (int set = 0; set < 2; ++set) {
                 const int x = type.GetPictureOffset(set, d);
                 if (x < 0 || !pictures[set]->HasImage()) continue;
                 // The memory DC clips what lies beyond the strip.
                 pictures[set]->Draw(memory, x, 0, extent.x, extent.y);
-                // The image stays for sending and storing; the strip now
-                // holds what the view draws.
-                pictures[set]->ReleaseGdiObjects();
             }
         }
     }

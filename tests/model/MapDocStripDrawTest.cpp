@@ -92,6 +92,8 @@ TEST_F(MapStripDrawTest, AStripIsDrawnWhenFirstAskedForAndCopiesOfTheMapShareIt)
         PaintSolid(*source->GetStructureType(i), 100 + i);
     auto map = Load(*source);
     for (const auto& strip : map->GetPictureStrips()) EXPECT_FALSE(strip->IsFilled());
+    // The pictures keep only their images from the load on.
+    EXPECT_EQ(map->GetStructureType(0)->GetFirstPicture(0).GetBitmap(), nullptr);
 
     // The copy draws the strip from its own types, the original finds it
     // drawn.
