@@ -323,9 +323,7 @@ void CMapDoc::LayOutImageStrip(int group, CTypeTable& table, bool land, int firs
     if (width == 0) return;
     // A strip of a size no bitmap can have ends the load, as it would when
     // it is drawn.
-    if (width > CBitmap::kMaxSide || height > CBitmap::kMaxSide ||
-        width * std::max(height, 1) > CBitmap::kMaxPixels)
-        throw eMERCAVO_ERROR_FAILED;
+    if (!CBitmap::IsPossibleSize(width, height)) throw eMERCAVO_ERROR_FAILED;
     int x = 0;
     for (int t = first; t <= last; ++t) {
         CBD& type = *table[static_cast<size_t>(t)];

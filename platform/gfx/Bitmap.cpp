@@ -14,10 +14,7 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
 }
 
 BOOL CBitmap::CreateBitmap(int width, int height) {
-    if (m_created || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        return FALSE;
-    }
-    if (static_cast<int64_t>(width) * height > kMaxPixels) return FALSE;
+    if (m_created || !IsPossibleSize(width, height)) return FALSE;
     try {
         m_impl->pixels.assign(static_cast<size_t>(width) * height, 0xFF000000u);
     } catch (const std::bad_alloc&) {

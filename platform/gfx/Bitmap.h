@@ -24,6 +24,11 @@ public:
     // more than kMaxPixels pixels.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     BOOL CreateBitmap(int width, int height);
+    // Whether a bitmap of this size can be made (memory aside).
+    static bool IsPossibleSize(int64_t width, int64_t height) {
+        return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+               width * height <= kMaxPixels;
+    }
     int GetBitmap(BITMAP* info) const;
     CSize GetSize() const;
     // Through the window system: false without one.

@@ -108,22 +108,38 @@ TEST_F(MapStripDrawTest, AStripIsDrawnWhenFirstAskedForAndCopiesOfTheMapShareIt)
               Colour(100, 0, 0));
 }
 
-TEST_F(MapStripDrawTest, StripWiderThanAnyBitmapFailsTheLoadWithErrorZero) {
-    // Two types of 8 pictures 1280 pixels wide need a strip of 20480.
-    auto source = MakeFixtureMap();
-    for (int i = 0; i < 2; ++i) {
-        CBD& type = *source->GetStructureType(i);
-        for (int d = 0; d < CBD::kDirections; ++d) {
-            type.GetFirstPicture(d) = CBM(MakeSolidPicture(1280, 1, RGB(9, 9, 9)));
-            type.GetSecondPicture(d) = CBM(MakeSolidPicture(1280, 1, RGB(9, 9, 9)));
-            type.SetView(d, 1, 0, {0, 0}, {1280, 1});
+TEST_F(MapStripDrawTest, AStripNoBitmapCanHoldFailsTheLoadWithErrorZero) {
+    struct SCase {
+        const char* name;
+        int types;
+        int pictureWidth;
+        CBD::SViewPoint extent;
+    };
+    const SCase cases[] = {
+        // Two types of 8 pictures 1280 pixels wide need a strip of 20480.
+        {"wider than any bitmap", 2, 1280, {1280, 1}},
+        // Types whose pictures all show nothing high make a strip of no
+        // height (-1: every structure type).
+        {"no height", -1, 8, {8, 0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = MakeFixtureMap();
+        const int types = c.types < 0 ? source->GetStructureTypeCount() : c.types;
+        for (int i = 0; i < types; ++i) {
+            CBD& type = *source->GetStructureType(i);
+            for (int d = 0; d < CBD::kDirections; ++d) {
+                type.GetFirstPicture(d) = CBM(MakeSolidPicture(c.pictureWidth, 1, RGB(9, 9, 9)));
+                type.GetSecondPicture(d) = CBM(MakeSolidPicture(c.pictureWidth, 1, RGB(9, 9, 9)));
+                type.SetView(d, 1, 0, {0, 0}, c.extent);
+            }
         }
-    }
-    try {
-        Load(*source);
-        FAIL() << "the load must fail";
-    } catch (eMERCAVO_ERROR e) {
-        EXPECT_EQ(e, eMERCAVO_ERROR_FAILED);
+        try {
+            Load(*source);
+            ADD_FAILURE() << "the load must fail";
+        } catch (eMERCAVO_ERROR e) {
+            EXPECT_EQ(e, eMERCAVO_ERROR_FAILED);
+        }
     }
 }
 

@@ -21,8 +21,6 @@ public:
     // several times before it is drawn (or never shown) so makes no surface
     // for the sizes it only passed through.
     QImage& Surface();
-    // The size the surface has, or takes at its next use.
-    QSize SurfaceSize() const { return m_surfaceSize; }
     // Whether the surface waits for its next use to take its size.
     bool IsSurfaceDue() const { return m_surfaceDue; }
     // Lets the surface follow the widget's size, the space gained in the
