@@ -657,6 +657,9 @@ void CBuildingPainter::AddTree(CScene& scene, double x, double y, double size, u
     scene.Add(CSolid::Box(x - 0.02, y - 0.02, x + 0.02, y + 0.02, 0.0, trunk + 2.0, {96, 66, 40},
                           {96, 66, 40}));
     double r = 0.12 * size;
-    scene.Add(CSolid::Dome(x, y, r, r, trunk, random.Range(14.0, 18.0) * size, 7,
-                           random.Chance(0.5) ? SRgb{70, 126, 48} : SRgb{96, 140, 52}));
+    // One draw a statement: the order of a call's arguments is the
+    // compiler's choice, and every build must paint the same tree.
+    const SRgb crown = random.Chance(0.5) ? SRgb{70, 126, 48} : SRgb{96, 140, 52};
+    const double height = random.Range(14.0, 18.0) * size;
+    scene.Add(CSolid::Dome(x, y, r, r, trunk, height, 7, crown));
 }

@@ -43,8 +43,11 @@ CScene Rubble(int w, int h, uint64_t seed) {
     for (int i = 0; i < 9; ++i) {
         double x = random.Range(0.22, w - 0.22);
         double y = random.Range(0.3, h - 0.2);
-        scene.Add(Lump(x, y, random.Range(0.07, 0.16), random.Range(4.0, 11.0),
-                       colors[random.Below(4)], random));
+        // One draw a statement, so that every compiler paints the same heap.
+        const SRgb& colour = colors[random.Below(4)];
+        const double height = random.Range(4.0, 11.0);
+        const double radius = random.Range(0.07, 0.16);
+        scene.Add(Lump(x, y, radius, height, colour, random));
     }
     // Bent steel sticking out.
     for (int i = 0; i < 3; ++i) {
