@@ -122,17 +122,17 @@ public:
 
     // ---- map interaction modes and the order code's choice slots
     void BeginMapMode(int mode);
-    void SetMapPickMode(int pick, int cx, int cy);
+    void SetMapPickMode(int pick, int cx, int cy) override;
     int GetPickFlag() const override { return m_pickFlag; }
     // 1 when the slot's value changed; 0 when not or for a slot outside 0..9.
     int SetChangeFlag(int index, int value);
     int GetChangeFlag(int index) const;
-    void EnableInput(int enable);
+    void EnableInput(int enable) override;
     int IsInputEnabled() const override { return m_inputEnabled; }
     void SetFoundingPhase(int flag);
 
     // ---- music and effects (the frame's player)
-    int PlayMusic(int situation, int restart = 0);
+    int PlayMusic(int situation, int restart = 0) override;
     int PlayMusicFile(int file, int restart = 0);
     void StopMusic(int clear);
 

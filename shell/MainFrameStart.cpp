@@ -80,7 +80,7 @@ void CMainFrame::OnStartGame() {
 }
 
 bool CMainFrame::RunStartChoice() {
-    CInputStartDlg start([this] {
+    CInputStartDlg start([] {
         std::string path;
         CTarvoApp* app = CTarvoApp::Get();
         // Only a saved game that exists is taken: the file dialog refuses

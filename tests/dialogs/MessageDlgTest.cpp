@@ -90,7 +90,7 @@ protected:
 
 TEST_F(MessageDlgTest, TheBoxIsLaidOutAroundItsPictures) {
     SmallGame(1);
-    const int kGap = CMyMessageDlg::kGap;
+    constexpr int kGap = CMyMessageDlg::kGap;
     struct SCase {
         const char* name;
         std::function<void(CMyMessageDlg&)> fill;
@@ -129,7 +129,7 @@ TEST_F(MessageDlgTest, TheBoxIsLaidOutAroundItsPictures) {
              b.SetEnterprise(0);
              b.SetPerson(Director(0));
          },
-         [kGap](const SLayout& l) {
+         [](const SLayout& l) {
              EXPECT_TRUE(l.panelShown && l.faceShown);
              EXPECT_FALSE(l.pictureShown);
              EXPECT_EQ(l.panel.left, l.face.right + kGap);
@@ -163,7 +163,7 @@ TEST_F(MessageDlgTest, TheBoxIsLaidOutAroundItsPictures) {
              TwoLines(b);
              b.SetStructure(AnyStructure());
          },
-         [kGap](const SLayout& l) {
+         [](const SLayout& l) {
              EXPECT_TRUE(l.pictureShown);
              EXPECT_FALSE(l.panelShown || l.faceShown);
              EXPECT_EQ(l.text.left, l.picture.right + kGap);
@@ -175,7 +175,7 @@ TEST_F(MessageDlgTest, TheBoxIsLaidOutAroundItsPictures) {
              TwoLines(b);
              b.SetBitmap(1);
          },
-         [kGap](const SLayout& l) {
+         [](const SLayout& l) {
              EXPECT_TRUE(l.pictureShown);
              EXPECT_EQ(l.text.left, l.picture.right + kGap);
              EXPECT_EQ(l.text.top, l.templateText.top);

@@ -69,7 +69,8 @@ TEST(AdvicePacket, EveryFieldRoundTripsAndCopies) {
     CAdvicePacket copy;
     copy = advice;
     EXPECT_EQ(copy, advice);
-    copy = copy;
+    CAdvicePacket& same = copy;  // a self-assignment the compiler cannot see as one
+    copy = same;
     EXPECT_EQ(copy, advice);
 }
 

@@ -496,7 +496,7 @@ TEST_F(Lobby, HostileRecordsAreReportedAndLeaveTheLobbyAsItWas) {
         ASSERT_TRUE(WaitFor([&] { return wire.AllConnected() && !wire.records.empty(); }));
         wire.SendAck(0);
         wire.SendRecord(0, Raw(200, 0, 0, payload));
-        EXPECT_TRUE(WaitFor([&] { return AnswerArrived(wire, code); })) << payload;
+        EXPECT_TRUE(WaitFor([&, code = code] { return AnswerArrived(wire, code); })) << payload;
         wire.CloseAll();
         EXPECT_TRUE(WaitFor([&] { return host.session.Peers().size() == 2; })) << payload;
     }

@@ -187,7 +187,6 @@ TEST_F(WireLayoutTest, EveryBuilderWritesItsKindsLayout) {
 // they use has its layout.
 TEST_F(WireLayoutTest, TheWholeStateUsesOnlyKindsOfTheWire) {
     NewGame(4);
-    CWireLayout::SState state;
     std::set<std::string> kinds;
     std::vector<CNetRecordBuilder> toTarget, toAll;
     CNetDocState(host).BuildJoinerRefresh(toTarget, toAll);

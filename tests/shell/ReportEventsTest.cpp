@@ -11,7 +11,7 @@ using Row = ReportTest::SRow;
 TEST_F(ReportTest, LandAuctionContractConstructionAndStockReports) {
     const int office = TypeOfCode(60);
     // A two-part type and its mistaken partner right after it.
-    const int twoPart = 3, mistaken = 4;
+    constexpr int twoPart = 3, mistaken = 4;
     doc->GetMap().GetStructureType(twoPart)->SetTypeCode(StructureCode::kTwoPart);
     doc->GetMap().GetStructureType(mistaken)->SetTypeCode(StructureCode::kMistakenPart);
     ASSERT_GE(office, 0);
@@ -147,7 +147,7 @@ TEST_F(ReportTest, LandAuctionContractConstructionAndStockReports) {
          "Report face {i0} auto 0/3000",
          {R"(1: "Completed the " [)" + officeName + R"(] " Constuction.")"}},
         {"construction mistaken",
-         [mistaken](ReportTest& t, CSetDrawMes& m) { m.ShowConstructionCompleted(t.Role(0), mistaken); },
+         [](ReportTest& t, CSetDrawMes& m) { m.ShowConstructionCompleted(t.Role(0), mistaken); },
          "Report face {i0} auto 0/3000",
          {"1: \"Mistakenly constructed the \" [{T" + std::to_string(mistaken) + "}]",
           "2: \"instead of the \" [{T" + std::to_string(twoPart) + "}] \".\""}},

@@ -143,9 +143,9 @@ void CheckRequiredCodes(const CMapContent& content) {
                         "the map needs exactly one construction-site marker (code 45)");
     static const std::pair<int, const char*> kOffices[] = {{60, "\"Head Office\""},
                                                            {61, "\"Branch Office\""}};
-    for (auto [code, what] : kOffices)
+    for (const auto& [code, what] : kOffices)
         if (std::none_of(content.structures.begin(), content.structures.end(),
-                         [&](const SStructure& t) { return t.code == code && t.flags[1] == 1; }))
+                         [&, code = code](const SStructure& t) { return t.code == code && t.flags[1] == 1; }))
             CMapRules::Fail(content.place, std::string("\"Building\" data does not include ") +
                                                what + " (code " + std::to_string(code) +
                                                " with the second flag)");
