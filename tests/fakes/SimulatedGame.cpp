@@ -13,14 +13,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The kept game's name: a hash of what makes the game what it is.
-std::string KeptName(const fs::path& simulate, const std::string& arguments) {
+// A file's size and time of writing, which change when it is made again.
+std::string Stamp(const fs::path& file) {
     std::error_code error;
-    const auto size = fs::file_size(simulate, error);
-    const auto time = fs::last_write_time(simulate, error).time_since_epoch().count();
-    const size_t key =
-        std::hash<std::string>{}(arguments + "|" + std::to_string(size) + "|" + std::to_string(time));
-    return "simulated-" + std::to_string(key) + ".mqd";
+    const auto size = fs::file_size(file, error);
+    const auto time = fs::last_write_time(file, error).time_since_epoch().count();
+    return std::to_string(size) + "|" + std::to_string(time);
+}
+
+// The kept game's name: a hash of what makes the game what it is, the
+// program and the data files it plays on (remade when their sources change).
+std::string KeptName(const fs::path& folder, const std::string& arguments) {
+    const std::string key = arguments + "|" + Stamp(folder / "simulate") + "|" +
+                            Stamp(folder / "ORIGINAL.MQM") + "|" + Stamp(folder / "ORIGINAL.MQP");
+    return "simulated-" + std::to_string(std::hash<std::string>{}(key)) + ".mqd";
 }
 
 }  // namespace
@@ -29,7 +35,7 @@ bool CopySimulatedGame(const std::string& bin, const std::string& arguments,
                        const std::string& target) {
     const fs::path folder = fs::path(bin);
     const fs::path simulate = folder / "simulate";
-    const fs::path kept = folder / "simulated-games" / KeptName(simulate, arguments);
+    const fs::path kept = folder / "simulated-games" / KeptName(folder, arguments);
     std::error_code error;
     fs::create_directories(kept.parent_path(), error);
     // One test plays a game while the others that want it wait for it.
