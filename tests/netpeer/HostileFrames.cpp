@@ -315,8 +315,12 @@ SHostileFrame CHostileFrames::TurnRecord(bool toHost) {
                                        {0, 10, 0},   {0, 11, 0},   {0, 50, 0},   {200, 3, 4},
                                        {200, 10, 0}, {200, 13, 0}, {200, 15, 0}, {300, 0, 3},
                                        {300, 1, 50}, {600, 0, 1},  {200, 4, 1}};
-    if (Pick(0, 4) == 0) {
-        // The end of the input: taken while this player's input is open.
+    // The end of the input: taken while this player's input is open. It
+    // ends the month's input at once, so it comes at a fixed count: drawn
+    // by chance it came every fifty frames or so, and a host quick to close
+    // the input then ended its game before the peer had sent its frames.
+    constexpr int kEndInputEvery = 80;
+    if (++m_turnRecords % kEndInputEvery == 0) {
         SHostileFrame frame{Filled(Header('_', kTurnClass, 0, 1), '\0'),
                             SHostileFrame::EHow::InTurn, false};
         return frame;

@@ -107,4 +107,6 @@ private:
     // Each generator with its weight.
     std::vector<std::pair<Generator, int>> m_generators;
     int m_totalWeight = 0;
+    // The turn records drawn so far: every kEndInputEvery-th ends the input.
+    int m_turnRecords = 0;
 };

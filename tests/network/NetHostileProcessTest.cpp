@@ -126,7 +126,7 @@ protected:
     }
 
     static std::string HostScript() {
-        return "mode host\nplayers 3\nobservers 0\nyears 1\ncompany Harbour Works\n"
+        return "mode host\nplayers 3\nobservers 0\nyears 2\ncompany Harbour Works\n"
                "player Hana\ncolour 2\nstart 3\nschedule complete\nturn end\n";
     }
     static std::string ClientScript(const std::string& company, const std::string& player,
