@@ -201,11 +201,14 @@ std::vector<SOrderRow> FollowOrders(const std::map<std::string, const SSeat*>& s
                                     const std::map<int, const SSeat*>& clients,
                                     std::map<std::string, int> companyOf) {
     std::vector<SOrderRow> rows;
+    // Each seat's trace read once: every order row looks through all of them.
+    std::map<std::string, std::vector<STraced>> traces;
+    for (const auto& [name, seat] : seats) traces[name] = CRecordTrace::Read(seat->trace);
     for (const auto& [name, seat] : seats) {
         // The host opens each input phase with one record to each client.
         const int perPhase = name == "host" ? static_cast<int>(clients.size()) : 1;
         int opened = 0;
-        for (const STraced& t : CRecordTrace::Read(seat->trace)) {
+        for (const STraced& t : traces[name]) {
             if (t.kind == "500 00 000") ++opened;
             if (t.direction != "order" || t.kind != "given" || t.player != companyOf[name]) continue;
             SOrderRow row;
@@ -224,7 +227,7 @@ std::vector<SOrderRow> FollowOrders(const std::map<std::string, const SSeat*>& s
     };
     for (SOrderRow& row : rows) {
         for (const auto& [name, seat] : seats) {
-            for (const STraced& t : CRecordTrace::Read(seat->trace)) {
+            for (const STraced& t : traces[name]) {
                 if (t.direction == "order") {
                     if (t.player != row.company || t.text != row.text) continue;
                     if (t.kind == "given" && name == row.giver) ++row.given;
