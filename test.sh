@@ -6,7 +6,12 @@ cd "$(dirname "$0")"
 bash scripts/deps.sh
 
 jobs=$(nproc)
+# The test build compiles with clang: with both sanitizers it compiles the
+# sources in two thirds of the time GCC takes, and the tests then check that
+# the data files and the seeded games the release build (GCC) makes come
+# out the same from a second compiler.
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DMERCAVO_SANITIZE=ON -DMERCAVO_BENCH=ON >/dev/null
 # Two compiles more than cores, as the build tool would choose itself: a
 # compile that waits on its files leaves no core idle, and on a machine
