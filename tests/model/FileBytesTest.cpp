@@ -44,7 +44,9 @@ TEST(FileBytesTest, ReadsEveryByteUpToTheLimit) {
             .write(reinterpret_cast<const char*>(written.data()), static_cast<std::streamsize>(written.size()));
         std::vector<uint8_t> read = {1, 2, 3};
         EXPECT_EQ(CFileBytes::Read(path, c.limit, read), c.result);
-        if (c.result == CFileBytes::EResult::Ok) EXPECT_EQ(read, written);
+        if (c.result == CFileBytes::EResult::Ok) {
+            EXPECT_EQ(read, written);
+        }
     }
 }
 
