@@ -273,7 +273,9 @@ TEST_F(ActivationTest, ATaskModalBoxHoldsEveryWindowOfTheProgram) {
         PumpPendingMessages();
         EXPECT_EQ(ClicksTo(other), c.holdsAll ? 0 : 2);
         EXPECT_EQ(other.Count(WM_CLOSE), c.holdsAll ? 0 : 1);
-        if (c.holdsAll) EXPECT_TRUE(boxTookActivation);
+        if (c.holdsAll) {
+            EXPECT_TRUE(boxTookActivation);
+        }
         EXPECT_TRUE(other.IsWindowEnabled());
         EXPECT_TRUE(frame.IsWindowEnabled());
         EXPECT_FALSE(disabled.IsWindowEnabled());

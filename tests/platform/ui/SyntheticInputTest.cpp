@@ -61,8 +61,11 @@ TEST_F(SyntheticInputTest, TheNextTestStartsWithNoButtonDown) {
     CSyntheticInput::Move(CPoint(60, 60));
     PumpPendingMessages();
     ASSERT_EQ(wnd.Count(WM_MOUSEMOVE), 1) << "the move went to the window under the pointer";
-    for (const CRecorderWnd::Entry& e : wnd.log)
-        if (e.message == WM_MOUSEMOVE) EXPECT_EQ(e.wParam & MK_LBUTTON, 0u);
+    for (const CRecorderWnd::Entry& e : wnd.log) {
+        if (e.message == WM_MOUSEMOVE) {
+            EXPECT_EQ(e.wParam & MK_LBUTTON, 0u);
+        }
+    }
     wnd.DestroyWindow();
 }
 
