@@ -300,7 +300,8 @@ TEST_F(TablesGalleryTest, PropertyList) {
 TEST_F(TablesGalleryTest, SalesRanking) {
     CSalesOwnerStub owner;
     for (int c = 0; c < doc.GetCompanyCount(); ++c)
-        owner.records.push_back({{c, 98000 - 17000 * c, 21000 - 2500 * c, 4000 + 900 * c, 31000 - 12000 * c}});
+        owner.records.push_back(
+            {{c, 98000 - 17000 * c, 21000 - 2500 * c, 4000 + 900 * c, 31000 - 12000 * c}});
     CExpressSalesList list;
     list.SetOwnerDialog(&owner);
     const int rowHeight = list.GetRowHeight();

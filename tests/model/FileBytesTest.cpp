@@ -41,7 +41,8 @@ TEST(FileBytesTest, ReadsEveryByteUpToTheLimit) {
         const std::string path = (folder.Path() / "file.bin").string();
         const std::vector<uint8_t> written = Pattern(c.size);
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(written.data()), static_cast<std::streamsize>(written.size()));
+            .write(reinterpret_cast<const char*>(written.data()),
+                   static_cast<std::streamsize>(written.size()));
         std::vector<uint8_t> read = {1, 2, 3};
         EXPECT_EQ(CFileBytes::Read(path, c.limit, read), c.result);
         if (c.result == CFileBytes::EResult::Ok) {
@@ -52,7 +53,8 @@ TEST(FileBytesTest, ReadsEveryByteUpToTheLimit) {
 
 TEST(FileBytesTest, AMissingFileOrAFolderIsUnreadableAndLeavesNoBytes) {
     CTempFolder folder;
-    for (const std::string& path : {(folder.Path() / "missing.bin").string(), folder.Path().string()}) {
+    for (const std::string& path :
+         {(folder.Path() / "missing.bin").string(), folder.Path().string()}) {
         std::vector<uint8_t> read = {1, 2, 3};
         EXPECT_EQ(CFileBytes::Read(path, 100, read), CFileBytes::EResult::Unreadable) << path;
         EXPECT_TRUE(read.empty()) << path;

@@ -145,7 +145,9 @@ void CheckRequiredCodes(const CMapContent& content) {
                                                            {61, "\"Branch Office\""}};
     for (const auto& [code, what] : kOffices)
         if (std::none_of(content.structures.begin(), content.structures.end(),
-                         [&, code = code](const SStructure& t) { return t.code == code && t.flags[1] == 1; }))
+                         [&, code = code](const SStructure& t) {
+                             return t.code == code && t.flags[1] == 1;
+                         }))
             CMapRules::Fail(content.place, std::string("\"Building\" data does not include ") +
                                                what + " (code " + std::to_string(code) +
                                                " with the second flag)");
