@@ -25,6 +25,7 @@
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WndClassRegistry.h"
+#include "platform/ui/detail/ActivationFocus.h"
 #include "platform/ui/detail/ControlSupport.h"
 #include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/WindowList.h"
@@ -128,12 +129,15 @@ int CDialog::DoModal() {
     // belongs to that dialog.
     CWnd* owner = COwnedStacking::ModalOwner(m_parentWnd ? m_parentWnd->GetTopLevelParent()
                                                           : CMainWindow::Get());
+    // The keyboard goes back where it is now when the dialog ends.
+    CWnd* focus = CWnd::GetFocus();
     m_modal = true;
     m_endPending = false;
     if (!CreateFromTemplate(*dialog, owner)) {
         m_modal = false;
         return -1;
     }
+    CActivationFocus::ReturnAfter(this, focus);
     int result = m_endResult;
     if (!m_endPending && IsWindow()) {
         ShowWindow(SW_SHOW);

@@ -14,6 +14,12 @@ std::map<const CWnd*, CWnd*>& LastFocus() {
     return last;
 }
 
+// For each modal window: where the focus was when it opened.
+std::map<const CWnd*, CWnd*>& ModalReturns() {
+    static std::map<const CWnd*, CWnd*> returns;
+    return returns;
+}
+
 CWnd* FirstTabStop(CWnd* top) {
     for (CWnd* child : top->PlatformImpl().children) {
         if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowVisible() &&
@@ -25,10 +31,21 @@ CWnd* FirstTabStop(CWnd* top) {
 }
 
 void Forget(const CWnd* wnd) {
-    auto& last = LastFocus();
-    for (auto it = last.begin(); it != last.end();) {
-        it = it->first == wnd || it->second == wnd ? last.erase(it) : std::next(it);
+    for (auto* windows : {&LastFocus(), &ModalReturns()}) {
+        for (auto it = windows->begin(); it != windows->end();)
+            it = it->first == wnd || it->second == wnd ? windows->erase(it) : std::next(it);
     }
+}
+
+// Where a modal window going away gives the focus back, if that window is
+// still there to take it.
+CWnd* ModalReturn(const CWnd* modal) {
+    auto it = ModalReturns().find(modal);
+    if (it == ModalReturns().end()) return nullptr;
+    CWnd* back = it->second;
+    const bool usable = CWindowList::IsAlive(back) && back->IsWindowVisible() &&
+                        back->GetTopLevelParent() != modal;
+    return usable ? back : nullptr;
 }
 
 }  // namespace
@@ -55,10 +72,19 @@ void CActivationFocus::Moving(CWnd* from, CWnd* to) {
     if (fromTop != to->GetTopLevelParent()) LastFocus()[fromTop] = from;
 }
 
+void CActivationFocus::ReturnAfter(const CWnd* modal, CWnd* focus) {
+    if (modal && focus) ModalReturns()[modal] = focus;
+}
+
 void CActivationFocus::GiveBack(CWnd* wnd) {
     const bool topLevel = wnd->GetTopLevelParent() == wnd;
     const bool hadFocus = topLevel && IsInside(wnd);
+    CWnd* modalReturn = ModalReturn(wnd);
     Forget(wnd);
+    if (hadFocus && modalReturn) {
+        modalReturn->SetFocus();
+        return;
+    }
     CWnd* owner = wnd->GetOwner();
     if (!hadFocus || !owner) return;
     const CWnd* ownerTop = owner->GetTopLevelParent();

@@ -429,6 +429,19 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {},
          {},
          {IDYES}},
+        {"the keyboard goes back where it was when the box it opened closes",
+         [](SScene& s) {
+             s.other.SetFocus();
+             OnKey(s.other, VK_RETURN, [&s] {
+                 s.answers.push_back(
+                     MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
+             });
+         },
+         {{Key(VK_RETURN)}, {Key(VK_RETURN)}, {Key('X')}},
+         {{"other", "key key char"}},
+         {},
+         {},
+         {IDYES}},
         {"a hold ends a drag, and the press on a window it leaves free goes there",
          [](SScene& s) {
              CapturesWhilePressed(s.a);
