@@ -6,6 +6,7 @@
 #include "judge/JudgeNetwork.h"
 #include "judge/MainFrame.h"
 #include "network/shared/NetworkSplitBar.h"
+#include "network/shared/NetworkWindowWidth.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/SystemColors.h"
@@ -25,6 +26,11 @@ CSize LayoutUnit() {
     CArboApp* app = CArboApp::Get();
     CSize unit = app ? app->GetCharSize() : CSize(8, 16);
     return CSize(std::max<int>(1, unit.cx), std::max<int>(1, unit.cy));
+}
+
+// START and "Select all" are as wide as twelve units.
+int ButtonWidth() {
+    return 12 * LayoutUnit().cx;
 }
 
 }  // namespace
@@ -87,6 +93,7 @@ void CNetworkWnd::RefreshList() {
     if (!IsWindow()) return;
     if (m_network) SetWindowText(m_network->Title());
     m_list.Refill();
+    WidenToContent();
     // The columns follow the longest names, and the titles follow them.
     WriteHeader();
     const bool start = ShowsStart();
@@ -95,6 +102,20 @@ void CNetworkWnd::RefreshList() {
 
 void CNetworkWnd::AddMessage(const std::string& text, int colour) {
     if (m_messages.IsWindow()) m_messages.AddMessage(text, false, colour);
+}
+
+void CNetworkWnd::WidenToContent() {
+    int title = 0;
+    if (CFont* font = CArboApp::Get() ? CArboApp::Get()->GetFont(1) : nullptr) {
+        CClientDC dc(&m_header);
+        CFont* old = dc.SelectObject(font);
+        title = dc.GetTextExtent(kCompanyTitle).cx;
+        dc.SelectObject(old);
+    }
+    const int buttons = (ShowsStart() ? 2 : 1) * ButtonWidth();
+    const CNetworkColumns& c = m_list.GetColumns();
+    m_width.Fit(*this, c.ContentWidth(CNetworkListBox::Unit(), title, buttons,
+                                      GetSystemMetrics(SM_CXVSCROLL)));
 }
 
 bool CNetworkWnd::ShowsStart() const {
@@ -123,7 +144,7 @@ void CNetworkWnd::Layout() {
     const int w = client.Width();
     const int h = client.Height();
     const CSize unit = LayoutUnit();
-    const int b = 12 * unit.cx;
+    const int b = ButtonWidth();
     const int e = unit.cy + 6;
     const int split = GetSplit();
     const int r = std::min(GetSystemMetrics(SM_CYCAPTION), split);

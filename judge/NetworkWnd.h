@@ -12,6 +12,7 @@
 #include "judge/NetworkListBox.h"
 #include "judge/NetworkMessageEdit.h"
 #include "network/shared/NetworkSRInfoWnd.h"
+#include "network/shared/NetworkWindowWidth.h"
 #include "judge/StartNetworkBtnWnd.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Wnd.h"
@@ -77,6 +78,10 @@ private:
     void EndDragLine();
     int Thickness() const;
     bool ShowsStart() const;
+    // Names come in longer than the window was made for: it grows until
+    // its header's titles stand clear of START and "Select all" and the
+    // longest company shows whole.
+    void WidenToContent();
 
     CDrawTextWnd m_header;
     CButton m_selectAll;
@@ -87,6 +92,7 @@ private:
     CStartNetworkBtnWnd m_start;
     CNetworkSRInfoWnd m_lamp;
     CJudgeNetwork* m_network = nullptr;
+    CNetworkWindowWidth m_width;
     double m_ratio = 0.5;
     bool m_dragging = false;
     int m_dragStartY = 0;

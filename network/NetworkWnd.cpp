@@ -6,7 +6,9 @@
 #include "model/AppFonts.h"
 #include "network/NetworkWndOwner.h"
 #include "network/shared/NetworkSplitBar.h"
+#include "network/shared/NetworkWindowWidth.h"
 #include "platform/gfx/SystemColors.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -103,6 +105,7 @@ void CNetworkWnd::ShowStartStrip(bool show) {
 
 void CNetworkWnd::RefreshList() {
     m_list.Refill();
+    WidenToContent();
     // The columns follow the longest names, and the titles follow them.
     WriteHeader();
 }
@@ -123,6 +126,19 @@ void CNetworkWnd::WriteHeader() {
                          CDrawTextWnd::kNoMark, limit);
     }
     m_header.Layout();
+}
+
+void CNetworkWnd::WidenToContent() {
+    int title = 0;
+    if (CFont* font = IBlockHost::MessageFont()) {
+        CClientDC dc(&m_header);
+        CFont* old = dc.SelectObject(font);
+        title = dc.GetTextExtent(kCompanyTitle).cx;
+        dc.SelectObject(old);
+    }
+    const CNetworkColumns& c = m_list.GetColumns();
+    m_width.Fit(*this, c.ContentWidth(CNetworkListBox::Unit(), title, kButtonUnits * Unit().cx,
+                                      GetSystemMetrics(SM_CXVSCROLL)));
 }
 
 int CNetworkWnd::SelectPlayer(int playerNumber, int select) {

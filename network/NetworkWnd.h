@@ -10,6 +10,7 @@
 #include "network/NetworkListBox.h"
 #include "network/NetworkMessageEdit.h"
 #include "network/shared/NetworkSRInfoWnd.h"
+#include "network/shared/NetworkWindowWidth.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Wnd.h"
 #include "views/DrawTextWnd.h"
@@ -96,10 +97,15 @@ private:
     void Layout();
     // The titles over the list's columns, clipped at the header's edge.
     void WriteHeader();
+    // Names come in longer than the window was made for: it grows until
+    // its header's titles stand clear of "Select All" and the longest
+    // company shows whole.
+    void WidenToContent();
     int Thickness() const;
     int Split() const;
 
     CDrawTextWnd m_header;
+    CNetworkWindowWidth m_width;
     CButton m_selectAll;
     CNetworkListBox m_list;
     CNetworkMessageEdit m_edit;

@@ -13,3 +13,7 @@ CNetworkColumns CNetworkColumns::Compute(int u, int widestName, int widestCompan
     c.companyRight = c.companyLeft + std::max(24 * u, widestCompany + u);
     return c;
 }
+
+int CNetworkColumns::ContentWidth(int u, int lastTitle, int headerButtons, int scrollBar) const {
+    return std::max(companyLeft + lastTitle + u + headerButtons, companyRight + scrollBar);
+}

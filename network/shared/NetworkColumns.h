@@ -19,4 +19,8 @@ public:
     // u: the layout unit's width; the widths of the widest name and
     // company, in pixels.
     static CNetworkColumns Compute(int u, int widestName, int widestCompany);
+    // The client width a window needs for the list and its header: the
+    // last title (`lastTitle` pixels wide) a unit clear of the header's
+    // buttons, and the company column whole beside the list's scroll bar.
+    int ContentWidth(int u, int lastTitle, int headerButtons, int scrollBar) const;
 };

@@ -67,7 +67,8 @@ protected:
     // A window over a network of these participants (role 1: logged in, 3:
     // absent), this program's own being `local`; Alice's company may be
     // named otherwise.
-    void Open(bool host, int local, const std::string& aliceCompany = "") {
+    void Open(bool host, int local, const std::string& aliceCompany = "",
+              const CRect& place = CRect(0, 0, 560, 360)) {
         CFrameState frame;
         struct SPeer {
             const char* name;
@@ -94,8 +95,8 @@ protected:
         network->SetServer("127.0.0.1", host ? "000000" : "123456");
         wnd = std::make_unique<CNetworkWnd>();
         wnd->SetNetwork(network.get());
-        ASSERT_TRUE(wnd->CreateEx(0, CArboApp::kFaceClass, "", kNetworkStyle, CRect(0, 0, 560, 360),
-                                  app->GetMainFrame(), 0));
+        ASSERT_TRUE(
+            wnd->CreateEx(0, CArboApp::kFaceClass, "", kNetworkStyle, place, app->GetMainFrame(), 0));
         wnd->ResetWindow();
     }
     void Save(CWnd& window, const std::string& name) {
@@ -162,6 +163,38 @@ TEST_F(JudgeNetworkGalleryTest, TheRowsKeepTheirMarksTextsAndTitlesApart) {
     EXPECT_EQ(runs[2].text, "Company name");
     wnd->MoveWindow(0, 0, 760, 360, TRUE);
     Save(*wnd, "network-longest-names.png");
+}
+
+// The window the program makes is smaller than our fonts and names need:
+// it grows until the header's last title stands clear of START and "Select
+// all" and the longest company shows whole, and stays on the desktop.
+TEST_F(JudgeNetworkGalleryTest, AtItsFirstSizeNothingOfTheHeaderOrTheRowsIsCut) {
+    const std::string longest(24, 'W');
+    for (const std::string& company : {std::string(), longest}) {
+        SCOPED_TRACE(company.empty() ? "short names" : "the longest company");
+        Open(true, 0, company, CRect(100, 100, 100 + CMainFrame::kNetworkWidth,
+                                     100 + CMainFrame::kNetworkHeight));
+        ASSERT_TRUE(wnd->GetStart().IsWindowVisible());
+        CClientDC dc(&wnd->GetHeader());
+        dc.SelectObject(app->GetFont(1));
+        CRect header, start, list, window;
+        wnd->GetHeader().GetClientRect(&header);
+        wnd->GetStart().GetWindowRect(&start);
+        wnd->ScreenToClient(&start);
+        const auto& runs = wnd->GetHeader().GetRuns();
+        ASSERT_EQ(runs.size(), 3u);
+        for (const auto& run : runs)
+            EXPECT_LE(run.x + dc.GetTextExtent(run.text).cx, header.right) << run.text;
+        EXPECT_LE(header.right, start.left);
+        wnd->GetList().GetClientRect(&list);
+        const CNetworkColumns& c = wnd->GetList().GetColumns();
+        EXPECT_LE(c.companyLeft + dc.GetTextExtent(company.empty() ? "Alice Estates" : company).cx,
+                  list.right);
+        wnd->GetWindowRect(&window);
+        EXPECT_GE(window.left, 0);
+        EXPECT_LE(window.right, GetSystemMetrics(SM_CXSCREEN));
+        Save(*wnd, company.empty() ? "network-first-size.png" : "network-first-size-longest.png");
+    }
 }
 
 TEST_F(JudgeNetworkGalleryTest, AClientsWindowNamesItsPasswordAndServer) {

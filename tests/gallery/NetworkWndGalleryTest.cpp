@@ -10,6 +10,8 @@
 
 #include "fakes/GalleryFolder.h"
 #include "network/NetworkWndFixture.h"
+#include "platform/ui/ClientDC.h"
+#include "views/BlockHost.h"
 
 TEST_F(NetworkWndTest, GalleryHostWindow) {
     owner.Add(0, "Hana", 5, 1, 1);
@@ -44,6 +46,31 @@ TEST_F(NetworkWndTest, GalleryHostWindowWithTheLongestNames) {
     wnd.AddMessage("]Players:3/4(1) Watcher:0/0(0)", -1);
     CMessageLoop::PumpPending();
     const std::filesystem::path png = GalleryFolder() / "network_window_longest_names.png";
+    ASSERT_TRUE(wnd.SaveToPng(png.string())) << png;
+}
+
+// At the size the program makes it, the window grows for the longest
+// names: the last title stands clear of "Select All", and every name and
+// company shows whole.
+TEST_F(NetworkWndTest, GalleryHostWindowAtItsFirstSizeWithTheLongestNames) {
+    const std::string company(24, 'W'), name = "Maximiliane Wetherington";
+    owner.Add(0, "Wilhelmina Worth", 5, 1, 1).companyName = company;
+    owner.Add(1, name, 7).companyName = "Fenwright Development";
+    Open(400, 300);
+    CClientDC dc(&wnd.GetList());
+    dc.SelectObject(IBlockHost::MessageFont());
+    CRect header, list;
+    wnd.GetHeader().GetClientRect(&header);
+    const auto& runs = wnd.GetHeader().GetRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    for (const auto& run : runs)
+        EXPECT_LE(run.pos.x + dc.GetTextExtent(run.text).cx, header.right) << run.text;
+    wnd.GetList().GetClientRect(&list);
+    const CNetworkColumns& c = wnd.GetList().GetColumns();
+    EXPECT_LE(c.nameLeft + dc.GetTextExtent(name).cx, c.companyLeft);
+    EXPECT_LE(c.companyLeft + dc.GetTextExtent(company).cx, list.right);
+    CMessageLoop::PumpPending();
+    const std::filesystem::path png = GalleryFolder() / "network_window_first_size.png";
     ASSERT_TRUE(wnd.SaveToPng(png.string())) << png;
 }
 
