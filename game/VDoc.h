@@ -987,7 +987,7 @@ private:
     bool m_modified = false;
     std::string m_pathName;
     // The size of the saved form when the game was last loaded or saved: a
-    // save makes room for that much at once.
+    // save makes room for a little more than that at once.
     size_t m_storedSize = 0;
     CPersonData m_sparePerson;
     CFrameState m_ownFrame;

@@ -311,7 +311,10 @@ int CVDoc::LoadFile(const std::string& path) {
 
 std::vector<uint8_t> CVDoc::SaveBytes() {
     CMemoryStream stream;
-    stream.Reserve(m_storedSize);
+    // A game grows from month to month: room for an eighth more than last
+    // time keeps a save from outgrowing its buffer (a copy of the whole game
+    // into one twice its size) by a few bytes.
+    stream.Reserve(m_storedSize + m_storedSize / 8);
     CArchive ar(stream, CArchive::store);
     Serialize(ar);
     m_storedSize = stream.Bytes().size();
