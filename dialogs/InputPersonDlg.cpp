@@ -1,5 +1,6 @@
 #include "dialogs/InputPersonDlg.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <new>
@@ -144,6 +145,7 @@ BOOL CInputPersonDlg::OnInitDialog() {
         GetDlgItem(IDCANCEL)->ShowWindow(SW_HIDE);
         EnableSystemClose(FALSE);
     }
+    FitListToRows();
     MoveBelowPrompt();
     MakeBoldFonts();
     m_current = -1;
@@ -162,6 +164,7 @@ void CInputPersonDlg::AttachChildren() {
     m_list.SubclassDlgItem(kPersonList, this);
     m_list.SetOwnerDialog(this);
     m_list.Fill();
+    m_header.SetWorkColumn(m_list.GetWorkColumn());
     m_description.SubclassDlgItem(kText, this);
     m_prompt.SubclassDlgItem(kPrompt, this);
 }
@@ -197,6 +200,35 @@ void CInputPersonDlg::MoveBelowPrompt() {
     SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + shift, SWP_NOMOVE | SWP_NOZORDER);
     m_prompt.Layout();
     m_prompt.ShowWindow(SW_SHOW);
+}
+
+void CInputPersonDlg::FitListToRows() {
+    CRect client;
+    m_list.GetClientRect(&client);
+    const int missing = m_list.GetContentWidth() - client.Width();
+    if (missing <= 0) return;
+    for (int id : {kPrompt, kPersonHeader, kPersonList}) ShiftControl(id, missing, true);
+    // OK and Cancel right of the list, the counts under its right end.
+    for (int id : {IDOK, IDCANCEL, kCountFrame, kTotalLabel, kTotal, kSelectableLabel, kSelectable})
+        ShiftControl(id, missing, false);
+    CRect window;
+    GetWindowRect(&window);
+    const int left = std::max(0, static_cast<int>(window.left) - missing / 2);
+    SetWindowPos(nullptr, left, window.top, window.Width() + missing, window.Height(),
+                 SWP_NOZORDER);
+}
+
+void CInputPersonDlg::ShiftControl(int id, int by, bool widen) {
+    CWnd* control = GetDlgItem(id);
+    if (!control) return;
+    CRect rect;
+    control->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    if (widen)
+        rect.right += by;
+    else
+        rect.OffsetRect(by, 0);
+    control->MoveWindow(rect, TRUE);
 }
 
 void CInputPersonDlg::MakeBoldFonts() {

@@ -98,6 +98,12 @@ private:
     void AttachChildren();
     void FillCounts();
     void MoveBelowPrompt();
+    // Our names and tasks are longer than the list was made for: the list
+    // (with its header and the prompt) widens until every row shows whole,
+    // and the dialog with it.
+    void FitListToRows();
+    // Moves a control right by `by` pixels, or widens it.
+    void ShiftControl(int id, int by, bool widen);
     void MakeBoldFonts();
     void ShowPerson(const SPersonEntry& entry);
     void ShowOutside(int position);

@@ -15,7 +15,7 @@ void CSubordinateHeaderWnd::Draw(CDC& dc, const CRect& client) const {
     };
     if (kind == 0) {
         title("Name", 0);
-        title("Work", kWorkColumn * cw);
+        title("Work", m_workColumn > 0 ? m_workColumn : kWorkColumn * cw);
     } else if (kind == 1) {
         title("Stock", 0);
     }

@@ -7,8 +7,10 @@
 #include "model/Enterprise.h"
 #include "model/PersonData.h"
 #include "platform/gfx/DC.h"
+#include "platform/ui/ClientDC.h"
 #include "views/OwnerRow.h"
 #include "views/PersonListOwner.h"
+#include "views/RowPaintScope.h"
 #include "views/SubordinateHeaderWnd.h"
 
 CSubordinateListBox::CSubordinateListBox() : m_document(OwnerRow::Document()) {}
@@ -21,6 +23,42 @@ void CSubordinateListBox::Fill() {
         SetItemHeight(AddString(""), static_cast<UINT>(m_owner->GetPersonEntryMark(entry) ? marked : text));
     for (int entry = 0; entry < m_owner->GetOutsideEntryCount(); ++entry)
         SetItemHeight(AddString(""), static_cast<UINT>(marked));
+    MeasureRows();
+}
+
+const CPersonData* CSubordinateListBox::PersonOf(int entry) const {
+    const int index = m_owner->GetPersonEntryPerson(entry);
+    return m_document && index >= 0 && index < m_document->GetDirectorTableSize()
+               ? m_document->GetDirector(index)
+               : nullptr;
+}
+
+void CSubordinateListBox::MeasureRows() {
+    const CSize unit = OwnerRow::LayoutSize();
+    const int iconW = OwnerRow::MarkCell().cx;
+    CClientDC dc(IsWindow() ? this : nullptr);
+    CRowPaintScope scope(dc);
+    auto width = [&dc](const std::string& text) {
+        return static_cast<int>(dc.GetTextExtent(text).cx);
+    };
+    // Where each row's name ends, and its extra text's width.
+    int names = 0, extras = 0, outside = 0;
+    for (int entry = 0; entry < m_owner->GetPersonEntryCount(); ++entry) {
+        const CPersonData* person = PersonOf(entry);
+        if (!person) continue;
+        const int lead = 3 + (m_owner->GetPersonEntryMark(entry) ? iconW : 0);
+        names = std::max(names, lead + width(person->GetName()));
+        extras = std::max(extras, width(m_owner->GetPersonEntryText(entry)));
+    }
+    for (int entry = 0; entry < m_owner->GetOutsideEntryCount(); ++entry) {
+        const int row = m_owner->GetPersonEntryCount() + entry;
+        if (const CEnterprise* company = OwnerRow::CompanyAt(m_owner->GetItemId(row)))
+            outside = std::max(outside, iconW + 3 + width(company->GetName()));
+    }
+    // The name ends a width before the task.
+    m_workColumn = std::max(CSubordinateHeaderWnd::kWorkColumn * unit.cx, names + unit.cx);
+    const int persons = extras > 0 ? m_workColumn + extras : names;
+    m_contentWidth = std::max(persons, outside) + unit.cx;
 }
 
 int CSubordinateListBox::GetRowCount() const {
@@ -36,10 +74,7 @@ int CSubordinateListBox::StateOfRow(int row, bool selected) const {
 }
 
 void CSubordinateListBox::DrawPerson(CDC& dc, int entry, const CRect& rect, int state) const {
-    const int index = m_owner->GetPersonEntryPerson(entry);
-    const CPersonData* person =
-        m_document && index >= 0 && index < m_document->GetDirectorTableSize() ? m_document->GetDirector(index)
-                                                                              : nullptr;
+    const CPersonData* person = PersonOf(entry);
     if (!person) return;
     const CSize unit = OwnerRow::LayoutSize();
     const int iconW = OwnerRow::MarkCell().cx;
@@ -52,7 +87,7 @@ void CSubordinateListBox::DrawPerson(CDC& dc, int entry, const CRect& rect, int 
         x += iconW;
     }
     // The name ends a width before the task, which stands under its title.
-    const int work = rect.left + CSubordinateHeaderWnd::kWorkColumn * unit.cx;
+    const int work = rect.left + m_workColumn;
     const CRect name(rect.left, rect.top, work - unit.cx, rect.bottom);
     DrawColoredText(dc, person->GetName(), name, CPoint(x, y), state, FALSE, 0, -1);
     const std::string extra = m_owner->GetPersonEntryText(entry);

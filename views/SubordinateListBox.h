@@ -6,6 +6,7 @@
 
 #include "views/OwnerDrawList.h"
 
+class CPersonData;
 class CVDoc;
 class IPersonListOwner;
 
@@ -19,6 +20,11 @@ public:
     // high without), then one mark-cell high item per outside entry.
     void Fill();
     int GetRowCount() const;
+    // Where the "Work" column stands, from the row's left edge: as in the
+    // header, or further right for a name that would reach it.
+    int GetWorkColumn() const { return m_workColumn; }
+    // The client width that shows every row whole.
+    int GetContentWidth() const { return m_contentWidth; }
     int StateOfRow(int row, bool selected) const override;
 
 protected:
@@ -26,8 +32,13 @@ protected:
     void DrawRow(CDC& dc, int row, const CRect& rect, int state) const override;
 
 private:
+    // The person of a person entry; nullptr for none.
+    const CPersonData* PersonOf(int entry) const;
+    void MeasureRows();
     void DrawPerson(CDC& dc, int entry, const CRect& rect, int state) const;
     void DrawOutside(CDC& dc, int row, const CRect& rect, int state) const;
     CVDoc* m_document;
     const IPersonListOwner* m_owner = nullptr;
+    int m_workColumn = 0;
+    int m_contentWidth = 0;
 };

@@ -12,8 +12,13 @@
 
 #include "dialogs/InputPersonDlg.h"
 #include "dialogs/OrderDialogBench.h"
+#include "model/PersonData.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/ListBox.h"
 #include "resources/OrderDialogIds.h"
+#include "views/OwnerRow.h"
+#include "views/RowPaintScope.h"
+#include "views/SubordinateListBox.h"
 
 namespace input_person_dlg_test {
 
@@ -294,6 +299,39 @@ TEST_F(InputPersonDlgTest, APromptMovesTheControlsDownAndEmphasisIsBold) {
     EXPECT_EQ(list1.Height(), list0.Height());
     EXPECT_EQ(bold, 700);
     EXPECT_LT(plain, 700);
+}
+
+// Our names and tasks are longer than the list was made for: the list, its
+// header and the prompt widen until every row shows whole; OK, Cancel and
+// the counts move along, and the header's "Work" stands over the tasks.
+TEST_F(InputPersonDlgTest, TheListWidensUntilEveryNameAndTaskShowsWhole) {
+    const std::string task = CPersonData::GetTaskName(4);  // 24 letters
+    CInputPersonDlg dlg(nullptr, &doc, 0);
+    for (int index : directors) dlg.AddPerson(index, 1, task.c_str(), 1);
+    OnOpen([&](CDialog& d) {
+        auto* list = dynamic_cast<CSubordinateListBox*>(d.GetDlgItem(kPersonList));
+        ASSERT_NE(list, nullptr);
+        CRect client, listRect, ok, count, window;
+        list->GetClientRect(&client);
+        CClientDC dc(list);
+        CRowPaintScope scope(dc);
+        const int unit = OwnerRow::LayoutSize().cx;
+        const int lead = 3 + OwnerRow::MarkCell().cx;
+        for (int index : directors) {
+            const std::string& name = doc.GetDirector(index)->GetName();
+            EXPECT_LE(lead + dc.GetTextExtent(name).cx, list->GetWorkColumn() - unit) << name;
+        }
+        EXPECT_LE(list->GetWorkColumn() + dc.GetTextExtent(task).cx, client.right);
+        list->GetWindowRect(&listRect);
+        d.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        d.GetDlgItem(kCountFrame)->GetWindowRect(&count);
+        d.GetWindowRect(&window);
+        EXPECT_LT(listRect.right, ok.left);
+        EXPECT_LE(ok.right, window.right);
+        EXPECT_EQ(count.right, listRect.right);
+        d.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
 }
 
 TEST_F(InputPersonDlgTest, ATimeOutOnARowThatMayNotBeChosenCancels) {

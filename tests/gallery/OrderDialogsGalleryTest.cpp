@@ -95,6 +95,15 @@ TEST_F(OrderDialogsGalleryTest, PersonnelSelection) {
         for (int c = 1; c < doc.CompanyCount(); ++c) AddDirectors(dlg, c, 1);
         Render(dlg, "order_person_headhunting.png");
     }
+    {
+        // Tasks longer than the list was made for widen it and the dialog.
+        CInputPersonDlg dlg(nullptr, &doc, 0);
+        Prompt(dlg, "Select desired personnel.");
+        const CEnterprise& company = Company(1);
+        for (int i = 0; i < company.GetDirectorCount(); ++i)
+            dlg.AddPerson(company.GetDirectorIndex(i), 1, CPersonData::GetTaskName(4 + i % 4), 1);
+        Render(dlg, "order_person_long_tasks.png");
+    }
     for (int state : {0, 3}) {
         CInputPersonDlg dlg(nullptr, &doc, 1 << 4);
         dlg.SetCaption("Construction");
