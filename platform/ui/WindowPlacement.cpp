@@ -73,6 +73,7 @@ constexpr int kFrameWaitSliceMs = 10;
 void PlaceByFrame(CWnd& wnd, const CRect& outer) {
     CWnd::Impl& impl = wnd.PlatformImpl();
     impl.placing = true;
+    impl.PinSize(QSize(outer.Width(), outer.Height()));
     impl.widget->setGeometry(outer.left, outer.top, outer.Width(), outer.Height());
     impl.placing = false;
     impl.pendingFrame = QRect(outer.left, outer.top, outer.Width(), outer.Height());

@@ -90,16 +90,22 @@ void PlaceWidget(CWnd::Impl& impl, int x, int y, int width, int height) {
         impl.widget->setGeometry(x + origin.x(), y + origin.y(), width, height);
     } else if (impl.NativeFrame() && impl.widget->isVisible()) {
         const QSize extra = impl.widget->frameGeometry().size() - impl.widget->size();
+        const QSize size(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+        impl.PinSize(size);
         impl.widget->move(x, y);
-        impl.widget->resize(std::max(0, width - extra.width()),
-                            std::max(0, height - extra.height()));
+        impl.widget->resize(size);
     } else {
+        impl.PinSize(QSize(width, height));
         impl.widget->setGeometry(x, y, width, height);
     }
     impl.placing = false;
 }
 
 }  // namespace
+
+void CWnd::Impl::PinSize(const QSize& size) {
+    if (widget && FixedSize()) widget->setFixedSize(size);
+}
 
 int CWnd::Impl::BorderWidth() const {
     int b = 0;
@@ -224,7 +230,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     if (!IsWindow()) return FALSE;
     if (!impl.parent) {
         const MINMAXINFO info = CSizeTracker::TrackLimits(this);
-        if (info.ptMinTrackSize.x > 0 || info.ptMinTrackSize.y > 0) {
+        if (!impl.FixedSize() && (info.ptMinTrackSize.x > 0 || info.ptMinTrackSize.y > 0)) {
             impl.widget->setMinimumSize(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
         }
     }

@@ -104,7 +104,9 @@ void CWindowWidget::FitPendingFrame() {
     if (frame.isNull()) return;
     const QRect outer = impl.pendingFrame;
     impl.pendingFrame = QRect();
-    setGeometry(outer.marginsRemoved(frame));
+    const QRect client = outer.marginsRemoved(frame);
+    impl.PinSize(client.size());
+    setGeometry(client);
 }
 
 namespace {

@@ -83,6 +83,12 @@ struct CWnd::Impl {
         if (IsChild()) return false;
         return !(style & WS_POPUP) || (style & WS_CAPTION) == WS_CAPTION || (style & WS_THICKFRAME);
     }
+    // A framed window without a sizing border keeps the size the program
+    // gives it, as on a desktop: the window manager, told that the size is
+    // fixed, offers no handle and no edge to drag.
+    bool FixedSize() const { return NativeFrame() && !(style & WS_THICKFRAME); }
+    // Before the widget is given `size`: fixes it there for such a window.
+    void PinSize(const QSize& size);
     int BorderWidth() const;
     int CaptionHeight() const;
     // Space around the client area inside the widget.

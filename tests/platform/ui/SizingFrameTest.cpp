@@ -289,6 +289,39 @@ TEST_F(SizingFrameTest, WindowsWithTheWindowManagersFrameAreNotSizedHere) {
     EXPECT_EQ(after, before);
 }
 
+// A framed window without a sizing border has the size the program gives
+// it, and no other: the window manager is told the size is fixed, so that
+// it offers no handle to drag (a dialog, the start window). A window with
+// one stays free to size.
+TEST_F(SizingFrameTest, OnlyAWindowWithASizingBorderLetsTheWindowManagerSizeIt) {
+    const struct {
+        const char* what;
+        DWORD style;
+        bool fixed;
+    } cases[] = {
+        {"a dialog's frame", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, true},
+        {"a caption with a sizing border", WS_POPUP | WS_CAPTION | WS_THICKFRAME, false},
+        {"an overlapped window", WS_OVERLAPPEDWINDOW, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecorderWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, "SizingTestWindow", "w", c.style | WS_VISIBLE,
+                                 CRect(400, 300, 600, 450), nullptr, 0));
+        PumpPendingMessages();
+        // The program sizes it however it is framed.
+        wnd.SetWindowPos(nullptr, 0, 0, 260, 190, SWP_NOMOVE | SWP_NOZORDER);
+        PumpPendingMessages();
+        const QWidget* widget = wnd.PlatformImpl().widget.data();
+        CRect window;
+        wnd.GetWindowRect(&window);
+        EXPECT_EQ(window.Size(), CSize(260, 190));
+        EXPECT_EQ(widget->minimumSize() == widget->maximumSize(), c.fixed);
+        if (c.fixed) EXPECT_EQ(widget->maximumSize(), widget->size());
+        wnd.DestroyWindow();
+    }
+}
+
 TEST(SizeTrackerTest, ResizedKeepsTheLimitsAndTheReach) {
     MINMAXINFO limits;
     limits.ptMinTrackSize = {20, 5};
