@@ -186,15 +186,8 @@ void CInputPersonDlg::MoveBelowPrompt() {
     const int shift = prompt.Height() + kPromptGap;
     const DIALOGTEMPLATE* dialog = CDialogTemplateRegistry::Find(kPersonDialog);
     if (!dialog) return;
-    for (const DIALOGITEM& item : dialog->items) {
-        CWnd* control = item.id == kPrompt ? nullptr : GetDlgItem(item.id);
-        if (!control) continue;
-        CRect rect;
-        control->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        rect.OffsetRect(0, shift);
-        control->MoveWindow(rect, TRUE);
-    }
+    for (const DIALOGITEM& item : dialog->items)
+        if (item.id != kPrompt) MoveControl(item.id, 0, shift, 0);
     CRect window;
     GetWindowRect(&window);
     SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + shift, SWP_NOMOVE | SWP_NOZORDER);
@@ -207,10 +200,10 @@ void CInputPersonDlg::FitListToRows() {
     m_list.GetClientRect(&client);
     const int missing = m_list.GetContentWidth() - client.Width();
     if (missing <= 0) return;
-    for (int id : {kPrompt, kPersonHeader, kPersonList}) ShiftControl(id, missing, true);
+    for (int id : {kPrompt, kPersonHeader, kPersonList}) MoveControl(id, 0, 0, missing);
     // OK and Cancel right of the list, the counts under its right end.
     for (int id : {IDOK, IDCANCEL, kCountFrame, kTotalLabel, kTotal, kSelectableLabel, kSelectable})
-        ShiftControl(id, missing, false);
+        MoveControl(id, missing, 0, 0);
     CRect window;
     GetWindowRect(&window);
     const int left = std::max(0, static_cast<int>(window.left) - missing / 2);
@@ -218,16 +211,14 @@ void CInputPersonDlg::FitListToRows() {
                  SWP_NOZORDER);
 }
 
-void CInputPersonDlg::ShiftControl(int id, int by, bool widen) {
+void CInputPersonDlg::MoveControl(int id, int dx, int dy, int wider) {
     CWnd* control = GetDlgItem(id);
     if (!control) return;
     CRect rect;
     control->GetWindowRect(&rect);
     ScreenToClient(&rect);
-    if (widen)
-        rect.right += by;
-    else
-        rect.OffsetRect(by, 0);
+    rect.OffsetRect(dx, dy);
+    rect.right += wider;
     control->MoveWindow(rect, TRUE);
 }
 

@@ -102,8 +102,8 @@ private:
     // (with its header and the prompt) widens until every row shows whole,
     // and the dialog with it.
     void FitListToRows();
-    // Moves a control right by `by` pixels, or widens it.
-    void ShiftControl(int id, int by, bool widen);
+    // Moves a control by (dx, dy) pixels and makes it `wider` pixels wider.
+    void MoveControl(int id, int dx, int dy, int wider);
     void MakeBoldFonts();
     void ShowPerson(const SPersonEntry& entry);
     void ShowOutside(int position);

@@ -105,17 +105,9 @@ void CNetworkWnd::AddMessage(const std::string& text, int colour) {
 }
 
 void CNetworkWnd::WidenToContent() {
-    int title = 0;
-    if (CFont* font = CArboApp::Get() ? CArboApp::Get()->GetFont(1) : nullptr) {
-        CClientDC dc(&m_header);
-        CFont* old = dc.SelectObject(font);
-        title = dc.GetTextExtent(kCompanyTitle).cx;
-        dc.SelectObject(old);
-    }
-    const int buttons = (ShowsStart() ? 2 : 1) * ButtonWidth();
-    const CNetworkColumns& c = m_list.GetColumns();
-    m_width.Fit(*this, c.ContentWidth(CNetworkListBox::Unit(), title, buttons,
-                                      GetSystemMetrics(SM_CXVSCROLL)));
+    CFont* font = CArboApp::Get() ? CArboApp::Get()->GetFont(1) : nullptr;
+    m_width.Fit(*this, m_list.GetColumns(), CNetworkListBox::Unit(), m_header, font,
+                kCompanyTitle, (ShowsStart() ? 2 : 1) * ButtonWidth());
 }
 
 bool CNetworkWnd::ShowsStart() const {

@@ -8,7 +8,6 @@
 #include "network/shared/NetworkSplitBar.h"
 #include "network/shared/NetworkWindowWidth.h"
 #include "platform/gfx/SystemColors.h"
-#include "platform/ui/ClientDC.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -129,16 +128,8 @@ void CNetworkWnd::WriteHeader() {
 }
 
 void CNetworkWnd::WidenToContent() {
-    int title = 0;
-    if (CFont* font = IBlockHost::MessageFont()) {
-        CClientDC dc(&m_header);
-        CFont* old = dc.SelectObject(font);
-        title = dc.GetTextExtent(kCompanyTitle).cx;
-        dc.SelectObject(old);
-    }
-    const CNetworkColumns& c = m_list.GetColumns();
-    m_width.Fit(*this, c.ContentWidth(CNetworkListBox::Unit(), title, kButtonUnits * Unit().cx,
-                                      GetSystemMetrics(SM_CXVSCROLL)));
+    m_width.Fit(*this, m_list.GetColumns(), CNetworkListBox::Unit(), m_header,
+                IBlockHost::MessageFont(), kCompanyTitle, kButtonUnits * Unit().cx);
 }
 
 int CNetworkWnd::SelectPlayer(int playerNumber, int select) {

@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "network/shared/NetworkColumns.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Wnd.h"
 
-void CNetworkWindowWidth::Fit(CWnd& wnd, int clientWidth) {
+void CNetworkWindowWidth::Fit(CWnd& wnd, const CNetworkColumns& columns, int u, CWnd& header,
+                              CFont* font, const char* lastTitle, int headerButtons) {
+    int title = 0;
+    if (font && header.IsWindow()) {
+        CClientDC dc(&header);
+        CFont* old = dc.SelectObject(font);
+        title = dc.GetTextExtent(lastTitle).cx;
+        dc.SelectObject(old);
+    }
+    FitClient(wnd, columns.ContentWidth(u, title, headerButtons, GetSystemMetrics(SM_CXVSCROLL)));
+}
+
+void CNetworkWindowWidth::FitClient(CWnd& wnd, int clientWidth) {
     if (!wnd.IsWindow() || clientWidth <= m_needed) return;
     m_needed = clientWidth;
     CRect client;
