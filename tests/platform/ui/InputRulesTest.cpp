@@ -442,6 +442,19 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {},
          {},
          {IDYES}},
+        {"the keyboard goes back before the keys queued behind the box's answer are taken",
+         [](SScene& s) {
+             s.other.SetFocus();
+             OnKey(s.other, VK_RETURN, [&s] {
+                 s.answers.push_back(
+                     MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
+             });
+         },
+         {{Key(VK_RETURN), Key(VK_RETURN), Key('X')}},
+         {{"other", "key key char"}},
+         {},
+         {},
+         {IDYES}},
         {"a hold ends a drag, and the press on a window it leaves free goes there",
          [](SScene& s) {
              CapturesWhilePressed(s.a);
