@@ -291,6 +291,15 @@ void OnKey(CRecorderWnd& wnd, int vk, std::function<void()> act) {
     };
 }
 
+// Return on `wnd` asks the lobby's question in a box that holds every
+// window, as the start strip does; the answers are noted.
+void AsksOnReturn(SScene& s, CRecorderWnd& wnd) {
+    OnKey(wnd, VK_RETURN, [&s] {
+        s.answers.push_back(
+            MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
+    });
+}
+
 class InputRulesTest : public UiTest {
 protected:
     void SetUp() override {
@@ -405,12 +414,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {{"pop", "down up"}, {"a", "down up"}}},
         // Holds.
         {"a key behind the one that opened a box that holds every window answers the box",
-         [](SScene& s) {
-             OnKey(s.a, VK_RETURN, [&s] {
-                 s.answers.push_back(
-                     MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
-             });
-         },
+         [](SScene& s) { AsksOnReturn(s, s.a); },
          {{Key(VK_RETURN), Click("a"), Key(VK_RETURN)}},
          {{"a", "key"}},
          {},
@@ -418,12 +422,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {IDYES}},
         {"a key the window system hands to a window a box holds, before the box has the "
          "keyboard, answers the box",
-         [](SScene& s) {
-             OnKey(s.a, VK_RETURN, [&s] {
-                 s.answers.push_back(
-                     MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
-             });
-         },
+         [](SScene& s) { AsksOnReturn(s, s.a); },
          {{Key(VK_RETURN)}, {KeyTo("a", VK_RETURN)}},
          {{"a", "key"}},
          {},
@@ -432,10 +431,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
         {"the keyboard goes back where it was when the box it opened closes",
          [](SScene& s) {
              s.other.SetFocus();
-             OnKey(s.other, VK_RETURN, [&s] {
-                 s.answers.push_back(
-                     MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
-             });
+             AsksOnReturn(s, s.other);
          },
          {{Key(VK_RETURN)}, {Key(VK_RETURN)}, {Key('X')}},
          {{"other", "key key char"}},
@@ -445,10 +441,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
         {"the keyboard goes back before the keys queued behind the box's answer are taken",
          [](SScene& s) {
              s.other.SetFocus();
-             OnKey(s.other, VK_RETURN, [&s] {
-                 s.answers.push_back(
-                     MessageBox(&s.frame, "Start Game?", "MERCAVO", MB_YESNO | MB_TASKMODAL));
-             });
+             AsksOnReturn(s, s.other);
          },
          {{Key(VK_RETURN), Key(VK_RETURN), Key('X')}},
          {{"other", "key key char"}},
