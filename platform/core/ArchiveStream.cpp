@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/HugePages.h"
+
 size_t CMemoryStream::Read(void* data, size_t size) {
     size_t count = std::min<size_t>(size, m_bytes.size() - m_position);
     if (count > 0) std::memcpy(data, m_bytes.data() + m_position, count);
@@ -16,10 +18,18 @@ bool CMemoryStream::Write(const void* data, size_t size) {
     // Growing the vector and copying in is cheaper than inserting at its end,
     // and a saved game is written four bytes at a time.
     const size_t end = m_position + size;
+    if (end > m_bytes.capacity()) Reserve(std::max(end, 2 * m_bytes.capacity()));
     if (end > m_bytes.size()) m_bytes.resize(end);
     std::memcpy(m_bytes.data() + m_position, data, size);
     m_position = end;
     return true;
+}
+
+void CMemoryStream::Reserve(size_t size) {
+    if (size <= m_bytes.capacity()) return;
+    m_bytes.reserve(size);
+    // Only the part past what is written yet is untouched memory.
+    CHugePages::Offer(m_bytes.data() + m_bytes.size(), m_bytes.capacity() - m_bytes.size());
 }
 
 std::vector<uint8_t> CMemoryStream::TakeBytes() {

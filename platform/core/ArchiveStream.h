@@ -35,7 +35,7 @@ public:
     std::vector<uint8_t> TakeBytes();
     // Room for this many bytes in all, so that a writer that knows roughly
     // how much is coming does not grow the buffer step by step.
-    void Reserve(size_t size) { m_bytes.reserve(size); }
+    void Reserve(size_t size);
     size_t Position() const { return m_position; }
     void Rewind() { m_position = 0; }
 

@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/core/HugePages.h"
+
 CMemBlock::CMemBlock(const CMemBlock& other) {
     *this = other;
 }
@@ -38,6 +40,9 @@ bool CMemBlock::Alloc(size_t size) {
     if (size == 0) return false;
     m_data = static_cast<uint8_t*>(std::calloc(size, 1));
     if (!m_data) return false;
+    // A picture's block is filled right after; calloc's large blocks are
+    // fresh pages, not yet touched.
+    CHugePages::Offer(m_data, size);
     m_size = size;
     return true;
 }

@@ -34,6 +34,10 @@ TEST(FileBytesTest, ReadsEveryByteUpToTheLimit) {
         {"the limit exactly", 2 * kBlock + 5, 2 * kBlock + 5, CFileBytes::EResult::Ok},
         {"one byte over the limit", 2 * kBlock + 6, 2 * kBlock + 5, CFileBytes::EResult::TooLarge},
         {"far over a small limit", 3 * kBlock, 10, CFileBytes::EResult::TooLarge},
+        // Read at once into room offered as huge pages.
+        {"megabytes", (size_t{5} << 20) + 3, size_t{1} << 30, CFileBytes::EResult::Ok},
+        {"megabytes, one byte over", (size_t{5} << 20) + 3, (size_t{5} << 20) + 2,
+         CFileBytes::EResult::TooLarge},
     };
     CTempFolder folder;
     for (const SCase& c : cases) {

@@ -178,3 +178,26 @@ TEST(Archive, MemoryStreamHandsOverItsBytes) {
     ar.WriteByte(9);
     EXPECT_EQ(stream.Bytes(), std::vector<uint8_t>{9});
 }
+
+// A stream that grows a few bytes at a time past several megabytes (where
+// its room is offered as huge pages), made room for again below and above
+// what it holds, and written over from the start, keeps every byte.
+TEST(Archive, MemoryStreamKeepsEveryByteAsItGrowsPastMegabytes) {
+    constexpr uint32_t kWords = (5u << 20) / 4 + 3;
+    CMemoryStream stream;
+    CArchive ar(stream, CArchive::store);
+    for (uint32_t i = 0; i < kWords; ++i) {
+        ar.WriteDWord(i * 2654435761u);
+        if (i == kWords / 2) stream.Reserve(64);
+        if (i == kWords / 3) stream.Reserve(size_t{9} << 20);
+    }
+    stream.Rewind();
+    ar.WriteDWord(0xFFFFFFFFu);
+    ASSERT_EQ(stream.Bytes().size(), size_t{kWords} * 4);
+    CMemoryStream reader(stream.TakeBytes());
+    CArchive in(reader, CArchive::load);
+    EXPECT_EQ(in.ReadDWord(), 0xFFFFFFFFu);
+    uint32_t wrong = 0;
+    for (uint32_t i = 1; i < kWords; ++i) wrong += in.ReadDWord() != i * 2654435761u;
+    EXPECT_EQ(wrong, 0u);
+}
