@@ -1,7 +1,5 @@
 #include "platform/gfx/PixelAllocator.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
 #include <new>
 
@@ -19,8 +17,7 @@ void* PixelMemory::Allocate(size_t bytes) {
     const size_t rounded = RoundedToHugePages(bytes);
     void* memory = std::aligned_alloc(kHugePage, rounded);
     if (!memory) throw std::bad_alloc();
-    // Only advice: where huge pages are off, the pages stay small.
-    madvise(memory, rounded, MADV_HUGEPAGE);
+    CHugePages::Offer(memory, rounded);
     return memory;
 }
 

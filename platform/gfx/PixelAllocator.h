@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/core/HugePages.h"
+
 namespace PixelMemory {
-constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kHugePage = CHugePages::kSize;
 // Bytes at least; std::bad_alloc when there are none.
 void* Allocate(size_t bytes);
 // bytes as given to Allocate.
