@@ -317,7 +317,9 @@ TEST_F(SizingFrameTest, OnlyAWindowWithASizingBorderLetsTheWindowManagerSizeIt) 
         wnd.GetWindowRect(&window);
         EXPECT_EQ(window.Size(), CSize(260, 190));
         EXPECT_EQ(widget->minimumSize() == widget->maximumSize(), c.fixed);
-        if (c.fixed) EXPECT_EQ(widget->maximumSize(), widget->size());
+        if (c.fixed) {
+            EXPECT_EQ(widget->maximumSize(), widget->size());
+        }
         wnd.DestroyWindow();
     }
 }
