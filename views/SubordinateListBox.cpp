@@ -46,14 +46,14 @@ void CSubordinateListBox::MeasureRows() {
     for (int entry = 0; entry < m_owner->GetPersonEntryCount(); ++entry) {
         const CPersonData* person = PersonOf(entry);
         if (!person) continue;
-        const int lead = 3 + (m_owner->GetPersonEntryMark(entry) ? iconW : 0);
+        const int lead = kTextInset + (m_owner->GetPersonEntryMark(entry) ? iconW : 0);
         names = std::max(names, lead + width(person->GetName()));
         extras = std::max(extras, width(m_owner->GetPersonEntryText(entry)));
     }
     for (int entry = 0; entry < m_owner->GetOutsideEntryCount(); ++entry) {
         const int row = m_owner->GetPersonEntryCount() + entry;
         if (const CEnterprise* company = OwnerRow::CompanyAt(m_owner->GetItemId(row)))
-            outside = std::max(outside, iconW + 3 + width(company->GetName()));
+            outside = std::max(outside, iconW + kTextInset + width(company->GetName()));
     }
     // The name ends a width before the task.
     m_workColumn = std::max(CSubordinateHeaderWnd::kWorkColumn * unit.cx, names + unit.cx);
@@ -79,7 +79,7 @@ void CSubordinateListBox::DrawPerson(CDC& dc, int entry, const CRect& rect, int 
     const CSize unit = OwnerRow::LayoutSize();
     const int iconW = OwnerRow::MarkCell().cx;
     const int y = rect.top + (rect.Height() - unit.cy) / 2;
-    int x = rect.left + 3;
+    int x = rect.left + kTextInset;
     if (m_owner->GetPersonEntryMark(entry)) {
         // A person nobody employs has no mark; the name keeps its place.
         OwnerRow::DrawCompanyMark(dc, rect.left + iconW / 2, (rect.top + rect.bottom) / 2,
@@ -104,7 +104,8 @@ void CSubordinateListBox::DrawOutside(CDC& dc, int row, const CRect& rect, int s
     const int y = rect.top + (rect.Height() - OwnerRow::LayoutSize().cy) / 2;
     OwnerRow::DrawCompanyMark(dc, rect.left + iconW / 2, (rect.top + rect.bottom) / 2, company);
     const CRect name(rect.left + iconW, rect.top, rect.right, rect.bottom);
-    DrawColoredText(dc, company->GetName(), name, CPoint(rect.left + iconW + 3, y), state, FALSE, 0, -1);
+    DrawColoredText(dc, company->GetName(), name, CPoint(rect.left + iconW + kTextInset, y), state,
+                    FALSE, 0, -1);
 }
 
 bool CSubordinateListBox::HasRow(int row) const {

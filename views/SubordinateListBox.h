@@ -32,6 +32,8 @@ protected:
     void DrawRow(CDC& dc, int row, const CRect& rect, int state) const override;
 
 private:
+    // Where a row's text starts past its mark, measured and drawn alike.
+    static constexpr int kTextInset = 3;
     // The person of a person entry; nullptr for none.
     const CPersonData* PersonOf(int entry) const;
     void MeasureRows();
