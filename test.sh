@@ -39,4 +39,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 cd build/check
-ctest --output-on-failure -j "$jobs" --timeout 600
+# Two suites more than cores, as for the build: a suite waits on its game
+# programs, its peers and its files, and on a machine shared with other
+# work every suite that can run keeps a share of the cores.
+ctest --output-on-failure -j "$((jobs + 2))" --timeout 600
