@@ -8,6 +8,12 @@
 #include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <algorithm>
 #include <cctype>
 
 #include "platform/ui/Wnd.h"
@@ -32,23 +38,49 @@ QWidget* TopLevelAt(CPoint screen) {
     return nullptr;
 }
 
-void SendMouse(QEvent::Type type, CPoint screen, Qt::MouseButton button) {
+// Mouse and keys enter the toolkit where the window system's do: its
+// application turns a second press soon after the first into a double
+// click, and its top-level window routes each event on to the child widget
+// under the point (or to the one that took the press), as it does a
+// person's.
+QWindow* WindowOf(QWidget* topLevel) {
+    return topLevel ? topLevel->windowHandle() : nullptr;
+}
+
+// The input's own clock (milliseconds), which the toolkit reads to tell a
+// double click. A press comes more than the double-click time after the
+// press before it, unless it is meant as the second press of one.
+struct SClock {
+    ulong now = 1000000;
+    ulong lastPress = 0;
+    ulong Next() { return ++now; }
+    ulong NextPress(bool second) {
+        const ulong interval =
+            static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        if (!second && lastPress != 0) now = std::max(now, lastPress + interval + 1);
+        lastPress = Next();
+        return lastPress;
+    }
+};
+SClock g_clock;
+
+void SendMouse(QEvent::Type type, CPoint screen, Qt::MouseButton button, ulong time) {
     QWidget* widget = TopLevelAt(screen);
-    if (!widget) return;
+    QWindow* window = WindowOf(widget);
+    if (!window) return;
     const QPointF global(screen.x, screen.y);
-    QMouseEvent event(type, widget->mapFromGlobal(global), global, button, g_buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, g_buttons, button, type,
+                        Qt::NoModifier, static_cast<int>(time));
 }
 
 Qt::MouseButton ButtonOf(bool right) {
     return right ? Qt::RightButton : Qt::LeftButton;
 }
 
-void Down(QEvent::Type type, CPoint screen, bool right) {
+void Down(CPoint screen, bool right, bool second) {
     if (!g_buttons) g_grab = TopLevelAt(screen);
     g_buttons |= ButtonOf(right);
-    SendMouse(type, screen, ButtonOf(right));
+    SendMouse(QEvent::MouseButtonPress, screen, ButtonOf(right), g_clock.NextPress(second));
 }
 
 struct SKey {
@@ -87,9 +119,9 @@ QWidget* KeyWidget() {
 }
 
 void SendKey(QWidget* widget, QEvent::Type type, const SKey& k, Qt::KeyboardModifiers mods) {
-    if (!widget) return;
-    QKeyEvent event(type, k.key, mods, k.text);
-    QCoreApplication::sendEvent(widget, &event);
+    QWindow* window = widget ? WindowOf(widget->window()) : nullptr;
+    if (!window) return;
+    qt_handleKeyEvent(window, type, k.key, mods, k.text);
 }
 
 void KeyToWidget(QWidget* widget, int vk, bool shift) {
@@ -114,30 +146,30 @@ const bool g_listening = [] {
 }  // namespace
 
 void CSyntheticInput::Press(CPoint screen, bool right) {
-    Down(QEvent::MouseButtonPress, screen, right);
+    Down(screen, right, false);
 }
 
 void CSyntheticInput::DoubleClick(CPoint screen, bool right) {
-    Down(QEvent::MouseButtonDblClick, screen, right);
+    Down(screen, right, true);
 }
 
 void CSyntheticInput::Release(CPoint screen, bool right) {
     g_buttons &= ~ButtonOf(right);
-    SendMouse(QEvent::MouseButtonRelease, screen, ButtonOf(right));
+    SendMouse(QEvent::MouseButtonRelease, screen, ButtonOf(right), g_clock.Next());
     if (!g_buttons) g_grab = nullptr;
 }
 
 void CSyntheticInput::Move(CPoint screen) {
-    SendMouse(QEvent::MouseMove, screen, Qt::NoButton);
+    SendMouse(QEvent::MouseMove, screen, Qt::NoButton, g_clock.Next());
 }
 
 void CSyntheticInput::Wheel(CPoint screen, int notches) {
-    QWidget* widget = TopLevelAt(screen);
-    if (!widget) return;
+    QWindow* window = WindowOf(TopLevelAt(screen));
+    if (!window) return;
     const QPointF global(screen.x, screen.y);
-    QWheelEvent event(widget->mapFromGlobal(global), global, QPoint(), QPoint(0, 120 * notches),
+    QWheelEvent event(window->mapFromGlobal(global), global, QPoint(), QPoint(0, 120 * notches),
                       g_buttons, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &event);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 void CSyntheticInput::Key(int vk, bool shift) {

@@ -355,7 +355,7 @@ protected:
 TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItIsTaken) {
     const std::vector<SRow> rows = {
         // The mouse: aimed when taken.
-        {"a click goes to the window under it", nullptr, {{Click("a")}}, {{"a", "down up"}}},
+        {"a click goes to the window under it", nullptr, {{Click("a")}}, {{"a", "move down up"}}},
         {"a drag whose events came together stays with the pressed window",
          [](SScene& s) { CapturesWhilePressed(s.a); },
          {{Press("a"), Move("b"), Move("b+20"), Release("b+20")}},
@@ -394,7 +394,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
              };
          },
          {{Click("b"), Key('X')}},
-         {{"b", "down up key char"}}},
+         {{"b", "move down up key char"}}},
         {"the wheel goes to the window in front when it is taken",
          [](SScene& s) { OnKey(s.a, VK_SPACE, [&s] { s.cover.ShowWindow(SW_SHOW); }); },
          {{Key(VK_SPACE), Wheel("a")}},
@@ -403,15 +403,15 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
         {"a double click on a window that takes them",
          nullptr,
          {{DoubleClick("a")}},
-         {{"a", "down up dbl up"}}},
+         {{"a", "move down up dbl up"}}},
         {"a double click on a window whose class takes none is two clicks",
          nullptr,
          {{DoubleClick("b")}},
-         {{"b", "down up down up"}}},
+         {{"b", "move down up down up"}}},
         {"a double click only for the window that took its first press",
          [](SScene& s) { s.pop.ShowWindow(SW_SHOWNA); },
          {{DoubleClick("pop")}},
-         {{"pop", "down up"}, {"a", "down up"}}},
+         {{"pop", "move down up"}, {"a", "down up"}}},
         // Holds.
         {"a key behind the one that opened a box that holds every window answers the box",
          [](SScene& s) { AsksOnReturn(s, s.a); },
@@ -457,7 +457,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
              };
          },
          {{Press("a"), Move("b")}, {Move("b+20"), Release("b+20"), Click("other")}},
-         {{"a", "down move lost"}, {"other", "down up"}}},
+         {{"a", "down move lost"}, {"other", "move down up"}}},
         {"a hold that comes while a menu is open ends the menu",
          [](SScene& s) {
              s.a.hooks[kOpenBox] = [&s](WPARAM, LPARAM) {

@@ -482,8 +482,9 @@ TEST_F(WindowTest, ADragWhoseEventsCameTogetherStaysWithThePressedWindow) {
     CSyntheticInput::Release(to);
     PumpPendingMessages();
 
+    // The pointer comes to the card before the press.
     EXPECT_EQ(card.Messages(WM_MOUSEMOVE, WM_LBUTTONUP),
-              (std::vector<UINT>{WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP}));
+              (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP}));
     EXPECT_EQ(week.Messages(WM_MOUSEMOVE, WM_MOUSELAST), std::vector<UINT>{});
     const auto up = std::find_if(card.log.begin(), card.log.end(),
                                  [](const auto& e) { return e.message == WM_LBUTTONUP; });
