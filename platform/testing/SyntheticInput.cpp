@@ -17,6 +17,7 @@
 #include <cctype>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/InputRouter.h"
 #include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
 
@@ -191,6 +192,10 @@ void CSyntheticInput::Type(const std::string& text) {
             ADD_FAILURE() << "no key types '" << c << "'";
         }
     }
+}
+
+void CSyntheticInput::Then(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CInputRouter::PostBehindInput(&wnd, message, wParam, lParam);
 }
 
 void CSyntheticInput::Reset() {

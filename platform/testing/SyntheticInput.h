@@ -37,6 +37,10 @@ public:
     // Types the text as a keyboard does: Shift down around each capital.
     // Letters, digits and spaces.
     static void Type(const std::string& text);
+    // A message posted to the window behind the input handed over so far:
+    // the program takes it once it has taken that input (a test's next
+    // step, or the program's own doing that came after the input).
+    static void Then(CWnd& wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // No button held and no window pressed.
     static void Reset();
 };

@@ -204,7 +204,8 @@ const CMenu::Item* CMenu::Locate(UINT item, UINT flags) const {
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT*) {
     if (!m_created || !owner || !owner->IsWindow()) return FALSE;
-    owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(this), 0);
+    if (!(flags & TPM_NONOTIFY))
+        owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(this), 0);
     const CMenuTracker::Result result = CMenuTracker::Track(this, CPoint(x, y), owner, flags);
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(result.command);
     if (result.command != 0 && owner->IsWindow()) {

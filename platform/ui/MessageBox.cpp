@@ -181,10 +181,10 @@ void CMessageBox::BuildTemplate() {
     m_dialog = DIALOGTEMPLATE{};
     m_dialog.caption = m_caption.c_str();
     m_dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-    // A box that holds every window stays in front of them all: a window
-    // manager raises a window clicked while the program is busy, and a
-    // held window raised over the box would take the click meant for it.
-    if (m_type & MB_TASKMODAL) m_dialog.exStyle |= WS_EX_TOPMOST;
+    // A box that holds every window stays above the program's own windows
+    // only, by the layer's raising of the running modal windows (a held
+    // window the window manager raises for a click has its modal windows
+    // raised back over it), not above other programs.
     m_dialog.cx = width;
     m_dialog.cy = height;
     if (icon) {

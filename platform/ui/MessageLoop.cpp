@@ -11,7 +11,9 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/CloseSignals.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/InputRouter.h"
+#include "platform/ui/detail/ScrollTracker.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
@@ -27,7 +29,11 @@ struct TimerEntry {
 };
 
 struct LoopState {
-    std::deque<MSG> queue;
+    // The program's posted messages, and the input: a take looks at the
+    // posted ones first, as a desktop's queue does, so that a command a
+    // menu posted runs before the keys and clicks that came after it.
+    std::deque<MSG> posted;
+    std::deque<MSG> input;
     std::vector<TimerEntry> timers;
     bool quitPending = false;
     int quitCode = 0;
@@ -61,11 +67,17 @@ bool Matches(const MSG& aimed, CWnd* wnd, UINT first, UINT last) {
     return (!wnd || aimed.hwnd == wnd) && InRange(aimed.message, first, last);
 }
 
-// The first posted message that a look takes, input aimed as it would be
-// now. Input that would go nowhere is dropped by a take that asks for
-// anything and passed over by any other look.
-bool TakePosted(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove) {
-    auto& queue = State().queue;
+// The queue a message goes to.
+std::deque<MSG>& QueueOf(const MSG& msg) {
+    return CInputRouter::IsFromInput(msg) ? State().input : State().posted;
+}
+
+// The first message of one queue that a look takes, input aimed as it
+// would be now. Input that would go nowhere is dropped by a take that asks
+// for anything and passed over by any other look. `handled`: the message
+// taken is the one the program handles next (not dropped by a removal).
+bool TakeFrom(std::deque<MSG>& queue, MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove,
+              bool handled) {
     const bool any = !wnd && first == 0 && last == 0;
     for (auto it = queue.begin(); it != queue.end();) {
         const MSG aimed = CInputRouter::Aimed(*it);
@@ -79,11 +91,21 @@ bool TakePosted(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove) {
         msg = aimed;
         if (remove) {
             queue.erase(it);
-            CInputRouter::Taken(msg);
+            if (handled) {
+                CInputRouter::Taken(msg);
+            } else {
+                CInputRouter::Dropped(msg);
+            }
         }
         return true;
     }
     return false;
+}
+
+// Posted messages first, then the input.
+bool TakePosted(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, bool handled = true) {
+    return TakeFrom(State().posted, msg, wnd, first, last, remove, handled) ||
+           TakeFrom(State().input, msg, wnd, first, last, remove, handled);
 }
 
 bool TakeQuit(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove) {
@@ -195,22 +217,19 @@ void CMessageLoop::Post(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = CClock::GetTickCount();
-    State().queue.push_back(msg);
+    State().posted.push_back(msg);
 }
 
 void CMessageLoop::PostPrepared(const MSG& msg) {
-    State().queue.push_back(msg);
+    QueueOf(msg).push_back(msg);
 }
 
 void CMessageLoop::PostMove(const MSG& msg) {
-    auto& queue = State().queue;
-    // The newest input still queued; the program's own messages between
-    // moves do not end a run.
-    auto newest = std::find_if(queue.rbegin(), queue.rend(),
-                               [](const MSG& m) { return CInputRouter::IsFromInput(m); });
-    if (newest != queue.rend() && CInputRouter::IsUnaimed(*newest) &&
-        newest->inputMessage == msg.inputMessage)
-        queue.erase(std::next(newest).base());
+    auto& queue = State().input;
+    // Only the newest of a run of moves still queued is kept.
+    if (!queue.empty() && CInputRouter::IsUnaimed(queue.back()) &&
+        queue.back().inputMessage == msg.inputMessage)
+        queue.pop_back();
     queue.push_back(msg);
 }
 
@@ -237,6 +256,10 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
         CCloseSignals::EndProcess(0);
     }
     if (!CWindowList::IsAlive(msg.hwnd)) return 0;
+    // The ticks of a held part never reach the window's handlers.
+    if (msg.message == WM_TIMER && CAutoRepeat::TakeTimer(msg.hwnd, msg.wParam)) return 0;
+    // The mouse of a window whose own scroll bar is held belongs to the bar.
+    if (CInputRouter::IsFromInput(msg) && CScrollTracker::TakeHeldMouse(msg)) return 0;
     if (CInputRouter::IsFromInput(msg) && CInputRouter::IsNonClientMouse(msg.message)) {
         // The window's own hit test says which part of its frame the mouse
         // is on.
@@ -244,8 +267,10 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
         if (!CWindowList::IsAlive(msg.hwnd)) return 0;
         return msg.hwnd->WindowProc(msg.message, static_cast<WPARAM>(hit), msg.lParam);
     }
+    // A window that holds the mouse is not asked for its cursor: the one
+    // its press showed for a drag stays until it lets the mouse go.
     if (CInputRouter::IsFromInput(msg) && msg.message >= WM_MOUSEFIRST &&
-        msg.message <= WM_MOUSELAST && msg.message != WM_MOUSEWHEEL) {
+        msg.message <= WM_MOUSELAST && msg.message != WM_MOUSEWHEEL && !CWnd::GetCapture()) {
         SendSetCursor(msg);
         if (!CWindowList::IsAlive(msg.hwnd)) return 0;
     }
@@ -350,14 +375,16 @@ bool CMessageLoop::RunNested(const std::function<bool()>& ended) {
 }
 
 void CMessageLoop::RemoveMessages(CWnd* wnd, UINT first, UINT last) {
+    // Dropped, not handled: the key state stays that of the input the
+    // program handles, however much later input is dropped meanwhile.
     MSG msg;
-    while (wnd && TakePosted(msg, wnd, first, last, true)) {
+    while (wnd && TakePosted(msg, wnd, first, last, true, false)) {
     }
 }
 
 void CMessageLoop::DropCharactersOf(const MSG& keyDown) {
     if (!CInputRouter::IsFromInput(keyDown) || keyDown.inputSerial == 0) return;
-    auto& queue = State().queue;
+    auto& queue = State().input;
     queue.erase(std::remove_if(queue.begin(), queue.end(),
                                [&](const MSG& m) {
                                    return CInputRouter::IsUnaimed(m) &&
@@ -379,7 +406,8 @@ void CMessageLoop::ProcessSystemEvents() {
 
 void CMessageLoop::Reset() {
     LoopState& s = State();
-    s.queue.clear();
+    s.posted.clear();
+    s.input.clear();
     CInputRouter::Reset();
     s.timers.clear();
     s.quitPending = false;
@@ -414,13 +442,14 @@ void CMessageLoop::ForgetWindow(CWnd* wnd) {
     // Input queued at the window is not its own yet: it goes where the
     // mouse or the focus is when it is taken (a click queued behind the
     // key that closes a menu opens the menu it was on).
-    auto& queue = State().queue;
-    for (MSG& m : queue) {
-        if (m.hwnd == wnd && CInputRouter::IsUnaimed(m)) m.hwnd = nullptr;
+    for (auto* queue : {&State().posted, &State().input}) {
+        for (MSG& m : *queue) {
+            if (m.hwnd == wnd && CInputRouter::IsUnaimed(m)) m.hwnd = nullptr;
+        }
+        queue->erase(std::remove_if(queue->begin(), queue->end(),
+                                    [&](const MSG& m) { return m.hwnd == wnd; }),
+                     queue->end());
     }
-    queue.erase(std::remove_if(queue.begin(), queue.end(),
-                               [&](const MSG& m) { return m.hwnd == wnd; }),
-                queue.end());
     auto& timers = State().timers;
     timers.erase(std::remove_if(timers.begin(), timers.end(),
                                 [&](const TimerEntry& t) { return t.wnd == wnd; }),
@@ -428,8 +457,10 @@ void CMessageLoop::ForgetWindow(CWnd* wnd) {
 }
 
 void CMessageLoop::ReplaceWindow(CWnd* from, CWnd* to) {
-    for (MSG& m : State().queue) {
-        if (m.hwnd == from) m.hwnd = to;
+    for (auto* queue : {&State().posted, &State().input}) {
+        for (MSG& m : *queue) {
+            if (m.hwnd == from) m.hwnd = to;
+        }
     }
     for (TimerEntry& t : State().timers) {
         if (t.wnd == from) t.wnd = to;

@@ -55,6 +55,9 @@ constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
 constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 constexpr UINT WM_NCLBUTTONUP = 0x00A2;
+constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
+// Its default asks the window for its menu (WM_CONTEXTMENU).
+constexpr UINT WM_NCRBUTTONUP = 0x00A5;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
@@ -90,6 +93,10 @@ constexpr UINT SC_SIZE = 0xF000;
 constexpr UINT SC_MOVE = 0xF010;
 constexpr UINT SC_MINIMIZE = 0xF020;
 constexpr UINT SC_MAXIMIZE = 0xF030;
+// A press on the window's own vertical or horizontal scroll bar (lParam:
+// the point on the screen): the bar holds the mouse until the release.
+constexpr UINT SC_VSCROLL = 0xF070;
+constexpr UINT SC_HSCROLL = 0xF080;
 constexpr UINT SC_CLOSE = 0xF060;
 constexpr UINT SC_RESTORE = 0xF120;
 

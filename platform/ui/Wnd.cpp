@@ -16,10 +16,10 @@
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ActivationFocus.h"
-#include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/NonClientPainter.h"
 #include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
+#include "platform/ui/detail/ScrollTracker.h"
 #include "platform/ui/detail/SizeTracker.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WindowList.h"
@@ -334,7 +334,7 @@ LRESULT CWnd::DispatchToHandler(UINT message, WPARAM wParam, LPARAM lParam, bool
         case WM_ERASEBKGND:
             return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
         case WM_TIMER:
-            if (!CAutoRepeat::TakeTimer(this, wParam)) OnTimer(wParam);
+            OnTimer(wParam);
             return 0;
         case WM_COMMAND:
             handled = OnCommand(wParam, lParam) != FALSE;
@@ -440,6 +440,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                     CSizeTracker::Track(this, HTLEFT - 1 + static_cast<int>(wParam & 0xF),
                                         CPoint(lParam));
                     break;
+                case SC_VSCROLL:
+                case SC_HSCROLL:
+                    CScrollTracker::Track(this, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
+                                          CPoint(lParam));
+                    break;
                 default:
                     break;
             }
@@ -474,9 +479,24 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCHITTEST:
             return CNonClientPainter::HitTest(this, CPoint(lParam));
         case WM_NCLBUTTONDOWN:
-            // A press on a sizing edge or corner sizes the window.
+            // A press on a sizing edge or corner sizes the window; one on
+            // its own scroll bar holds the bar.
             if (CSizeTracker::IsSizingHit(static_cast<int>(wParam))) {
                 SendMessage(WM_SYSCOMMAND, SC_SIZE + (wParam - HTLEFT + 1), lParam);
+            } else if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+                SendMessage(WM_SYSCOMMAND, wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL, lParam);
+            }
+            return 0;
+        case WM_NCRBUTTONUP:
+            SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(this), lParam);
+            return 0;
+        case WM_CONTEXTMENU:
+            // The window's own scroll bar has a menu of its own; anywhere
+            // else a child leaves the question to its parent.
+            if (const int bar = CScrollTracker::BarAt(this, CPoint(lParam)); bar >= 0) {
+                CScrollTracker::ShowMenu(this, bar, CPoint(lParam));
+            } else if (impl.parent) {
+                return impl.parent->SendMessage(message, wParam, lParam);
             }
             return 0;
         case WM_SETTEXT:
@@ -493,6 +513,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(impl.font);
         case WM_MOUSEWHEEL:
+            // The wheel over the window's own scroll bar steps it; anywhere
+            // else a child leaves it to its parent.
+            if (const int bar = CScrollTracker::BarAt(this, CPoint(lParam)); bar >= 0) {
+                CScrollTracker::Wheel(this, bar, GET_WHEEL_DELTA_WPARAM(wParam));
+                return 0;
+            }
             if (impl.parent) return impl.parent->SendMessage(message, wParam, lParam);
             return 0;
         default:
@@ -985,7 +1011,11 @@ namespace {
 void MoveCapture(CWnd* next) {
     CWnd* old = CWnd::GetCapture();
     g_capture = next;
-    if (old && old != next)
+    if (!old || old == next) return;
+    // A hold of the window's own scroll bar ends with the capture, whatever
+    // the window's handlers make of its loss.
+    CScrollTracker::CaptureLost(old);
+    if (CWindowList::IsAlive(old))
         old->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(next));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
 
@@ -28,8 +29,11 @@ struct SLastPress {
 };
 SLastPress g_lastPress;
 
-// lPrivate: the message came from the input.
+// lPrivate: the message came from the input; it was a press of a button;
+// it is the activation of its window, which goes to no window's handlers.
 constexpr DWORD kFromInput = 1;
+constexpr DWORD kPress = 2;
+constexpr DWORD kActivation = 4;
 
 bool IsKeyMessage(UINT message) {
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR;
@@ -102,15 +106,17 @@ UINT MouseMessage(Qt::MouseButton button, CInputRouter::MouseKind kind) {
     }
 }
 
-// The left button and moves over a window's frame, in screen coordinates;
-// the loop asks the window which part of the frame it is. 0 for the other
-// buttons, which the frame ignores.
+// The buttons and moves over a window's frame, in screen coordinates; the
+// loop asks the window which part of the frame it is.
 UINT NonClientMessage(UINT clientMessage) {
     switch (clientMessage) {
         case WM_MOUSEMOVE: return WM_NCMOUSEMOVE;
         case WM_LBUTTONUP: return WM_NCLBUTTONUP;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: return WM_NCLBUTTONDOWN;
+        case WM_RBUTTONUP: return WM_NCRBUTTONUP;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK: return WM_NCRBUTTONDOWN;
         default: return 0;
     }
 }
@@ -161,7 +167,6 @@ MSG AimMouse(MSG msg) {
     msg.inputMessage = 0;
     if (!capture && !rect.PtInRect(client)) {
         msg.message = NonClientMessage(clientMessage);
-        if (msg.message == 0) return Nowhere(msg);
         msg.wParam = 0;
         msg.lParam = MAKELPARAM(msg.pt.x, msg.pt.y);
         return msg;
@@ -193,9 +198,31 @@ MSG AimKey(MSG msg) {
     return msg;
 }
 
-bool IsButtonDown(UINT message) {
-    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
-           message == WM_NCLBUTTONDOWN;
+bool IsClientButtonDown(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+}
+
+// The press a double click may follow, once a press has been taken: a
+// window's client press is one; a double click, a press on a frame and a
+// press that went nowhere (over a held window, or at a disabled one) end
+// the pairing, so that the press after them is a first one whatever the
+// window system made of it.
+void FollowPress(const MSG& aimed) {
+    if (CWindowList::IsAlive(aimed.hwnd) && IsClientButtonDown(aimed.message)) {
+        g_lastPress = {CWindowRef(aimed.hwnd), aimed.message};
+    } else {
+        g_lastPress = SLastPress();
+    }
+}
+
+// A window pressed comes to the front of the stacking (the window system
+// raised it for the press) when the press is taken: the press after it is
+// aimed by the stacking this one left.
+void RaisePressed(const MSG& aimed) {
+    if (!CWindowList::IsAlive(aimed.hwnd)) return;
+    if (IsClientButtonDown(aimed.message) || IsDoubleClick(aimed.message) ||
+        aimed.message == WM_NCLBUTTONDOWN || aimed.message == WM_NCRBUTTONDOWN)
+        COwnedStacking::CameToFront(aimed.hwnd->GetTopLevelParent());
 }
 
 }  // namespace
@@ -234,6 +261,7 @@ void CInputRouter::Mouse(CWindowWidget* widget, QMouseEvent* event, MouseKind ki
     const WPARAM flags = KeyFlags(event->buttons(), event->modifiers());
     MSG msg = InputMessage(widget->Wnd(), MouseMessage(event->button(), kind), flags, 0, global);
     msg.inputFlags = flags;
+    if (kind == MouseKind::Press || kind == MouseKind::DoubleClick) msg.lPrivate |= kPress;
     PostInput(msg);
 }
 
@@ -249,18 +277,18 @@ void CInputRouter::Taken(const MSG& aimed) {
     // Shift and the buttons as they were when this input came, however late
     // it is taken (or dropped, its window held).
     CKeyState::Taken(aimed.inputKeys);
+    if (aimed.lPrivate & kActivation) {
+        if (CWindowList::IsAlive(aimed.hwnd)) COwnedStacking::CameToFront(aimed.hwnd);
+        return;
+    }
+    if (aimed.lPrivate & kPress) {
+        FollowPress(aimed);
+        RaisePressed(aimed);
+    }
     if (!CWindowList::IsAlive(aimed.hwnd)) return;
     const bool mouse = IsNonClientMouse(aimed.message) ||
                        (aimed.message >= WM_MOUSEFIRST && aimed.message <= WM_MOUSELAST);
-    if (!mouse) return;
-    g_cursorWidget = aimed.hwnd->PlatformImpl().widget.data();
-    if (IsButtonDown(aimed.message)) {
-        g_lastPress = {CWindowRef(aimed.hwnd),
-                       aimed.message == WM_RBUTTONDOWN ? WM_RBUTTONDOWN : WM_LBUTTONDOWN};
-    } else if (IsDoubleClick(aimed.message)) {
-        // A third press starts anew.
-        g_lastPress = SLastPress();
-    }
+    if (mouse) g_cursorWidget = aimed.hwnd->PlatformImpl().widget.data();
 }
 
 void CInputRouter::Wheel(CWindowWidget* widget, QWheelEvent* event) {
@@ -310,6 +338,27 @@ void CInputRouter::Key(CWindowWidget* widget, QKeyEvent* event, bool press) {
             PostInput(typed);
         }
     }
+}
+
+void CInputRouter::Dropped(const MSG& aimed) {
+    if (IsFromInput(aimed) && (aimed.lPrivate & kPress)) g_lastPress = SLastPress();
+}
+
+void CInputRouter::PostBehindInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg = InputMessage(wnd, message, wParam, lParam, QCursor::pos());
+    msg.hwnd = wnd;
+    msg.inputMessage = 0;
+    CMessageLoop::PostPrepared(msg);
+}
+
+void CInputRouter::Activated(CWindowWidget* widget) {
+    if (!widget->Wnd()) return;
+    // Queued in its order with the input, already aimed at nothing: the
+    // take that reaches it drops it and moves the stacking.
+    MSG msg = InputMessage(widget->Wnd(), WM_NULL, 0, 0, QCursor::pos());
+    msg.inputMessage = 0;
+    msg.lPrivate |= kActivation;
+    PostInput(msg);
 }
 
 void CInputRouter::Close(CWindowWidget* widget) {

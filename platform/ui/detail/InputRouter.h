@@ -13,7 +13,7 @@
 // of what came before it sent it: a press handled before the moves and the
 // release behind it captures them as a slow drag's press does, a key typed
 // after a click into a field goes into that field, a key behind the one
-// that opened a box that holds every window goes nowhere.
+// that opened a box that holds every window goes to the box (its focus).
 //
 // Nothing of the program runs inside Qt's event delivery: everything is
 // posted and dispatched by our loop. The window manager's close button
@@ -41,7 +41,7 @@ public:
     // The mouse over a window's frame (screen coordinates, the part of the
     // frame in wParam).
     static bool IsNonClientMouse(UINT message) {
-        return message >= WM_NCMOUSEMOVE && message <= WM_NCLBUTTONUP;
+        return message >= WM_NCMOUSEMOVE && message <= WM_NCRBUTTONUP;
     }
 
     // Qt's events, queued as they arrive.
@@ -51,6 +51,11 @@ public:
     static void Leave(CWindowWidget* widget);
     static void Key(CWindowWidget* widget, QKeyEvent* event, bool press);
     static void Close(CWindowWidget* widget);
+    // The window manager activated the widget's window (and raised it):
+    // the layer's stacking follows when the program takes the input up to
+    // here, so that each click before it is aimed by the stacking it came
+    // with.
+    static void Activated(CWindowWidget* widget);
 
     // The message as it would be dispatched if it were taken now: its
     // window, message and parameters; nullptr and WM_NULL when it would go
@@ -63,6 +68,14 @@ public:
     // message came, the cursor follows the window it went to, and a press
     // is remembered for the double click that may follow it.
     static void Taken(const MSG& aimed);
+    // An aimed message of the input was removed unhandled (a window drops
+    // its queued moves): the key state stays as it was; a press ends the
+    // pairing of a double click.
+    static void Dropped(const MSG& aimed);
+    // A message of the program queued behind the input that has come so
+    // far, and taken in the input's order: for the tests, which act once
+    // the program has handled the input they handed over.
+    static void PostBehindInput(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
     // How many messages of the input have been queued so far; a message
     // of the input carries its place in that count (MSG::inputSerial).
     static uint64_t ArrivalCount();

@@ -29,8 +29,8 @@ std::string KeyText(const std::string& text) {
 
 }  // namespace
 
-CMenuPopupWnd::CMenuPopupWnd(CMenu* menu, CWnd* owner, bool rightButton)
-    : m_menu(menu), m_owner(owner), m_rightButton(rightButton) {}
+CMenuPopupWnd::CMenuPopupWnd(CMenu* menu, CWnd* owner, bool rightButton, bool notify)
+    : m_menu(menu), m_owner(owner), m_rightButton(rightButton), m_notify(notify) {}
 
 CSize CMenuPopupWnd::Measure() {
     CDC dc;
@@ -116,7 +116,7 @@ void CMenuPopupWnd::SetHot(int index) {
     if (index == m_hot) return;
     m_hot = index;
     Invalidate();
-    if (!m_owner || !m_owner->IsWindow()) return;
+    if (!m_notify || !m_owner || !m_owner->IsWindow()) return;
     UINT id = 0, flags = 0xFFFF;
     if (index >= 0) {
         const CMenu::Item& item = m_menu->Items()[static_cast<size_t>(index)];

@@ -17,7 +17,8 @@ public:
     // the key, which closes a submenu or the whole menu.
     enum class Action { None, Choose, Cancel, Escape, Left, Right, Open, Enter };
 
-    CMenuPopupWnd(CMenu* menu, CWnd* owner, bool rightButton);
+    // `notify`: the owner hears which item is selected (WM_MENUSELECT).
+    CMenuPopupWnd(CMenu* menu, CWnd* owner, bool rightButton, bool notify = true);
     BOOL Open(CPoint screen, UINT flags);
     // A submenu beside its parent's item (screen coordinates): to the right,
     // or to the left when the screen ends first.
@@ -60,6 +61,7 @@ private:
     CMenu* m_menu;
     CWnd* m_owner;
     bool m_rightButton;
+    bool m_notify;
     std::vector<int> m_tops;
     int m_width = 0;
     int m_hot = -1;

@@ -60,7 +60,8 @@ CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner
     // A window that held it before lost it when the menu took it, and
     // ended what it was following then.
     const Result result = CMenuTracker(owner, flags, bar).Run(menu, screen);
-    if (owner->IsWindow()) owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    if (owner->IsWindow() && !(flags & TPM_NONOTIFY))
+        owner->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     g_active = previous;
     return result;
 }
@@ -154,7 +155,8 @@ CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
 }
 
 std::unique_ptr<CMenuPopupWnd> CMenuTracker::MakePopup(CMenu* menu) const {
-    return std::make_unique<CMenuPopupWnd>(menu, m_owner, (m_flags & TPM_RIGHTBUTTON) != 0);
+    return std::make_unique<CMenuPopupWnd>(menu, m_owner, (m_flags & TPM_RIGHTBUTTON) != 0,
+                                           (m_flags & TPM_NONOTIFY) == 0);
 }
 
 CMenuPopupWnd* CMenuTracker::At(int level) const {
@@ -174,7 +176,7 @@ void CMenuTracker::OpenSubmenu(int level, bool selectFirst) {
     CloseAbove(level);
     CMenu* sub = parent->SubmenuAt(hot);
     if (!sub) return;
-    if (m_owner->IsWindow())
+    if (m_owner->IsWindow() && !(m_flags & TPM_NONOTIFY))
         m_owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), hot);
     CRect item = parent->ItemRect(hot);
     parent->ClientToScreen(&item);

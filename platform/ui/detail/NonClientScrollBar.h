@@ -1,44 +1,48 @@
 #pragma once
-// A window's own scroll bar, in its non-client area. It does not move by
-// itself: like the system's, it reports the user's actions to its window
-// (WM_VSCROLL / WM_HSCROLL, posted, lParam 0) and waits for the window to
-// set the position. The toolkit draws it and follows a thumb drag; a press
-// on an arrow or on the channel beside the thumb is ours, so that it
-// repeats as the window layer's other controls do (CAutoRepeat): the step
-// is posted at the press and again at every tick while the button is held
-// and the pointer stays on that part (for the channel: until the thumb has
-// come under the pointer), and SB_ENDSCROLL ends the hold at the release,
-// or when the bar is disabled (a box that holds the window) or hidden.
+// A window's own scroll bar, in its non-client area. The toolkit draws it;
+// the mouse passes through it to the window, so that a press on the bar
+// reaches the window as any other input does, aimed when the program takes
+// it (WM_NCLBUTTONDOWN with HTVSCROLL or HTHSCROLL), and the window's
+// default handling holds the mouse and reports the steps
+// (CScrollTracker). Like the system's bar it does not move by itself: it
+// shows what the window sets, and while a part is held it shows that part
+// pressed and the thumb where it is dragged.
 
 #include <QScrollBar>
-
-class CWnd;
+#include <QStyle>
 
 class CNonClientScrollBar : public QScrollBar {
 public:
     // `bar` is SB_VERT or SB_HORZ; `parent` the window's widget.
     CNonClientScrollBar(int bar, QWidget* parent);
 
+    // The scroll code of the part at a point of the bar (its own
+    // coordinates): SB_LINEUP and SB_LINEDOWN for the arrows, SB_PAGEUP and
+    // SB_PAGEDOWN for the channel, SB_THUMBTRACK for the thumb; -1 off the
+    // bar, or when it cannot move.
+    int PartAt(QPoint point) const;
+    // The position the thumb stands for when its leading edge is at `edge`
+    // along the bar (pixels, the bar's own coordinates).
+    int PositionAt(int edge) const;
+    // The thumb's leading edge along the bar now, and its length.
+    int ThumbEdge() const;
+    int ThumbLength() const;
+    // The part held down (its scroll code, -1 for none) and where the
+    // pointer is: a held arrow or channel is drawn pressed while the
+    // pointer is on it, a held thumb always.
+    void Hold(int code, QPoint pointer);
+
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void initStyleOption(QStyleOptionSlider* option) const override;
+    // A bar hidden or disabled (a box that holds its window) while a part
+    // of it is held ends the hold.
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void initStyleOption(QStyleOptionSlider* option) const override;
 
 private:
-    // The window that owns the bar now (a window taken over by another
-    // object keeps its bars).
-    CWnd* Owner() const;
-    void Post(int code, int pos) const;
-    // The scroll code a press at the point sends when it is an arrow or
-    // the channel; -1 elsewhere (the thumb, off the bar).
-    int StepAt(QPoint point) const;
-    void Tick();
-    void EndHold();
+    QStyle::SubControl SubControlAt(QPoint point) const;
+    QRect SubControlRect(QStyle::SubControl part) const;
 
-    int m_bar;
-    int m_held = -1;  // the scroll code of the part held down, -1: none
+    int m_held = -1;
     QPoint m_pointer;
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -125,7 +126,9 @@ CWnd* FrontOwnedWindow(const CWnd* owner) {
 }  // namespace
 
 // An activated window is in front: the window manager raises what it
-// activates. A window disabled by a dialog's modal loop hands its
+// activates, and the layer's stacking follows when the program takes the
+// activation, in its order with the input. A window disabled by a
+// dialog's modal loop hands its
 // activation on to the dialog, as a person who clicks the blocked frame (or
 // a window manager that activates it after the dialog opened) expects to
 // type into the dialog. A window that a task-modal box disabled owns no
@@ -134,8 +137,8 @@ void CWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !m_wnd || !isWindow() || !isActiveWindow())
         return;
-    COwnedStacking::CameToFront(m_wnd);
-    if (!m_wnd || m_wnd->IsWindowEnabled()) return;
+    CInputRouter::Activated(this);
+    if (m_wnd->IsWindowEnabled()) return;
     CWnd* dialog = FrontOwnedWindow(m_wnd);
     if (!dialog) dialog = COwnedStacking::InnermostModal();
     if (dialog && dialog != m_wnd) {
@@ -147,16 +150,7 @@ void CWindowWidget::changeEvent(QEvent* event) {
     }
 }
 
-// The window system gives a press to the window in front at its point, and
-// the window manager may have raised it for the press: the layer's stacking
-// follows before the press is queued, so that it is aimed by the stacking
-// it came with.
-void CWindowWidget::TookPress() {
-    if (m_wnd) COwnedStacking::CameToFront(m_wnd->GetTopLevelParent());
-}
-
 void CWindowWidget::mousePressEvent(QMouseEvent* event) {
-    TookPress();
     CInputRouter::Mouse(this, event, CInputRouter::MouseKind::Press);
 }
 
@@ -165,7 +159,6 @@ void CWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    TookPress();
     CInputRouter::Mouse(this, event, CInputRouter::MouseKind::DoubleClick);
 }
 
@@ -181,17 +174,37 @@ void CWindowWidget::leaveEvent(QEvent*) {
     CInputRouter::Leave(this);
 }
 
-// Qt drops a key that reaches a disabled widget. The window system hands a
-// key to the window it last gave the keyboard to, which may be one that a
-// box has just held, before the window manager gives the box the keyboard:
-// the key is queued all the same and goes, when it is taken, to the focus
-// then (the box's button), or nowhere while its window is held.
+// Qt drops input that reaches a disabled widget; ours is queued all the
+// same and aimed when it is taken. The window system hands a key to the
+// window it last gave the keyboard to, which may be one that a box has just
+// held, before the window manager gives the box the keyboard: the key goes,
+// when it is taken, to the focus then (the box's button), or nowhere while
+// its window is held. A press on a held window goes nowhere too, but it was
+// a press: the window system counts it for the double click, and the press
+// after it is a first one.
 bool CWindowWidget::event(QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (isEnabled() || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
-        return QWidget::event(event);
-    CInputRouter::Key(this, static_cast<QKeyEvent*>(event), type == QEvent::KeyPress);
-    return true;
+    if (isEnabled()) return QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            CInputRouter::Key(this, static_cast<QKeyEvent*>(event),
+                              event->type() == QEvent::KeyPress);
+            return true;
+        case QEvent::MouseButtonPress:
+            CInputRouter::Mouse(this, static_cast<QMouseEvent*>(event),
+                                CInputRouter::MouseKind::Press);
+            return true;
+        case QEvent::MouseButtonDblClick:
+            CInputRouter::Mouse(this, static_cast<QMouseEvent*>(event),
+                                CInputRouter::MouseKind::DoubleClick);
+            return true;
+        case QEvent::MouseButtonRelease:
+            CInputRouter::Mouse(this, static_cast<QMouseEvent*>(event),
+                                CInputRouter::MouseKind::Release);
+            return true;
+        default:
+            return QWidget::event(event);
+    }
 }
 
 void CWindowWidget::keyPressEvent(QKeyEvent* event) {

@@ -52,7 +52,6 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    void TookPress();
     void RealizeSurface();
 
     CWnd* m_wnd;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "UiTestSupport.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ControlMessages.h"
@@ -425,7 +426,7 @@ TEST_F(ActivationTest, AModalWindowOpenedWhileATaskModalBoxIsUpIsNotHeld) {
         // is active, if it takes input.
         TypeReturn(frame);
         // Not answered (held): the test ends it rather than waiting.
-        plain->PostMessage(WM_COMMAND, IDCANCEL, 0);
+        CSyntheticInput::Then(*plain, WM_COMMAND, IDCANCEL);
         return 0;
     };
     int plainAnswer = 0;

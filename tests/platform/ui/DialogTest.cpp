@@ -26,6 +26,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WndClassRegistry.h"
+#include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
 
@@ -749,6 +750,50 @@ TEST_F(DialogTest, MessageBoxesAndDialogsAreWideEnoughForTheirTitleAndText) {
     EXPECT_GE(window.Width(), CTitleBar::WidthFor(narrow.caption));
 }
 
+// A box that holds every window stays above the program's own windows, not
+// above other programs: the window manager is not asked to keep it on top.
+// A plain box opened inside its loop comes above it, and the held frame,
+// brought forward by the window manager for a click, has both raised back
+// over it.
+TEST_F(DialogTest, ATaskModalBoxStaysAboveItsProgramOnly) {
+    CRecorderWnd frame;
+    ASSERT_TRUE(frame.CreatePopup(CRect(0, 0, 300, 200), nullptr,
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
+    CMainWindow::Set(&frame);
+    CAutoAnswer::Set(false);
+    std::vector<bool> keptOnTop;
+    std::vector<CWnd*> frontFirst;
+    CMessageBox outer(&frame, "Refused login.", "QORDIN", MB_OK | MB_TASKMODAL);
+    CMessageBox inner(&frame, "The connection with the server cut.", "QORDIN", MB_OK);
+    CRecorderWnd driver;
+    ASSERT_TRUE(driver.CreatePopup(CRect(0, 0, 10, 10), nullptr, WS_POPUP));
+    driver.hooks[kScript] = [&](WPARAM step, LPARAM) {
+        if (step == 0) {
+            inner.DoModal();
+            outer.PostMessage(WM_COMMAND, IDOK);
+            return 0;
+        }
+        for (CMessageBox* box : {&outer, &inner}) {
+            const QWidget* widget = box->PlatformImpl().widget.data();
+            keptOnTop.push_back(widget && (widget->windowFlags() & Qt::WindowStaysOnTopHint));
+        }
+        COwnedStacking::CameToFront(&frame);
+        for (CWnd* w : CWindowList::TopLevelsFrontFirst())
+            if (w->IsWindowVisible() && w != &driver) frontFirst.push_back(w);
+        inner.PostMessage(WM_COMMAND, IDOK);
+        return 0;
+    };
+    CDialog::SetInitHook([&](CDialog& d, int) {
+        driver.PostMessage(kScript, &d == &outer ? 0 : 1);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    CDialog::SetInitHook(nullptr);
+    CAutoAnswer::Set(true);
+    CMainWindow::Set(nullptr);
+    EXPECT_EQ(keptOnTop, (std::vector<bool>{false, false}));
+    EXPECT_EQ(frontFirst, (std::vector<CWnd*>{&inner, &outer, &frame}));
+}
+
 // A dialog without a parent of its own, opened while the main window's
 // modal dialog runs (a message box of the program), belongs to that dialog:
 // it opens above it, and the dialog waits for it.
@@ -818,12 +863,14 @@ TEST_F(DialogTest, OwnedWindowsStayInFrontOfTheirOwnerWhenItComesForward) {
     EXPECT_EQ(order(), expected) << "owner placed on top";
 }
 
-// What the window system puts in front, the layer's stacking follows: a
-// window that takes a press (a click, a double click's second press) or
-// that the window manager activates comes to the front, and the windows it
-// owns above it, raised and not activated: the keyboard stays where it was.
-// A click is aimed by that stacking: the owner where it now covers another
-// window, the owned window over it.
+// What the window system puts in front, the layer's stacking follows when
+// the program takes the input: a window that takes a press (a click, a
+// double click's second press) or that the window manager activates comes
+// to the front, and the windows it owns above it, raised and not
+// activated: the keyboard stays where it was. Until then the stacking is
+// the one the input before it left, by which that input is aimed. A click
+// after it is aimed by the new stacking: the owner where it now covers
+// another window, the owned window over it.
 TEST_F(DialogTest, AWindowBroughtForwardByThePersonHasItsOwnedWindowsAboveIt) {
     const CPoint onOwnerAlone(50, 150);
     CWnd* other = nullptr;
@@ -881,9 +928,12 @@ TEST_F(DialogTest, AWindowBroughtForwardByThePersonHasItsOwnedWindowsAboveIt) {
         ASSERT_EQ(order(), (std::vector<CWnd*>{other, &ownedOfOwned, &owned, &owner}));
         CWnd* const focus = CWnd::GetFocus();
 
+        const std::vector<CWnd*> before = order();
         c.bring(owner);
+        if (std::string(c.name) != "a double click") {
+            EXPECT_EQ(order(), before) << "as the input arrives";
+        }
         const std::vector<CWnd*> expected = {&ownedOfOwned, &owned, &owner, other};
-        EXPECT_EQ(order(), expected) << "as the input arrives";
         PumpPendingMessages();
         EXPECT_EQ(order(), expected) << "once it is handled";
         EXPECT_EQ(CWnd::WindowFromPoint(CPoint(200, 100)), &owner);

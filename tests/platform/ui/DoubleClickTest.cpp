@@ -1,15 +1,14 @@
-// Controls whose press steps: a double click is two presses. Qt reports
-// the second press of a double click as a double click only; the classes
-// of the standard controls take double clicks, so each control must count
-// it as the press it is.
+// Controls whose press steps: a double click is two presses. The window
+// system reports the second press of a double click as a double click
+// only; the classes of the standard controls take double clicks, so each
+// control must count it as the press it is.
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <functional>
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SliderCtrl.h"
@@ -23,24 +22,15 @@ namespace {
 
 constexpr UINT kControlId = 1120;
 
-// What a person's double click gives Qt, sent before the loop takes any
-// of it, as a busy program receives it.
+// A person's double click at a point of a widget, handed over before the
+// loop takes any of it, as a busy program receives it.
 void DoubleClick(QWidget* widget, QPoint local) {
-    const QPointF global(widget->mapToGlobal(local));
-    const struct {
-        QEvent::Type type;
-        Qt::MouseButtons buttons;
-    } events[] = {
-        {QEvent::MouseButtonPress, Qt::LeftButton},
-        {QEvent::MouseButtonRelease, Qt::NoButton},
-        {QEvent::MouseButtonDblClick, Qt::LeftButton},
-        {QEvent::MouseButtonRelease, Qt::NoButton},
-    };
-    for (const auto& e : events) {
-        QMouseEvent event(e.type, QPointF(local), global, Qt::LeftButton, e.buttons,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &event);
-    }
+    const QPoint global = widget->mapToGlobal(local);
+    const CPoint at(global.x(), global.y());
+    CSyntheticInput::Press(at);
+    CSyntheticInput::Release(at);
+    CSyntheticInput::DoubleClick(at);
+    CSyntheticInput::Release(at);
 }
 
 QWidget* WidgetOf(CWnd& w) {

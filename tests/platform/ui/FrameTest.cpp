@@ -100,17 +100,18 @@ protected:
     }
 };
 
+// A key pressed by the person, in its order with the rest of the input.
 void PressKey(CWnd& target, int vk) {
-    target.PostMessage(WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+    CSyntheticInput::Then(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
 }
 
 class FrameTest : public UiTest {
 protected:
     static constexpr UINT kStep = WM_USER + 40;
-    // Runs `step` inside the menu's loop, after what is queued now.
+    // Runs `step` inside the menu's loop, after the input queued now.
     void Later(std::function<void()> step) {
         steps.push_back(std::move(step));
-        view.PostMessage(kStep);
+        CSyntheticInput::Then(view, kStep);
     }
     // The middle of a menu bar's title, on the screen.
     CPoint TitleCentre(int index) {

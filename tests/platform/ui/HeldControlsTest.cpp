@@ -8,8 +8,6 @@
 // drain of the loop takes at most one tick of a timer, so the number of
 // drains while a part is held counts its repeats.
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <functional>
 #include <memory>
@@ -82,41 +80,11 @@ protected:
     }
 };
 
-// How the mouse reaches a control: as the window system hands it to our
-// windows (CSyntheticInput), or straight to a toolkit widget that takes
-// its own mouse (a window's own scroll bar).
-struct SPointer {
-    QWidget* widget = nullptr;
-
-    void Press(CPoint screen) const {
-        if (!widget) return CSyntheticInput::Press(screen);
-        Send(QEvent::MouseButtonPress, screen, Qt::LeftButton, Qt::LeftButton);
-    }
-    void Move(CPoint screen) const {
-        if (!widget) return CSyntheticInput::Move(screen);
-        Send(QEvent::MouseMove, screen, Qt::NoButton, Qt::LeftButton);
-    }
-    void Release(CPoint screen) const {
-        if (!widget) return CSyntheticInput::Release(screen);
-        Send(QEvent::MouseButtonRelease, screen, Qt::LeftButton, Qt::NoButton);
-    }
-
-private:
-    void Send(QEvent::Type type, CPoint screen, Qt::MouseButton button,
-              Qt::MouseButtons buttons) const {
-        const QPointF global(screen.x, screen.y);
-        QMouseEvent event(type, widget->mapFromGlobal(global), global, button, buttons,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &event);
-    }
-};
-
 // A control made on the parent and how it is held: where the pointer
 // presses (and, for a drag, where it has gone when a box opens), on the
 // screen; who hears it; the step it reports and the end of its action.
 struct SHeld {
     std::unique_ptr<CWnd> control;
-    SPointer pointer;
     CPoint press;
     CPoint drag;
     CHearerWnd* hearer;
@@ -166,7 +134,7 @@ protected:
         spin->SetRange(0, 1000);
         spin->SetPos(500);
         const CPoint up = Screen(*spin, CPoint(4, 3));
-        return {std::move(spin), {}, up, up, &parent, {WM_NOTIFY, UDN_DELTAPOS},
+        return {std::move(spin), up, up, &parent, {WM_NOTIFY, UDN_DELTAPOS},
                 {0, 0}};
     }
 
@@ -179,7 +147,7 @@ protected:
         info.nPage = 10;
         bar->SetScrollInfo(&info);
         const CPoint press = Screen(*bar, at);
-        return {std::move(bar), {}, press, press, &parent, {WM_VSCROLL, step},
+        return {std::move(bar), press, press, &parent, {WM_VSCROLL, step},
                 {WM_VSCROLL, SB_ENDSCROLL}};
     }
 
@@ -188,7 +156,7 @@ protected:
         CHearerWnd* hearer = pane.get();
         QScrollBar* bar = BarOf(*pane);
         const CPoint press = OnBar(*pane, bar->width() / 2, y < 0 ? bar->height() + y : y);
-        return {std::move(pane), {bar}, press, press, hearer, {WM_VSCROLL, step},
+        return {std::move(pane), press, press, hearer, {WM_VSCROLL, step},
                 {WM_VSCROLL, SB_ENDSCROLL}};
     }
 
@@ -199,7 +167,7 @@ protected:
         slider->SetRange(0, 100);
         slider->SetPageSize(10);
         const CPoint press = Screen(*slider, CPoint(x, 15));
-        return {std::move(slider), {}, press, press, &parent, {WM_HSCROLL, TB_PAGEDOWN},
+        return {std::move(slider), press, press, &parent, {WM_HSCROLL, TB_PAGEDOWN},
                 {WM_HSCROLL, TB_ENDTRACK}};
     }
 
@@ -243,16 +211,16 @@ TEST_F(HeldControlsTest, AHeldPartStepsAtEveryTickWhileThePointerIsOnIt) {
         PumpPendingMessages();
         held.hearer->heard.clear();
 
-        held.pointer.Press(held.press);
+        CSyntheticInput::Press(held.press);
         DrainUntil(held, 3);
         EXPECT_EQ(Steps(held), 3);
-        held.pointer.Move(off);
+        CSyntheticInput::Move(off);
         Drain(3);
         EXPECT_EQ(Steps(held), 3) << "the pointer is off the part";
-        held.pointer.Move(held.press);
+        CSyntheticInput::Move(held.press);
         Drain(2);
         EXPECT_EQ(Steps(held), 5) << "the pointer is back";
-        held.pointer.Release(held.press);
+        CSyntheticInput::Release(held.press);
         Drain(3);
         EXPECT_EQ(Steps(held), 5) << "released";
         if (held.end.message) {
@@ -267,8 +235,8 @@ TEST_F(HeldControlsTest, AHeldPartStepsAtEveryTickWhileThePointerIsOnIt) {
 TEST_F(HeldControlsTest, AClickQueuedWithItsReleaseStepsOnce) {
     SHeld held = Spin();
     PumpPendingMessages();
-    held.pointer.Press(held.press);
-    held.pointer.Release(held.press);
+    CSyntheticInput::Press(held.press);
+    CSyntheticInput::Release(held.press);
     Drain(3);
     EXPECT_EQ(Steps(held), 1);
 }
@@ -316,7 +284,7 @@ TEST_F(HeldControlsTest, AHeldChannelStopsWhenTheThumbReachesThePointer) {
         held.hearer->heard.clear();
         const int start = c.pos(held);
 
-        held.pointer.Press(held.press);
+        CSyntheticInput::Press(held.press);
         Drain(30);
         const int stopped = Steps(held);
         const int reached = c.pos(held);
@@ -325,11 +293,11 @@ TEST_F(HeldControlsTest, AHeldChannelStopsWhenTheThumbReachesThePointer) {
         Drain(3);
         EXPECT_EQ(Steps(held), stopped);
 
-        held.pointer.Move(held.press + c.further);
+        CSyntheticInput::Move(held.press + c.further);
         Drain(3);
         EXPECT_GT(c.pos(held), reached) << "the pointer went further along the channel";
         EXPECT_GT(reached, start);
-        held.pointer.Release(held.press + c.further);
+        CSyntheticInput::Release(held.press + c.further);
         PumpPendingMessages();
         parent.onScroll = nullptr;
     }
@@ -342,13 +310,13 @@ TEST_F(HeldControlsTest, TheFirstRepeatWaitsTheFirstDelay) {
     PumpPendingMessages();
     CClock::SetTimeScale(1);
     const uint32_t pressed = CClock::GetTickCount();
-    held.pointer.Press(held.press);
+    CSyntheticInput::Press(held.press);
     Drain(2);
     EXPECT_EQ(Steps(held), 1);
     CMessageLoop::WaitDispatching(5000, [&] { return Steps(held) >= 2; });
     EXPECT_EQ(Steps(held), 2);
     EXPECT_GE(CClock::GetTickCount() - pressed, CAutoRepeat::kFirstDelayMs - 1);
-    held.pointer.Release(held.press);
+    CSyntheticInput::Release(held.press);
     PumpPendingMessages();
 }
 
@@ -378,7 +346,7 @@ TEST_F(HeldControlsTest, ABoxThatHoldsEveryWindowEndsAHoldOrDragInProgress) {
     };
     const auto made = [](std::unique_ptr<CWnd> control, CHearerWnd* hearer, CPoint press,
                          CPoint drag) {
-        return SHeld{std::move(control), {}, press, drag, hearer, {0, 0}, {0, 0}};
+        return SHeld{std::move(control), press, drag, hearer, {0, 0}, {0, 0}};
     };
     const struct {
         const char* what;
@@ -518,17 +486,17 @@ TEST_F(HeldControlsTest, ABoxThatHoldsEveryWindowEndsAHoldOrDragInProgress) {
             CTaskModalScope holdsEveryWindow(&box);
             EXPECT_EQ(CWnd::GetCapture(), nullptr);
             EXPECT_TRUE(box.CreatePopup(CRect(400, 0, 500, 100)));
-            held.pointer.Move(held.drag + CPoint(30, 30));
-            held.pointer.Release(held.drag + CPoint(30, 30));
+            CSyntheticInput::Move(held.drag + CPoint(30, 30));
+            CSyntheticInput::Release(held.drag + CPoint(30, 30));
             CSyntheticInput::Press(CPoint(450, 50));
             CSyntheticInput::Release(CPoint(450, 50));
             Drain(3);
             boxClicks = box.Count(WM_LBUTTONDOWN) + box.Count(WM_LBUTTONUP);
             return 0;
         };
-        held.pointer.Press(held.press);
-        if (held.drag != held.press) held.pointer.Move(held.drag);
-        boxer.PostMessage(kOpenBox, 0, 0);
+        CSyntheticInput::Press(held.press);
+        if (held.drag != held.press) CSyntheticInput::Move(held.drag);
+        CSyntheticInput::Then(boxer, kOpenBox);
         Drain(3);
 
         const std::vector<SHeard>& heard = held.hearer->heard;

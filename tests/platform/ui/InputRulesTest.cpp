@@ -14,9 +14,11 @@
 #include "UiTestSupport.h"
 #include "platform/testing/SyntheticInput.h"
 #include "platform/ui/AutoAnswer.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/MenuPopupWnd.h"
@@ -49,7 +51,8 @@ const std::map<UINT, const char*>& InputNames() {
         {WM_LBUTTONDBLCLK, "dbl"},     {WM_RBUTTONDOWN, "rdown"},  {WM_RBUTTONUP, "rup"},
         {WM_NCMOUSEMOVE, "ncmove"},    {WM_NCLBUTTONDOWN, "ncdown"}, {WM_NCLBUTTONUP, "ncup"},
         {WM_MOUSEWHEEL, "wheel"},      {WM_KEYDOWN, "key"},        {WM_CHAR, "char"},
-        {WM_CAPTURECHANGED, "lost"},   {WM_NOTIFY, "step"},
+        {WM_CAPTURECHANGED, "lost"},   {WM_NOTIFY, "step"},        {WM_VSCROLL, "scroll"},
+        {WM_NCRBUTTONDOWN, "ncrdown"}, {WM_NCRBUTTONUP, "ncrup"},
     };
     return names;
 }
@@ -58,6 +61,7 @@ class CRulesFrame : public CFrameWnd {
 public:
     std::vector<UINT> commands;
     std::vector<int> opened;
+    std::function<void(UINT)> onCommand;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -70,6 +74,7 @@ protected:
     }
     BOOL OnCommand(WPARAM wParam, LPARAM) override {
         commands.push_back(LOWORD(wParam));
+        if (onCommand) onCommand(LOWORD(wParam));
         return TRUE;
     }
 };
@@ -78,15 +83,17 @@ protected:
 // holds `a` (its class takes double clicks) and `b` (its class takes
 // none); `pop`, a pop-up over `a` that goes at its first button-up, as a
 // dropped list or a menu does; `cover`, a window hidden over `a`; `other`,
-// a window of its own beside the frame; `spin`, a spin button in the view,
-// which tells the view of each step. `a` has the keyboard.
+// a window of its own beside the frame; `over`, a window of its own that
+// covers the left part of `other` (hidden); `spin`, a spin button in the
+// view, which tells the view of each step; `pane`, a window in the view
+// with its own vertical bar. `a` has the keyboard.
 struct SScene {
     static constexpr UINT kStage = WM_USER + 77;
     static constexpr UINT_PTR kBound = 0x5242;
     static constexpr UINT kBoundMs = 20000;
 
     CRulesFrame frame;
-    CRecorderWnd view, a, b, pop, cover, other;
+    CRecorderWnd view, a, b, pop, cover, other, over, pane;
     CSpinButtonCtrl spin;
     std::vector<int> answers;  // the boxes' answers
     std::vector<std::string> faults;
@@ -117,12 +124,22 @@ struct SScene {
         EXPECT_TRUE(cover.CreateEx(0, nullptr, "cover", WS_POPUP, overA, nullptr, 0));
         EXPECT_TRUE(other.CreateEx(0, nullptr, "other", WS_POPUP | WS_VISIBLE,
                                    CRect(650, 40, 770, 120), nullptr, 0));
+        EXPECT_TRUE(over.CreateEx(0, nullptr, "over", WS_POPUP, CRect(600, 50, 700, 110),
+                                  nullptr, 0));
+        EXPECT_TRUE(pane.CreateEx(0, nullptr, "pane", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
+                                  CRect(300, 20, 400, 220), &view, 4));
+        SCROLLINFO info{};
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = 500;
+        info.nPage = 100;
+        pane.SetScrollInfo(SB_VERT, &info);
         frame.BringWindowToTop();
         a.SetFocus();
     }
     ~SScene() {
-        for (CWnd* w : {static_cast<CWnd*>(&other), static_cast<CWnd*>(&cover),
-                        static_cast<CWnd*>(&pop), static_cast<CWnd*>(&frame)})
+        for (CWnd* w : {static_cast<CWnd*>(&over), static_cast<CWnd*>(&other),
+                        static_cast<CWnd*>(&cover), static_cast<CWnd*>(&pop),
+                        static_cast<CWnd*>(&frame)})
             if (w->IsWindow()) w->DestroyWindow();
     }
     static CRect ScreenRect(const CWnd& wnd) {
@@ -131,8 +148,8 @@ struct SScene {
         return r;
     }
     std::map<std::string, CRecorderWnd*> Windows() {
-        return {{"view", &view}, {"a", &a},         {"b", &b},
-                {"pop", &pop},   {"cover", &cover}, {"other", &other}};
+        return {{"view", &view},   {"a", &a},   {"b", &b},       {"pop", &pop},
+                {"cover", &cover}, {"over", &over}, {"other", &other}, {"pane", &pane}};
     }
     CRecorderWnd* Named(const std::string& name) {
         const auto windows = Windows();
@@ -148,10 +165,19 @@ struct SScene {
     }
     // Where a name points on the screen: the middle of a window, of a title
     // of the menu bar ("title:2"), of an item of the open menu ("item:0"),
-    // the spin's up arrow ("spin"), or a point off every window ("off").
+    // the spin's up arrow ("spin"), the down arrow and the channel of the
+    // pane's bar ("arrow", "channel"), or a point off every window ("off").
     CPoint At(const std::string& where) {
         if (where == "off") return CPoint(900, 700);
+        if (where == "rest") {
+            CRect r;
+            frame.GetMenuBarWnd()->GetWindowRect(&r);
+            return CPoint(r.right - 10, r.CenterPoint().y);
+        }
         if (where == "spin") return ScreenRect(spin).TopLeft() + CPoint(4, 3);
+        const CRect bar = PaneBar();
+        if (where == "arrow") return CPoint(bar.CenterPoint().x, bar.bottom - 4);
+        if (where == "channel") return CPoint(bar.CenterPoint().x, bar.bottom - 40);
         if (where.rfind("title:", 0) == 0) {
             CMenuBarWnd* bar = frame.GetMenuBarWnd();
             CRect r = bar->ItemRect(std::stoi(where.substr(6)));
@@ -179,6 +205,11 @@ struct SScene {
         CPoint p = ScreenRect(*wnd).CenterPoint();
         if (plus != std::string::npos) p.x += std::stoi(where.substr(plus + 1));
         return p;
+    }
+    // The pane's own bar on the screen, along its right edge.
+    CRect PaneBar() const {
+        const CRect r = ScreenRect(pane);
+        return CRect(r.right - GetSystemMetrics(SM_CXVSCROLL), r.top, r.right, r.bottom);
     }
     // The input messages a window got, by their short names.
     static std::string Got(const CRecorderWnd& wnd) {
@@ -260,6 +291,14 @@ constexpr UINT kOpenBox = WM_USER + 78;
 SStep MenuBarShows(std::string state) {
     return [state](SScene& s) { EXPECT_EQ(s.MenuBarState(), state); };
 }
+// A check, run in its stage: the standard cursor shown.
+SStep CursorIs(int standardId) {
+    return [standardId](SScene&) {
+        ASSERT_NE(GetCursor(), nullptr);
+        EXPECT_EQ(GetCursor()->StandardId(), standardId);
+    };
+}
+
 
 struct SRow {
     const char* rule;
@@ -287,6 +326,21 @@ void CapturesWhilePressed(CRecorderWnd& wnd) {
 void OnKey(CRecorderWnd& wnd, int vk, std::function<void()> act) {
     wnd.hooks[WM_KEYDOWN] = [vk, act](WPARAM key, LPARAM) {
         if (static_cast<int>(key) == vk) act();
+        return 0;
+    };
+}
+
+// A press on `wnd` holds the mouse and shows a cursor of a drag; the
+// release ends the drag and shows the arrow.
+void DragsWithCursor(CRecorderWnd& wnd) {
+    wnd.hooks[WM_LBUTTONDOWN] = [&wnd](WPARAM, LPARAM) {
+        wnd.SetCapture();
+        SetCursor(CCursor::LoadStandard(IDC_SIZEWE));
+        return 0;
+    };
+    wnd.hooks[WM_LBUTTONUP] = [](WPARAM, LPARAM) {
+        CWnd::ReleaseCapture();
+        SetCursor(CCursor::LoadStandard(IDC_ARROW));
         return 0;
     };
 }
@@ -329,7 +383,7 @@ protected:
                 if (s.openAtEnd.empty()) s.openAtEnd = s.MenuBarState();
                 s.view.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
             }
-            s.view.PostMessage(SScene::kStage);
+            CSyntheticInput::Then(s.view, SScene::kStage);
             return 0;
         };
         s.view.hooks[WM_TIMER] = [&](WPARAM id, LPARAM) {
@@ -337,6 +391,9 @@ protected:
             return 0;
         };
         s.view.SetDisplayTimer(SScene::kBound, SScene::kBoundMs);
+        // Every row's pointer comes from the same place, on the menu bar
+        // past its titles, so that a press moves it as a person's does.
+        CSyntheticInput::Move(s.At("rest"));
         s.view.SendMessage(SScene::kStage);
         PumpPendingMessages();
         s.view.KillTimer(SScene::kBound);
@@ -359,7 +416,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
         {"a drag whose events came together stays with the pressed window",
          [](SScene& s) { CapturesWhilePressed(s.a); },
          {{Press("a"), Move("b"), Move("b+20"), Release("b+20")}},
-         {{"a", "down move up lost"}}},
+         {{"a", "move down move up lost"}}},
         {"a move that ends the capture frees the click after it",
          [](SScene& s) {
              s.a.SetCapture();
@@ -369,7 +426,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
              };
          },
          {{Move("b"), Click("b")}},
-         {{"a", "move lost"}, {"b", "down up"}}},
+         {{"a", "move lost"}, {"b", "move down up"}}},
         {"the mouse and the keys over a window held before they were taken go nowhere",
          [](SScene& s) { OnKey(s.a, VK_SPACE, [&s] { s.frame.EnableWindow(FALSE); }); },
          {{Key(VK_SPACE), Move("b"), Click("a"), Wheel("a"), Key('X')}},
@@ -380,11 +437,11 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
              OnKey(s.a, VK_ESCAPE, [&s] { s.pop.DestroyWindow(); });
          },
          {{Key(VK_ESCAPE), Click("pop")}},
-         {{"a", "key char down up"}}},
+         {{"a", "key char move down up"}}},
         {"a click goes to the window in front when it is taken",
          [](SScene& s) { OnKey(s.a, VK_SPACE, [&s] { s.cover.ShowWindow(SW_SHOW); }); },
          {{Key(VK_SPACE), Click("a")}},
-         {{"a", "key char"}, {"cover", "down up"}}},
+         {{"a", "key char"}, {"cover", "move down up"}}},
         // Keys and the wheel: aimed when taken, in their order with the mouse.
         {"a key typed after a click goes to the window the click gave the keyboard",
          [](SScene& s) {
@@ -412,6 +469,18 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          [](SScene& s) { s.pop.ShowWindow(SW_SHOWNA); },
          {{DoubleClick("pop")}},
          {{"pop", "move down up"}, {"a", "down up"}}},
+        {"a press that went nowhere, over a held window, ends the pairing: the next is a first",
+         [](SScene& s) { AsksOnReturn(s, s.a); },
+         {{Click("a")}, {Key(VK_RETURN)}, {Click("a"), Key(VK_RETURN)}, {SecondPress("a")}},
+         {{"a", "move down up key down up"}},
+         {},
+         {},
+         {IDYES}},
+        // Stacking.
+        {"each click is aimed by the stacking the input before it left",
+         [](SScene& s) { s.over.ShowWindow(SW_SHOW); },
+         {{Click("over"), Click("other+40")}},
+         {{"over", "move down up"}, {"other", "move down up"}}},
         // Holds.
         {"a key behind the one that opened a box that holds every window answers the box",
          [](SScene& s) { AsksOnReturn(s, s.a); },
@@ -451,13 +520,14 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
         {"a hold ends a drag, and the press on a window it leaves free goes there",
          [](SScene& s) {
              CapturesWhilePressed(s.a);
+             // The first move of the drag brings the box.
              s.a.hooks[WM_MOUSEMOVE] = [&s](WPARAM, LPARAM) {
-                 s.frame.EnableWindow(FALSE);
+                 if (CWnd::GetCapture() == &s.a) s.frame.EnableWindow(FALSE);
                  return 0;
              };
          },
          {{Press("a"), Move("b")}, {Move("b+20"), Release("b+20"), Click("other")}},
-         {{"a", "down move lost"}, {"other", "move down up"}}},
+         {{"a", "move down move lost"}, {"other", "move down up"}}},
         {"a hold that comes while a menu is open ends the menu",
          [](SScene& s) {
              s.a.hooks[kOpenBox] = [&s](WPARAM, LPARAM) {
@@ -479,7 +549,7 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
              };
          },
          {{Press("spin")}, {Ticks(1)}, {Post("a", kOpenBox), Ticks(3), Release("spin")}},
-         {{"view", "step step"}}},
+         {{"view", "step scroll step scroll"}}},
         // Repeats.
         {"a spin arrow held steps at every tick while the pointer is on it, not after the release",
          nullptr,
@@ -488,11 +558,44 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
           {Move("off"), Ticks(2)},
           {Move("spin"), Ticks(1)},
           {Release("spin"), Ticks(2)}},
-         {{"view", "step step step step"}}},
+         {{"view", "step scroll step scroll step scroll step scroll"}}},
         {"a click on a spin arrow queued with its release steps once",
          nullptr,
          {{Press("spin"), Release("spin"), Ticks(3)}},
-         {{"view", "step"}}},
+         {{"view", "step scroll"}}},
+        // A window's own scroll bar.
+        {"a click on a window's own arrow steps it once and ends",
+         nullptr,
+         {{Click("arrow")}},
+         {{"pane", "ncmove ncdown scroll scroll lost"}}},
+        {"clicks on a window's own arrow behind a key that opened a box go nowhere",
+         [](SScene& s) { AsksOnReturn(s, s.a); },
+         {{Key(VK_RETURN), Click("arrow"), Click("arrow"), Click("arrow"), Key(VK_RETURN)}},
+         {{"a", "key"}},
+         {},
+         {},
+         {IDYES}},
+        {"a click on a window's own bar where a window then came goes to that window",
+         [](SScene& s) {
+             s.cover.MoveWindow(s.PaneBar());
+             OnKey(s.a, VK_SPACE, [&s] { s.cover.ShowWindow(SW_SHOW); });
+         },
+         {{Key(VK_SPACE), Click("channel")}},
+         {{"a", "key char"}, {"cover", "move down up"}}},
+        {"a held channel of a window's own bar steps at every tick until the release",
+         nullptr,
+         {{Press("channel")}, {Ticks(2)}, {Release("channel"), Ticks(2)}},
+         {{"pane", "ncmove ncdown scroll scroll scroll scroll lost"}}},
+        {"the wheel over a window's own bar steps it three lines",
+         nullptr,
+         {{Wheel("channel")}},
+         {{"pane", "wheel scroll scroll scroll scroll"}}},
+        // Cursors.
+        {"the cursor a press shows for its drag stays until the release",
+         [](SScene& s) { DragsWithCursor(s.a); },
+         {{Press("a"), Move("a+10"), Move("b")}, {CursorIs(IDC_SIZEWE)}, {Release("b")},
+          {CursorIs(IDC_ARROW)}},
+         {{"a", "move down move up lost"}}},
         // The menu bar.
         {"a click on the open menu's title closes it",
          nullptr,
@@ -544,6 +647,23 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {},
          {},
          "menu 3"},
+        {"a command chosen from a menu runs before the keys typed after it",
+         [](SScene& s) {
+             s.frame.onCommand = [&s](UINT) {
+                 s.answers.push_back(MessageBox(&s.frame, "Save As", "MERCAVO", MB_OKCANCEL));
+             };
+         },
+         {{Click("title:0")}, {Click("item:0"), Key(VK_RETURN)}},
+         {},
+         {kFile},
+         {57601},
+         {IDOK}},
+        {"a command chosen from a menu runs before the click after it",
+         [](SScene& s) { s.frame.onCommand = [&s](UINT) { s.cover.ShowWindow(SW_SHOW); }; },
+         {{Click("title:0")}, {Click("item:1"), Click("a")}},
+         {{"cover", "move down up"}},
+         {kFile},
+         {57665}},
         {"Escape and a quick second click on the same title open its menu again",
          nullptr,
          {{Click("title:3")}, {Key(VK_ESCAPE), SecondPress("title:3")}},

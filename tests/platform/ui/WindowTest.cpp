@@ -196,7 +196,10 @@ TEST_F(WindowTest, ScrollBarClicksArriveAsScrollMessages) {
     w.SetScrollInfo(SB_VERT, &si);
     QScrollBar* bar = w.PlatformImpl().bars[SB_VERT].bar;
     ASSERT_NE(bar, nullptr);
-    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    // A click on the channel below the thumb.
+    const QPoint channel = bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() - 25));
+    CSyntheticInput::Press(CPoint(channel.x(), channel.y()));
+    CSyntheticInput::Release(CPoint(channel.x(), channel.y()));
     PumpPendingMessages();
     ASSERT_EQ(w.Count(WM_VSCROLL), 2);
     const auto first = std::find_if(w.log.begin(), w.log.end(),
