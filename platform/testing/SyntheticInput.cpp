@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <QWidget>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QWindow>
-#include <QtTest/qtestkeyboard.h>
-#include <QtTest/qtestmouse.h>
 #include <algorithm>
 #include <cctype>
 
@@ -108,6 +108,7 @@ SKey KeyOf(int vk, bool shift) {
         case VK_UP: return {Qt::Key_Up, ""};
         case VK_DOWN: return {Qt::Key_Down, ""};
         case VK_SHIFT: return {Qt::Key_Shift, ""};
+        case VK_MENU: return {Qt::Key_Alt, ""};
         default: return {Qt::Key_unknown, ""};
     }
 }
@@ -125,13 +126,17 @@ void SendKey(QWidget* widget, QEvent::Type type, const SKey& k, Qt::KeyboardModi
     qt_handleKeyEvent(window, type, k.key, mods, k.text);
 }
 
-void KeyToWidget(QWidget* widget, int vk, bool shift) {
-    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    if (shift) SendKey(widget, QEvent::KeyPress, KeyOf(VK_SHIFT, false), mods);
-    const SKey k = KeyOf(vk, shift);
-    SendKey(widget, QEvent::KeyPress, k, mods);
-    SendKey(widget, QEvent::KeyRelease, k, mods);
-    if (shift) SendKey(widget, QEvent::KeyRelease, KeyOf(VK_SHIFT, false), Qt::NoModifier);
+// A key with a modifier held around it (Shift or Alt; none: NoModifier),
+// as a keyboard gives it.
+void KeyToWidget(QWidget* widget, int vk, Qt::KeyboardModifier modifier) {
+    const int held = modifier == Qt::ShiftModifier ? VK_SHIFT
+                     : modifier == Qt::AltModifier ? VK_MENU
+                                                   : 0;
+    if (held) SendKey(widget, QEvent::KeyPress, KeyOf(held, false), modifier);
+    const SKey k = KeyOf(vk, modifier == Qt::ShiftModifier);
+    SendKey(widget, QEvent::KeyPress, k, modifier);
+    SendKey(widget, QEvent::KeyRelease, k, modifier);
+    if (held) SendKey(widget, QEvent::KeyRelease, KeyOf(held, false), Qt::NoModifier);
 }
 
 // Every test of a program that links this starts with no button held.
@@ -174,11 +179,15 @@ void CSyntheticInput::Wheel(CPoint screen, int notches) {
 }
 
 void CSyntheticInput::Key(int vk, bool shift) {
-    KeyToWidget(KeyWidget(), vk, shift);
+    KeyToWidget(KeyWidget(), vk, shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void CSyntheticInput::AltKey(int vk) {
+    KeyToWidget(KeyWidget(), vk, Qt::AltModifier);
 }
 
 void CSyntheticInput::KeyTo(const CWnd& window, int vk) {
-    KeyToWidget(window.PlatformImpl().widget.data(), vk, false);
+    KeyToWidget(window.PlatformImpl().widget.data(), vk, Qt::NoModifier);
 }
 
 void CSyntheticInput::Type(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringTable.h"
@@ -265,51 +266,136 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
-    if (!msg || msg->message != WM_KEYDOWN || !m_accel || !IsWindowEnabled()) return FALSE;
-    const UINT cmd = m_accel->Find(static_cast<UINT>(msg->wParam), GetKeyState(VK_SHIFT) < 0,
-                                   GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0);
-    if (cmd == 0) return FALSE;
-    if (IsCommandEnabled(cmd)) SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(cmd), 1), 0);
-    return TRUE;
+    if (!msg) return FALSE;
+    if (msg->message == WM_KEYDOWN && m_accel && IsWindowEnabled()) {
+        const UINT cmd = m_accel->Find(static_cast<UINT>(msg->wParam), GetKeyState(VK_SHIFT) < 0,
+                                       GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0);
+        if (cmd != 0) {
+            m_altAlone = false;
+            if (IsCommandEnabled(cmd))
+                SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(cmd), 1), 0);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+bool CFrameWnd::TakeMenuBarInput(const MSG& msg) {
+    return MenuBarKey(msg);
+}
+
+namespace {
+
+bool IsLetterOrDigit(WPARAM vk) {
+    return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+}
+
+bool IsButtonPress(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK ||
+           message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN;
+}
+
+}  // namespace
+
+bool CFrameWnd::MenuBarKey(const MSG& msg) {
+    const bool wasAltAlone = m_altAlone;
+    const bool repeat = (msg.lParam & (LPARAM{1} << 30)) != 0;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_MENU) {
+        m_altAlone = !repeat || wasAltAlone;
+        return false;
+    }
+    if (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || IsButtonPress(msg.message))
+        m_altAlone = false;
+    // No menu opens while a box or dialog holds the frame.
+    if (!m_menu || !m_menuBar || !IsWindowEnabled() || m_menu->GetMenuItemCount() <= 0)
+        return false;
+    if (msg.message == WM_KEYUP && msg.wParam == VK_MENU && wasAltAlone) {
+        EnterMenuBar(-1, false);
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    const bool shiftOrCtrl = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0;
+    if (msg.wParam == VK_F10 && !alt && !shiftOrCtrl) {
+        EnterMenuBar(-1, false);
+        return true;
+    }
+    if (!alt || !IsLetterOrDigit(msg.wParam)) return false;
+    bool several = false;
+    const int title = m_menu->FindMnemonic(static_cast<char>(msg.wParam), -1, &several);
+    if (title < 0) {
+        MessageBeep(0);
+    } else {
+        EnterMenuBar(title, !several);
+    }
+    return true;
+}
+
+void CFrameWnd::EnterMenuBar(int index, bool open) {
+    if (!m_menu) return;
+    if (index < 0) {
+        // The first title that is not greyed.
+        for (int i = 0; i < m_menu->GetMenuItemCount() && index < 0; ++i)
+            if (!IsGrey(m_menu->Items()[static_cast<size_t>(i)].flags)) index = i;
+        if (index < 0) index = 0;
+    }
+    RunMenuBar(index, !open, static_cast<int>(CMenuTracker::ESelect::First));
 }
 
 void CFrameWnd::TrackMenuBar(int index) {
+    RunMenuBar(index, false, static_cast<int>(CMenuTracker::ESelect::None));
+}
+
+void CFrameWnd::RunMenuBar(int index, bool lit, int selectValue) {
+    using ESelect = CMenuTracker::ESelect;
+    auto select = static_cast<ESelect>(selectValue);
     bool pointed = false;  // the pointer, not a click or a key, chose the menu
+    const auto leave = [this] {
+        if (IsWindow() && m_menuBar) m_menuBar->SetOpen(-1);
+    };
     while (m_menu && m_menuBar && index >= 0 && index < m_menu->GetMenuItemCount()) {
         const CMenu::Item& item = m_menu->Items()[static_cast<size_t>(index)];
+        const bool byKeys = select != ESelect::None;
         CMenuTracker::Result result;
-        if (pointed && !m_menuBar->OpensOnPointing(index)) {
-            // The pointer left an open menu for a title with none to show:
-            // the title lights and the bar keeps following the mouse.
-            m_menuBar->SetOpen(index);
-            result = CMenuTracker::TrackTitle(this, {m_menuBar.get(), index, true});
+        m_menuBar->SetOpen(index);
+        if (lit || (pointed && !m_menuBar->OpensOnPointing(index))) {
+            // The title lights with no menu: the keys' bar, or the pointer
+            // left an open menu for a title with none to show.
+            result = CMenuTracker::TrackTitle(this, {m_menuBar.get(), index, !lit, lit});
+        } else if (IsGrey(item.flags) || (!item.popup && !IsCommandEnabled(item.id))) {
+            // A greyed title chosen by a key stays lit; by the mouse,
+            // nothing happens.
+            if (!byKeys) return leave();
+            lit = true;
+            continue;
+        } else if (!item.popup) {
+            leave();
+            PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(item.id), 0), 0);
+            return;
         } else {
-            if (IsGrey(item.flags)) return;
-            if (!item.popup) {
-                if (IsCommandEnabled(item.id))
-                    PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(item.id), 0), 0);
-                return;
-            }
             CMenu* popup = item.popup.get();
-            m_menuBar->SetOpen(index);
             SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), index);
             CRect r = m_menuBar->ItemRect(index);
             m_menuBar->ClientToScreen(&r);
             result = CMenuTracker::Track(popup, CPoint(r.left, r.bottom), this, 0,
-                                         {m_menuBar.get(), index, pointed});
+                                         {m_menuBar.get(), index, pointed, false, select});
         }
         if (!IsWindow()) return;
-        m_menuBar->SetOpen(-1);
         if (result.command != 0) {
+            leave();
             PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(result.command), 0), 0);
             return;
         }
         pointed = result.pointed;
+        select = result.select;
+        lit = result.escaped;
+        if (result.escaped) continue;
         if (result.open >= 0) {
             index = result.open;
             continue;
         }
-        if (result.move == 0) return;
+        if (result.move == 0) return leave();
         if (result.from >= 0) index = result.from;
         const int count = m_menu->GetMenuItemCount();
         int next = index;
@@ -318,7 +404,10 @@ void CFrameWnd::TrackMenuBar(int index) {
             const CMenu::Item& candidate = m_menu->Items()[static_cast<size_t>(next)];
             if (candidate.popup && !IsGrey(candidate.flags)) break;
         }
-        if (next == index) return;
+        if (next == index) return leave();
         index = next;
+        // The arrows moved to it: its menu opens on its first item.
+        select = ESelect::First;
     }
+    leave();
 }

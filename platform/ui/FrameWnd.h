@@ -77,9 +77,14 @@ public:
     std::string GetIdleText() const;
 
     BOOL PreTranslateMessage(MSG* msg) override;
+    bool TakeMenuBarInput(const MSG& msg) override;
 
-    // For the menu bar: runs the menu of a top-level item.
+    // For the menu bar: runs the menu of a top-level item clicked.
     void TrackMenuBar(int index);
+    // The menu bar by the keys: the title lit with no menu open (Alt or
+    // F10), or its menu opened on its first item (Alt and the title's
+    // letter).
+    void EnterMenuBar(int index, bool open);
     // The strip that shows the menu bar (nullptr without one).
     CMenuBarWnd* GetMenuBarWnd() const { return m_menuBar.get(); }
 
@@ -92,6 +97,13 @@ protected:
 private:
     void InitMenuPopup(CMenu* popup);
     void MenuSelect(UINT id, UINT flags, bool closed);
+    // Alt alone, F10 and Alt with a title's letter enter the menu bar;
+    // true when the key did.
+    bool MenuBarKey(const MSG& msg);
+    // The title at `index`: lit for the keys (`lit`), or its menu opened
+    // (items selected as `select` says), and the bar followed from there
+    // until a command is chosen or the bar is left.
+    void RunMenuBar(int index, bool lit, int select);
 
     CMenu m_ownMenu;
     CMenu* m_menu = nullptr;
@@ -99,4 +111,7 @@ private:
     CRecentFileList* m_recent = nullptr;
     std::unique_ptr<CMenuBarWnd> m_menuBar;
     DWORD m_dockStyle = 0;
+    // Alt is down and nothing else was pressed since: its release enters
+    // the menu bar.
+    bool m_altAlone = false;
 };

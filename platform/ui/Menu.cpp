@@ -1,9 +1,11 @@
 #include "platform/ui/Menu.h"
 
+#include <cctype>
 #include <map>
 
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/ControlSupport.h"
 #include "platform/ui/detail/MenuTracker.h"
 
 namespace {
@@ -134,6 +136,23 @@ BOOL CMenu::RemoveMenu(UINT position, UINT flags) {
     if (!holder) return FALSE;
     holder->m_items.erase(holder->m_items.begin() + at);
     return TRUE;
+}
+
+int CMenu::FindMnemonic(char key, int after, bool* several) const {
+    const int count = static_cast<int>(m_items.size());
+    const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+    int found = -1, matches = 0;
+    for (int k = 1; k <= count && wanted != 0; ++k) {
+        const int i = ((after < 0 ? -1 : after) + k + count) % count;
+        const Item& item = m_items[static_cast<size_t>(i)];
+        if (item.flags & MF_SEPARATOR) continue;
+        const std::string label = item.text.substr(0, item.text.find('\t'));
+        if (CControlSupport::MnemonicKey(label) != wanted) continue;
+        if (found < 0) found = i;
+        ++matches;
+    }
+    if (several) *several = matches > 1;
+    return found;
 }
 
 int CMenu::GetMenuItemCount() const {

@@ -94,6 +94,11 @@ public:
     // The pop-up (this menu or one below it) that holds a command, and its
     // position there; nullptr when absent.
     CMenu* FindCommand(UINT id, int* position = nullptr);
+    // The first item after position `after` (wrapping; -1: from the top)
+    // whose text marks `key` (a letter or digit, either case) as its
+    // mnemonic; -1 for none. `several` tells whether another item marks it
+    // too, when a key moves to its items in turn instead of choosing.
+    int FindMnemonic(char key, int after, bool* several = nullptr) const;
 
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT* = nullptr);
 

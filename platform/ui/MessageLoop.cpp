@@ -197,6 +197,24 @@ int64_t MsUntilNextTimer() {
     return next;
 }
 
+// The input a top-level window's menu bar looks at: the keys, and the
+// presses that end an Alt pressed alone.
+bool OffersToMenuBar(UINT message) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Asks the window what part of it the mouse is over and lets it set the
 // cursor; returns the part.
 LRESULT SendSetCursor(const MSG& msg) {
@@ -260,6 +278,15 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
     if (msg.message == WM_TIMER && CAutoRepeat::TakeTimer(msg.hwnd, msg.wParam)) return 0;
     // The mouse of a window whose own scroll bar is held belongs to the bar.
     if (CInputRouter::IsFromInput(msg) && CScrollTracker::TakeHeldMouse(msg)) return 0;
+    if (CInputRouter::IsFromInput(msg) && OffersToMenuBar(msg.message)) {
+        CWnd* top = msg.hwnd->GetTopLevelParent();
+        if (top && top->TakeMenuBarInput(msg)) {
+            // A key the menu bar took types nothing.
+            if (msg.message == WM_KEYDOWN) DropCharactersOf(msg);
+            return 0;
+        }
+        if (!CWindowList::IsAlive(msg.hwnd)) return 0;
+    }
     if (CInputRouter::IsFromInput(msg) && CInputRouter::IsNonClientMouse(msg.message)) {
         // The window's own hit test says which part of its frame the mouse
         // is on.

@@ -74,6 +74,15 @@ public:
     // message aimed at this window or one of its children before dispatch;
     // TRUE means the message was handled (accelerators, dialog keys).
     virtual BOOL PreTranslateMessage(MSG* msg);
+    // Every loop, a drain too, offers a top-level window the keys and the
+    // presses of the input taken for it or its children before they are
+    // dispatched, as the system's own menu keys reach a window whatever
+    // loop takes them: a frame's menu bar takes Alt, F10 and Alt with a
+    // title's letter. True when taken.
+    virtual bool TakeMenuBarInput(const MSG& msg) {
+        (void)msg;
+        return false;
+    }
     virtual void PostNcDestroy() {}
 
     // Timers. Ids are per window; setting an existing id restarts it. The

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a task from inside the nested loop of a pop-up menu: the task is
 // posted to this hidden window before the menu opens, and the menu's loop
-// dispatches it.
+// dispatches it. A test whose menu opens by input queues kRun behind that
+// input instead (CSyntheticInput::Then), and posts nothing at the making.
 
 #include <functional>
 #include <utility>
@@ -11,9 +12,10 @@
 class CInMenuTask : public CWnd {
 public:
     static constexpr UINT kRun = WM_USER + 1;
-    explicit CInMenuTask(std::function<void()> task) : m_task(std::move(task)) {
+    explicit CInMenuTask(std::function<void()> task, bool postNow = true)
+        : m_task(std::move(task)) {
         CreateEx(0, nullptr, "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        PostMessage(kRun);
+        if (postNow) PostMessage(kRun);
     }
 
 protected:

@@ -86,6 +86,9 @@ TEST_F(MenuCommandsGalleryTest, FileMenuWithTheRecentFiles) {
     CInMenuTask take([&] {
         if (CWnd* popup = CMenuTracker::ActivePopup())
             taken = popup->SaveToPng((GalleryFolder() / "file_menu_recent.png").string());
+        // Escape closes the menu and leaves its title lit; a second leaves
+        // the bar.
+        frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
         frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
     });
     frame->TrackMenuBar(0);

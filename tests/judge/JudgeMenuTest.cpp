@@ -1,6 +1,7 @@
 // The judgment window's menu in process: the map pop-up and the area maps
 // once the results are out, the results request (also the text pane's next
-// button) and the home page with the test's own addresses.
+// button), the home page with the test's own addresses, and the menu bar
+// by the keys.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@
 #include "judge/JudgeReport.h"
 #include "judge/MainFrame.h"
 #include "judge/TopFrameWnd.h"
+#include "gallery/InMenuTask.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/detail/MenuBarWnd.h"
+#include "platform/ui/detail/MenuTracker.h"
 #include "resources/JudgeIds.h"
 
 namespace judge_menu_test {
@@ -117,6 +122,37 @@ TEST_F(JudgeMenuTest, ResultsAndHomepageOpenTheirAddresses) {
     frame->SetResultsShown(false);
     Command(judge_ids::kContributionResults);
     EXPECT_TRUE(launched.empty());
+}
+
+// The judgment window's menu bar by the keys alone, the keys handed over
+// together as a busy program gets them: F10 lights File, the arrows go to
+// Help and open it, Up wraps to its last item, Return runs it; Alt and
+// File's letter open File, Escape leaves its title lit and a second Escape
+// the bar.
+TEST_F(JudgeMenuTest, TheMenuBarIsReachedByTheKeysAlone) {
+    ASSERT_TRUE(Start());
+    frame->SetResultsShown(true);
+    CMainFrame::SetWebAddresses(kResultsPage, kHomepage);
+    for (int vk : {VK_F10, VK_RIGHT, VK_RIGHT, VK_RETURN, VK_UP, VK_RETURN})
+        CSyntheticInput::Key(vk);
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(launched, (std::vector<std::string>{std::string("xdg-open ") + kHomepage}));
+    EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1) << "the bar is left after the command";
+
+    // Looked at in the menu's loop, once it has taken the keys before.
+    std::vector<bool> fileOpen;
+    CInMenuTask look([&] {
+        fileOpen.push_back(frame->GetMenuBarWnd()->OpenItem() == 0 &&
+                           CMenuTracker::ActivePopup() != nullptr);
+    }, false);
+    CSyntheticInput::AltKey('F');
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CSyntheticInput::Key(VK_ESCAPE);
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CSyntheticInput::Key(VK_ESCAPE);
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(fileOpen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1);
 }
 
 }  // namespace

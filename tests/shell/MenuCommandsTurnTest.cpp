@@ -22,6 +22,7 @@
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
 #include "model/services/Services.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/MessageBox.h"
@@ -143,6 +144,9 @@ TEST_F(MenuCommandsTurnTest, APicksButtonIsUpInAMenuOpenedRightAfterEscapeEndedT
     CInMenuTask look([&] {
         menuOpen = CMenuTracker::ActivePopup() != nullptr;
         style = bar.GetButtonStyle(button);
+        // Escape closes the menu and leaves its title lit; a second Escape
+        // leaves the bar.
+        dialog_script::PressKey(*frame, VK_ESCAPE);
         dialog_script::PressKey(*frame, VK_ESCAPE);
     });
     CMessageLoop::PumpPending();
@@ -150,6 +154,41 @@ TEST_F(MenuCommandsTurnTest, APicksButtonIsUpInAMenuOpenedRightAfterEscapeEndedT
     EXPECT_TRUE(menuOpen);
     EXPECT_EQ(style & TBBS_CHECKED, 0u) << "the ended pick's button looks pressed";
     EXPECT_EQ(CMenuTracker::ActivePopup(), nullptr);
+}
+
+// The game's menu bar by the keys alone, each sequence handed over
+// together as a busy program gets it. File and Finance share their letter:
+// Alt and F light File, a second F lights Finance, Down opens it on its
+// first item. Help's letter is its own: Alt and H open Help at once, and
+// Getting Started's letter runs it. Without input only Help is not greyed:
+// Alt lights it, and Return opens it.
+TEST_F(MenuCommandsTurnTest, TheMenuBarIsReachedByTheKeysAlone) {
+    answerOrder = [](CBaseDialog&) { return IDCANCEL; };
+    CSyntheticInput::AltKey('F');
+    for (int vk : {int{'F'}, VK_DOWN, VK_DOWN, VK_RETURN}) CSyntheticInput::Key(vk);
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Adjust Advertising Cost"}));
+
+    CSyntheticInput::AltKey('H');
+    CSyntheticInput::Key('G');
+    CMessageLoop::PumpPending();
+    const std::string start = "file://" + app->GetProgramDirectory() + "hlp/how_to_play.html";
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find(start), std::string::npos) << opened[0];
+
+    frame->EnableInput(0);
+    const int help = frame->GetMenu()->GetMenuItemCount() - 1;
+    std::vector<int> lit;
+    CInMenuTask look([&] { lit.push_back(frame->GetMenuBarWnd()->OpenItem()); }, false);
+    CSyntheticInput::Key(VK_MENU);
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CSyntheticInput::Key(VK_RETURN);
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    for (int i = 0; i < 2; ++i) CSyntheticInput::Key(VK_ESCAPE);
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(lit, (std::vector<int>{help, help}));
+    EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(MenuCommandsTurnTest, DemolitionAndReinforcementNeedTheirFunds) {

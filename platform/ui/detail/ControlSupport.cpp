@@ -265,6 +265,31 @@ std::string CControlSupport::StripMnemonic(const std::string& text) {
     return out;
 }
 
+void CControlSupport::MnemonicText(CDC& dc, int x, int y, const std::string& text) {
+    const std::string shown = StripMnemonic(text);
+    dc.TextOut(x, y, shown);
+    // Where the marked character starts in the text shown, and its bytes.
+    size_t at = std::string::npos;
+    for (size_t i = 0, shownAt = 0; i + 1 < text.size(); ++i, ++shownAt) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') {
+            at = shownAt;
+            break;
+        }
+        ++i;
+    }
+    if (at == std::string::npos || at >= shown.size()) return;
+    size_t length = 1;
+    while (at + length < shown.size() && (shown[at + length] & 0xC0) == 0x80) ++length;
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const int left = x + dc.GetTextExtent(shown.substr(0, at)).cx;
+    const int width = dc.GetTextExtent(shown.substr(at, length)).cx;
+    // A row of the descent, just below the baseline.
+    const int below = y + tm.tmAscent + std::min<int>(1, std::max<int>(0, tm.tmDescent - 1));
+    dc.FillSolidRect(left, below, std::max(1, width), 1, dc.GetTextColor());
+}
+
 char CControlSupport::MnemonicKey(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != '&') continue;

@@ -115,6 +115,10 @@ public:
     static void ItemText(CDC& dc, const CRect& r, const std::string& text, bool selected,
                          bool enabled);
     static std::string StripMnemonic(const std::string& text);
+    // One line of text at a point, its mnemonic (the character after a
+    // single '&') underlined in the text's colour: the line is drawn inside
+    // the text's own cell, so it takes no room of its own.
+    static void MnemonicText(CDC& dc, int x, int y, const std::string& text);
     // Doubles every '&', so that Text shows the text as it is.
     static std::string EscapeMnemonic(const std::string& text);
     // The key of a text's mnemonic (the character after a single '&'),

@@ -10,6 +10,10 @@ int CMenuBarWnd::Height() {
     return GetSystemMetrics(SM_CYMENU);
 }
 
+const CMenu* CMenuBarWnd::Menu() const {
+    return m_frame->GetMenu();
+}
+
 // Each item is as wide as its text and a margin, the items side by side:
 // one measuring pass places them all.
 std::vector<CRect> CMenuBarWnd::ItemRects() const {
@@ -93,9 +97,9 @@ void CMenuBarWnd::OnPaint() {
         dc.SetTextColor(GetSysColor(grey          ? COLOR_GRAYTEXT
                                     : open        ? COLOR_HIGHLIGHTTEXT
                                                   : COLOR_MENUTEXT));
-        const std::string text = CControlSupport::StripMnemonic(item.text);
-        const CSize size = dc.GetTextExtent(text);
-        dc.TextOut(r.left + 7, r.top + (r.Height() - size.cy) / 2, text);
+        const CSize size = dc.GetTextExtent(CControlSupport::StripMnemonic(item.text));
+        const int y = r.top + (r.Height() - size.cy) / 2;
+        CControlSupport::MnemonicText(dc, r.left + 7, y, item.text);
     }
     dc.SelectObject(old);
 }

@@ -6,12 +6,15 @@
 
 #include "platform/ui/Wnd.h"
 
+class CMenu;
 class CFrameWnd;
 
 class CMenuBarWnd : public CWnd {
 public:
     explicit CMenuBarWnd(CFrameWnd* frame) : m_frame(frame) {}
     static int Height();
+    // The frame's menu, whose items are the titles.
+    const CMenu* Menu() const;
     // The item's rectangle in the strip's client coordinates.
     CRect ItemRect(int index) const;
     int ItemAt(CPoint point) const;

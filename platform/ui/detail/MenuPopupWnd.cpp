@@ -5,6 +5,7 @@
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/detail/ControlSupport.h"
@@ -112,6 +113,28 @@ void CMenuPopupWnd::SelectFirst() {
     }
 }
 
+void CMenuPopupWnd::SelectLast() {
+    for (int i = m_menu->GetMenuItemCount() - 1; i >= 0; --i) {
+        if (Selectable(i)) {
+            SetHot(i);
+            return;
+        }
+    }
+}
+
+void CMenuPopupWnd::Mnemonic(UINT vk) {
+    bool several = false;
+    const int item = m_menu->FindMnemonic(static_cast<char>(vk), m_hot, &several);
+    if (item < 0) {
+        MessageBeep(0);
+        return;
+    }
+    SetHot(item);
+    if (several) return;
+    // A greyed item is selected and runs nothing (the tracker refuses it).
+    m_action = SubmenuAt(item) ? Action::Enter : Action::Choose;
+}
+
 void CMenuPopupWnd::SetHot(int index) {
     if (index == m_hot) return;
     m_hot = index;
@@ -209,7 +232,13 @@ void CMenuPopupWnd::Key(UINT vk) {
         case VK_RIGHT:
             m_action = SubmenuAt(m_hot) ? Action::Enter : Action::Right;
             break;
+        case VK_MENU:
+        case VK_F10:
+            // Alt or F10 leaves the menus altogether.
+            m_action = Action::Cancel;
+            break;
         default:
+            if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) Mnemonic(vk);
             break;
     }
 }
@@ -242,7 +271,8 @@ void CMenuPopupWnd::OnPaint() {
                                           : COLOR_MENUTEXT));
         const CSize size = dc.GetTextExtent(Label(item.text));
         const int y = r.top + (r.Height() - size.cy) / 2;
-        dc.TextOut(r.left + kPad, y, Label(item.text));
+        const std::string label = item.text.substr(0, item.text.find('\t'));
+        CControlSupport::MnemonicText(dc, r.left + kPad, y, label);
         const std::string key = KeyText(item.text);
         if (!key.empty()) dc.TextOut(r.right - kPad - dc.GetTextExtent(key).cx, y, key);
         if (item.flags & MF_CHECKED) dc.TextOut(r.left + 5, y, "\xE2\x9C\x93");

@@ -30,6 +30,7 @@ public:
     }
     int Hot() const { return m_hot; }
     void SelectFirst();
+    void SelectLast();
     // The submenu of an item that can open one; nullptr otherwise.
     CMenu* SubmenuAt(int index) const;
     CMenu* Menu() const { return m_menu; }
@@ -56,6 +57,9 @@ private:
     bool Selectable(int index) const;
     void SetHot(int index);
     int ItemAt(CPoint point) const;
+    // A letter or digit: the item it marks is chosen (its submenu opened);
+    // of several that share it, the next is selected; none beeps.
+    void Mnemonic(UINT vk);
     void Release(CPoint point);
 
     CMenu* m_menu;

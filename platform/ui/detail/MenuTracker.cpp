@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/detail/InputRouter.h"
 #include "platform/ui/detail/MenuBarWnd.h"
@@ -77,7 +78,9 @@ CMenuTracker::Result CMenuTracker::TrackTitle(CWnd* owner, const SBar& start) {
         MSG msg;
         if (!NextMessage(msg)) break;
         const int key = MenuKey(msg);
-        if (key >= 0) {
+        if (key > 0 && bar.keys) {
+            done = KeysTitleKey(static_cast<UINT>(key), bar, result);
+        } else if (key >= 0) {
             done = key > 0 && TitleKey(static_cast<UINT>(key), bar, result);
         } else if (msg.hwnd == bar.wnd && IsMouseButtonOrMove(msg.message)) {
             done = TitleMouse(msg, bar, result);
@@ -107,12 +110,53 @@ bool CMenuTracker::TitleKey(UINT key, const SBar& bar, Result& result) {
     }
 }
 
+bool CMenuTracker::KeysTitleKey(UINT key, SBar& bar, Result& result) {
+    const CMenu* menu = bar.wnd->Menu();
+    const int count = menu ? menu->GetMenuItemCount() : 0;
+    if (count <= 0) return true;
+    switch (key) {
+        case VK_RETURN:
+        case VK_SPACE:
+        case VK_DOWN:
+        case VK_UP:
+            result.open = bar.item;
+            result.select = key == VK_UP ? ESelect::Last : ESelect::First;
+            return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+            bar.item = (bar.item + (key == VK_LEFT ? -1 : 1) + count) % count;
+            bar.wnd->SetOpen(bar.item);
+            return false;
+        case VK_ESCAPE:
+        case VK_MENU:
+        case VK_F10:
+            return true;
+        default:
+            break;
+    }
+    if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return false;
+    bool several = false;
+    const int item = menu->FindMnemonic(static_cast<char>(key), bar.item, &several);
+    if (item < 0) {
+        MessageBeep(0);
+        return false;
+    }
+    bar.item = item;
+    bar.wnd->SetOpen(item);
+    if (several) return false;
+    result.open = item;
+    result.select = ESelect::First;
+    return true;
+}
+
 bool CMenuTracker::TitleMouse(const MSG& msg, SBar& bar, Result& result) {
     const int item = bar.wnd->ItemAtScreen(ScreenPoint(msg));
     if (IsPress(msg.message)) {
         result.open = item;
         return true;
     }
+    // The keys' bar lights no other title as the pointer passes.
+    if (bar.keys) return false;
     if (msg.message != WM_MOUSEMOVE || item < 0 || item == bar.item) return false;
     if (bar.wnd->OpensOnPointing(item)) {
         result.open = item;
@@ -130,6 +174,8 @@ CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const SBar& bar)
 CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
     auto popup = MakePopup(menu);
     if (!popup->Open(screen, m_flags)) return m_result;
+    if (m_bar.select == ESelect::First) popup->SelectFirst();
+    if (m_bar.select == ESelect::Last) popup->SelectLast();
     m_levels.push_back({std::move(popup), -1});
     g_active = Innermost();
     // What the window system has delivered by now came before the menu.
@@ -284,6 +330,8 @@ CMenuTracker::Step CMenuTracker::Apply(int level, CMenuPopupWnd::Action action) 
                 return Step::Continue;
             }
             if (action == Action::Left) m_result.move = -1;
+            // Escape out of a bar's menu leaves its title lit for the keys.
+            if (action == Action::Escape && m_bar.wnd) m_result.escaped = true;
             return Step::Done;
         case Action::Right:
             m_result.move = 1;

@@ -20,19 +20,27 @@ class CWnd;
 
 class CMenuTracker {
 public:
+    // How a menu opened by the keys shows its items.
+    enum class ESelect { None, First, Last };
     struct Result {
         UINT command = 0;  // 0 = nothing chosen
         int move = 0;      // -1 / +1: the user asked for the neighbouring menu
         int open = -1;     // the bar's item the mouse chose instead (a menu's title)
         bool pointed = false;  // `open` was chosen by the pointer resting on it
         int from = -1;         // TrackTitle: the title lit last, which `move` leaves
+        bool escaped = false;  // Escape closed a bar's menu: its title stays lit
+        ESelect select = ESelect::None;  // `open` was chosen by a key
     };
-    // The menu bar a bar's menu belongs to, the menu's item on it, and
-    // whether the pointer opened the menu (rather than a click or a key).
+    // The menu bar a bar's menu belongs to, the menu's item on it, whether
+    // the pointer opened the menu (rather than a click or a key) and, for
+    // a title lit with no menu, whether the keys lit it (Alt, F10, Escape)
+    // rather than the pointer on its way along the bar.
     struct SBar {
         CMenuBarWnd* wnd = nullptr;
         int item = -1;
         bool pointed = false;
+        bool keys = false;
+        ESelect select = ESelect::None;
     };
     // `screen` is the pop-up's top-left corner (TPM_RIGHTALIGN: top-right,
     // TPM_CENTERALIGN: top-centre).
@@ -46,13 +54,18 @@ public:
     static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags) {
         return Track(menu, screen, owner, flags, SBar());
     }
-    // A title with no menu to show (a command's, or a greyed menu's) that
-    // the pointer came to while a menu was open: it stays lit and the bar
-    // follows the mouse, with no menu open, until the pointer reaches a
-    // title whose menu opens (`open`, `pointed`), a click on a title
-    // chooses it (`open`), a click elsewhere or Escape ends it, Return
-    // chooses the lit title or an arrow asks for the neighbouring menu
-    // (`move`).
+    // A title lit with no menu open. Lit by the pointer (a command's title,
+    // or a greyed menu's, that the pointer came to while a menu was open):
+    // the bar follows the mouse until the pointer reaches a title whose
+    // menu opens (`open`, `pointed`), a click on a title chooses it
+    // (`open`), a click elsewhere or Escape ends it, Return chooses the lit
+    // title or an arrow asks for the neighbouring menu (`move`). Lit by the
+    // keys (Alt, F10, or Escape out of its menu), the bar is the
+    // keyboard's: Left and Right light the neighbouring title (wrapping),
+    // Down, Up, Return or Space choose the lit title, a title's letter
+    // chooses that title (of several that share it, the next is lit), an
+    // unknown letter beeps; Escape, Alt, F10 or a click elsewhere leave the
+    // bar, a click on a title chooses it.
     static Result TrackTitle(CWnd* owner, const SBar& bar);
     // Whether a pop-up is being tracked (the tests drive it through this).
     static CWnd* ActivePopup();
@@ -68,6 +81,7 @@ private:
 
     CMenuTracker(CWnd* owner, UINT flags, const SBar& bar);
     static bool TitleKey(UINT key, const SBar& bar, Result& result);
+    static bool KeysTitleKey(UINT key, SBar& bar, Result& result);
     static bool TitleMouse(const MSG& msg, SBar& bar, Result& result);
     Result Run(CMenu* menu, CPoint screen);
     std::unique_ptr<CMenuPopupWnd> MakePopup(CMenu* menu) const;

@@ -187,8 +187,8 @@ void CScrollTracker::ShowMenu(CWnd* wnd, int bar, CPoint screen) {
     CMenu menu;
     menu.CreatePopupMenu();
     AppendItems(menu, bar);
-    const UINT item = static_cast<UINT>(
-        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, wnd));
+    const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY;
+    const UINT item = static_cast<UINT>(menu.TrackPopupMenu(flags, screen.x, screen.y, wnd));
     if (item == 0 || !CWindowList::IsAlive(wnd) || !BarOf(wnd, bar)) return;
     if (item == kScrollHere) {
         // The thumb's middle comes to the point.

@@ -105,6 +105,13 @@ void PressKey(CWnd& target, int vk) {
     CSyntheticInput::Then(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
 }
 
+// Escape closes a bar's menu and leaves its title lit; a second Escape
+// leaves the bar.
+void LeaveMenuBar(CWnd& target) {
+    PressKey(target, VK_ESCAPE);
+    PressKey(target, VK_ESCAPE);
+}
+
 class FrameTest : public UiTest {
 protected:
     static constexpr UINT kStep = WM_USER + 40;
@@ -158,8 +165,13 @@ protected:
     void EndMenuAtBound() {
         view.KillTimer(kMenuBound);
         ADD_FAILURE() << "the menu was still open after " << kMenuBoundMs << " ms";
-        if (CWnd* popup = CMenuTracker::ActivePopup())
+        if (CWnd* popup = CMenuTracker::ActivePopup()) {
             popup->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, -5));
+        } else {
+            // A title lit with no menu: Escape leaves the bar.
+            frame.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+        }
+        view.SetDisplayTimer(kMenuBound, 50);
     }
     static constexpr UINT_PTR kMenuBound = 0x4D42;
     static constexpr UINT kMenuBoundMs = 20000;
@@ -304,7 +316,7 @@ TEST_F(FrameTest, OpeningAMenuAppliesTheRulesAndChoosesWithKeys) {
 
     // Escape closes without a command; Right moves on to the next pop-up.
     frame.commands.clear();
-    PressKey(frame, VK_ESCAPE);
+    LeaveMenuBar(frame);
     TrackMenuBar(0);
     PressKey(frame, VK_RIGHT);
     PressKey(frame, VK_DOWN);
@@ -321,7 +333,7 @@ TEST_F(FrameTest, PointingAtAnItemShowsItsPrompt) {
         EXPECT_NE(popup, nullptr);
         if (popup) popup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(20, 5));
         seen = status.GetPaneText(0);
-        PressKey(frame, VK_ESCAPE);
+        LeaveMenuBar(frame);
         return 0;
     };
     view.PostMessage(WM_USER + 3);
@@ -332,7 +344,7 @@ TEST_F(FrameTest, PointingAtAnItemShowsItsPrompt) {
 
 // The pointer resting on a submenu's item opens it after a short delay,
 // beside the item, the menu staying open behind it; Escape closes it back
-// to its item and a second Escape the menu.
+// to its item, a second Escape the menu and a third leaves the bar.
 TEST_F(FrameTest, ASubmenuOpensWhenThePointerRestsOnItsItem) {
     CClock::SetTimeScale(1);
     CMenu* mapScale = frame.GetMenu()->GetSubMenu(kViewMenu)->GetSubMenu(kMapScaleItem);
@@ -360,7 +372,7 @@ TEST_F(FrameTest, ASubmenuOpensWhenThePointerRestsOnItsItem) {
         });
         PressKey(frame, VK_ESCAPE);
         Later([&] { backOnItem = OpenPopup() == viewMenu && viewMenu->Hot() == kMapScaleItem; });
-        PressKey(frame, VK_ESCAPE);
+        LeaveMenuBar(frame);
     };
     TrackMenuBar(kViewMenu);
     EXPECT_FALSE(openAtOnce) << "the submenu waits for the pointer to rest";
@@ -373,7 +385,8 @@ TEST_F(FrameTest, ASubmenuOpensWhenThePointerRestsOnItsItem) {
 
 // Right and Enter open a submenu on its first item, Left and Escape close it
 // back to its item, Right on a plain item goes on to the next menu of the
-// bar and Left in a bar's menu to the one before.
+// bar and Left in a bar's menu to the one before, each opened on its first
+// item.
 TEST_F(FrameTest, TheArrowKeysOpenAndCloseSubmenus) {
     struct SCase {
         const char* name;
@@ -386,9 +399,9 @@ TEST_F(FrameTest, TheArrowKeysOpenAndCloseSubmenus) {
         {"Left comes back", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT, VK_UP, VK_RETURN}, kStatusBar},
         {"Escape comes back", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_UP, VK_RETURN},
          kStatusBar},
-        {"Right on a plain item", {VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN}, kOpen},
-        {"Right on a submenu's item", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN},
-         kOpen},
+        // The next menu opens on its first item.
+        {"Right on a plain item", {VK_DOWN, VK_RIGHT, VK_RETURN}, kOpen},
+        {"Right on a submenu's item", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_RETURN}, kOpen},
         {"Left in the menu", {VK_LEFT, VK_DOWN, VK_RETURN}, kAbout},
     };
     for (const SCase& c : cases) {
@@ -438,7 +451,7 @@ TEST_F(FrameTest, AClickQueuedBehindTheKeyThatClosesAMenuOpensTheMenuClicked) {
             CSyntheticInput::Key(VK_ESCAPE);
             Click(TitleCentre(kHelpMenu));
         } else {
-            PressKey(frame, VK_ESCAPE);
+            LeaveMenuBar(frame);
         }
     });
     TrackMenuBar(0);
@@ -460,7 +473,7 @@ TEST_F(FrameTest, TheMenuBarFollowsTheMouseWhileAMenuIsOpen) {
         std::vector<int> opened;
         std::vector<UINT> commands;
     };
-    const auto escape = [this] { PressKey(frame, VK_ESCAPE); };
+    const auto escape = [this] { LeaveMenuBar(frame); };
     const std::vector<SCase> cases = {
         {"pointing along the bar",
          [&](int menu) {

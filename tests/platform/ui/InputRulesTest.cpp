@@ -99,6 +99,7 @@ struct SScene {
     std::vector<std::string> faults;
     std::string openAtEnd;  // what the menu bar showed once the row was done
     bool pastBound = false;
+    int beepsAtStart = GetMessageBeepCount();
 
     SScene() {
         EXPECT_TRUE(frame.FrameMenu().LoadMenu(310));
@@ -264,6 +265,9 @@ SStep Wheel(std::string where) {
 SStep Key(int vk) {
     return [vk](SScene&) { CSyntheticInput::Key(vk); };
 }
+SStep AltKey(int vk) {
+    return [vk](SScene&) { CSyntheticInput::AltKey(vk); };
+}
 // Time passes while the row's input is held: the loop is drained `n`
 // times, and each drain takes at most one tick of a timer (time runs as
 // fast as it can here, so every tick is due at once).
@@ -290,6 +294,10 @@ constexpr UINT kOpenBox = WM_USER + 78;
 // A check, run in its stage as the input is: what the menu bar shows.
 SStep MenuBarShows(std::string state) {
     return [state](SScene& s) { EXPECT_EQ(s.MenuBarState(), state); };
+}
+// A check, run in its stage: the beeps since the row began.
+SStep Beeped(int beeps) {
+    return [beeps](SScene& s) { EXPECT_EQ(GetMessageBeepCount() - s.beepsAtStart, beeps); };
 }
 // A check, run in its stage: the standard cursor shown.
 SStep CursorIs(int standardId) {
@@ -391,6 +399,9 @@ protected:
             return 0;
         };
         s.view.SetDisplayTimer(SScene::kBound, SScene::kBoundMs);
+        // What the window system still owes the scene's making (its
+        // windows' activations) comes before the row's input.
+        CMessageLoop::ProcessSystemEvents();
         // Every row's pointer comes from the same place, on the menu bar
         // past its titles, so that a press moves it as a person's does.
         CSyntheticInput::Move(s.At("rest"));
@@ -672,6 +683,75 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {},
          {},
          "menu 3"},
+        // The menu bar by the keys. The window with the keyboard sees Alt go
+        // down, as a desktop's sees it.
+        {"Alt alone lights the first title; Down opens its menu, Down and Return run the "
+         "second item",
+         nullptr,
+         {{Key(VK_MENU), Key(VK_DOWN), Key(VK_DOWN), Key(VK_RETURN)}},
+         {{"a", "key"}},
+         {kFile},
+         {57665}},
+        {"F10 lights the first title, Right the next, Return opens it; Escape closes the menu "
+         "and leaves the title lit, a second Escape leaves the bar",
+         nullptr,
+         {{Key(VK_F10), Key(VK_RIGHT), Key(VK_RETURN)},
+          {MenuBarShows("menu 1"), Key(VK_ESCAPE)},
+          {MenuBarShows("title 1"), Key(VK_ESCAPE)},
+          {MenuBarShows("")}},
+         {},
+         {kOrders}},
+        {"Left from the first title wraps to the last; Alt leaves the bar",
+         nullptr,
+         {{Key(VK_MENU), Key(VK_LEFT)},
+          {MenuBarShows("title 4"), Key(VK_MENU)},
+          {MenuBarShows("")}},
+         {{"a", "key"}}},
+        {"Alt and a title's letter open its menu at once; an item's letter runs it",
+         nullptr,
+         {{AltKey('F'), Key('X')}},
+         {{"a", "key"}},
+         {kFile},
+         {57665}},
+        {"a title's letter on the lit bar opens its menu; a command title's letter runs it",
+         nullptr,
+         {{Key(VK_MENU), Key('V')}, {MenuBarShows("menu 4"), Key(VK_ESCAPE), Key('E')}},
+         {{"a", "key"}},
+         {kView},
+         {kEndTurn}},
+        {"a letter no title has beeps and leaves the bar lit",
+         nullptr,
+         {{Key(VK_MENU), Key('Q')}, {Beeped(1), MenuBarShows("title 0"), Key(VK_ESCAPE)}},
+         {{"a", "key"}}},
+        {"Alt and a letter no title has beeps and types nothing",
+         nullptr,
+         {{AltKey('Q')}, {Beeped(1), MenuBarShows("")}},
+         {{"a", "key"}}},
+        {"a menu opened by the keys follows the pointer along the bar",
+         nullptr,
+         {{AltKey('F')}, {Move("title:4")}},
+         {{"a", "key"}},
+         {kFile, kView},
+         {},
+         {},
+         "menu 4"},
+        {"a click outside the lit bar leaves it",
+         nullptr,
+         {{Key(VK_MENU)}, {MenuBarShows("title 0"), Click("b")}, {MenuBarShows("")}},
+         {{"a", "key"}, {"b", "up"}}},
+        {"a menu opened by the mouse takes the arrows and Return",
+         nullptr,
+         {{Click("title:0")}, {Key(VK_DOWN), Key(VK_DOWN), Key(VK_RETURN)}},
+         {},
+         {kFile},
+         {57665}},
+        {"no menu opens by the keys while a box holds the frame",
+         [](SScene& s) { AsksOnReturn(s, s.a); },
+         {{Key(VK_RETURN), Key(VK_MENU), Key(VK_DOWN), Key(VK_RETURN)}},
+         {{"a", "key"}},
+         {},
+         {},
+         {IDYES}},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.rule);
