@@ -30,6 +30,32 @@ namespace {
 CWnd* g_focus = nullptr;
 CWnd* g_capture = nullptr;
 
+// Hands the capture to `next` (nullptr: nobody); the window that held it is
+// told, after the change, as a desktop tells it.
+void MoveCapture(CWnd* next) {
+    CWnd* old = CWnd::GetCapture();
+    g_capture = next;
+    if (!old || old == next) return;
+    // A hold of the window's own scroll bar ends with the capture, whatever
+    // the window's handlers make of its loss.
+    CScrollTracker::CaptureLost(old);
+    if (CWindowList::IsAlive(old))
+        old->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(next));
+}
+
+// A window is destroyed: a capture that it holds, or a window that goes
+// with it (a child, an owned window), ends as any capture ends. Its holder
+// is told before anything that goes hears WM_DESTROY, so that a drag it
+// follows ends while the windows it reports to are whole. True when what
+// the drag's end did destroyed the window meanwhile.
+bool EndCaptureGoingWith(CWnd* going) {
+    const CWnd* w = CWnd::GetCapture();
+    while (w && w != going) w = w->GetParent();
+    if (!w) return false;
+    MoveCapture(nullptr);
+    return !CWindowList::IsAlive(going) || !going->IsWindow();
+}
+
 // Restores the message being handled when a handler returns, so that
 // Default() inside nested sends sees its own message.
 class CurrentMessage {
@@ -244,7 +270,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
 BOOL CWnd::DestroyWindow() {
     Impl& impl = *m_impl;
     if (!impl.created) return FALSE;
-    if (g_capture == this) g_capture = nullptr;
+    if (EndCaptureGoingWith(this)) return TRUE;
     CActivationFocus::GiveBack(this);
     if (g_focus == this) g_focus = nullptr;
     SendMessage(WM_DESTROY);
@@ -1003,23 +1029,6 @@ CWnd* CWnd::SetFocus() {
 CWnd* CWnd::GetFocus() {
     return CWindowList::IsAlive(g_focus) ? g_focus : nullptr;
 }
-
-namespace {
-
-// Hands the capture to `next` (nullptr: nobody); the window that held it is
-// told, after the change, as a desktop tells it.
-void MoveCapture(CWnd* next) {
-    CWnd* old = CWnd::GetCapture();
-    g_capture = next;
-    if (!old || old == next) return;
-    // A hold of the window's own scroll bar ends with the capture, whatever
-    // the window's handlers make of its loss.
-    CScrollTracker::CaptureLost(old);
-    if (CWindowList::IsAlive(old))
-        old->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(next));
-}
-
-}  // namespace
 
 CWnd* CWnd::SetCapture() {
     CWnd* old = GetCapture();

@@ -509,6 +509,51 @@ TEST_F(HeldControlsTest, ABoxThatHoldsEveryWindowEndsAHoldOrDragInProgress) {
     }
 }
 
+// A header destroyed in the middle of a divider drag, alone or with the
+// window it reports to: the drag ends where it had got to and says so, and
+// that window hears it before it is told that it goes itself.
+TEST_F(HeldControlsTest, ADividerDragEndsWhenTheHeaderIsDestroyedInTheMiddleOfIt) {
+    class CEndingHearerWnd : public CHearerWnd {
+    protected:
+        void OnDestroy() override {
+            heard.push_back({WM_DESTROY, 0});
+            CHearerWnd::OnDestroy();
+        }
+    };
+    for (const bool withParent : {false, true}) {
+        SCOPED_TRACE(withParent ? "destroyed with its parent" : "the header alone");
+        CEndingHearerWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE,
+                                   CRect(400, 0, 700, 200), nullptr, 0));
+        CHeaderCtrl header;
+        ASSERT_TRUE(header.Create(WS_VISIBLE, CRect(0, 0, 300, 20), &owner, kControlId));
+        for (int i = 0; i < 3; ++i) {
+            HDITEM item;
+            item.mask = HDI_WIDTH | HDI_TEXT;
+            item.cxy = 80;
+            item.text = "Col";
+            header.InsertItem(i, &item);
+        }
+        PumpPendingMessages();
+        const CPoint divider = Screen(header, CPoint(80, 5));
+        CSyntheticInput::Press(divider);
+        CSyntheticInput::Move(divider + CPoint(20, 0));
+        for (int i = 0; i < 10 && owner.Count(WM_NOTIFY, HDN_TRACK) == 0; ++i)
+            PumpPendingMessages();
+        ASSERT_EQ(CWnd::GetCapture(), &header) << "the drag is under way";
+        owner.heard.clear();
+
+        (withParent ? static_cast<CWnd&>(owner) : header).DestroyWindow();
+        std::vector<SHeard> expected = {{WM_NOTIFY, HDN_ENDTRACK}, {WM_NOTIFY, HDN_ITEMCHANGED}};
+        if (withParent) expected.push_back({WM_DESTROY, 0});
+        EXPECT_EQ(owner.heard, expected);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+        CSyntheticInput::Release(divider + CPoint(20, 0));
+        PumpPendingMessages();
+        owner.DestroyWindow();
+    }
+}
+
 }  // namespace
 
 }  // namespace held_controls_test

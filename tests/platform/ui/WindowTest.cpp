@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/ui/ClientDC.h"
@@ -227,6 +230,48 @@ TEST_F(WindowTest, DestroyGoesFromParentToChildrenAndCallsPostNcDestroy) {
     EXPECT_FALSE(child.IsWindow());
     EXPECT_TRUE(child.nc_destroyed);
     EXPECT_FALSE(parent->DestroyWindow());
+}
+
+// A window destroyed while it holds the mouse, or while a child it takes
+// with it does, loses the mouse as it would any other way: the holder is
+// told (nobody has the mouse now) before anything of the tree is told it is
+// going, so that a drag it follows ends while the windows it reports to
+// are whole.
+TEST_F(WindowTest, AWindowDestroyedWhileItHoldsTheMouseIsToldItLostItFirst) {
+    struct SCase {
+        const char* name;
+        bool childHolds;
+        std::vector<std::string> expected;
+    };
+    const SCase cases[] = {
+        {"the destroyed window holds it", false,
+         {"parent lost", "parent destroyed", "child destroyed"}},
+        {"a child destroyed with its parent holds it", true,
+         {"child lost", "parent destroyed", "child destroyed"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecorderWnd parent, child;
+        ASSERT_TRUE(parent.CreatePopup());
+        ASSERT_TRUE(child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10),
+                                   &parent, 1));
+        std::vector<std::string> seen;
+        for (auto [wnd, name] : {std::pair{&parent, "parent"}, std::pair{&child, "child"}}) {
+            const std::string who = name;
+            wnd->hooks[WM_CAPTURECHANGED] = [&seen, who](WPARAM, LPARAM newHolder) {
+                seen.push_back(who + (newHolder ? " lost to a window" : " lost"));
+                return LRESULT{0};
+            };
+            wnd->hooks[WM_DESTROY] = [&seen, who](WPARAM, LPARAM) {
+                seen.push_back(who + " destroyed");
+                return LRESULT{0};
+            };
+        }
+        (c.childHolds ? child : parent).SetCapture();
+        EXPECT_TRUE(parent.DestroyWindow());
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    }
 }
 
 TEST_F(WindowTest, PaintErasesWithTheClassBackgroundAndReportsTheInvalidPart) {
