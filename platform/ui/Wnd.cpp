@@ -84,15 +84,29 @@ QRgb BackgroundPixel(const CWnd::Impl& impl) {
     return CUiSystem::ToPixel(GetSysColor(index));
 }
 
+// The buttons the window manager draws in a window's frame: the close
+// button, and a minimise or maximise button only where the style has one, as
+// a desktop draws them (a box or a dialog has the close button alone). Left
+// to itself the toolkit asks for both for every window it takes as a main
+// window.
+Qt::WindowFlags FrameButtonHints(DWORD style) {
+    Qt::WindowFlags hints =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (style & WS_SYSMENU) hints |= Qt::WindowSystemMenuHint;
+    if (style & WS_MINIMIZEBOX) hints |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) hints |= Qt::WindowMaximizeButtonHint;
+    return hints;
+}
+
 Qt::WindowFlags TopLevelFlags(const CWnd::Impl& impl) {
     // An owned window must be of a transient kind: only then does the toolkit
     // tell the window manager whose window it belongs to, and a manager that
     // prevents focus stealing would otherwise open it beneath its owner.
-    Qt::WindowFlags flags = impl.NativeFrame() ? Qt::WindowFlags() : Qt::FramelessWindowHint;
+    Qt::WindowFlags flags;
     if (impl.NativeFrame())
-        flags |= impl.owner ? Qt::Dialog : Qt::Window;
+        flags = (impl.owner ? Qt::Dialog : Qt::Window) | FrameButtonHints(impl.style);
     else
-        flags |= impl.owner ? Qt::Tool : Qt::Window;
+        flags = Qt::FramelessWindowHint | (impl.owner ? Qt::Tool : Qt::Window);
     if (impl.exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }

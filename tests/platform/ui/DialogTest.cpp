@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cctype>
 #include <functional>
+#include <string>
 
 #include "UiTestSupport.h"
 #include "platform/testing/SyntheticInput.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/DialogTemplateRegistry.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBox.h"
@@ -792,6 +794,79 @@ TEST_F(DialogTest, ATaskModalBoxStaysAboveItsProgramOnly) {
     CMainWindow::Set(nullptr);
     EXPECT_EQ(keptOnTop, (std::vector<bool>{false, false}));
     EXPECT_EQ(frontFirst, (std::vector<CWnd*>{&inner, &outer, &frame}));
+}
+
+// The window manager draws the buttons of a window's frame from what the
+// toolkit tells it: a minimise or maximise button only for a window whose
+// style has one (the main frame), as a desktop draws them; a box or a
+// dialog has the close button alone, whether it has an owner or not.
+TEST_F(DialogTest, TheWindowManagerDrawsOnlyTheFrameButtonsOfTheStyle) {
+    // The buttons the toolkit asks the window manager for, by name.
+    const auto buttonsOf = [](CWnd& wnd) {
+        const Qt::WindowFlags flags = wnd.PlatformImpl().widget->windowFlags();
+        std::string buttons;
+        if (flags.testFlag(Qt::WindowMinimizeButtonHint)) buttons += "minimise ";
+        if (flags.testFlag(Qt::WindowMaximizeButtonHint)) buttons += "maximise ";
+        if (flags.testFlag(Qt::WindowCloseButtonHint)) buttons += "close";
+        return buttons;
+    };
+    const auto modal = [&](CDialog& dialog) {
+        std::string buttons;
+        CDialog::SetInitHook([&](CDialog& d, int) {
+            buttons = buttonsOf(d);
+            d.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+        CDialog::SetInitHook(nullptr);
+        return buttons;
+    };
+    // The frame is the main window: a box without an owner of its own
+    // belongs to it.
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "MERCAVO", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    const struct {
+        const char* what;
+        std::function<std::string()> buttons;
+        const char* expected;
+    } cases[] = {
+        {"the main frame", [&] { return buttonsOf(frame); }, "minimise maximise close"},
+        {"a box of no window (no main window yet)",
+         [&] {
+             CMainWindow::Set(nullptr);
+             CMessageBox box(nullptr, "Save changes to game1?", "MERCAVO",
+                             MB_YESNOCANCEL | MB_ICONQUESTION);
+             const std::string buttons = modal(box);
+             CMainWindow::Set(&frame);
+             return buttons;
+         },
+         "close"},
+        {"a box of the main window",
+         [&] {
+             CMessageBox box(nullptr, "Save changes to game1?", "MERCAVO",
+                             MB_YESNOCANCEL | MB_ICONQUESTION);
+             return modal(box);
+         },
+         "close"},
+        {"a dialog",
+         [&] {
+             CScriptDialog dialog;
+             return modal(dialog);
+         },
+         "close"},
+        {"a captioned window with a minimise box",
+         [&] {
+             CRecorderWnd wnd;
+             EXPECT_TRUE(wnd.CreatePopup(CRect(0, 0, 200, 100), nullptr,
+                                         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+             return buttonsOf(wnd);
+         },
+         "minimise close"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.buttons(), c.expected);
+    }
+    frame.DestroyWindow();
 }
 
 // A dialog without a parent of its own, opened while the main window's
