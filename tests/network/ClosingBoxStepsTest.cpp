@@ -165,4 +165,26 @@ TEST_F(ClosingBoxSteps, AnEndingSessionWritesNoLineWhileItsBoxIsOpen) {
     EXPECT_EQ(frame.log, before);
 }
 
+// The box gives the session back when it is answered: the program's next
+// session (the same session object, connected anew) writes its lines into
+// the network window again, and its own end shows its own box.
+TEST_F(ClosingBoxSteps, TheSessionAfterOneThatEndedUnderItsBoxIsWholeAgain) {
+    CFakeNetFrame frame;
+    CNetSession session(frame);
+    session.SetHost(false);
+    const std::string box = std::string("Box:") + CNetSession::kServerLostText;
+    for (const char* which : {"the first session", "the next session"}) {
+        SCOPED_TRACE(which);
+        session.SetHostAddress("127.0.0.1");
+        frame.log.clear();
+        frame.calls.clear();
+        frame.whileBoxOpen = [] {};
+        session.ReportSendError(which);
+        EXPECT_EQ(frame.log.size(), 1u) << "the session writes its lines";
+        session.EndClientSession(CNetSession::kServerLostText, CNetSession::EClientEnd::Cut);
+        EXPECT_TRUE(frame.HasCall(box)) << "its end shows its box";
+        EXPECT_FALSE(session.IsOpen());
+    }
+}
+
 }  // namespace closing_box_steps_test
