@@ -169,6 +169,11 @@ int64_t CArboApp::GetUtcTime() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
+void CArboApp::ReportMapPicturesFailed() {
+    // The map is drawn in the frame's windows only.
+    if (m_frame) m_frame->ReportMapPicturesFailed();
+}
+
 CFont* CArboApp::GetStandardFont() {
     return GetCharSize().cy > 0 ? m_fonts.GetFont(1) : nullptr;
 }

@@ -70,6 +70,7 @@ public:
     CFont* GetStandardFont() override;
     int GetStandardCharWidth() override;
     int GetSpeedClass() override { return kWindowsFamily; }
+    void ReportMapPicturesFailed() override;
 
     CProfile& GetProfile() { return *m_profile; }
     // The placement under "MainWindow" of "Window Layout": true when all

@@ -9,6 +9,7 @@
 #include "judge/JudgeMusic.h"
 #include "judge/JudgeNetwork.h"
 #include "judge/StartupError.h"
+#include "model/MercavoError.h"
 #include "platform/core/Clock.h"
 #include "platform/sound/EffectDevice.h"
 #include "platform/sound/MusicDevice.h"
@@ -92,6 +93,19 @@ void CMainFrame::ShowStartupError(int error, const std::string& path) {
     std::fprintf(stderr, "%s\n", GetStartupErrorLine(error, path).c_str());
     std::fflush(stderr);
     AfxMessageBox(GetStartupErrorText(error, path), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMainFrame::ReportMapPicturesFailed() {
+    // Every strip drawn after the first that failed fails alike.
+    if (m_picturesFailed) return;
+    m_picturesFailed = true;
+    std::fprintf(stderr,
+                 "qordin: the map's pictures cannot be drawn (%s): no memory for a "
+                 "picture strip\n",
+                 GetStartupErrorText(eMERCAVO_ERROR_FAILED, "").c_str());
+    std::fflush(stderr);
+    // Not inside the paint that found it.
+    PostMessage(WM_PICTURES_FAILED, 0, 0);
 }
 
 // ---------------------------------------------------------------- close
@@ -315,6 +329,11 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnAnnounceResults();
         case WM_NETWORK_START:
             OnNetworkStart();
+            return 0;
+        case WM_PICTURES_FAILED:
+            AfxMessageBox(GetStartupErrorText(eMERCAVO_ERROR_FAILED, ""),
+                          MB_OK | MB_ICONEXCLAMATION);
+            NetCloseProgram();
             return 0;
         case MM_MCINOTIFY:
             if (m_music) m_music->OnJudgeMciNotify(wParam, lParam);

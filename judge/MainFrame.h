@@ -34,6 +34,7 @@ public:
     static constexpr UINT WM_ANNOUNCE_ITEM = 0x502;
     static constexpr UINT WM_ANNOUNCE_RESULTS = 0x503;
     static constexpr UINT WM_NETWORK_START = 0x564;
+    static constexpr UINT WM_PICTURES_FAILED = 0x578;
     static constexpr const char* kStartFailedText = "The program (qordin.exe) cannot start.";
     static constexpr int kNetworkWidth = 400;
     static constexpr int kNetworkHeight = 300;
@@ -59,6 +60,10 @@ public:
     // The message of a judgment data file (at path) that cannot be judged,
     // after its line on the error stream.
     static void ShowStartupError(int error, const std::string& path);
+    // A picture strip of the map could not be made when it was first drawn:
+    // once, after the paint that found it, the box a file whose strip could
+    // not be made was refused with, and the program closes.
+    void ReportMapPicturesFailed();
 
     // ---- music and effects
     void PlayJudgeMusic(int index, int restart);
@@ -223,6 +228,7 @@ private:
     CArboView* m_view = nullptr;
     bool m_inWait = false;
     bool m_closeRequested = false;
+    bool m_picturesFailed = false;
     bool m_resultsShown = false;
     bool m_networkGame = false;
     UINT m_pendingStep = 0;

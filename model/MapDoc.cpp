@@ -352,7 +352,12 @@ void CMapDoc::FillImageStrip(CPictureStripBitmap& strip) const {
     // types has no pictures to give it.
     if (strip.GetLastType() >= static_cast<int>(table.size())) return;
     CDC memory;
-    if (!strip.Create() || !memory.CreateCompatibleDC(nullptr)) return;
+    if (!strip.Create() || !memory.CreateCompatibleDC(nullptr)) {
+        // The map cannot be shown without its pictures: the program says
+        // so, as the load said so when it built every strip at once.
+        Services::App().ReportMapPicturesFailed();
+        return;
+    }
     CBitmap* previous = memory.SelectObject(&strip.GetBitmap());
     for (int t = strip.GetFirstType(); t <= strip.GetLastType(); ++t) {
         CBD& type = *table[static_cast<size_t>(t)];

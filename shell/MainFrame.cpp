@@ -7,6 +7,7 @@
 #include "dialogs/ShowEPWnd.h"
 #include "game/MonthChain.h"
 #include "game/VDoc.h"
+#include "model/MercavoError.h"
 #include "model/services/Services.h"
 #include "network/NetFounding.h"
 #include "network/NetLobby.h"
@@ -314,6 +315,10 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_ENDSESSION:
             OnEndSession(static_cast<BOOL>(wParam));
+            return 0;
+        case WM_PICTURES_FAILED:
+            ShowLoadError(eMERCAVO_ERROR_FAILED);
+            CloseProgram();
             return 0;
         default: {
             LRESULT result = 0;

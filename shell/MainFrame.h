@@ -110,6 +110,11 @@ public:
     // "Insufficient memory.  Game unplayable." (1), "Unavailable file.\n
     // Different file version." (2), "Incorrect file contents." (3), "Error."
     void ShowLoadError(int code);
+    // A picture strip of the map could not be made when it was first drawn:
+    // once, after the paint that found it, the box a load that could not
+    // make it showed ("Error."), and the game closes, as it cannot be
+    // played without its pictures.
+    void ReportMapPicturesFailed();
     // The string id of a map interaction mode's status text (0..10); the
     // mode-0 text for any other.
     static UINT ModeTextId(int mode);
@@ -266,6 +271,7 @@ public:
     static constexpr UINT WM_NET_TRANSFER = 0x577;
     static constexpr UINT WM_NET_OPERATIONS = 0x574;
     static constexpr UINT WM_APPLY_ORDERS = 0x576;
+    static constexpr UINT WM_PICTURES_FAILED = 0x578;
     static constexpr const char* kBackupFile = "BACKUP.MQD";
     static constexpr const char* kJudgmentFile = "QORDIN.mqd";
     static constexpr const char* kJudgmentProgram = "qordin";
@@ -604,6 +610,7 @@ private:
     std::function<void(const std::string&, int)> m_callTrace;
     void TraceCall(const char* call, int value);
     int m_closing = 0;
+    int m_picturesFailed = 0;
     int m_resumePhase = 0;
     // Set when a deferred close stopped the chain: only then does a
     // declined close post the resume phase.

@@ -2,6 +2,7 @@
 // modes.
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "game/VDoc.h"
@@ -32,6 +33,19 @@ void CMainFrame::SetFoundingPhase(int flag) {
 
 void CMainFrame::ShowLoadError(int code) {
     AfxMessageBox(GetMercavoErrorText(code), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMainFrame::ReportMapPicturesFailed() {
+    // Every strip drawn after the first that failed fails alike.
+    if (m_picturesFailed) return;
+    m_picturesFailed = 1;
+    std::fprintf(stderr,
+                 "mercavo: the map's pictures cannot be drawn (%s): no memory for a "
+                 "picture strip\n",
+                 GetMercavoErrorText(eMERCAVO_ERROR_FAILED));
+    std::fflush(stderr);
+    // Not inside the paint that found it.
+    PostMessage(WM_PICTURES_FAILED, 0, 0);
 }
 
 UINT CMainFrame::ModeTextId(int mode) {

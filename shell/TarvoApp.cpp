@@ -152,6 +152,11 @@ int64_t CTarvoApp::GetUtcTime() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
+void CTarvoApp::ReportMapPicturesFailed() {
+    // The map is drawn in the frame's view only.
+    if (CMainFrame* frame = GetMainFrame()) frame->ReportMapPicturesFailed();
+}
+
 CFont* CTarvoApp::GetStandardFont() {
     return GetLayoutSize().cy > 0 ? m_fonts.GetMessageFont() : nullptr;
 }

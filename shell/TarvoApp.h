@@ -68,6 +68,7 @@ public:
     int GetStandardCharWidth() override;
     int GetSpeedClass() override { return m_speedClass; }
     void AddToRecentFileList(const std::string& path) override;
+    void ReportMapPicturesFailed() override;
 
     // ---- IBlockHost: what the dialogs' building blocks draw with (the
     // palette is the one above)

@@ -35,6 +35,11 @@ public:
     // by: it goes first in the recent-file list. Programs without such a
     // list keep nothing.
     virtual void AddToRecentFileList(const std::string& /*path*/) {}
+    // A picture strip of the map could not be made when a view first drew
+    // from it (no memory for its bitmap): the map shows nothing of its
+    // types. The program says so as a load that could not make it did, and
+    // does not go on without its pictures.
+    virtual void ReportMapPicturesFailed() = 0;
 };
 
 // An application service of its own: a checksum and the platform's program
@@ -48,6 +53,8 @@ public:
     CFont* GetStandardFont() override { return nullptr; }
     int GetStandardCharWidth() override { return 0; }
     int GetSpeedClass() override { return kSpeedClassCurrent; }
+    // Says so on the error stream: such a program has no window to close.
+    void ReportMapPicturesFailed() override;
 
     static constexpr int kSpeedClassCurrent = 300;
 

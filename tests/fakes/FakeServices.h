@@ -29,12 +29,14 @@ public:
     }
     int GetStandardCharWidth() override { return standardCharWidth; }
     int GetSpeedClass() override { return speedClass; }
+    void ReportMapPicturesFailed() override { ++mapPicturesFailed; }
 
     CPalette* palette = nullptr;
     CFont* standardFont = nullptr;
     int standardCharWidth = 0;
     int speedClass = kSpeedClassCurrent;
     int standardFontRequests = 0;
+    int mapPicturesFailed = 0;
 };
 
 class CFakeFrameService : public IFrameService {

@@ -105,6 +105,27 @@ TEST_F(JudgeWindowTest, TheCommandLineFileStaysWhenTheWindowCloses) {
     EXPECT_TRUE(WholeFile(File()) == before);
 }
 
+// A picture strip of the map that could not be made when it was first
+// drawn, as two strips failing in one paint: after the paint, the box a
+// file whose strips could not be made was refused with, once, and the
+// window closes.
+TEST_F(JudgeWindowTest, AMapWhosePicturesCannotBeMadeSaysSoOnceAndTheWindowCloses) {
+    ASSERT_TRUE(Start());
+    testing::internal::CaptureStderr();
+    app->ReportMapPicturesFailed();
+    app->ReportMapPicturesFailed();
+    const std::string inPaint = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(inPaint.find(": Error ->"), std::string::npos) << inPaint;
+    EXPECT_NE(inPaint.find("the map's pictures cannot be drawn"), std::string::npos) << inPaint;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 10 && frame->IsWindow(); ++i) CMessageLoop::PumpPending();
+    const std::string after = testing::internal::GetCapturedStderr();
+    const size_t box = after.find(": Error ->");
+    EXPECT_NE(box, std::string::npos) << after;
+    EXPECT_EQ(after.find(": Error ->", box + 1), std::string::npos) << "one box: " << after;
+    EXPECT_FALSE(frame->IsWindow()) << "the window closed";
+}
+
 TEST_F(JudgeWindowTest, OptionsFromTheGameProfile) {
     struct Case {
         const char* key;

@@ -10,6 +10,7 @@
 #include "model/MapDoc.h"
 #include "model/MapFileWriter.h"
 #include "model/MercavoError.h"
+#include "model/PictureStripBitmap.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveStream.h"
 
@@ -25,6 +26,17 @@ protected:
         CArchive ar(stream, CArchive::load);
         map->Serialize(ar);
         return map;
+    }
+
+    // The fixture map with every picture of every type painted solid,
+    // loaded.
+    std::unique_ptr<CMapDoc> LoadPainted() {
+        auto source = MakeFixtureMap();
+        for (int i = 0; i < source->GetLandTypeCount(); ++i)
+            PaintSolid(*source->GetLandTypeEntry(i), i);
+        for (int i = 0; i < source->GetStructureTypeCount(); ++i)
+            PaintSolid(*source->GetStructureType(i), 100 + i);
+        return Load(*source);
     }
 
     // The colour of a strip's pixel.
@@ -58,12 +70,7 @@ protected:
 };
 
 TEST_F(MapStripDrawTest, LoadDrawsEveryPictureAtItsOffset) {
-    auto source = MakeFixtureMap();
-    for (int i = 0; i < source->GetLandTypeCount(); ++i)
-        PaintSolid(*source->GetLandTypeEntry(i), i);
-    for (int i = 0; i < source->GetStructureTypeCount(); ++i)
-        PaintSolid(*source->GetStructureType(i), 100 + i);
-    auto map = Load(*source);
+    auto map = LoadPainted();
 
     ASSERT_FALSE(map->GetPictureStrips().empty());
     auto check = [&](const CBD& type, int seed) {
@@ -106,6 +113,30 @@ TEST_F(MapStripDrawTest, AStripIsDrawnWhenFirstAskedForAndCopiesOfTheMapShareIt)
     map.reset();
     EXPECT_EQ(StripPixel(*copy.GetPictureStrip(type.GetStripNumber()), type.GetPictureOffset(0, 0), 0),
               Colour(100, 0, 0));
+}
+
+// A strip whose bitmap cannot be made when a view first asks for it (no
+// memory left for it) gives nothing and is not tried again; the program is
+// told, once for the strip, as the load told it when it made every strip.
+// A strip whose bitmap can be made is drawn as ever.
+TEST_F(MapStripDrawTest, AStripThatCannotBeMadeWhenFirstAskedForIsReported) {
+    auto map = LoadPainted();
+    CFakeAppService reported;
+    CScopedService<IAppService> scopedReported = ScopedApp(&reported);
+    const int failing = map->GetStructureType(0)->GetStripNumber();
+    const int drawn = map->GetLandTypeEntry(0)->GetStripNumber();
+    ASSERT_NE(failing, drawn);
+
+    CPictureStripBitmap::SetCreationFails(true);
+    const CPictureStripBitmap* first = map->GetPictureStrip(failing);
+    CPictureStripBitmap::SetCreationFails(false);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(reported.mapPicturesFailed, 1);
+    EXPECT_EQ(map->GetPictureStrip(failing), nullptr) << "not tried again";
+    EXPECT_EQ(reported.mapPicturesFailed, 1);
+
+    EXPECT_NE(map->GetPictureStrip(drawn), nullptr);
+    EXPECT_EQ(reported.mapPicturesFailed, 1);
 }
 
 TEST_F(MapStripDrawTest, AStripNoBitmapCanHoldFailsTheLoadWithErrorZero) {

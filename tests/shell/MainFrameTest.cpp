@@ -117,6 +117,27 @@ TEST_F(MainFrameTest, LoadErrorsShowTheirTexts) {
     }
 }
 
+// A picture strip of the map that could not be made when it was first
+// drawn, as two strips failing in one paint: nothing is shown inside the
+// paint; after it, the box of a load that could not make the strips, once,
+// and the game closes itself.
+TEST_F(MainFrameTest, AMapWhosePicturesCannotBeMadeSaysSoOnceAndTheGameCloses) {
+    Start();
+    testing::internal::CaptureStderr();
+    app->ReportMapPicturesFailed();
+    app->ReportMapPicturesFailed();
+    const std::string inPaint = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(inPaint.find(": Error. ->"), std::string::npos) << inPaint;
+    EXPECT_NE(inPaint.find("the map's pictures cannot be drawn"), std::string::npos) << inPaint;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 10 && frame->IsWindow(); ++i) CMessageLoop::PumpPending();
+    const std::string after = testing::internal::GetCapturedStderr();
+    const size_t box = after.find(": Error. ->");
+    EXPECT_NE(box, std::string::npos) << after;
+    EXPECT_EQ(after.find(": Error. ->", box + 1), std::string::npos) << "one box: " << after;
+    EXPECT_FALSE(frame->IsWindow()) << "the game closed";
+}
+
 // A recent file that cannot be loaded is reported and the game stays.
 TEST_F(MainFrameTest, ARecentFileIsOpenedIntoTheDocument) {
     Start();
