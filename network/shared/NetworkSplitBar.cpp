@@ -2,6 +2,7 @@
 
 #include "platform/gfx/DC.h"
 #include "platform/gfx/SystemColors.h"
+#include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
 
 int CNetworkSplitBar::Thickness() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/ui/Messages.h"
+
 namespace {
 
 struct Key {

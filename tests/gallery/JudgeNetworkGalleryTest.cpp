@@ -27,6 +27,7 @@
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
 
 namespace judge_network_gallery_test {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/ui/ControlStyles.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndClassRegistry.h"
