@@ -1,5 +1,6 @@
 #include "judge/ArboApp.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "judge/ArboDoc.h"
@@ -8,6 +9,7 @@
 #include "judge/Enterprise.h"
 #include "judge/MainFrame.h"
 #include "judge/StartupError.h"
+#include "model/CompanyNameWidths.h"
 #include "model/GamePaletteFile.h"
 #include "model/LoadFailure.h"
 #include "model/MercavoError.h"
@@ -231,8 +233,24 @@ void CArboApp::DrawMark(CDC& dc, int mark, CPoint point, BOOL centred) {
 
 void CArboApp::DrawCompanyName(CDC& dc, const CRect& rect, const CEnterprise& company,
                                BOOL withPresident) {
+    // The font the plates are measured in, whatever the caller selected.
+    CFont* font = GetFont(1);
+    CFont* old = font && font->IsCreated() ? dc.SelectObject(font) : nullptr;
     m_strips.DrawCompanyTitle(dc, rect.left, rect.top, rect.Width(), rect.Height(),
                               company.Record(), withPresident);
+    if (old) dc.SelectObject(old);
+}
+
+int CArboApp::GetCompanyNameWidth(BOOL withPresident) {
+    CFont* font = GetFont(1);
+    CDC dc;
+    if (!font || !font->IsCreated() || !m_doc || !dc.CreateCompatibleDC(nullptr)) return 0;
+    CFont* old = dc.SelectObject(font);
+    const std::vector<const ::CEnterprise*> companies = m_doc->GetCompanyRecords();
+    int text = CompanyNameWidths::WidestName(m_doc->GetMap().Map(), companies, dc);
+    if (withPresident) text = std::max(text, CompanyNameWidths::WidestPresident(companies, dc));
+    dc.SelectObject(old);
+    return m_strips.TitleWidth(text);
 }
 
 void CArboApp::OnAppAbout() {

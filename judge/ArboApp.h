@@ -104,10 +104,15 @@ public:
     // Mark n (-2..31) of the colour-mark bitmap at the point or centred on
     // it.
     void DrawMark(CDC& dc, int mark, CPoint point, BOOL centred);
-    // The company's mark and name, with the president's name on a second
-    // line when asked.
+    // The company's mark and name in font 1, with the president's name on a
+    // second line when asked.
     void DrawCompanyName(CDC& dc, const CRect& rect, const CEnterprise& company,
                          BOOL withPresident);
+    // The width DrawCompanyName needs for the longest company name of the
+    // game (its companies' and its map data's), and with withPresident for
+    // the longest president's name as well; 0 before the fonts and the
+    // document are there.
+    int GetCompanyNameWidth(BOOL withPresident);
 
     // ---- the document, the frame and the view
     CArboDoc* GetDocument() { return m_doc.get(); }

@@ -25,6 +25,12 @@ const CEnterprise* CArboDoc::GetCompany(int i) const {
     return i >= 0 && i < GetCompanyCount() ? &m_companies[static_cast<size_t>(i)] : nullptr;
 }
 
+std::vector<const ::CEnterprise*> CArboDoc::GetCompanyRecords() const {
+    std::vector<const ::CEnterprise*> records;
+    for (const CEnterprise& company : m_companies) records.push_back(&company.Record());
+    return records;
+}
+
 CPersonData* CArboDoc::GetPerson(int i) {
     return i >= 0 && i < GetPersonCount() ? &m_persons[static_cast<size_t>(i)] : nullptr;
 }

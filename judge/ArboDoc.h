@@ -68,6 +68,8 @@ public:
     int GetCompanyCount() const { return static_cast<int>(m_companies.size()); }
     CEnterprise* GetCompany(int i);
     const CEnterprise* GetCompany(int i) const;
+    // The game's company records, in company order.
+    std::vector<const ::CEnterprise*> GetCompanyRecords() const;
     int GetPersonCount() const { return static_cast<int>(m_persons.size()); }
     int GetGovernorCount() const { return static_cast<int>(m_governors.size()); }
     CPersonData* GetPerson(int i);

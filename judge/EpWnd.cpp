@@ -1,5 +1,7 @@
 #include "judge/EpWnd.h"
 
+#include <algorithm>
+
 #include "judge/ArboApp.h"
 
 namespace judge {
@@ -26,10 +28,22 @@ void CEpWnd::SetCompany(int company) {
     m_data.SetCompany(company);
 }
 
+int CEpWnd::GetPlateWidth() const {
+    CArboApp* app = CArboApp::Get();
+    if (!app) return 0;
+    const int cw = app->GetCharSize().cx;
+    // What the plate's own frame takes comes off its client; the names keep
+    // half a character clear of its right edge.
+    CRect window, client;
+    m_name.GetWindowRect(&window);
+    m_name.GetClientRect(&client);
+    const int frame = std::max(0, window.Width() - client.Width());
+    return std::max(kNameWidthChars * cw, app->GetCompanyNameWidth(TRUE) + frame + cw / 2);
+}
+
 void CEpWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
-    CArboApp* app = CArboApp::Get();
-    const int nameWidth = app ? kNameWidthChars * app->GetCharSize().cx : 0;
+    const int nameWidth = GetPlateWidth();
     m_name.MoveWindow(0, 0, std::min(nameWidth, cx), cy, TRUE);
     if (cx > nameWidth) {
         m_data.MoveWindow(nameWidth, 0, cx - nameWidth, cy, TRUE);

@@ -1,6 +1,7 @@
 #pragma once
 // One company row of the company pane: the name plate on the left, 26
-// characters wide, and the data with its bar in the rest of the width.
+// characters wide or as wide as the game's longest company and president
+// names need, and the data with its bar in the rest of the width.
 
 #include "judge/EpDataWnd.h"
 #include "judge/EpNameWnd.h"
@@ -19,6 +20,8 @@ public:
     // The row and its two children; false when a window cannot be made.
     bool CreateRow(CWnd* parent);
     void SetCompany(int company);
+    // The name plate's width: 26 characters, more when the names need it.
+    int GetPlateWidth() const;
     int GetCompany() const { return m_company; }
     CEpDataWnd& GetData() { return m_data; }
     CEpNameWnd& GetName() { return m_name; }

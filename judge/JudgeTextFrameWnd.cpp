@@ -37,6 +37,22 @@ const char* const kFrameItemNames[CJudgeTextFrameWnd::kItemCount] = {
     "Area Contribution Level",
 };
 
+// A league card is at least 26 characters and its frame wide; its raised
+// edge stands 2 pixels inside it and its lines 4 pixels inside the edge.
+constexpr int kCardChars = 26;
+constexpr int kCardFrame = 8;
+constexpr int kCardEdge = 2;
+constexpr int kCardInset = 4;
+// The kinds of the league pages: championships and attendance.
+constexpr int kChampionships = 1;
+constexpr int kAttendance = 2;
+// A yearly chart's name stands 4 pixels inside its box, in 26 characters or
+// what the longest name needs.
+constexpr int kYearNameChars = 26;
+constexpr int kYearNameInset = 4;
+// A line's highlight copy stands a pixel right of it.
+constexpr int kHighlight = 1;
+
 // Text left-aligned (align 0) or centred (1) in a cell, in the font given.
 void CellText(CDC& dc, CFont* font, const std::string& text, const CRect& cell, int align) {
     CFont* old = dc.SelectObject(font);
@@ -92,9 +108,81 @@ void CJudgeTextFrameWnd::Relayout(int width, int height) {
     Invalidate(TRUE);
 }
 
-int CJudgeTextFrameWnd::LeagueCardWidth() {
+int CJudgeTextFrameWnd::LeagueCardWidth() const {
     CArboApp* app = CArboApp::Get();
-    return app ? 26 * app->GetCharSize().cx + 8 : 0;
+    if (!app) return 0;
+    int text = app->GetCompanyNameWidth(FALSE);
+    CDC dc;
+    if (m_doc && dc.CreateCompatibleDC(nullptr)) {
+        // Every league page's cards are as wide, whatever team a company
+        // shows on which of them.
+        CFont* old = dc.SelectObject(app->GetFont(1));
+        for (int c = 0; c < m_doc->GetCompanyCount(); ++c)
+            for (int league = 0; league < ::CMapDoc::kLeagueCount; ++league)
+                for (int kind : {kChampionships, kAttendance})
+                    for (const std::string& line : LeagueCardLines(c, league, kind))
+                        text = std::max<int>(text, dc.GetTextExtent(line).cx + kHighlight);
+        dc.SelectObject(old);
+    }
+    return std::max(kCardChars * app->GetCharSize().cx + kCardFrame,
+                    text + 2 * (kCardEdge + kCardInset));
+}
+
+CRect CJudgeTextFrameWnd::LeagueCardText(int company, int width) const {
+    return LeagueCardText(company, width, LeagueCardWidth());
+}
+
+CRect CJudgeTextFrameWnd::LeagueCardText(int company, int width, int cardWidth) const {
+    CArboApp* app = CArboApp::Get();
+    cardWidth = std::max(1, cardWidth);
+    const int perRow = std::max(1, width / cardWidth);
+    const int x = (company % perRow) * cardWidth;
+    const int y = (company / perRow - m_firstRow) * LeagueCardHeight();
+    const int lines = app ? std::max(app->GetCharSize().cy, app->GetMarkSize().cy) * 5 : 0;
+    const int inset = kCardEdge + kCardInset;
+    return CRect(x + inset, y + inset, x + cardWidth - inset, y + inset + lines);
+}
+
+std::vector<std::string> CJudgeTextFrameWnd::LeagueCardLines(int company, int league,
+                                                             int kind) const {
+    const CEnterprise* c = m_doc ? m_doc->GetCompany(company) : nullptr;
+    if (!c || league < 0 || league >= ::CMapDoc::kLeagueCount) return {};
+    const int team = c->Record().GetLeagueTeam(league);
+    const CLeague& teams = m_doc->GetMap().Map().GetLeague(league);
+    if (team < 0 || team >= teams.GetTeamCount()) return {"None"};
+    const CProTeam& pro = teams.GetTeam(team);
+    std::vector<std::string> lines = {
+        pro.GetName(),
+        FormatText("Win%% %d/Popularity %d", pro.GetWinPower(), pro.GetPopularity()),
+        FormatText("Home field %s", m_doc->GetAreaName(pro.GetHomeArea()).c_str()),
+    };
+    if (kind == kAttendance) {
+        const int64_t attendance = int64_t{c->Record().GetAttendance(league)} * 1000;
+        lines.push_back("Attendance " + FormatWithCommas(attendance));
+    } else {
+        const int titles = c->Record().GetChampionships(league);
+        lines.push_back(titles == 0   ? std::string("None")
+                        : titles == 1 ? std::string("champion once")
+                                      : FormatText("champion %d times", titles));
+    }
+    return lines;
+}
+
+CRect CJudgeTextFrameWnd::YearNameBox(int company) const {
+    return YearNameBox(company, YearNameRight());
+}
+
+int CJudgeTextFrameWnd::YearNameRight() {
+    CArboApp* app = CArboApp::Get();
+    if (!app) return 0;
+    return std::max(kYearNameChars * app->GetCharSize().cx,
+                    kYearNameInset + app->GetCompanyNameWidth(FALSE));
+}
+
+CRect CJudgeTextFrameWnd::YearNameBox(int company, int right) const {
+    const int boxHeight = YearBoxHeight();
+    const int top = (company - m_firstRow) * boxHeight;
+    return CRect(kYearNameInset, top + 4, right, top + boxHeight - 4);
 }
 
 int CJudgeTextFrameWnd::LeagueCardHeight() {
@@ -330,48 +418,22 @@ void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width, int height) {
 
 void CJudgeTextFrameWnd::DrawLeagueCards(CDC& dc, int width, int height) {
     CArboApp* app = CArboApp::Get();
-    const CSize ch = app->GetCharSize();
+    const int lineHeight = std::max(app->GetCharSize().cy, app->GetMarkSize().cy);
+    const int inset = kCardEdge + kCardInset;
     const int cardWidth = LeagueCardWidth();
-    const int lineHeight = std::max(ch.cy, app->GetMarkSize().cy);
-    const int cardHeight = LeagueCardHeight();
-    const int perRow = std::max(1, width / cardWidth);
-    const ::CMapDoc& map = m_doc->GetMap().Map();
     CFont* font = app->GetFont(1);
     for (int c = 0; c < m_doc->GetCompanyCount(); ++c) {
-        const CEnterprise* company = m_doc->GetCompany(c);
-        const int x = (c % perRow) * cardWidth;
-        const int y = (c / perRow - m_firstRow) * cardHeight;
-        if (y < 0 || y > height) continue;
-        CRect card(x + 2, y + 2, x + cardWidth - 2, y + cardHeight - 2);
+        const CRect text = LeagueCardText(c, width, cardWidth);
+        if (text.top - inset < 0 || text.top - inset > height) continue;
+        CRect card(text.left - kCardInset, text.top - kCardInset, text.right + kCardInset,
+                   text.top - inset + LeagueCardHeight() - kCardEdge);
         dc.DrawEdge(&card, EDGE_RAISED, BF_RECT);
-        const int tx = card.left + 4;
-        int ty = card.top + 4;
-        app->DrawCompanyName(dc, CRect(tx, ty, card.right - 4, ty + lineHeight), *company, FALSE);
-        ty += lineHeight;
-        const int team = company->Record().GetLeagueTeam(m_league);
-        const CLeague& league = map.GetLeague(m_league);
-        if (team < 0 || team >= league.GetTeamCount()) {
-            CellText(dc, font, "None", CRect(tx, ty, card.right - 4, ty + lineHeight), 0);
-            continue;
-        }
-        const CProTeam& pro = league.GetTeam(team);
-        std::vector<std::string> lines = {
-            pro.GetName(),
-            FormatText("Win%% %d/Popularity %d", pro.GetWinPower(), pro.GetPopularity()),
-            FormatText("Home field %s", m_doc->GetAreaName(pro.GetHomeArea()).c_str()),
-        };
-        if (m_leagueKind == 2) {
-            const int64_t attendance = int64_t{company->Record().GetAttendance(m_league)} * 1000;
-            lines.push_back("Attendance " + FormatWithCommas(attendance));
-        } else {
-            const int titles = company->Record().GetChampionships(m_league);
-            lines.push_back(titles == 0   ? std::string("None")
-                            : titles == 1 ? std::string("champion once")
-                                          : FormatText("champion %d times", titles));
-        }
-        for (const std::string& line : lines) {
-            CellText(dc, font, line, CRect(tx, ty, card.right - 4, ty + lineHeight), 0);
+        int ty = text.top;
+        app->DrawCompanyName(dc, CRect(text.left, ty, text.right, ty + lineHeight),
+                             *m_doc->GetCompany(c), FALSE);
+        for (const std::string& line : LeagueCardLines(c, m_league, m_leagueKind)) {
             ty += lineHeight;
+            CellText(dc, font, line, CRect(text.left, ty, text.right, ty + lineHeight), 0);
         }
     }
 }
@@ -380,9 +442,9 @@ void CJudgeTextFrameWnd::DrawYearCharts(CDC& dc, int width, int height) {
     CArboApp* app = CArboApp::Get();
     const CSize ch = app->GetCharSize();
     const int boxHeight = YearBoxHeight();
-    const int nameWidth = 26 * ch.cx;
     const int companies = m_doc->GetCompanyCount();
-    const int chartLeft = nameWidth + ch.cx;
+    const int nameRight = YearNameRight();
+    const int chartLeft = nameRight + ch.cx;
     const int chartWidth = std::max(1, width - chartLeft - 2 * ch.cx);
     for (int c = 0; c < companies; ++c) {
         const CEnterprise* company = m_doc->GetCompany(c);
@@ -390,8 +452,7 @@ void CJudgeTextFrameWnd::DrawYearCharts(CDC& dc, int width, int height) {
         if (top < 0 || top > height) continue;
         CRect box(0, top + 1, width, top + boxHeight - 1);
         dc.DrawEdge(&box, EDGE_ETCHED, BF_RECT);
-        app->DrawCompanyName(dc, CRect(4, top + 4, nameWidth, top + boxHeight - 4), *company,
-                             FALSE);
+        app->DrawCompanyName(dc, YearNameBox(c, nameRight), *company, FALSE);
         // The chart keeps the bottom line of the box for the year names.
         const int chartTop = top + 7;
         const int chartHeight = std::max(1, boxHeight - ch.cy - 13);

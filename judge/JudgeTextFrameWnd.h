@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
 class CDC;
@@ -62,6 +63,20 @@ public:
     // The whole pane painted into a width x height area of dc.
     void Draw(CDC& dc, int width, int height);
 
+    // A league card's width: 26 characters and the frame, more when the
+    // longest company name, team name or line of the game's cards needs it.
+    int LeagueCardWidth() const;
+    // Where a company's league card, first row shown, puts its lines in a
+    // pane `width` wide: each is drawn from the box's left and clipped at
+    // its right; the first holds the company's mark and name.
+    CRect LeagueCardText(int company, int width) const;
+    // The lines of a company's card on a league's page of a kind, after the
+    // company's name.
+    std::vector<std::string> LeagueCardLines(int company, int league, int kind) const;
+    // Where a company's yearly chart, first row shown, puts its mark and
+    // name: 26 characters, more for the game's longest company name.
+    CRect YearNameBox(int company) const;
+
 protected:
     void OnPaint() override;
     void OnSize(UINT type, int cx, int cy) override;
@@ -73,8 +88,11 @@ private:
     // outside the league cards and the year charts.
     int ContentRows(int width) const;
     int RowHeight() const;
-    static int LeagueCardWidth();
     static int LeagueCardHeight();
+    CRect LeagueCardText(int company, int width, int cardWidth) const;
+    // Where the yearly charts' names end, and a name box ending there.
+    static int YearNameRight();
+    CRect YearNameBox(int company, int right) const;
     static int YearBoxHeight();
     void LayoutScrolling(int width, int height);
     void DrawItemList(CDC& dc, int width, int height);

@@ -8,6 +8,7 @@
 #include "judge/JudgeReport.h"
 #include "judge/JudgeTextFrameWnd.h"
 #include "judge/RowScroll.h"
+#include "model/CompanyNameWidths.h"
 #include "model/DrawingHelpers.h"
 #include "platform/core/TextFormat.h"
 #include "platform/gfx/SystemColors.h"
@@ -121,7 +122,7 @@ int CShowTotalPoint::BuildPageOrders() {
 
 // The labels are drawn in a bold font wider than the characters that
 // measure the table: the column grows to hold the longest. So do the
-// companies' columns for the longest company name.
+// companies' columns for the longest company name of the game.
 void CShowTotalPoint::MeasureLabels() {
     CArboApp* app = CArboApp::Get();
     CDC dc;
@@ -132,10 +133,8 @@ void CShowTotalPoint::MeasureLabels() {
         m_labelsWidth =
             std::max<int>(m_labelsWidth, dc.GetTextExtent(TotalTableStepLabel(*m_doc, s)).cx);
     dc.SelectObject(app->GetFont(1));
-    m_namesWidth = 0;
-    for (int c = 0; c < CompanyCount(); ++c)
-        if (const CEnterprise* company = m_doc->GetCompany(c))
-            m_namesWidth = std::max<int>(m_namesWidth, dc.GetTextExtent(company->GetName()).cx);
+    m_namesWidth = CompanyNameWidths::WidestName(m_doc->GetMap().Map(),
+                                                 m_doc->GetCompanyRecords(), dc);
     dc.SelectObject(old);
 }
 

@@ -206,9 +206,13 @@ int CPictureStrips::CompanyTitleWidth(CDC& dc, const CEnterprise& company,
                                       BOOL secondLine) const {
     int text = dc.GetTextExtent(company.GetName()).cx;
     if (secondLine) text = std::max<int>(text, dc.GetTextExtent(company.GetPresidentName()).cx);
+    return TitleWidth(text);
+}
+
+int CPictureStrips::TitleWidth(int textWidth) const {
     // The texts follow the mark's cell; their highlight copy stands a pixel
     // to the right.
-    return GetIconCellSize().cx + text + 1;
+    return GetIconCellSize().cx + textWidth + 1;
 }
 
 void CPictureStrips::DrawPersonTitle(CDC& dc, int x, int y, int width, int height,

@@ -72,6 +72,8 @@ public:
     // The width DrawCompanyTitle needs to show the company's name and, with
     // secondLine, its president's name whole in dc's current font.
     int CompanyTitleWidth(CDC& dc, const CEnterprise& company, BOOL secondLine) const;
+    // The width a title needs whose widest text line is textWidth pixels.
+    int TitleWidth(int textWidth) const;
     // The colour mark of the person's company, the company's name and below
     // it the person's name, clipped the same way. company nullptr: the
     // blank mark and no company name.

@@ -26,6 +26,7 @@
 #include "judge/MainFrame.h"
 #include "judge/PopupEpNameWnd.h"
 #include "judge/TopFrameWnd.h"
+#include "model/MapDoc.h"
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -65,6 +66,11 @@ protected:
     // Starts the judgment on a fixture game of `companies` companies with
     // varied figures.
     bool Start(int companies) {
+        return Start(companies, [](CJudgmentFileFixture&) {});
+    }
+    // The same, `name` naming the companies (and their teams) before the
+    // file is written.
+    bool Start(int companies, const std::function<void(CJudgmentFileFixture&)>& name) {
         fs::create_directories(folder.Path() / "game");
         SJudgmentFileOptions options;
         options.companies = companies;
@@ -100,6 +106,7 @@ protected:
                 ++hired;
             }
         }
+        name(fixture);
         const std::string file = folder.Folder() + "judged.mqd";
         if (!fixture.Write(file)) return false;
         app = std::make_unique<CArboApp>();
@@ -219,6 +226,60 @@ TEST_F(JudgeGalleryTest, ItemPages) {
     items.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     items.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
     Save(items, "items-years-scrolled.png");
+}
+
+// Names as long as the set-up takes, in our font's widest letters and as a
+// person would type them, for companies, presidents and teams: the rows'
+// plates, the league cards, the yearly charts and the ranking table show
+// each whole.
+TEST_F(JudgeGalleryTest, WidestNames) {
+    const char* const names[][3] = {
+        {"WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW"},
+        {"MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM"},
+        {"Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv"},
+        {"Mmmmmmmmmm Wwwwwwwwww Mw", "Wwwwwwwwww Mmmmmmmmmm Ww", "Wwwwwwwwwwww Mmmmmmmmmmmm"},
+        {"WMWMWMWMWMWMWMWMWMWMWMWM", "Wm Wm", "Mwmwmwmwmw Wmwmwmwmwm Mw"},
+        {"Fenwright Development Co", "Ingram Thornbourne", "Harbourside Gulls"},
+    };
+    ASSERT_TRUE(Start(6, [&](CJudgmentFileFixture& fixture) {
+        ::CMapDoc& map = fixture.Doc().GetMap();
+        for (int c = 0; c < 6; ++c) {
+            fixture.Company(c).SetName(names[c][0]);
+            fixture.Company(c).SetPresidentName(names[c][1]);
+            // Two teams to a league: every company owns one.
+            const int league = c / 2, team = c % 2;
+            fixture.Company(c).SetLeagueTeam(league, team);
+            map.GetProTeam(league, team).SetOwner(c);
+            map.GetProTeam(league, team).SetName(names[c][2]);
+        }
+    }));
+    CAutoAnswer::Set(false);
+    ScorePage(10);
+    Announce("Eleventh item: Times Champion.");
+    CJudgeTextFrameWnd& items = view->GetItemPane();
+    view->SetDisplayMode(4, TRUE);
+    items.SetLeaguePage(0, 1);
+    Save(*frame, "widest-screen.png");
+    view->SetRatios(350, 200);
+    for (int league = 0; league < 3; ++league) {
+        view->SetDisplayMode(4, TRUE);
+        items.SetLeaguePage(league, 1 + league % 2);
+        items.Invalidate(TRUE);
+        Save(items, "widest-league" + std::to_string(league + 1) + ".png");
+    }
+    for (int c = 0; c < doc->GetCompanyCount(); ++c) {
+        std::vector<int>& ranks = doc->GetCompany(c)->YearRanks(0);
+        for (size_t y = 0; y < ranks.size(); ++y) ranks[y] = static_cast<int>((c + y) % 6);
+    }
+    view->SetDisplayMode(5, TRUE);
+    items.SetYearsKind(0, doc->GetPlayYears());
+    Save(items, "widest-years.png");
+    while (doc->RunNextStep()) {
+    }
+    CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
+    rows.ShowOverlay();
+    rows.MoveWindow(0, 0, 1200, 600, TRUE);
+    Save(rows, "widest-ranking.png");
 }
 
 TEST_F(JudgeGalleryTest, SingleCompanyYears) {

@@ -1,0 +1,152 @@
+// Company, president and team names as long as the set-up takes (24
+// characters), in our font's widest letters and as a person would type
+// them: every place of the judgment screen that draws such a name in a
+// box of its own has room for the whole name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "JudgeWindowFixture.h"
+#include "judge/ArboDoc.h"
+#include "judge/EpDrawFrameWnd.h"
+#include "judge/JudgeTextFrameWnd.h"
+#include "judge/ShowTotalPoint.h"
+#include "model/MapDoc.h"
+#include "model/PictureStrips.h"
+#include "platform/gfx/DC.h"
+
+namespace whole_names_test {
+
+namespace {
+
+using namespace judge;
+
+struct SNames {
+    const char* company;
+    const char* president;
+    const char* team;
+};
+
+// Six companies; each owns a team, two to a league of the fixture map.
+const std::vector<SNames>& WidestNames() {
+    static const std::vector<SNames> names = {
+        {"WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW"},
+        {"MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM"},
+        {"WMWMWMWMWMWMWMWMWMWMWMWM", "Wm Wm", "Mwmwmwmwmw Wmwmwmwmwm Mw"},
+        {"Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv"},
+        {"Mmmmmmmmmm Wwwwwwwwww Mw", "Wwwwwwwwww Mmmmmmmmmm Ww", "Wwwwwwwwwwww Mmmmmmmmmmmm"},
+        {"Fenwright Development Co", "Ingram Thornbourne", "Harbourside Gulls"},
+    };
+    return names;
+}
+
+class WholeNamesTest : public CJudgeWindowFixture {
+protected:
+    SJudgmentFileOptions FileOptions() const override {
+        SJudgmentFileOptions options;
+        options.companies = static_cast<int>(WidestNames().size());
+        options.map.maxCompanies = 12;
+        return options;
+    }
+    void PrepareGame(CJudgmentFileFixture& fixture) override {
+        ::CMapDoc& map = fixture.Doc().GetMap();
+        for (int c = 0; c < static_cast<int>(WidestNames().size()); ++c) {
+            const SNames& n = WidestNames()[static_cast<size_t>(c)];
+            fixture.Company(c).SetName(n.company);
+            fixture.Company(c).SetPresidentName(n.president);
+            const int league = c / 2 % ::CMapDoc::kLeagueCount, team = c % 2;
+            ASSERT_LT(team, map.GetLeague(league).GetTeamCount());
+            fixture.Company(c).SetLeagueTeam(league, team);
+            map.GetProTeam(league, team).SetOwner(c);
+            map.GetProTeam(league, team).SetName(n.team);
+        }
+    }
+    // Measures in the judgment's text font, as the names are drawn.
+    void SetUp() override {
+        CJudgeWindowFixture::SetUp();
+        ASSERT_TRUE(Start());
+        doc = app->GetDocument();
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        oldFont = dc.SelectObject(app->GetFont(1));
+    }
+    void TearDown() override {
+        dc.SelectObject(oldFont);
+        CJudgeWindowFixture::TearDown();
+    }
+    int TitleWidth(int company, BOOL withPresident) {
+        return app->GetStrips().CompanyTitleWidth(dc, doc->GetCompany(company)->Record(),
+                                                  withPresident);
+    }
+    // A line drawn with its highlight copy a pixel to its right.
+    int LineWidth(const std::string& text) { return dc.GetTextExtent(text).cx + 1; }
+
+    CArboDoc* doc = nullptr;
+    CDC dc;
+    CFont* oldFont = nullptr;
+};
+
+TEST_F(WholeNamesTest, EveryRowsPlateHoldsItsCompanyAndPresident) {
+    CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
+    rows.MoveWindow(0, 0, 1000, rows.GetRowCount() * rows.GetRowHeight(), TRUE);
+    for (int c = 0; c < rows.GetRowCount(); ++c) {
+        SCOPED_TRACE(doc->GetCompany(c)->GetName());
+        CRect plate;
+        rows.GetRow(c).GetName().GetClientRect(&plate);
+        EXPECT_GE(plate.Width(), TitleWidth(c, TRUE));
+        EXPECT_TRUE(rows.GetRow(c).GetData().IsWindowVisible()) << "the data keeps its place";
+    }
+}
+
+TEST_F(WholeNamesTest, EveryLeagueCardHoldsItsCompanyTeamAndLines) {
+    CJudgeTextFrameWnd& pane = view->GetItemPane();
+    view->SetDisplayMode(4, TRUE);
+    pane.MoveWindow(0, 0, 900, 700, TRUE);
+    CRect client;
+    pane.GetClientRect(&client);
+    for (int league = 0; league < ::CMapDoc::kLeagueCount; ++league) {
+        for (int kind : {1, 2}) {
+            pane.SetLeaguePage(league, kind);
+            for (int c = 0; c < doc->GetCompanyCount(); ++c) {
+                SCOPED_TRACE(doc->GetCompany(c)->GetName() + " on league " +
+                             std::to_string(league + 1) + ", kind " + std::to_string(kind));
+                const CRect text = pane.LeagueCardText(c, client.Width());
+                EXPECT_GE(text.Width(), TitleWidth(c, FALSE));
+                const std::vector<std::string> lines = pane.LeagueCardLines(c, league, kind);
+                ASSERT_FALSE(lines.empty());
+                if (c / 2 % ::CMapDoc::kLeagueCount == league) {
+                    EXPECT_EQ(lines.front(), WidestNames()[static_cast<size_t>(c)].team);
+                }
+                for (const std::string& line : lines)
+                    EXPECT_GE(text.Width(), LineWidth(line)) << line;
+            }
+        }
+    }
+}
+
+TEST_F(WholeNamesTest, EveryYearChartHoldsItsCompany) {
+    CJudgeTextFrameWnd& pane = view->GetItemPane();
+    view->SetDisplayMode(5, TRUE);
+    pane.MoveWindow(0, 0, 900, 700, TRUE);
+    for (int c = 0; c < doc->GetCompanyCount(); ++c) {
+        SCOPED_TRACE(doc->GetCompany(c)->GetName());
+        EXPECT_GE(pane.YearNameBox(c).Width(), TitleWidth(c, FALSE));
+    }
+}
+
+TEST_F(WholeNamesTest, EveryRankingColumnHoldsItsMarkAndCompany) {
+    while (doc->RunNextStep()) {
+    }
+    CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
+    rows.ShowOverlay();
+    const CShowTotalPoint::SMeasures m = rows.GetOverlay().Measures();
+    for (int c = 0; c < doc->GetCompanyCount(); ++c) {
+        const std::string& name = doc->GetCompany(c)->GetName();
+        EXPECT_LE(dc.GetTextExtent(name).cx + m.markWidth, m.columnWidth - m.charWidth) << name;
+    }
+}
+
+}  // namespace
+
+}  // namespace whole_names_test
