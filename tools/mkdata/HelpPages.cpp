@@ -206,6 +206,139 @@ std::string ToolBarList() {
     return out + "</ol>\n";
 }
 
+// "Menu > Entry" of a menu command, as the menu bar shows it.
+std::string MenuPath(UINT command) {
+    for (const MENUITEMDEF& menu : mercavo_resources::MainMenu().items)
+        for (const MENUITEMDEF& item : menu.items)
+            if (!(item.flags & (MF_POPUP | MF_SEPARATOR)) && item.id == command)
+                return "<em>" + Escape(EntryName(menu.text)) + " &gt; " +
+                       Escape(EntryName(item.text)) + "</em>";
+    return "";
+}
+
+// A text the game shows, quoted as it shows it; `name` stands in italics
+// for a name or figure the game fills in.
+std::string Says(const std::string& text) {
+    return "<q class=\"says\">" + text + "</q>";
+}
+
+std::string FirstBuildingSteps() {
+    std::string out =
+        "<h2 id=\"first-building\">Your first building, step by step</h2>\n"
+        "<p>A new company has no land, no employees and no office. Before its first building "
+        "stands the game asks for four things, all in one area of the city: lots of your own "
+        "where the building goes, employees free for its work, the money of its price, and a "
+        "director without a task to build it. And the first building is always your "
+        "<em>Head Office</em>: in an area where your company has no office yet, Construction "
+        "offers only its next office.</p>\n<ol class=\"steps\">\n";
+    out +=
+        "<li><strong>Choose an area.</strong> The map shows one area at a time; the list on the "
+        "right gives each area's land price, and a click on an area in it shows that area. "
+        "Every order below acts in the area the map shows. A cheap area leaves more money for "
+        "the rest.</li>\n";
+    out +=
+        "<li><strong>Have directors.</strong> Each step below is a director's task, and a "
+        "director with a task takes no other until it is done; while none is free, most orders "
+        "that need one are greyed. The founding weeks hire for you the candidates you courted "
+        "best, two at most; " +
+        MenuPath(mercavo_ids::kRecruitManagement) +
+        " looks for another (not always with success).</li>\n";
+    out +=
+        "<li><strong>Buy the lots.</strong> A building stands on lots you own: every cell it "
+        "covers. Construction shows a building's size in cells (<em>Size:</em>): the Head Office "
+        "is 2x2, so it needs four lots of yours that adjoin in a square. They must be plain land "
+        "(not water, rock, sand, woodland, a hillside or a road), all at one height, with "
+        "nothing standing on them. Choose " +
+        MenuPath(mercavo_ids::kPurchaseDesignated) +
+        " and click one such lot, empty and belonging to nobody; the director you send says " +
+        Says("Initiate designated realestate purchasing procedures.") +
+        ", and OK sends him. He negotiates for some months (a good negotiator is quicker), "
+        "then reports " +
+        Says("Negotiated price <var>price</var>. Purchase approved.") +
+        ": OK buys the lot. A director buys one lot at a time; with two directors, buy two "
+        "lots at once.</li>\n";
+    out +=
+        "<li><strong>Hire employees.</strong> A building needs employees free for its work: "
+        "Construction shows how many under <em>Employees:</em>, and how many you have free "
+        "under <em>Remaining</em>. A new company has none. " +
+        MenuPath(mercavo_ids::kRecruitEmployees) +
+        " sends a director to hire some; when he is done, the message log says how many came. "
+        "Employees are paid every month, so hire them when your lots are nearly bought.</li>\n";
+    out +=
+        "<li><strong>Keep the money.</strong> A lot is paid when it is bought, a building "
+        "(<em>Price:</em> in Construction) when its construction is ordered. " +
+        MenuPath(mercavo_ids::kLoan) + " borrows more.</li>\n";
+    out +=
+        "<li><strong>Build the Head Office.</strong> When the four lots are yours, the employees "
+        "are there and a director is free, show the area and choose " +
+        MenuPath(mercavo_ids::kConstruction) +
+        ". Pick the Head Office and press OK: the map's cursor takes the building's outline. "
+        "Click when the outline covers your four lots, and choose the director who builds it "
+        "(one without a task: another company never builds your office); he says " +
+        Says("Commence Head Office construction with a <var>months</var> month finishing "
+             "time.") +
+        ", and OK starts the work. When those months are over the Head Office stands, your "
+        "company has entered the area, and Construction there offers every other building. "
+        "Another area takes a Branch Office first.</li>\n</ol>\n";
+    out +=
+        "<p>Order the office when your directors' other tasks in that area are done: while a "
+        "director of yours is at work in an area (buying a lot there, say), the game counts "
+        "the area as entered, and Construction offers its other buildings there instead of "
+        "the office.</p>\n";
+    return out;
+}
+
+// The refusals met on the way to a first building, with what each means.
+std::string FirstBuildingRefusals() {
+    struct SRefusal {
+        std::string says;
+        const char* means;
+    };
+    const std::vector<SRefusal> refusals = {
+        {Says("You must expand into this area before you can develop."),
+         "A click to buy a lot that carries a building, in an area where your company has no "
+         "office: there you can buy only empty land."},
+        {Says("Unavailable land.") + " " + Says("Unavailable building."),
+         "The lot's land, or what stands on it, is never sold."},
+        {Says("Property of <var>your company</var> not for sale."),
+         "The lot you clicked to buy is yours already."},
+        {Says("Planned EXPO site."), "The lot is kept for the area's EXPO."},
+        {Says("<var>Director</var> is undergoing negotiations."),
+         "One of your directors is already buying that lot."},
+        {Says("Negotiated price <var>price</var>. Insufficient funds."),
+         "At the end of the purchase the price is more than your funds: the lot is not "
+         "bought. Order it again when you have the money."},
+        {Says("Disignated <var>owner</var> purchase proposal refused."),
+         "The lot belongs to another company, which would not sell it."},
+        {Says("Insufficient funds. Construction not possible."),
+         "Construction: the building's price is more than your funds."},
+        {Says("Insufficient employeess. Construction not possible."),
+         "Construction: you have fewer employees free than the building needs."},
+        {"A beep, and nothing else",
+         "The building's outline covers a cell that is not your lot, not plain land, not at "
+         "the height of the others, or not empty. (A click where the outline would reach past "
+         "the edge of the map does nothing at all.)"},
+        {"Nobody to choose in the list of who builds",
+         "Every director of yours has a task, and an office is never contracted out: wait "
+         "until a director is free."},
+        {Says("We must penetrate the area before we can develop."),
+         "A building other than an office, in an area your company has not entered (the map "
+         "may show another area than the one you chose the building for)."},
+        {Says("Already expanded into this area. Additional branch office unfeasible."),
+         "An office where your company has one already, or where one of your directors is at "
+         "work."},
+        {Says("Can not develop on land with planned construction.") + " " +
+             Says("Land for sale can not be developed."),
+         "A lot of the outline is promised to a construction contract, or offered for sale."},
+    };
+    std::string out =
+        "<h3 id=\"refusals\">What the refusals mean</h3>\n<table class=\"commands\">\n"
+        "<tr><th>The game says</th><th>What it means</th></tr>\n";
+    for (const SRefusal& r : refusals)
+        out += "<tr><td>" + r.says + "</td><td>" + Escape(r.means) + "</td></tr>\n";
+    return out + "</table>\n";
+}
+
 bool WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     return out.write(text.data(), static_cast<std::streamsize>(text.size())) && out.flush();
@@ -310,6 +443,7 @@ std::string CHelpPages::HowToPlay() {
         "orders that need one are greyed in the menus.</p>\n";
     body += "<p>When play begins after the founding weeks, MERCAVO gives this advice:</p>\n" +
             IntroductionQuote(kIntroPartOneStart, lineCount);
+    body += FirstBuildingSteps() + FirstBuildingRefusals();
     body +=
         "<h2 id=\"commands\">Commands</h2>\n<p>Every command of the menus, with its key where it "
         "has one:</p>\n" +
