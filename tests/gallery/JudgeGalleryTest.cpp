@@ -13,6 +13,7 @@
 #include "fakes/GalleryFolder.h"
 #include "fakes/JudgmentFileFixture.h"
 #include "fakes/TempFolder.h"
+#include "fakes/WidestNames.h"
 #include "gallery/RankingTableShot.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
@@ -26,7 +27,6 @@
 #include "judge/MainFrame.h"
 #include "judge/PopupEpNameWnd.h"
 #include "judge/TopFrameWnd.h"
-#include "model/MapDoc.h"
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
@@ -233,26 +233,7 @@ TEST_F(JudgeGalleryTest, ItemPages) {
 // plates, the league cards, the yearly charts and the ranking table show
 // each whole.
 TEST_F(JudgeGalleryTest, WidestNames) {
-    const char* const names[][3] = {
-        {"WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW"},
-        {"MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM"},
-        {"Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv"},
-        {"Mmmmmmmmmm Wwwwwwwwww Mw", "Wwwwwwwwww Mmmmmmmmmm Ww", "Wwwwwwwwwwww Mmmmmmmmmmmm"},
-        {"WMWMWMWMWMWMWMWMWMWMWMWM", "Wm Wm", "Mwmwmwmwmw Wmwmwmwmwm Mw"},
-        {"Fenwright Development Co", "Ingram Thornbourne", "Harbourside Gulls"},
-    };
-    ASSERT_TRUE(Start(6, [&](CJudgmentFileFixture& fixture) {
-        ::CMapDoc& map = fixture.Doc().GetMap();
-        for (int c = 0; c < 6; ++c) {
-            fixture.Company(c).SetName(names[c][0]);
-            fixture.Company(c).SetPresidentName(names[c][1]);
-            // Two teams to a league: every company owns one.
-            const int league = c / 2, team = c % 2;
-            fixture.Company(c).SetLeagueTeam(league, team);
-            map.GetProTeam(league, team).SetOwner(c);
-            map.GetProTeam(league, team).SetName(names[c][2]);
-        }
-    }));
+    ASSERT_TRUE(Start(6, NameWithWidest));
     CAutoAnswer::Set(false);
     ScorePage(10);
     Announce("Eleventh item: Times Champion.");

@@ -1,7 +1,6 @@
-// Company, president and team names as long as the set-up takes (24
-// characters), in our font's widest letters and as a person would type
-// them: every place of the judgment screen that draws such a name in a
-// box of its own has room for the whole name.
+// The widest names of a game: every place of the judgment screen that
+// draws a company, president or team name in a box of its own has room
+// for the whole name.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "JudgeWindowFixture.h"
+#include "fakes/WidestNames.h"
 #include "judge/ArboDoc.h"
 #include "judge/EpDrawFrameWnd.h"
 #include "judge/JudgeTextFrameWnd.h"
@@ -23,25 +23,6 @@ namespace {
 
 using namespace judge;
 
-struct SNames {
-    const char* company;
-    const char* president;
-    const char* team;
-};
-
-// Six companies; each owns a team, two to a league of the fixture map.
-const std::vector<SNames>& WidestNames() {
-    static const std::vector<SNames> names = {
-        {"WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW"},
-        {"MMMMMMMMMMMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM"},
-        {"WMWMWMWMWMWMWMWMWMWMWMWM", "Wm Wm", "Mwmwmwmwmw Wmwmwmwmwm Mw"},
-        {"Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv", "Abcdefghij Klmnopqrst Uv"},
-        {"Mmmmmmmmmm Wwwwwwwwww Mw", "Wwwwwwwwww Mmmmmmmmmm Ww", "Wwwwwwwwwwww Mmmmmmmmmmmm"},
-        {"Fenwright Development Co", "Ingram Thornbourne", "Harbourside Gulls"},
-    };
-    return names;
-}
-
 class WholeNamesTest : public CJudgeWindowFixture {
 protected:
     SJudgmentFileOptions FileOptions() const override {
@@ -50,19 +31,7 @@ protected:
         options.map.maxCompanies = 12;
         return options;
     }
-    void PrepareGame(CJudgmentFileFixture& fixture) override {
-        ::CMapDoc& map = fixture.Doc().GetMap();
-        for (int c = 0; c < static_cast<int>(WidestNames().size()); ++c) {
-            const SNames& n = WidestNames()[static_cast<size_t>(c)];
-            fixture.Company(c).SetName(n.company);
-            fixture.Company(c).SetPresidentName(n.president);
-            const int league = c / 2 % ::CMapDoc::kLeagueCount, team = c % 2;
-            ASSERT_LT(team, map.GetLeague(league).GetTeamCount());
-            fixture.Company(c).SetLeagueTeam(league, team);
-            map.GetProTeam(league, team).SetOwner(c);
-            map.GetProTeam(league, team).SetName(n.team);
-        }
-    }
+    void PrepareGame(CJudgmentFileFixture& fixture) override { NameWithWidest(fixture); }
     // Measures in the judgment's text font, as the names are drawn.
     void SetUp() override {
         CJudgeWindowFixture::SetUp();
@@ -115,7 +84,7 @@ TEST_F(WholeNamesTest, EveryLeagueCardHoldsItsCompanyTeamAndLines) {
                 EXPECT_GE(text.Width(), TitleWidth(c, FALSE));
                 const std::vector<std::string> lines = pane.LeagueCardLines(c, league, kind);
                 ASSERT_FALSE(lines.empty());
-                if (c / 2 % ::CMapDoc::kLeagueCount == league) {
+                if (WidestNameLeague(c) == league) {
                     EXPECT_EQ(lines.front(), WidestNames()[static_cast<size_t>(c)].team);
                 }
                 for (const std::string& line : lines)
