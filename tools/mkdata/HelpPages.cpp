@@ -272,8 +272,9 @@ std::string FirstBuildingSteps() {
         "<li><strong>Build the Head Office.</strong> When the four lots are yours, the employees "
         "are there and a director is free, show the area and choose " +
         MenuPath(mercavo_ids::kConstruction) +
-        ". Pick the Head Office and press OK: the map's cursor takes the building's outline. "
-        "Click when the outline covers your four lots, and choose the director who builds it "
+        ". Pick the Head Office and press OK: the map's cursor takes the building's outline, "
+        "which grows from the cell under the pointer. Click when the outline covers your four "
+        "lots, and choose the director who builds it "
         "(one without a task: another company never builds your office); he says " +
         Says("Commence Head Office construction with a <var>months</var> month finishing "
              "time.") +
