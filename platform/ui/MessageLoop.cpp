@@ -13,6 +13,7 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/detail/AutoRepeat.h"
 #include "platform/ui/detail/InputRouter.h"
+#include "platform/ui/detail/MenuTracker.h"
 #include "platform/ui/detail/ScrollTracker.h"
 #include "platform/ui/detail/UiSystem.h"
 #include "platform/ui/detail/WindowList.h"
@@ -102,10 +103,20 @@ bool TakeFrom(std::deque<MSG>& queue, MSG& msg, CWnd* wnd, UINT first, UINT last
     return false;
 }
 
-// Posted messages first, then the input.
-bool TakePosted(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, bool handled = true) {
+// Posted messages first, then the input (`withInput`).
+bool TakePosted(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, bool handled = true,
+                bool withInput = true) {
     return TakeFrom(State().posted, msg, wnd, first, last, remove, handled) ||
-           TakeFrom(State().input, msg, wnd, first, last, remove, handled);
+           (withInput && TakeFrom(State().input, msg, wnd, first, last, remove, handled));
+}
+
+// Whether a drain or a wait takes input now. While a menu follows the keys
+// and the mouse in its loop, the input is the menu's: a drain that runs
+// inside that loop (a step of the program posted meanwhile) leaves it
+// queued for the menu, so that the same input gives the same result
+// however busy the program is.
+bool DrainTakesInput() {
+    return !CMenuTracker::IsTracking();
 }
 
 bool TakeQuit(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove) {
@@ -165,9 +176,10 @@ bool TakeTimer(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t
     return true;
 }
 
-bool PeekInternal(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t drainStart) {
+bool PeekInternal(MSG& msg, CWnd* wnd, UINT first, UINT last, bool remove, uint64_t drainStart,
+                  bool withInput = true) {
     CMessageLoop::ProcessSystemEvents();
-    if (TakePosted(msg, wnd, first, last, remove)) return true;
+    if (TakePosted(msg, wnd, first, last, remove, true, withInput)) return true;
     if (TakeQuit(msg, wnd, first, last, remove)) return true;
     if (TakePaint(msg, wnd, first, last, remove, drainStart)) return true;
     return TakeTimer(msg, wnd, first, last, remove, drainStart);
@@ -322,7 +334,7 @@ void CMessageLoop::PumpPending() {
     LoopState& s = State();
     const uint64_t start = ++s.epoch;
     MSG msg;
-    while (PeekInternal(msg, nullptr, 0, 0, true, start)) {
+    while (PeekInternal(msg, nullptr, 0, 0, true, start, DrainTakesInput())) {
         if (msg.message == WM_QUIT) {
             PostQuit(static_cast<int>(msg.wParam));
             break;
@@ -351,7 +363,7 @@ bool CMessageLoop::WaitDispatching(int64_t timeoutMs, const std::function<bool()
         const int64_t left = deadline - NowMs();
         if (left <= 0 && !first) return false;
         MSG msg;
-        if (PeekInternal(msg, nullptr, 0, 0, true, 0)) {
+        if (PeekInternal(msg, nullptr, 0, 0, true, 0, DrainTakesInput())) {
             if (msg.message == WM_QUIT) {
                 PostQuit(static_cast<int>(msg.wParam));
                 return done && done();
@@ -423,7 +435,7 @@ void CMessageLoop::DropCharactersOf(const MSG& keyDown) {
 
 bool CMessageLoop::HasPending() {
     MSG msg;
-    return PeekInternal(msg, nullptr, 0, 0, false, 0);
+    return PeekInternal(msg, nullptr, 0, 0, false, 0, DrainTakesInput());
 }
 
 void CMessageLoop::ProcessSystemEvents() {

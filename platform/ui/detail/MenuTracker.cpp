@@ -11,6 +11,17 @@
 namespace {
 
 CWnd* g_active = nullptr;
+// How many menu loops run, one inside the other.
+int g_tracking = 0;
+
+// Counts a menu loop while it runs.
+class CTrackingScope {
+public:
+    CTrackingScope() { ++g_tracking; }
+    ~CTrackingScope() { --g_tracking; }
+    CTrackingScope(const CTrackingScope&) = delete;
+    CTrackingScope& operator=(const CTrackingScope&) = delete;
+};
 
 bool IsMouseButtonOrMove(UINT message) {
     return message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK;
@@ -53,6 +64,10 @@ CWnd* CMenuTracker::ActivePopup() {
     return CWindowList::IsAlive(g_active) ? g_active : nullptr;
 }
 
+bool CMenuTracker::IsTracking() {
+    return g_tracking > 0;
+}
+
 CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags,
                                          const SBar& bar) {
     CWnd* previous = g_active;
@@ -68,6 +83,7 @@ CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner
 }
 
 CMenuTracker::Result CMenuTracker::TrackTitle(CWnd* owner, const SBar& start) {
+    const CTrackingScope tracking;
     Result result;
     SBar bar = start;
     bar.wnd->SetCapture();
@@ -172,6 +188,7 @@ CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const SBar& bar)
     : m_owner(owner), m_flags(flags), m_bar(bar) {}
 
 CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
+    const CTrackingScope tracking;
     auto popup = MakePopup(menu);
     if (!popup->Open(screen, m_flags)) return m_result;
     if (m_bar.select == ESelect::First) popup->SelectFirst();

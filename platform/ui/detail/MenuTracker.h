@@ -69,6 +69,9 @@ public:
     static Result TrackTitle(CWnd* owner, const SBar& bar);
     // Whether a pop-up is being tracked (the tests drive it through this).
     static CWnd* ActivePopup();
+    // Whether a menu's loop (a pop-up's, or the bar's with a title lit) is
+    // following the keys and the mouse.
+    static bool IsTracking();
 
 private:
     struct Level {

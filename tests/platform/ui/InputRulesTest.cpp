@@ -91,6 +91,8 @@ struct SScene {
     static constexpr UINT kStage = WM_USER + 77;
     static constexpr UINT_PTR kBound = 0x5242;
     static constexpr UINT kBoundMs = 20000;
+    // Escapes sent to end what a row left open: a few suffice for any menu.
+    static constexpr int kMaxEnds = 100;
 
     CRulesFrame frame;
     CRecorderWnd view, a, b, pop, cover, other, over, pane;
@@ -99,6 +101,7 @@ struct SScene {
     std::vector<std::string> faults;
     std::string openAtEnd;  // what the menu bar showed once the row was done
     bool pastBound = false;
+    int ends = 0;  // Escapes sent to end what the row left open
     int beepsAtStart = GetMessageBeepCount();
 
     SScene() {
@@ -290,6 +293,8 @@ SStep Post(std::string to, UINT message) {
     };
 }
 constexpr UINT kOpenBox = WM_USER + 78;
+// A step of the program that drains the queue, as the turn driver's do.
+constexpr UINT kDrainStep = WM_USER + 79;
 
 // A check, run in its stage as the input is: what the menu bar shows.
 SStep MenuBarShows(std::string state) {
@@ -389,6 +394,13 @@ protected:
             } else {
                 // Done: what a row leaves open is noted, then closed.
                 if (s.openAtEnd.empty()) s.openAtEnd = s.MenuBarState();
+                // A menu whose loop is held up (by a drain that never gives
+                // it the Escapes) fails the row rather than spinning here.
+                if (++s.ends > SScene::kMaxEnds) {
+                    ADD_FAILURE() << "what the row left open did not end after " << SScene::kMaxEnds
+                                  << " Escapes";
+                    return 0;
+                }
                 s.view.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
             }
             CSyntheticInput::Then(s.view, SScene::kStage);
@@ -675,6 +687,20 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {{"cover", "move down up"}},
          {kFile},
          {57665}},
+        {"Escape and a click on the open title, with a step of the program that drains "
+         "inside the menu before them, open its menu again",
+         [](SScene& s) {
+             s.a.hooks[kDrainStep] = [](WPARAM, LPARAM) {
+                 PumpPendingMessages();
+                 return 0;
+             };
+         },
+         {{Click("title:3")}, {Post("a", kDrainStep), Key(VK_ESCAPE), Click("title:3")}},
+         {},
+         {kHelp, kHelp},
+         {},
+         {},
+         "menu 3"},
         {"Escape and a quick second click on the same title open its menu again",
          nullptr,
          {{Click("title:3")}, {Key(VK_ESCAPE), SecondPress("title:3")}},
