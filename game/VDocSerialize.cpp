@@ -18,6 +18,7 @@
 #include "model/services/Services.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveStream.h"
+#include "platform/core/FileReplace.h"
 
 namespace {
 // The smallest saved person record: its numbers, two empty texts and three
@@ -356,24 +357,21 @@ bool CVDoc::SameApartFromLoadWords(const std::vector<uint8_t>& a, const std::vec
 }
 
 // The game is written beside the target under a temporary name and then
-// renamed over it, so that a save that fails half-way (a full disk, a
-// removed folder) leaves the file that was there as it was.
+// renamed over it (CFileReplace), so that a save that fails half-way (a full
+// disk, a removed folder) leaves the file that was there as it was. Every
+// failure is told in one box that names the file and the reason.
 bool CVDoc::SaveFile(const std::string& path) {
     // A game whose records do not fit together would not load again: it is
     // not written, the file there stays as it was, and the player is told.
     // (The references are what a game received from another machine can
     // get wrong; every value's own range is checked as it is received.)
     if (!RecordsFitTogether()) {
-        Services::Frame().ShowMessageBox(kUnloadableSaveText, kMessageIconExclamation);
+        Services::Frame().ReportSaveFailure(kUnloadableSaveText);
         return false;
     }
-    std::vector<uint8_t> bytes = SaveBytes();
-    const std::string temporary = path + ".saving";
-    CFileStream file;
-    if (!file.Open(temporary, CFileStream::modeWrite)) return false;
-    bool written = file.Write(bytes.data(), bytes.size());
-    if (!file.Close() || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    const std::string reason = CFileReplace::Write(path, SaveBytes());
+    if (!reason.empty()) {
+        Services::Frame().ReportSaveFailure(CFileReplace::FailureText(path, reason));
         return false;
     }
     m_modified = false;

@@ -348,6 +348,8 @@ public:
     int IsAutoSaving() const override { return m_autoSaving; }
     void SetAutoSaving(int flag) override { m_autoSaving = flag; }
     bool PromptSaveName(std::string& name) override;
+    // Every failed save is told, except a monthly backup's once it has been.
+    void ReportSaveFailure(const std::string& text) override;
     void ContinueMonth() override;
     // A client's answer to the host's home-field question: the site.
     void SendStadiumAnswer(int area, CCellPoint cell) override;
@@ -619,6 +621,10 @@ private:
     // chain.
     int m_inPhase = 0;
     int m_autoSaving = 0;
+    // While the monthly backup is saved, and whether its failure has been
+    // told since it was last written: a disk that stays full is told once.
+    bool m_savingBackup = false;
+    bool m_backupFailureTold = false;
     // The opened game was saved at its end: the end's own step is in the
     // file, and the game goes on to the judgment only.
     int m_openedAtEnd = 0;

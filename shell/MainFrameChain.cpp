@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "game/ComCommand.h"
 #include "game/MonthChain.h"
@@ -49,7 +50,6 @@ constexpr int kAnnounceApplyOrders = 3;
 constexpr const char* kOperationText = "Operation of the company ";
 constexpr const char* kBeginRunningText = "Please begin running %s.";
 constexpr const char* kAwaitingText = "Awaiting other player's input.";
-constexpr const char* kJudgmentSaveFailed = "Failed to save judgment data.";
 constexpr const char* kJudgmentStartFailed = "The judgment program could not be started.\n";
 
 std::function<bool(UINT)>& ChainGate() {
@@ -437,8 +437,15 @@ bool CMainFrame::IsBackupDue() const {
 void CMainFrame::SaveBackup() {
     if (!m_doc || !IsBackupDue()) return;
     m_autoSaving = 1;
-    m_doc->DoSave(CProgramFolder::File(kBackupFile), 0);
+    m_savingBackup = true;
+    if (m_doc->DoSave(CProgramFolder::File(kBackupFile), 0)) m_backupFailureTold = false;
+    m_savingBackup = false;
     m_autoSaving = 0;
+}
+
+void CMainFrame::ReportSaveFailure(const std::string& text) {
+    if (m_savingBackup && std::exchange(m_backupFailureTold, true)) return;
+    ShowMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // ---------------------------------------------------------------- game end
@@ -447,9 +454,9 @@ void CMainFrame::EndGame() {
     if (!m_openedAtEnd) RunPhase(ePHASE_GAME_END);
     SendFinalCompanyState();
     WriteNetworkInfo();
-    if (!SaveJudgmentData()) {
-        ShowMessageBox(kJudgmentSaveFailed, MB_OK | MB_ICONEXCLAMATION);
-    } else {
+    // A judgment data file that cannot be written has been told with its
+    // name and reason; the judgment is not started on an older one.
+    if (SaveJudgmentData()) {
         if (m_frameState.IsNetworkGame() && m_frameState.IsNetworkHost()) {
             WaitChannelsFree();
             // The clients answer while the host still sends and waits: the

@@ -206,9 +206,12 @@ void CMainFrame::SendGoToJudgment() {
 void CMainFrame::OnGoToJudgment() {
     WriteNetworkInfo();
     SetSessionState(kJudgmentSessionState);
-    if (!SaveJudgmentData()) ShowMessageBox("Failed to save judgment data.", MB_OK | MB_ICONEXCLAMATION);
+    // A judgment data file that cannot be written has been told with its
+    // name and reason: the host hears the answer all the same, but the
+    // judgment is not started here on an older file.
+    const bool saved = SaveJudgmentData();
     GetNetTurn().SendJudgmentReady();
     Wait(kJudgmentPauseTenths, 0, 0);
-    StartJudgmentProgram();
+    if (saved) StartJudgmentProgram();
     CloseProgram();
 }

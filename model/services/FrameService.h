@@ -191,6 +191,12 @@ public:
     // Asks for the file to save the game to, starting from name; false when
     // the user cancelled.
     virtual bool PromptSaveName(std::string& name) = 0;
+    // A save failed: the box with the text (the file and the reason) tells
+    // the person so. A frame may spare him the same news again, such as a
+    // monthly backup failing month after month.
+    virtual void ReportSaveFailure(const std::string& text) {
+        ShowMessageBox(text, kMessageBoxOk | kMessageIconExclamation);
+    }
 };
 
 // A frame with no window: nothing to pump, no keys, no close requests.

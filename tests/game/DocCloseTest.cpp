@@ -2,12 +2,18 @@
 // close asks, when it is refused, when the month resumes, and what a save
 // leaves on disk.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "GameFixture.h"
+#include "platform/core/FileReplace.h"
 
 namespace {
 
@@ -153,5 +159,194 @@ TEST_F(DocCloseTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_NE(ReadAll(path), "the old game");
     EXPECT_FALSE(fs::exists(path + ".saving"));
 }
+
+namespace doc_close_failed_saves {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOldBytes = "the old game";
+
+// Where the save goes and what is there before it.
+struct SPlace {
+    std::string path;
+    bool oldFile = false;
+    fs::perms oldMode = fs::perms::none;
+    std::string reason;
+};
+
+// A folder its user cannot create files in. No folder's mode stops root:
+// for root it is the system's /sys, which refuses every new file.
+SPlace ReadOnlyFolder(const std::string& folder) {
+    if (geteuid() != 0) {
+        fs::create_directories(folder + "locked");
+        fs::permissions(folder + "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        return {folder + "locked/feb.mqd", false, fs::perms::none, "permission denied"};
+    }
+    const bool readOnlyDisk = ::access("/sys", W_OK) != 0 && errno == EROFS;
+    return {"/sys/feb.mqd", false, fs::perms::none,
+            readOnlyDisk ? "read-only disk" : "permission denied"};
+}
+
+struct SWhere {
+    const char* name;
+    std::function<SPlace(const std::string& folder)> place;
+    // The disk takes this many bytes of the save (-1: as many as it has).
+    int64_t space = -1;
+};
+
+const fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+const fs::perms kWritable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+
+const SWhere kWheres[] = {
+    {"a folder that does not exist",
+     [](const std::string& f) {
+         return SPlace{f + "nosuchdir/feb.mqd", false, fs::perms::none, "no such folder"};
+     }},
+    {"a folder that is a file",
+     [](const std::string& f) {
+         std::ofstream(f + "notes.txt") << "notes";
+         return SPlace{f + "notes.txt/feb.mqd", false, fs::perms::none, "no such folder"};
+     }},
+    // The mark on the file holds for whoever saves, root as well.
+    {"a read-only file",
+     [](const std::string& f) {
+         return SPlace{f + "feb.mqd", true, kReadOnly, "read-only file"};
+     }},
+    {"a read-only folder", ReadOnlyFolder},
+    // The disk fills after the first kilobyte of the save.
+    {"a disk that fills during the write",
+     [](const std::string& f) {
+         return SPlace{f + "feb.mqd", true, kWritable, "disk full"};
+     },
+     1024},
+};
+
+// How the person asked for the save.
+enum EHow { kSave, kSaveAs, kCloseQuestion };
+struct SHow {
+    const char* name;
+    EHow how;
+};
+const SHow kHows[] = {
+    {"Save", kSave}, {"Save As", kSaveAs}, {"the question on close", kCloseQuestion}};
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class FailedSaveTest : public DocCloseTest {
+protected:
+    void TearDown() override {
+        CFileReplace::SetSpaceLeftForTests(-1);
+        // A locked folder of the test is opened again for its removal.
+        std::error_code ignored;
+        fs::permissions(folder + "locked", fs::perms::owner_all, ignored);
+        DocCloseTest::TearDown();
+    }
+    // The save asked for as the person asks: the result the caller sees.
+    bool Ask(EHow how, const std::string& target) {
+        frame.canSaveNow = 1;
+        switch (how) {
+            case kSave:
+                doc.SetPathName(target);
+                return doc.DoSave(doc.GetPathName(), 1) != 0;
+            case kSaveAs:
+                frame.promptedName = target;
+                return doc.DoSave("", 1) != 0;
+            case kCloseQuestion:
+                doc.SetPathName(target);
+                frame.messageBoxAnswer = kAnswerYes;
+                return doc.CanCloseFrame();
+        }
+        return false;
+    }
+};
+
+// Every failed save is one box naming the file and the reason; the file
+// that was there keeps its bytes and mode, no temporary file is left, the
+// game stays marked changed and keeps its name, and a close does not
+// happen.
+TEST_F(FailedSaveTest, EveryFailedSaveIsToldAndLeavesEverythingAsItWas) {
+    Game(1);
+    for (const SWhere& where : kWheres) {
+        for (const SHow& how : kHows) {
+            SCOPED_TRACE(std::string(where.name) + ", " + how.name);
+            const SPlace place = where.place(folder);
+            if (place.oldFile) {
+                std::error_code absent;
+                fs::permissions(place.path, fs::perms::owner_all, fs::perm_options::add, absent);
+                std::ofstream(place.path, std::ios::binary | std::ios::trunc) << kOldBytes;
+                fs::permissions(place.path, place.oldMode);
+            }
+            const std::string saveFolder = place.path.substr(0, place.path.rfind('/') + 1);
+            const bool listable = fs::is_directory(saveFolder) && saveFolder != "/sys/";
+            const std::vector<std::string> before =
+                listable ? FolderEntries(saveFolder) : std::vector<std::string>{};
+            const std::string name = "game.mqd";
+            doc.SetPathName(folder + name);
+            doc.SetModifiedFlag(true);
+            frame = CFakeFrameService();
+            CFileReplace::SetSpaceLeftForTests(where.space);
+
+            EXPECT_FALSE(Ask(how.how, place.path));
+            CFileReplace::SetSpaceLeftForTests(-1);
+
+            const std::string told = "Could not save " + place.path + ": " + place.reason + ".";
+            std::vector<std::string> expected{told};
+            if (how.how == kCloseQuestion)
+                expected.insert(expected.begin(), "Save changes to feb.mqd?");
+            EXPECT_EQ(frame.messages, expected);
+            EXPECT_TRUE(doc.IsModified());
+            if (how.how == kSaveAs) EXPECT_EQ(doc.GetPathName(), folder + name);
+            if (how.how == kCloseQuestion) {
+                EXPECT_EQ(
+                    std::count(frame.calls.begin(), frame.calls.end(), "ResumeAfterDeclinedClose"),
+                    1);
+            }
+            if (place.oldFile) {
+                EXPECT_EQ(ReadAll(place.path), kOldBytes);
+                EXPECT_EQ(fs::status(place.path).permissions(), place.oldMode);
+            } else {
+                EXPECT_FALSE(fs::exists(place.path));
+            }
+            if (listable) EXPECT_EQ(FolderEntries(saveFolder), before);
+            EXPECT_FALSE(fs::exists(place.path + ".saving"));
+        }
+    }
+}
+
+// Once the cause is gone the same save goes through: a file that may be
+// written keeps its mode, and its owner and group (which root may give).
+TEST_F(FailedSaveTest, TheSameSaveGoesThroughOnceTheCauseIsGone) {
+    Game(1);
+    const std::string path = folder + "feb.mqd";
+    std::ofstream(path, std::ios::binary) << kOldBytes;
+    fs::permissions(path, kReadOnly);
+    doc.SetPathName(path);
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(doc.DoSave(path, 1), 0);
+    fs::permissions(path, kWritable);
+    const bool root = ::geteuid() == 0;
+    if (root) ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    frame.messages.clear();
+    EXPECT_EQ(doc.DoSave(path, 1), 1);
+    EXPECT_TRUE(frame.messages.empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(fs::status(path).permissions(), kWritable);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    CVDoc loaded;
+    EXPECT_EQ(loaded.LoadFile(path), -1);
+}
+
+}  // namespace doc_close_failed_saves
 
 }  // namespace

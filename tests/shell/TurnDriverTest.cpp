@@ -2,6 +2,9 @@
 // message, a person's turn, the close interplay, and the ends of a game.
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "TurnDriverFixture.h"
 #include "model/Enterprise.h"
@@ -391,15 +394,46 @@ TEST_F(TurnDriverTest, GamesThatEndEarly) {
     }
 }
 
-// A judgment data file that cannot be written: its message, and no
-// judgment program started on a missing file.
+// A judgment data file that cannot be written: one box naming it and the
+// reason, the older file left as it was, and no judgment program started
+// on a file that was not written.
 TEST_F(TurnDriverTest, AFailedJudgmentSaveStartsNothing) {
-    fs::create_directories(home / (std::string(CMainFrame::kJudgmentFile) + ".saving"));
-    Start();
-    PlayToEnd();
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), "Failed to save judgment data."), 1);
-    EXPECT_TRUE(launches.empty());
-    EXPECT_FALSE(frame->IsWindow());
+    const fs::path judged = home / CMainFrame::kJudgmentFile;
+    struct SCase {
+        const char* name;
+        std::function<void()> prepare;
+        const char* reason;
+        bool older;
+    };
+    const SCase cases[] = {
+        {"its temporary name taken by a folder",
+         [&] { fs::create_directories(judged.string() + ".saving"); }, "file exists", false},
+        {"an older one marked read-only",
+         [&] {
+             std::ofstream(judged) << "an older judgment";
+             fs::permissions(judged, fs::perms::owner_read);
+         },
+         "read-only file", true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        asked.clear();
+        launches.clear();
+        c.prepare();
+        Start();
+        PlayToEnd();
+        const std::string told = "Could not save " + judged.string() + ": " + c.reason + ".";
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), told), 1);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "Failed to save judgment data."), 0);
+        EXPECT_TRUE(launches.empty());
+        EXPECT_FALSE(frame->IsWindow());
+        if (c.older) {
+            std::ifstream in(judged);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older judgment");
+        }
+    }
 }
 
 TEST_F(TurnDriverTest, AFailedJudgmentStartIsReported) {

@@ -1,0 +1,54 @@
+// The files the program saves by itself: a monthly backup that cannot be
+// written is told once while the game goes on.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "TurnDriverFixture.h"
+
+namespace opened_game_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenedGameTest : public TurnDriverTest {
+protected:
+    int Asked(const std::string& text) const {
+        return static_cast<int>(std::count(asked.begin(), asked.end(), text));
+    }
+};
+
+// The backup of every month cannot be written (the program folder's
+// BACKUP.MQD is marked read-only): the person is told once, the game goes
+// on to its end; written again and then refused again, it is told again.
+TEST_F(OpenedGameTest, AMonthlyBackupThatCannotBeWrittenIsToldOnce) {
+    const fs::path backup = home / CMainFrame::kBackupFile;
+    auto mark = [&](bool readOnly) {
+        fs::permissions(backup, readOnly ? fs::perms::owner_read
+                                         : fs::perms::owner_read | fs::perms::owner_write);
+    };
+    std::ofstream(backup) << "an older backup";
+    mark(true);
+    // Months 0 to 3 refused, 4 and 5 written, then refused again.
+    onMessage = [&](UINT message) {
+        if (message != ePHASE_MONTH_START) return;
+        if (doc->GetMonthIndex() == 4) mark(false);
+        if (doc->GetMonthIndex() == 6) mark(true);
+    };
+    Start();
+    PlayToEnd();
+    const std::string told = "Could not save " + backup.string() + ": read-only file.";
+    EXPECT_EQ(Asked(told), 2);
+    // The older file, then months 4 and 5.
+    EXPECT_EQ(backups, 3);
+    EXPECT_EQ(Count(ePHASE_GAME_END), 1);
+    EXPECT_EQ(launches.size(), 1u);
+    EXPECT_FALSE(fs::exists(backup.string() + ".saving"));
+}
+
+}  // namespace
+
+}  // namespace opened_game_test
