@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/LotFigures.h"
@@ -30,6 +31,7 @@
 #include "model/NetActionLimits.h"
 #include "model/NetPlayerTable.h"
 #include "model/PersonData.h"
+#include "model/StoredForm.h"
 #include "model/services/DocService.h"
 #include "platform/core/MemBlock.h"
 #include "platform/gfx/Bitmap.h"
@@ -47,7 +49,7 @@ class CVDoc : public IDocService {
 
 public:
     // The saved-game file: header text, padding to 63 bytes and 0x1A.
-    static constexpr char kFileHeader[] = "MERCAVO Data (Version 1.0)";
+    static constexpr std::string_view kFileHeader = kSavedGameHeader;
     static constexpr int kFileHeaderSize = 64;
     static constexpr int kFormatVersion = 3;
     // The Options dialog's range of the wait time.

@@ -52,7 +52,7 @@ void CVDoc::Serialize(CArchive& ar) {
 void CVDoc::Store(CArchive& ar) {
     char header[kFileHeaderSize];
     std::memset(header, ' ', sizeof header);
-    std::memcpy(header, kFileHeader, sizeof kFileHeader - 1);
+    std::memcpy(header, kFileHeader.data(), kFileHeader.size());
     header[kFileHeaderSize - 1] = 0x1A;
     ar.Write(header, sizeof header);
     ar.WriteInt(kFormatVersion);
@@ -93,7 +93,7 @@ void CVDoc::Store(CArchive& ar) {
 void CVDoc::Load(CArchive& ar) {
     char header[kFileHeaderSize];
     CLoadFailure::SetPart("header");
-    ar.Read(header, sizeof header);
+    ReadFileHeader(ar, header, sizeof header, kFileHeader);
     CLoadFailure::SetPart("format version");
     ReadChecked(ar, kFormatVersion, kFormatVersion, eMERCAVO_ERROR_VERSION);
     ReadChecked(ar, 0, 0, eMERCAVO_ERROR_VERSION);
@@ -392,6 +392,6 @@ bool CVDoc::RecordsFitTogether() const {
 int CVDoc::OnOpenDocument(const std::string& path) {
     int error = LoadFile(path);
     if (error == -1) return 1;
-    Services::Frame().ShowMessageBox(GetMercavoErrorText(error), kMessageIconExclamation);
+    Services::Frame().ShowMessageBox(GetLoadErrorText(error, path), kMessageIconExclamation);
     return 0;
 }

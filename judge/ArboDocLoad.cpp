@@ -32,7 +32,7 @@ void CArboDoc::Serialize(CArchive& ar) {
     // Each part is named for the report of a refused file.
     char header[kFileHeaderSize];
     CLoadFailure::SetPart("header");
-    ar.Read(header, sizeof header);
+    ReadFileHeader(ar, header, sizeof header, kSavedGameHeader);
     CLoadFailure::SetPart("format version");
     m_version = ReadChecked(ar, kFormatVersion, kFormatVersion, eMERCAVO_ERROR_VERSION);
     m_reserved = ReadChecked(ar, 0, 0, eMERCAVO_ERROR_VERSION);

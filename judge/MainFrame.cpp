@@ -88,11 +88,11 @@ bool CMainFrame::CreateDrawingResources() {
 }
 
 void CMainFrame::ShowStartupError(int error, const std::string& path) {
-    // The box's text names no file; the line on the error stream names it
-    // and tells what was wrong with it.
+    // The box names the file and says why in words; the line on the error
+    // stream also tells where in the file the load stopped.
     std::fprintf(stderr, "%s\n", GetStartupErrorLine(error, path).c_str());
     std::fflush(stderr);
-    AfxMessageBox(GetStartupErrorText(error, path), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(GetStartupBoxText(error, path), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMainFrame::ReportMapPicturesFailed() {
@@ -102,7 +102,7 @@ void CMainFrame::ReportMapPicturesFailed() {
     std::fprintf(stderr,
                  "qordin: the map's pictures cannot be drawn (%s): no memory for a "
                  "picture strip\n",
-                 GetStartupErrorText(eMERCAVO_ERROR_FAILED, "").c_str());
+                 GetStartupErrorText(eMERCAVO_ERROR_FAILED).c_str());
     std::fflush(stderr);
     // Not inside the paint that found it.
     PostMessage(WM_PICTURES_FAILED, 0, 0);
@@ -331,7 +331,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             OnNetworkStart();
             return 0;
         case WM_PICTURES_FAILED:
-            AfxMessageBox(GetStartupErrorText(eMERCAVO_ERROR_FAILED, ""),
+            AfxMessageBox(GetStartupErrorText(eMERCAVO_ERROR_FAILED),
                           MB_OK | MB_ICONEXCLAMATION);
             NetCloseProgram();
             return 0;

@@ -1,15 +1,12 @@
 #include "judge/StartupError.h"
 
-#include "judge/ArboDoc.h"
 #include "model/LoadFailure.h"
 #include "model/MercavoError.h"
 
 namespace judge {
 
-std::string GetStartupErrorText(int error, const std::string& path) {
+std::string GetStartupErrorText(int error) {
     switch (error) {
-        case CArboDoc::kOpenFailed:
-            return "The file " + path + " could not be opened.";
         case eMERCAVO_ERROR_MEMORY:
             return "Insufficient memory.";
         case eMERCAVO_ERROR_VERSION:
@@ -21,9 +18,13 @@ std::string GetStartupErrorText(int error, const std::string& path) {
     }
 }
 
+std::string GetStartupBoxText(int error, const std::string& path) {
+    return CLoadFailure::BoxText(path, HasOwnErrorText(error) ? GetStartupErrorText(error) : "");
+}
+
 std::string GetStartupErrorLine(int error, const std::string& path) {
     return "qordin: the judgment data file " + path + " cannot be judged " +
-           CLoadFailure::Explain(GetStartupErrorText(error, path));
+           CLoadFailure::Explain(GetStartupBoxText(error, path));
 }
 
 }  // namespace judge

@@ -10,14 +10,36 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
 #include "platform/core/ArchiveStream.h"
+#include "platform/core/FileError.h"
 
 namespace {
+
+constexpr const char* kNotOursCause = "it is not a saved game of MERCAVO";
+constexpr const char* kCutShortCause = "the file is cut short";
 
 struct SState {
     std::string part;
     std::string note;
     std::string report;
+    // In words, for the person.
+    std::string cause;
+    bool notOurs = false;
 };
+
+// The cause of a load refused with the error value, when neither the
+// file's header nor a check told a better one.
+std::string CauseOfError(int error) {
+    switch (error) {
+        case eMERCAVO_ERROR_MEMORY:
+            return "not enough memory";
+        case eMERCAVO_ERROR_VERSION:
+            return "it was saved by another version of MERCAVO";
+        case eMERCAVO_ERROR_CONTENTS:
+            return "its contents are damaged";
+        default:
+            return "its faces could not be drawn";
+    }
+}
 
 SState& State() {
     static SState state;
@@ -48,12 +70,14 @@ void CLoadFailure::Fail(const std::string& reason, uint64_t read, uint64_t size)
 void CLoadFailure::FailAtOnce(const std::string& reason) {
     State() = SState{};
     State().report = reason;
+    State().cause = reason;
 }
 
 int CLoadFailure::Guard(CArchive& ar, const std::function<void()>& load, int streamError) {
     const uint64_t size = ar.Stream().Remaining();
     int error = -1;
     std::string reason;
+    bool cutShort = false;
     Begin();
     try {
         load();
@@ -62,6 +86,7 @@ int CLoadFailure::Guard(CArchive& ar, const std::function<void()>& load, int str
     } catch (const CArchiveException& e) {
         error = streamError;
         reason = e.what();
+        cutShort = true;
     } catch (const std::bad_alloc&) {
         error = eMERCAVO_ERROR_MEMORY;
         reason = "out of memory";
@@ -72,6 +97,13 @@ int CLoadFailure::Guard(CArchive& ar, const std::function<void()>& load, int str
         error = eMERCAVO_ERROR_CONTENTS;
     }
     if (error == -1) return -1;
+    SState& s = State();
+    if (s.notOurs)
+        s.cause = kNotOursCause;
+    else if (cutShort)
+        s.cause = kCutShortCause;
+    else if (s.cause.empty())
+        s.cause = CauseOfError(error);
     if (reason.empty())
         reason = error == eMERCAVO_ERROR_FAILED ? "the faces could not be drawn"
                                                 : "a stored value out of range";
@@ -80,7 +112,28 @@ int CLoadFailure::Guard(CArchive& ar, const std::function<void()>& load, int str
 }
 
 void CLoadFailure::FailToOpen() {
-    FailAtOnce(std::string("the file cannot be opened: ") + std::strerror(errno));
+    const int error = errno;
+    FailAtOnce(std::string("the file cannot be opened: ") + std::strerror(error));
+    State().cause = CFileError::Words(error, CFileError::reading);
+}
+
+void CLoadFailure::NoteNotOurs() {
+    State().notOurs = true;
+}
+
+void CLoadFailure::NoteCutShort() {
+    State().cause = kCutShortCause;
+}
+
+const std::string& CLoadFailure::Cause() {
+    return State().cause;
+}
+
+std::string CLoadFailure::BoxText(const std::string& path, const std::string& errorText) {
+    const std::string cause = Cause().empty() ? "no reason known" : Cause();
+    std::string text = "Could not open " + path + ": " + cause + ".";
+    if (!errorText.empty()) text += "\n" + errorText;
+    return text;
 }
 
 std::string CLoadFailure::Explain(const std::string& boxText) {

@@ -35,4 +35,19 @@ public:
     static std::string Explain(const std::string& boxText);
     // The last failed load's report; empty after a good one.
     static const std::string& Report();
+
+    // The file does not begin with the header the programs write: a load
+    // that fails is told as one of a file that is no saved game at all.
+    static void NoteNotOurs();
+    // Why the data ended before a record did, in words, when a check finds
+    // it before the stream does.
+    static void NoteCutShort();
+    // The reason of the last failed load in words, for the person: the
+    // file cannot be opened (why), is cut short, is no saved game, comes
+    // from another version, holds damaged contents, or memory ran out.
+    static const std::string& Cause();
+    // The box of a refused file: "Could not open PATH: CAUSE." and, on a
+    // line of its own, the program's text for the error value when it has
+    // one.
+    static std::string BoxText(const std::string& path, const std::string& errorText);
 };

@@ -1,5 +1,6 @@
 #include "model/StoredForm.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "model/services/Services.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
+#include "platform/core/ArchiveStream.h"
 
 int ReadChecked(CArchive& ar, int lo, int hi, eMERCAVO_ERROR error) {
     int value = ar.ReadInt();
@@ -39,6 +41,7 @@ void CheckFits(CArchive& ar, int64_t count, uint64_t bytesEach) {
     if (!FitsRemaining(ar, count, bytesEach)) {
         CLoadFailure::Note("count " + std::to_string(count) +
                            " more than the rest of the file holds");
+        CLoadFailure::NoteCutShort();
         throw eMERCAVO_ERROR_CONTENTS;
     }
 }
@@ -63,4 +66,13 @@ int32_t ReadFed(CArchive& ar) {
 int CheckFed(int value, int lo, int hi) {
     Services::App().DataChecksum().Add(value);
     return CheckRange(value, lo, hi);
+}
+
+void ReadFileHeader(CArchive& ar, char* header, size_t size, std::string_view text) {
+    // A file shorter than the header is compared as far as it goes.
+    const size_t held = static_cast<size_t>(std::min<uint64_t>(ar.Stream().Remaining(), size));
+    ar.Read(header, held);
+    if (held < text.size() || std::string_view(header, text.size()) != text)
+        CLoadFailure::NoteNotOurs();
+    ar.Read(header + held, size - held);
 }

@@ -4,7 +4,9 @@
 // than the rest of the data can hold is refused before anything is sized or
 // indexed with it.
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "model/MercavoError.h"
 
@@ -30,6 +32,16 @@ void CheckRemaining(CArchive& ar, int64_t count, uint64_t bytesEach);
 // A negative count throws eMERCAVO_ERROR_CONTENTS, a count past the end
 // CArchiveException::endOfFile.
 int ReadCount(CArchive& ar, uint64_t entryBytes);
+
+// The text a saved game, and so the judgment data file, begins with.
+constexpr std::string_view kSavedGameHeader = "MERCAVO Data (Version 1.0)";
+
+// Reads the size bytes of a file's header into header. The loaders do not
+// refuse a file for its header; one that does not begin with text is noted
+// (CLoadFailure::NoteNotOurs), so that a file refused later is told as one
+// that is not the programs' at all. Throws CArchiveException::endOfFile
+// when the data ends first.
+void ReadFileHeader(CArchive& ar, char* header, size_t size, std::string_view text);
 
 // Readers of the data files feed every value they read to the data checksum.
 int32_t ReadFed(CArchive& ar);

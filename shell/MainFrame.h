@@ -110,6 +110,9 @@ public:
     // "Insufficient memory.  Game unplayable." (1), "Unavailable file.\n
     // Different file version." (2), "Incorrect file contents." (3), "Error."
     void ShowLoadError(int code);
+    // The saved game at path was not loaded: the box names it, says why in
+    // words and, for the codes above, adds their text.
+    void ShowLoadError(int code, const std::string& path);
     // A picture strip of the map could not be made when it was first drawn:
     // once, after the paint that found it, the box a load that could not
     // make it showed ("Error."), and the game closes, as it cannot be

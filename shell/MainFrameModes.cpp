@@ -48,6 +48,10 @@ void CMainFrame::ReportMapPicturesFailed() {
     PostMessage(WM_PICTURES_FAILED, 0, 0);
 }
 
+void CMainFrame::ShowLoadError(int code, const std::string& path) {
+    AfxMessageBox(GetLoadErrorText(code, path), MB_OK | MB_ICONEXCLAMATION);
+}
+
 UINT CMainFrame::ModeTextId(int mode) {
     if (mode < 0 || mode >= static_cast<int>(std::size(kModeTextIds))) return kModeTextIds[0];
     return kModeTextIds[mode];

@@ -372,12 +372,12 @@ void CTarvoApp::DrawEtchedFrame(CDC& dc, int x, int y, int width, int height) {
 bool CTarvoApp::OpenDocumentFile(const std::string& path) {
     const int error = m_template.OpenDocumentFile(path);
     if (error != -1) {
-        // The box tells the player that the game cannot be played; what was
-        // wrong with which file goes to the log.
+        // The box names the file and says why in words; where in the file
+        // the load stopped goes to the log.
         std::fprintf(stderr, "mercavo: the saved game %s cannot be loaded %s\n", path.c_str(),
-                     CLoadFailure::Explain(GetMercavoErrorText(error)).c_str());
+                     CLoadFailure::Explain(GetLoadErrorText(error, path)).c_str());
         std::fflush(stderr);
-        if (CMainFrame* frame = GetMainFrame()) frame->ShowLoadError(error);
+        if (CMainFrame* frame = GetMainFrame()) frame->ShowLoadError(error, path);
         return false;
     }
     AddToRecentFileList(path);

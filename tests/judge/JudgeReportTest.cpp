@@ -198,13 +198,16 @@ TEST_P(RefusedFileTest, ShowsItsTextExitsWith1AndLeavesTheReport) {
 INSTANTIATE_TEST_SUITE_P(
     Judgment, RefusedFileTest,
     ::testing::Values(SRefusal{"Version2", &SLayout::version, 2,
-                               "The file (QORDIN.MQD) is not available.",
+                               "Could not open bad.mqd: it was saved by another version of "
+                               "MERCAVO. The file (QORDIN.MQD) is not available.",
                                "format version: value 2 outside 3..3, after byte "},
                       SRefusal{"NoPlayYears", &SLayout::playYears, 0,
-                               "The file(QORDIN.MQD) contents are incorrect.",
+                               "Could not open bad.mqd: its contents are damaged. The "
+                               "file(QORDIN.MQD) contents are incorrect.",
                                "calendar: value 0 outside 1.."},
                       SRefusal{"ViewDirection4", &SLayout::view, 4,
-                               "The file(QORDIN.MQD) contents are incorrect.",
+                               "Could not open bad.mqd: its contents are damaged. The "
+                               "file(QORDIN.MQD) contents are incorrect.",
                                "settings: value 4 outside 0..3, after byte "}),
     [](const ::testing::TestParamInfo<SRefusal>& info) { return std::string(info.param.name); });
 
@@ -214,14 +217,17 @@ TEST_F(JudgeReportTest, AMissingOrTruncatedFileIsNamedWithItsReason) {
     std::vector<uint8_t> bytes = game->Bytes();
     bytes.resize(bytes.size() / 2);
     ASSERT_TRUE(CFileStream::WriteWholeFile(folder + "half.mqd", bytes));
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"nothing.mqd", "the file cannot be opened: No such file or directory"},
-        {"half.mqd", "unexpected end of data, after byte "},
+    struct SCase {
+        std::string file, words, reason;
     };
-    for (const auto& [file, reason] : cases) {
+    const SCase cases[] = {
+        {"nothing.mqd", "no such file", "the file cannot be opened: No such file or directory"},
+        {"half.mqd", "the file is cut short", "unexpected end of data, after byte "},
+    };
+    for (const auto& [file, words, reason] : cases) {
         SCOPED_TRACE(file);
         EXPECT_EQ(RunQordin(file), 1);
-        const std::string text = "The file " + file + " could not be opened.";
+        const std::string text = "Could not open " + file + ": " + words + ".";
         EXPECT_EQ(Errors().rfind(RefusalLine(file, text, ""), 0), 0u) << Errors();
         EXPECT_NE(Errors().find(reason), std::string::npos) << Errors();
         EXPECT_EQ(Errors().find('\n'), Errors().size() - 1) << Errors();

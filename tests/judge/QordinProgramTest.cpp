@@ -146,21 +146,30 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
              bytes.write("\xFF\xFF\xFF\xFF", 4);
              args.push_back(file.string());
          },
-         "The file(QORDIN.MQD) contents are incorrect.", false,
-         "qordin: the judgment data file {file} cannot be judged (The file(QORDIN.MQD) contents "
-         "are incorrect.): players and network roles: value -1 outside 0.."},
+         "its contents are damaged. The file(QORDIN.MQD) contents are incorrect.", false,
+         "qordin: the judgment data file {file} cannot be judged (Could not open {file}: its "
+         "contents are damaged. The file(QORDIN.MQD) contents are incorrect.): players and "
+         "network roles: value -1 outside 0.."},
         {"truncated file",
          [](auto& t, auto& args) {
              const fs::path file = t.JudgmentFile();
              fs::resize_file(file, 100);
              args.push_back(file.string());
          },
-         "could not be opened", false,
-         "qordin: the judgment data file {file} cannot be judged (The file {file} could not be "
-         "opened.): calendar: unexpected end of data, after byte "},
-        {"no file", [](auto&, auto&) {}, "could not be opened", false,
-         "qordin: the judgment data file {file} cannot be judged (The file {file} could not be "
-         "opened.): the file cannot be opened: No such file or directory"},
+         "the file is cut short. -> OK", false,
+         "qordin: the judgment data file {file} cannot be judged (Could not open {file}: the "
+         "file is cut short.): calendar: unexpected end of data, after byte "},
+        {"no file", [](auto&, auto&) {}, "QORDIN.mqd: no such file. -> OK", false,
+         "qordin: the judgment data file {file} cannot be judged (Could not open {file}: no "
+         "such file.): the file cannot be opened: No such file or directory"},
+        {"not a judgment data file",
+         [](auto& t, auto& args) {
+             WriteText(t.home / "notes.mqd", "Notes, not a game.\n");
+             args.push_back((t.home / "notes.mqd").string());
+         },
+         "notes.mqd: it is not a saved game of MERCAVO. -> OK", false,
+         "qordin: the judgment data file {file} cannot be judged (Could not open {file}: it is "
+         "not a saved game of MERCAVO.): header: unexpected end of data, after byte 19 of 19"},
     };
     for (const SRun& run : runs) {
         SCOPED_TRACE(run.name);

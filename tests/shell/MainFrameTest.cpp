@@ -138,14 +138,17 @@ TEST_F(MainFrameTest, AMapWhosePicturesCannotBeMadeSaysSoOnceAndTheGameCloses) {
     EXPECT_FALSE(frame->IsWindow()) << "the game closed";
 }
 
-// A recent file that cannot be loaded is reported and the game stays.
+// A recent file that cannot be loaded is reported with its name and the
+// reason, and the game stays.
 TEST_F(MainFrameTest, ARecentFileIsOpenedIntoTheDocument) {
     Start();
     app->GetRecentFiles().Add(config.Folder() + "gone.mqd");
     testing::internal::CaptureStderr();
     frame->SendMessage(WM_COMMAND, 57616, 0);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find(": Error. ->"), std::string::npos) << log;
+    EXPECT_NE(log.find(": Could not open " + config.Folder() + "gone.mqd: no such file. ->"),
+              std::string::npos)
+        << log;
     EXPECT_FALSE(app->GetDocument()->IsLoadedGame());
     EXPECT_TRUE(frame->IsWindow());
 }

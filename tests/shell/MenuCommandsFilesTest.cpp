@@ -1,6 +1,6 @@
-// The File menu's saves that fail, as a person gives them: by the keys, the
-// menu and the file dialog. Each is told in one box naming the file and the
-// reason, and the game the person plays stays as it was.
+// The File menu's saves and opens that fail, as a person gives them: by the
+// keys, the menu and the file dialog. Each is told in one box naming the
+// file and the reason, and the game the person plays stays as it was.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/FileReplace.h"
+#include "platform/ui/RecentFileList.h"
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
 
@@ -105,6 +106,51 @@ TEST_F(MenuCommandsFilesTest, AFailedSaveFromTheKeysOrTheMenuIsToldAndChangesNot
         EXPECT_EQ(doc->GetPathName(), gamePath);
         app.reset();
         fs::permissions(gamePath, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+// A saved game that cannot be opened, from the File menu's list of recent
+// files: the box names the file and the reason, and the game played before
+// goes on as it was.
+TEST_F(MenuCommandsFilesTest, AFailedOpenIsToldWithItsFileAndKeepsTheRunningGame) {
+    StartWithGame();
+    const std::vector<uint8_t> game = ReadBytes(gamePath);
+    const std::string folder = config.Folder();
+    auto write = [](const std::string& path, std::vector<uint8_t> bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path;
+    };
+    std::vector<uint8_t> half(game.begin(), game.begin() + static_cast<long>(game.size() / 2));
+    std::vector<uint8_t> otherVersion = game;
+    otherVersion[64] = 4;  // the format version after the 64-byte header
+    const std::string notes = "Notes for the next game: buy land in the harbour first.\n";
+    struct SCase {
+        const char* name;
+        std::string path;
+        std::string text;
+    };
+    const std::vector<SCase> cases = {
+        {"missing", folder + "gone.mqd", "no such file."},
+        {"cut short", write(folder + "half.mqd", half), "the file is cut short."},
+        {"not a saved game", write(folder + "notes.mqd", {notes.begin(), notes.end()}),
+         "it is not a saved game of MERCAVO."},
+        {"another version", write(folder + "old.mqd", otherVersion),
+         "it was saved by another version of MERCAVO.\nUnavailable file.\nDifferent file "
+         "version."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->SetModifiedFlag(false);
+        const std::vector<uint8_t> running = doc->SaveBytes();
+        app->GetRecentFiles().Add(c.path);
+        boxes.clear();
+        Command(kRecentFile1);
+        EXPECT_EQ(boxes, std::vector<std::string>{"Could not open " + c.path + ": " + c.text});
+        EXPECT_EQ(doc->SaveBytes(), running);
+        EXPECT_EQ(doc->GetPathName(), gamePath);
+        EXPECT_TRUE(frame->IsWindow());
     }
 }
 

@@ -161,8 +161,9 @@ TEST_F(MercavoProgramTest, RunsOfTheProgram) {
          },
          "Incorrect file contents.", 12,
          // Standard error names the file, the part read and the failed check.
-         "mercavo: the saved game {file} cannot be loaded (Incorrect file contents.): "
-         "players and network roles: value -1 outside 0.."},
+         "mercavo: the saved game {file} cannot be loaded (Could not open {file}: its contents "
+         "are damaged. Incorrect file contents.): players and network roles: value -1 outside "
+         "0.."},
     };
     for (const SRun& run : runs) {
         SCOPED_TRACE(run.name);
@@ -184,7 +185,7 @@ TEST_F(MercavoProgramTest, RunsOfTheProgram) {
         EXPECT_NE(program.Log().find(run.logged), std::string::npos) << program.Log();
         if (run.alsoLogged) {
             std::string logged = run.alsoLogged;
-            if (const size_t at = logged.find("{file}"); at != std::string::npos)
+            for (size_t at; (at = logged.find("{file}")) != std::string::npos;)
                 logged.replace(at, 6, args.at(0));
             EXPECT_NE(program.Log().find(logged), std::string::npos) << program.Log();
         }

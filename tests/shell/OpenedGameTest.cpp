@@ -1,5 +1,6 @@
-// The files the program saves by itself: a monthly backup that cannot be
-// written is told once while the game goes on.
+// A saved game opened again, and the files the program saves by itself: a
+// game that cannot be opened leaves the start choice, and a monthly backup
+// that cannot be written is told once while the game goes on.
 
 #include <algorithm>
 #include <filesystem>
@@ -16,10 +17,43 @@ namespace fs = std::filesystem;
 
 class OpenedGameTest : public TurnDriverTest {
 protected:
+    // A game of one person and the computer, saved as he saves it in his
+    // first input phase (Ctrl+S); the program has closed again.
+    fs::path SavedInInputPhase() {
+        PlayAtThisMachine(1);
+        Start();
+        Run();
+        EXPECT_TRUE(frame->IsHumanTurnOpen());
+        const fs::path path = root.Path() / "g2.mqd";
+        EXPECT_EQ(doc->DoSave(path.string(), 1), 1);
+        TearDown();
+        SetUp();
+        trace.clear();
+        asked.clear();
+        opened.clear();
+        return path;
+    }
     int Asked(const std::string& text) const {
         return static_cast<int>(std::count(asked.begin(), asked.end(), text));
     }
 };
+
+// A saved game named on the command line that cannot be opened: its box
+// names it and the reason, and the start choice follows as without one.
+TEST_F(OpenedGameTest, AGameThatCannotBeOpenedLeavesTheStartChoice) {
+    const fs::path saved = SavedInInputPhase();
+    const fs::path cut = root.Path() / "cut.mqd";
+    fs::copy_file(saved, cut);
+    fs::resize_file(cut, fs::file_size(saved) / 2);
+    CancelSetUp();
+    Start({cut.string()});
+    Run();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0], "Could not open " + cut.string() + ": the file is cut short.");
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), static_cast<int>(setup_ids::kStartDialog)),
+              1);
+    EXPECT_FALSE(doc->IsLoadedGame());
+}
 
 // The backup of every month cannot be written (the program folder's
 // BACKUP.MQD is marked read-only): the person is told once, the game goes
