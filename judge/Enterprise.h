@@ -60,8 +60,9 @@ public:
     const std::vector<int>& PointsHistory() const { return m_pointsHistory; }
 
     // ---- the history file (EnterpriseHistory.cpp)
-    // "HIST_<number + 1>.TXT" in the folder; false when it cannot be written.
-    bool WriteHistoryFile(const std::string& folder, int judgeCheck, int64_t utcTime) const;
+    // "HIST_<number + 1>.TXT" in the folder: "" when written, else what the
+    // person is told (the file and the reason).
+    std::string WriteHistoryFile(const std::string& folder, int judgeCheck, int64_t utcTime) const;
     std::string BuildHistoryText(int judgeCheck, int64_t utcTime) const;
     // (P + M mod 1000 + C mod 1000 + J mod 1000) mod 10000, P from the
     // digits of the total.

@@ -177,8 +177,8 @@ std::string CEnterprise::BuildHistoryText(int judgeCheck, int64_t utcTime) const
     return text;
 }
 
-bool CEnterprise::WriteHistoryFile(const std::string& folder, int judgeCheck,
-                                   int64_t utcTime) const {
+std::string CEnterprise::WriteHistoryFile(const std::string& folder, int judgeCheck,
+                                          int64_t utcTime) const {
     return WriteTextFile(folder + FormatText("HIST_%d.TXT", GetNumber() + 1),
                          BuildHistoryText(judgeCheck, utcTime));
 }

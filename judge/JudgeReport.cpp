@@ -178,12 +178,12 @@ std::string CJudgeReport::ComposeText(const CArboDoc& doc, int64_t utcTime) {
     return text;
 }
 
-bool CJudgeReport::Write(const CArboDoc& doc, const std::string& folder, int64_t utcTime) {
-    if (!WriteTextFile(folder + kFileName, ComposeText(doc, utcTime))) return false;
-    int check = ComputeJudgmentCheck(doc);
-    for (int c = 0; c < doc.GetCompanyCount(); ++c)
-        if (!doc.GetCompany(c)->WriteHistoryFile(folder, check, utcTime)) return false;
-    return true;
+std::string CJudgeReport::Write(const CArboDoc& doc, const std::string& folder, int64_t utcTime) {
+    std::string failure = WriteTextFile(folder + kFileName, ComposeText(doc, utcTime));
+    const int check = ComputeJudgmentCheck(doc);
+    for (int c = 0; failure.empty() && c < doc.GetCompanyCount(); ++c)
+        failure = doc.GetCompany(c)->WriteHistoryFile(folder, check, utcTime);
+    return failure;
 }
 
 }  // namespace judge

@@ -50,9 +50,10 @@ public:
     // The report's text; the stamp is the local time of utcTime.
     static std::string ComposeText(const CArboDoc& doc, int64_t utcTime);
     // Writes JUDGE.TXT and every company's history file into the folder
-    // (with its trailing separator); false at the first file that cannot
-    // be written.
-    static bool Write(const CArboDoc& doc, const std::string& folder, int64_t utcTime);
+    // (with its trailing separator): "" when all were written; else it
+    // stops at the first file that cannot be written and gives what the
+    // person is told of it ("Could not save PATH: REASON.").
+    static std::string Write(const CArboDoc& doc, const std::string& folder, int64_t utcTime);
 };
 
 }  // namespace judge

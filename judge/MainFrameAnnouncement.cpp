@@ -13,6 +13,7 @@
 #include "judge/JudgeNetwork.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/AutoAnswer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
 
 namespace judge {
@@ -317,9 +318,15 @@ LRESULT CMainFrame::OnAnnounceResults() {
     m_view->LayoutPanes(outer.Width(), outer.Height());
     m_view->GetCompanyPane().GetRows().ShowOverlay();
     // The report is written before the final message's waits: a window
-    // closed during them still leaves it.
+    // closed during them still leaves it. A file that cannot be written is
+    // named with the reason.
     CArboApp* app = CArboApp::Get();
-    if (app) CJudgeReport::Write(*m_doc, app->GetProgramDirectory(), app->GetUtcTime());
+    const std::string failure =
+        app ? CJudgeReport::Write(*m_doc, app->GetProgramDirectory(), app->GetUtcTime()) : "";
+    if (!failure.empty()) {
+        AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
+        if (!IsRunning()) return 0;
+    }
     ShowFinalMessage();
     if (!IsRunning()) return 0;
     if (CanSendResults()) text.ShowContributionResults();

@@ -31,8 +31,9 @@ int CReportOnlyRun::Run(const std::string& file, std::ostream& errors) {
     }
     while (doc.RunNextStep()) {
     }
-    if (!CJudgeReport::Write(doc, folder, app.GetUtcTime())) {
-        errors << "The report could not be written into " << folder << "\n";
+    const std::string failure = CJudgeReport::Write(doc, folder, app.GetUtcTime());
+    if (!failure.empty()) {
+        errors << "qordin: " << failure << "\n";
         return 1;
     }
     return 0;

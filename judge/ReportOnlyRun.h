@@ -12,8 +12,9 @@ class CReportOnlyRun {
 public:
     // The file of the command line, or QORDIN.mqd in the program folder
     // when empty. 0 when the report was written; 1 after a line on the
-    // error stream when the file cannot be judged or the report cannot be
-    // written (nothing is written then). The input file is never removed.
+    // error stream when the file cannot be judged (nothing is written then)
+    // or when a file of the report cannot be written (the line names it and
+    // says why). The input file is never removed.
     static int Run(const std::string& file, std::ostream& errors);
 };
 

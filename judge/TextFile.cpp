@@ -1,7 +1,6 @@
 #include "judge/TextFile.h"
 
-#include <fstream>
-
+#include "platform/core/FileReplace.h"
 #include "platform/core/TextFormat.h"
 
 namespace judge {
@@ -19,12 +18,9 @@ std::string FormatStamp(int64_t utcTime) {
                       t.tm_min, t.tm_sec);
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return static_cast<bool>(file);
+std::string WriteTextFile(const std::string& path, const std::string& text) {
+    const std::string reason = CFileReplace::Write(path, text);
+    return reason.empty() ? reason : CFileReplace::FailureText(path, reason);
 }
 
 }  // namespace judge

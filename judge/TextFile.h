@@ -14,7 +14,8 @@ constexpr const char* kLineEnd = "\r\n";
 std::tm LocalTime(int64_t utcTime);
 // "%d.%d.%d  %d:%2d:%2d": year, month, day, hour, minute, second.
 std::string FormatStamp(int64_t utcTime);
-// Replaces the file with the text; false when it cannot be written.
-bool WriteTextFile(const std::string& path, const std::string& text);
+// Replaces the file with the text: "" when written, else what the person
+// is told ("Could not save PATH: REASON.").
+std::string WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace judge

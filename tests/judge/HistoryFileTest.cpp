@@ -121,7 +121,7 @@ TEST_F(HistoryFileTest, ATeamBoughtAndSoldInPlayIsInBothHistoryFiles) {
 
     ASSERT_TRUE(LoadAndPrepare());
     JudgeAll();
-    ASSERT_TRUE(judge::CJudgeReport::Write(doc, folder, kFixedClock));
+    ASSERT_EQ(judge::CJudgeReport::Write(doc, folder, kFixedClock), "");
     const std::string judged = ReadWholeFile(folder + "HIST_2.TXT");
     const std::vector<std::string> judgedLines = SplitLines(judged);
     const std::vector<std::string> judgedTrades = {

@@ -234,12 +234,38 @@ TEST_F(JudgeReportTest, AMissingOrTruncatedFileIsNamedWithItsReason) {
     }
 }
 
+// A file of the report that cannot be written is named with the reason on
+// standard error, and the run fails; a read-only file keeps what it held.
 TEST_F(JudgeReportTest, AReportThatCannotBeWrittenFails) {
     MakeGame();
     ASSERT_TRUE(game->Write(folder + "QORDIN.mqd"));
-    fs::create_directory(folder + "JUDGE.TXT");
-    EXPECT_EQ(RunQordin(""), 1);
-    EXPECT_NE(Errors().find("could not be written"), std::string::npos) << Errors();
+    struct SCase {
+        const char* name;
+        std::string file;
+        bool folderInTheWay;
+        const char* reason;
+    };
+    const SCase cases[] = {
+        {"a folder of the report's name", "JUDGE.TXT", true, "it is a folder"},
+        {"a read-only report", "JUDGE.TXT", false, "read-only file"},
+        {"a read-only history", "HIST_1.TXT", false, "read-only file"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + c.file;
+        if (c.folderInTheWay) {
+            fs::create_directory(path);
+        } else {
+            ASSERT_TRUE(WriteTextFileForTest(path, "earlier text"));
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        }
+        EXPECT_EQ(RunQordin(""), 1);
+        EXPECT_EQ(Errors(), "qordin: Could not save " + path + ": " + c.reason + ".\n");
+        if (!c.folderInTheWay) EXPECT_EQ(ReadWholeFile(path), "earlier text");
+        EXPECT_FALSE(fs::exists(path + ".saving"));
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(path);
+    }
 }
 
 }  // namespace

@@ -106,6 +106,15 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
     const std::vector<SRun> runs = {
         {"good file", [](auto& t, auto& args) { args.push_back(t.JudgmentFile().string()); }, "",
          true},
+        // The report is told in a box once the results are out; the
+        // announcement ends as without it.
+        {"a read-only report",
+         [](auto& t, auto& args) {
+             WriteText(t.home / "JUDGE.TXT", "an earlier report");
+             fs::permissions(t.home / "JUDGE.TXT", fs::perms::owner_read);
+             args.push_back(t.JudgmentFile().string());
+         },
+         "JUDGE.TXT: read-only file. -> OK", true},
         {"no palette",
          [](auto& t, auto& args) {
              fs::remove(t.home / "MERCAVO.PAL");
