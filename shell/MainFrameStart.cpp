@@ -281,7 +281,10 @@ void CMainFrame::OnGameOpened() {
         m_companyListWnd->DestroyWindow();
         m_companyListWnd.reset();
     }
-    m_doc->SetModifiedFlag(true);
+    // A new game is in no file yet. An opened game is as its file holds it
+    // until something saved in it changes: closing it untouched asks
+    // nothing.
+    if (!m_doc->IsLoadedGame()) m_doc->SetModifiedFlag(true);
     if (m_view) {
         m_view->ShowWindow(SW_SHOW);
         m_view->EnableWindow(FALSE);

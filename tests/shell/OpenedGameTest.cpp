@@ -1,6 +1,7 @@
-// A saved game opened again, and the files the program saves by itself: a
-// game that cannot be opened leaves the start choice, and a monthly backup
-// that cannot be written is told once while the game goes on.
+// A saved game opened again, and the files the program saves by itself: an
+// opened game is not changed until it is played, a game that cannot be
+// opened leaves the start choice, and a monthly backup that cannot be
+// written is told once while the game goes on.
 
 #include <algorithm>
 #include <filesystem>
@@ -37,6 +38,30 @@ protected:
         return static_cast<int>(std::count(asked.begin(), asked.end(), text));
     }
 };
+
+// Opened and left alone, the game is as its file holds it: not marked
+// changed after the load, nor once the program has been idle, and its close
+// asks nothing. Once the computer companies have moved it has changed.
+TEST_F(OpenedGameTest, AnOpenedGameIsUnchangedUntilItIsPlayed) {
+    const fs::path saved = SavedInInputPhase();
+    Start({saved.string()});
+    EXPECT_FALSE(doc->IsModified());
+    Run();
+    ASSERT_TRUE(frame->IsHumanTurnOpen());
+    EXPECT_FALSE(doc->IsModified());
+    app->OnIdle(0);
+    Run();
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->CanCloseFrame());
+    EXPECT_TRUE(asked.empty());
+
+    const int month = doc->GetMonthIndex();
+    frame->EndTurn();
+    Run();
+    ASSERT_TRUE(frame->IsHumanTurnOpen());
+    ASSERT_GT(doc->GetMonthIndex(), month);
+    EXPECT_TRUE(doc->IsModified());
+}
 
 // A saved game named on the command line that cannot be opened: its box
 // names it and the reason, and the start choice follows as without one.
