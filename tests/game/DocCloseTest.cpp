@@ -301,7 +301,9 @@ TEST_F(FailedSaveTest, EveryFailedSaveIsToldAndLeavesEverythingAsItWas) {
                 expected.insert(expected.begin(), "Save changes to feb.mqd?");
             EXPECT_EQ(frame.messages, expected);
             EXPECT_TRUE(doc.IsModified());
-            if (how.how == kSaveAs) EXPECT_EQ(doc.GetPathName(), folder + name);
+            if (how.how == kSaveAs) {
+                EXPECT_EQ(doc.GetPathName(), folder + name);
+            }
             if (how.how == kCloseQuestion) {
                 EXPECT_EQ(
                     std::count(frame.calls.begin(), frame.calls.end(), "ResumeAfterDeclinedClose"),
@@ -313,7 +315,9 @@ TEST_F(FailedSaveTest, EveryFailedSaveIsToldAndLeavesEverythingAsItWas) {
             } else {
                 EXPECT_FALSE(fs::exists(place.path));
             }
-            if (listable) EXPECT_EQ(FolderEntries(saveFolder), before);
+            if (listable) {
+                EXPECT_EQ(FolderEntries(saveFolder), before);
+            }
             EXPECT_FALSE(fs::exists(place.path + ".saving"));
         }
     }
@@ -331,7 +335,9 @@ TEST_F(FailedSaveTest, TheSameSaveGoesThroughOnceTheCauseIsGone) {
     EXPECT_EQ(doc.DoSave(path, 1), 0);
     fs::permissions(path, kWritable);
     const bool root = ::geteuid() == 0;
-    if (root) ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    }
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     frame.messages.clear();

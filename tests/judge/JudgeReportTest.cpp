@@ -261,7 +261,9 @@ TEST_F(JudgeReportTest, AReportThatCannotBeWrittenFails) {
         }
         EXPECT_EQ(RunQordin(""), 1);
         EXPECT_EQ(Errors(), "qordin: Could not save " + path + ": " + c.reason + ".\n");
-        if (!c.folderInTheWay) EXPECT_EQ(ReadWholeFile(path), "earlier text");
+        if (!c.folderInTheWay) {
+            EXPECT_EQ(ReadWholeFile(path), "earlier text");
+        }
         EXPECT_FALSE(fs::exists(path + ".saving"));
         fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(path);

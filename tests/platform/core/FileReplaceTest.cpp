@@ -55,7 +55,9 @@ TEST(FileReplace, TheReplacedFileKeepsItsModeOwnerAndGroup) {
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     const bool root = ::geteuid() == 0;
-    if (root) ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+    }
 
     EXPECT_EQ(CFileReplace::Write(path.string(), std::string("the new game")), "");
     struct stat after {};
