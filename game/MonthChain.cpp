@@ -19,6 +19,9 @@ constexpr int kDecember = 11;
 }  // namespace
 
 int CMonthChain::Run(int phase) {
+    // Every step of the month changes what the game saves; a person's
+    // operations change it by his orders only (RunOperations).
+    if (phase != ePHASE_OPERATIONS) m_doc.SetModifiedFlag(true);
     int next = ePHASE_WAIT;
     switch (phase) {
     case ePHASE_MONTH_START: next = StartMonth(); break;
@@ -142,9 +145,11 @@ int CMonthChain::RunOperations() {
     const int c = MovingCompany();
     if (c < 0) return ePHASE_OVER;
     CEnterprise& company = *m_doc.GetEnterprise(c);
-    if (company.IsOnStrike()) return EndTurn();
-    if (m_doc.IsHumanPlayed(c)) return ePHASE_WAIT;
-    CComCommand(m_doc, c).RunMonth();
+    const bool onStrike = company.IsOnStrike();
+    if (!onStrike && m_doc.IsHumanPlayed(c)) return ePHASE_WAIT;
+    // A turn that nobody waits for passes here: the game moves on.
+    m_doc.SetModifiedFlag(true);
+    if (!onStrike) CComCommand(m_doc, c).RunMonth();
     return EndTurn();
 }
 

@@ -48,4 +48,34 @@ TEST_F(GameTest, AHostSendsWhatTheCalendarChanges) {
     }
 }
 
+// A game opened from its file is unchanged until the month moves it on:
+// a person's turn opening changes nothing, every other step of the month,
+// and the turn of a company nobody plays, does.
+TEST_F(GameTest, TheMonthsStepsMarkTheGameChangedButAPersonsTurnOpeningDoesNot) {
+    NewGame(3, 1);
+    struct SCase {
+        const char* name;
+        int phase;
+        int moving;  // the company at the turn position
+        bool changed;
+    };
+    const SCase cases[] = {
+        {"a person's turn opens", ePHASE_OPERATIONS, 0, false},
+        {"a computer company's turn", ePHASE_OPERATIONS, 1, true},
+        {"the month starts", ePHASE_MONTH_START, 0, true},
+        {"the area step", ePHASE_AREA, 0, true},
+        {"the calendar", ePHASE_CALENDAR, 0, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int p = 0; p < doc.GetTurnOrderSize(); ++p) doc.SetTurnOrderEntry(p, p);
+        doc.SetTurnOrderEntry(0, c.moving);
+        doc.SetTurnOrderEntry(c.moving, 0);
+        doc.ResetTurnPosition();
+        doc.SetModifiedFlag(false);
+        CMonthChain(doc).Run(c.phase);
+        EXPECT_EQ(doc.IsModified(), c.changed);
+    }
+}
+
 }  // namespace
