@@ -16,3 +16,26 @@ bool Await(Check holds, int limitMs, int stepMs = 100) {
     }
     return true;
 }
+
+// Waits until `done` is true for as long as the work it waits for goes on:
+// `progress` tells how far the work has come (any value that changes as it
+// goes), and the wait fails only once it stood still for stallMs. A slow
+// machine makes a long run of work take longer in all, not each step of it
+// beyond such a bound. `wait(limitMs, condition)` waits in real time until
+// the condition holds or the limit passed, and returns its last answer.
+template <typename Wait, typename Check, typename Progress>
+bool AwaitProgress(Wait wait, Check done, Progress progress, int stallMs) {
+    for (;;) {
+        const auto seen = progress();
+        const bool moved = wait(stallMs, [&] { return done() || progress() != seen; });
+        if (done()) return true;
+        if (!moved) return false;
+    }
+}
+
+// The same, looking every 100 ms.
+template <typename Check, typename Progress>
+bool AwaitProgress(Check done, Progress progress, int stallMs) {
+    return AwaitProgress([](int limitMs, const auto& holds) { return Await(holds, limitMs); }, done,
+                         progress, stallMs);
+}

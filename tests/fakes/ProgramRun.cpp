@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include "fakes/Await.h"
+
 extern char** environ;
 
 CProgramRun::~CProgramRun() {
@@ -114,6 +116,13 @@ bool CProgramRun::Wait(int timeoutMs, int* exitCode) {
         if (m_pid <= 0 || std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    *exitCode = m_exitCode;
+    return true;
+}
+
+bool CProgramRun::WaitWhileLogging(int quietMs, int* exitCode) {
+    if (m_pid <= 0 && !m_ended) return false;
+    if (!AwaitProgress([&] { return Reap(); }, [&] { return Log().size(); }, quietMs)) return false;
     *exitCode = m_exitCode;
     return true;
 }

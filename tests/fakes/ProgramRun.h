@@ -29,6 +29,10 @@ public:
     // Waits up to timeoutMs for the end: true with the exit code (128 + the
     // signal for a killed program); false when it still runs.
     bool Wait(int timeoutMs, int* exitCode);
+    // Waits for the end for as long as the program logs: false when it
+    // still runs after quietMs without a new byte in its log. For a program
+    // that notes its progress, whose run takes longer on a slower machine.
+    bool WaitWhileLogging(int quietMs, int* exitCode);
     // Waits until the logged text holds `text` or the program ended.
     bool WaitForLog(const std::string& text, int timeoutMs);
     // What the program logged so far. Only the bytes added since the last

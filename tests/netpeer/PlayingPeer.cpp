@@ -1,5 +1,6 @@
 #include "PlayingPeer.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "HostileFrames.h"
@@ -36,6 +37,9 @@ constexpr int kRunningState = 4;
 
 constexpr int kJoinLimitMs = 150000;
 constexpr int kDropLimitMs = 30000;
+// How often the frames sent are noted, at most: a reader of the log can
+// tell a slow run from a stuck one.
+constexpr int kProgressNoteMs = 10000;
 
 }  // namespace
 
@@ -49,6 +53,9 @@ CPlayingPeer::CPlayingPeer(const SEntry& entry)
 }
 
 void CPlayingPeer::AddLogLine(const std::string& line) {
+    // The session ends itself when the host leaves a record unacknowledged
+    // too long: then the host took nothing more, rather than closed.
+    if (line.rfind("]No acknowledgement", 0) == 0) m_hostSilent = true;
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -170,6 +177,16 @@ bool CPlayingPeer::WaitFor(bool (CPlayingPeer::*condition)() const, int limitMs)
     return CMessageLoop::WaitDispatching(limitMs, [&] { return (this->*condition)(); });
 }
 
+void CPlayingPeer::NoteSent(int sent) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastNote < std::chrono::milliseconds(kProgressNoteMs)) return;
+    m_lastNote = now;
+    std::fprintf(stderr, "player: frames sent: %d\n", sent);
+}
+
+// Each frame waits for its channel, which the host frees once it took the
+// record before there: the frames go on as long as the host takes them, and
+// the session ends when it takes none within the acknowledgement time-out.
 int CPlayingPeer::Run(int frames, CHostileFrames& generator) {
     m_session.SetHostAddress("127.0.0.1");
     if (!m_session.OpenNetwork()) return 1;
@@ -177,21 +194,39 @@ int CPlayingPeer::Run(int frames, CHostileFrames& generator) {
         std::fprintf(stderr, "player: the game never ran\n");
         return 2;
     }
+    std::fprintf(stderr, "player: the game runs\n");
     int sent = 0, reported = 0;
+    bool inputOpen = true;
     for (; sent + 1 < frames && !m_ended; ++sent) {
-        if (!m_inputOpen) {
-            // The month runs: this player's turn is over until the next.
-            if (!WaitFor(&CPlayingPeer::InputOpen, kJoinLimitMs) || m_ended) break;
-        }
+        // While the month runs this player's turn is over until the next.
+        inputOpen = m_inputOpen || (WaitFor(&CPlayingPeer::InputOpen, kJoinLimitMs) && !m_ended);
+        if (!inputOpen) break;
         const SHostileFrame frame = generator.Next();
         if (!SendFrame(frame)) break;
         if (frame.reported) ++reported;
+        NoteSent(sent + 1);
     }
     ReportInputDone();
-    if (!m_ended && frames > 0 && SendFrame(generator.StreamBreak(true))) ++sent;
+    const bool allSent = sent + 1 >= frames && !m_ended;
+    const bool breaking = allSent && frames > 0 && SendFrame(generator.StreamBreak(true));
+    if (breaking) ++sent;
     const bool dropped = WaitFor(&CPlayingPeer::Ended, kDropLimitMs);
+    if (frames > 0 && !breaking)
+        std::fprintf(stderr, "player: %s\n", StopReason(inputOpen, allSent).c_str());
     std::fprintf(stderr, "player sent %d frames, %d to be reported, in company %d; %s\n", sent,
                  reported, m_company, dropped ? "dropped" : "not dropped");
 
     return dropped && sent == frames ? 0 : 2;
+}
+
+std::string CPlayingPeer::StopReason(bool inputOpen, bool allSent) const {
+    if (m_hostSilent)
+        return "no progress, the host took no record within the acknowledgement time-out";
+    if (m_ended) return "the host's stream closed before the breaking frame";
+    if (!inputOpen)
+        return "no input phase opened for " + std::to_string(kJoinLimitMs / 1000) + " s";
+    if (allSent)
+        return "the records before the breaking frame were not all taken within " +
+               std::to_string(kDropLimitMs / 1000) + " s";
+    return "the session took no more frames";
 }

@@ -9,6 +9,7 @@
 // queued record for a ring slot the host still holds, which breaks its
 // stream.
 
+#include <chrono>
 #include <string>
 
 #include "network/LobbyFrame.h"
@@ -36,7 +37,9 @@ public:
 
     // Joins, sends frames hostile frames (the last breaks the stream) and
     // waits to be dropped: 0 when dropped, 1 on a failure before, 2 when
-    // the game never ran or the host never dropped it.
+    // the game never ran, the frames stopped before the breaking one (a
+    // line says why) or the host never dropped it. The frames sent are
+    // noted every kProgressNoteMs while they go.
     int Run(int frames, CHostileFrames& generator);
 
 private:
@@ -85,6 +88,10 @@ private:
     void Answer(int value, bool integer);
     void ReportInputDone();
     bool SendFrame(const SHostileFrame& frame);
+    void NoteSent(int sent);
+    // Why the breaking frame did not go: the input phase did not open
+    // again, or every frame before went but not every one was taken.
+    std::string StopReason(bool inputOpen, bool allSent) const;
     // Raw bytes on one channel of this program's connection.
     void SendBytes(int channel, const std::string& bytes);
     bool WaitFor(bool (CPlayingPeer::*condition)() const, int limitMs);
@@ -104,4 +111,7 @@ private:
     // From the host's opening of an input phase until every input is in.
     bool m_inputOpen = false;
     bool m_ended = false;
+    // The session ended for a record the host left unacknowledged.
+    bool m_hostSilent = false;
+    std::chrono::steady_clock::time_point m_lastNote;
 };

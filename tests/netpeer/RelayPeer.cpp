@@ -1,10 +1,12 @@
 #include "RelayPeer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include "HostileFrames.h"
+#include "fakes/AwaitDispatching.h"
 #include "model/NetAckRecord.h"
 #include "model/NetRecordReader.h"
 #include "network/NetRecordKinds.h"
@@ -17,12 +19,22 @@ constexpr int kTurnClass = 500;
 constexpr int kSessionClass = 0;
 constexpr int kPhaseGroup = 30;
 constexpr int kGameLimitMs = 150000;
+// The longest the client may take no record while records wait for it: a
+// run of thousands takes longer on a slow machine, but none of them this
+// long while the programs work (the host drops a client that leaves its
+// record unacknowledged half as long).
+constexpr int kStallLimitMs = 60000;
+// How often the progress is noted, at most: a reader of the log can tell a
+// slow run from a stuck one.
+constexpr int kProgressNoteMs = 10000;
 constexpr int kBreakLimitMs = 30000;
 // Hostile records go out while no more than this many records wait for
 // the client: the host's own keep flowing between them.
 constexpr int kInjectWhileWaiting = 12;
 constexpr int kWatchReport = 500;
-constexpr int kWatchLimitMs = 600000;
+// The longest nothing may pass while a game is watched: a host computes a
+// month, and a client reads a state, in far less.
+constexpr int kWatchQuietMs = 300000;
 
 bool IsAck(const NetRecordBytes& record) {
     int recordClass = 0, group = 0, code = 0;
@@ -192,6 +204,7 @@ void CRelayPeer::Sequence(const std::string& bytes, int ackTo) {
 
 void CRelayPeer::FromClient(int channel, const NetRecordBytes& record) {
     if (!IsAck(record)) return Send(true, channel, Bytes(record));
+    NoteTaken();
     const int awaited = m_awaited[channel];
     m_awaited[channel] = kNothing;
     // Acknowledgements of added records end here.
@@ -209,6 +222,19 @@ void CRelayPeer::Pump() {
             if (next.ackTo != kNoAck) m_awaited[channel] = next.ackTo;
         }
     }
+}
+
+void CRelayPeer::NoteTaken() {
+    ++m_taken;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastNote < std::chrono::milliseconds(kProgressNoteMs)) return;
+    m_lastNote = now;
+    std::fprintf(stderr, "relay: records the client took: %d\n", m_taken);
+}
+
+bool CRelayPeer::WhileClientTakes(const std::function<bool()>& done) {
+    return AwaitProgressDispatching(
+        done, [this] { return m_taken; }, kStallLimitMs);
 }
 
 bool CRelayPeer::Idle() const {
@@ -273,8 +299,11 @@ void CRelayPeer::CheckHostRecord(const NetRecordBytes& record) {
 int CRelayPeer::Watch() {
     m_watching = true;
     if (!OpenListeners()) return 1;
-    CMessageLoop::WaitDispatching(kWatchLimitMs, [&] { return m_clientClosed; });
+    const bool left = AwaitProgressDispatching(
+        [this] { return m_clientClosed; }, [this] { return m_checked + m_taken; }, kWatchQuietMs);
+    if (!left) std::fprintf(stderr, "wire watch: nothing passed for %d s\n", kWatchQuietMs / 1000);
     std::fprintf(stderr, "wire checked %d records, %d deviations\n", m_checked, m_deviations);
+    if (!left) return 2;
     return m_deviations == 0 ? 0 : 1;
 }
 
@@ -286,13 +315,20 @@ int CRelayPeer::Run(int frames, CHostileFrames& generator) {
         std::fprintf(stderr, "relay: the game never ran\n");
         return 2;
     }
+    std::fprintf(stderr, "relay: the game runs\n");
     int injected = 0;
-    const bool all = CMessageLoop::WaitDispatching(
-        kGameLimitMs, [&] { return m_clientClosed || Inject(generator, injected, frames); });
+    // Every frame, and every record before the breaking one, as long as
+    // the client takes them.
+    const bool taking =
+        WhileClientTakes([&] { return m_clientClosed || Inject(generator, injected, frames); }) &&
+        WhileClientTakes([&] { return m_clientClosed || Idle(); });
     bool broken = false;
-    if (all && !m_clientClosed &&
-        CMessageLoop::WaitDispatching(kBreakLimitMs, [&] { return Idle() || m_clientClosed; }) &&
-        !m_clientClosed && frames > 0) {
+    if (!taking) {
+        std::fprintf(stderr, "relay: no progress, the client took no record for %d s\n",
+                     kStallLimitMs / 1000);
+    } else if (m_clientClosed) {
+        std::fprintf(stderr, "relay: the client's stream closed before the breaking frame\n");
+    } else if (frames > 0) {
         Break(generator);
         ++injected;
         broken = CMessageLoop::WaitDispatching(kBreakLimitMs, [&] { return ClientGone(); });

@@ -9,7 +9,9 @@
 // last added frame breaks the client's stream.
 
 #include <array>
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,14 +30,18 @@ public:
     CRelayPeer& operator=(const CRelayPeer&) = delete;
 
     // Relays until the client has taken frames hostile frames and its
-    // connection ended: 0 then, 1 when the ports do not open, 2 when the
-    // game never ran or the client's stream held.
+    // connection ended, for as long as the client keeps taking records: 0
+    // then, 1 when the ports do not open, 2 when the game never ran, the
+    // client took no record for kStallLimitMs, its stream closed before the
+    // breaking frame or held after it (a line says which). The count of
+    // records taken is noted every kProgressNoteMs while it grows.
     int Run(int frames, CHostileFrames& generator);
     // Relays without a record of its own and holds every record of the
     // host against the wire's layouts, in sending order, until the client
     // leaves: each deviation is printed as "wire deviation: ...", and the
     // records checked so far as "wire checked N records, D deviations"
-    // after every kWatchReport records and at the end. 0 when none deviated.
+    // after every kWatchReport records and at the end. 0 when none deviated,
+    // 1 when one did, 2 when nothing passed for kWatchQuietMs.
     int Watch();
 
     // ---- from the sockets
@@ -64,6 +70,11 @@ private:
     void Sequence(const std::string& bytes, int ackTo);
     void Pump();
     void Send(bool toHost, int channel, const std::string& bytes);
+    // A record the client acknowledged: its progress.
+    void NoteTaken();
+    // Waits on the loop until done, as long as the client takes records:
+    // false once it took none for kStallLimitMs.
+    bool WhileClientTakes(const std::function<bool()>& done);
     bool Idle() const;
     bool Inject(CHostileFrames& generator, int& injected, int frames);
     void Break(CHostileFrames& generator);
@@ -89,6 +100,8 @@ private:
     // than the client waits for an acknowledgement).
     bool m_inputOpen = false;
     int m_reported = 0;
+    int m_taken = 0;
+    std::chrono::steady_clock::time_point m_lastNote;
     bool m_clientClosed = false;
     bool m_watching = false;
     CWireLayout::SState m_layoutState;

@@ -31,6 +31,12 @@ constexpr int kFrames = 10000;
 // Real milliseconds: under the sanitizers a network month takes seconds,
 // more now that the computer companies build.
 constexpr int kRunLimitMs = 300000;
+// The longest a peer may log nothing while it works: it notes its frames
+// every few seconds as they go, and waits without a line for one step of
+// the game at most (the game's start, an input phase's opening) or for a
+// minute without a frame taken. Ten thousand frames take longer on a slow
+// machine, and the wait with them.
+constexpr int kPeerQuietMs = 200000;
 
 int CountLines(const std::string& log, const std::string& start) {
     std::istringstream lines(log);
@@ -154,13 +160,14 @@ TEST_F(NetHostileProcessTest, APlayingPeerSendsTheHostTenThousandRecordsDuringTh
         StartPeer(peer, {"player", std::to_string(kFrames), "Mallory"}, host.home, portBase));
 
     int peerCode = -1;
-    const bool peerEnded = peer.Wait(kRunLimitMs, &peerCode);
+    const bool peerEnded = peer.WaitWhileLogging(kPeerQuietMs, &peerCode);
     // The next input phase: the game went on after the attack.
     const bool nextPhase = peerEnded && WaitForSave(host, 1) && WaitForSave(honest, 1);
     for (SProgramSeat* seat : {&host, &honest}) seat->program.Kill();
     peer.Kill();
     const std::string hostLog = host.program.Log(), peerLog = peer.Log();
-    ASSERT_TRUE(peerEnded) << "the peer hangs\n" << peerLog;
+    ASSERT_TRUE(peerEnded) << "the peer hangs: no line for " << kPeerQuietMs / 1000 << " s\n"
+                           << peerLog;
     EXPECT_EQ(peerCode, 0) << peerLog;
     ASSERT_TRUE(nextPhase) << hostLog << honest.program.Log();
     ExpectClean("host", hostLog);
@@ -211,7 +218,7 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     portBase = hostPorts;
 
     int relayCode = -1;
-    const bool relayEnded = relay.Wait(kRunLimitMs, &relayCode);
+    const bool relayEnded = relay.WaitWhileLogging(kPeerQuietMs, &relayCode);
     int secondCode = -1;
     const bool secondEnded = relayEnded && second.program.Wait(30000, &secondCode);
     const bool nextPhase = relayEnded && WaitForSave(host, 1) && WaitForSave(first, 1);
@@ -221,7 +228,8 @@ TEST_F(NetHostileProcessTest, APeerBetweenHostAndClientAddsTenThousandRecordsToT
     const std::string hostLog = host.program.Log(), secondLog = second.program.Log();
     const std::string relayLog = relay.Log();
 
-    ASSERT_TRUE(relayEnded) << "the relay hangs\n" << relayLog;
+    ASSERT_TRUE(relayEnded) << "the relay hangs: no line for " << kPeerQuietMs / 1000 << " s\n"
+                            << relayLog;
     // Why a stream ended before the relay broke it, if it did.
     EXPECT_EQ(relayCode, 0) << relayLog << LinesWith(hostLog, "]No acknowledgement")
                             << LinesWith(hostLog, "]Lost connection")
