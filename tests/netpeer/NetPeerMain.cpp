@@ -3,7 +3,8 @@
 //                  COUNT queued records of class 400 numbered 0.. and
 //                  expects COUNT from the host in the same order; exits 0
 //                  once both sides' records are all acknowledged and in
-//                  order, 1 otherwise, 2 on time-out.
+//                  order, 1 otherwise, 2 when no record went either way
+//                  for a minute.
 //   stay           joins the host and stays until it is killed.
 //   hostile FRAMES [state]
 //                  speaks the wire itself: sends FRAMES hostile frames to
@@ -28,6 +29,7 @@
 //                  adds nothing, and holds every record of the host against
 //                  the wire's layouts (see CRelayPeer::Watch).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,7 @@
 #include "HostileFrames.h"
 #include "PlayingPeer.h"
 #include "RelayPeer.h"
+#include "fakes/AwaitDispatching.h"
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordReader.h"
 #include "network/NetFrameService.h"
@@ -49,6 +52,9 @@ namespace {
 
 constexpr int kActionClass = 400;
 constexpr int kTimeLimitMs = 120000;
+// The longest a client may exchange no record while records wait: thousands
+// take longer on a slow machine, but none of them this long.
+constexpr int kStallLimitMs = 60000;
 
 class CToolFrame : public INetFrameService {
 public:
@@ -101,13 +107,19 @@ int RunClient(int count, bool stay) {
         const std::string record = CNetRecordBuilder(kActionClass, 0, 100).Int(number, 6).Text();
         if (!session.SendRecordToHost(record, true)) return 1;
     }
-    const bool done = WaitFor([&] {
-        const CChannelState& own = session.ClientChannels();
-        bool allFree = true;
-        for (int flag : own.freeFlags) allFree = allFree && flag == 1;
-        return frame.failed || (received == count && allFree);
-    });
-    if (!done) return 2;
+    // Each record received, and each of its own the host took, is progress.
+    auto freeChannels = [&] {
+        const auto& flags = session.ClientChannels().freeFlags;
+        return static_cast<int>(std::count(flags.begin(), flags.end(), 1));
+    };
+    const bool done = AwaitProgressDispatching(
+        [&] { return frame.failed || (received == count && freeChannels() == kChannelCount); },
+        [&] { return std::make_pair(received, freeChannels()); }, kStallLimitMs);
+    if (!done) {
+        std::fprintf(stderr, "client: no progress for %d s, %d of %d received\n",
+                     kStallLimitMs / 1000, received, count);
+        return 2;
+    }
     std::printf("client received %d, %s\n", received, inOrder ? "in order" : "out of order");
     return !frame.failed && inOrder && received == count ? 0 : 1;
 }

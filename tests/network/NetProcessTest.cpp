@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "fakes/AwaitDispatching.h"
 #include "model/NetRecordBuilder.h"
 #include "model/NetRecordReader.h"
 #include "network/SessionFixture.h"
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int kActionClass = 400;
 constexpr int kChatClass = 100;
+// The longest the second program may go on without a sign of progress at
+// the host: beyond its own bound (a minute), so that it says why it stopped.
+constexpr int kStallMs = 90000;
 
 
 std::string ActionText(int number) {
@@ -82,6 +87,14 @@ protected:
         const int index = host.FindPeer(kFirstStranger);
         return index < 0 ? nullptr : &host.Peers()[index];
     }
+    // The stranger's channels free for the host's next record: each record
+    // the stranger acknowledges frees one.
+    int StrangerFreeChannels() {
+        const CNetworkData* stranger = Stranger();
+        if (!stranger) return -1;
+        const auto& flags = stranger->channels.freeFlags;
+        return static_cast<int>(std::count(flags.begin(), flags.end(), 1));
+    }
 };
 
 }  // namespace
@@ -103,7 +116,12 @@ TEST_F(NetProcess, TenThousandQueuedRecordsEachWayInOrder) {
     for (int number = 0; number < kCount; ++number) {
         ASSERT_TRUE(host.SendToPlayer(kFirstStranger, ActionText(number), true)) << number;
     }
-    ASSERT_TRUE(WaitFor([&] { return !child.Running(); }, 120000));
+    // Every record either way is progress: the exchange takes longer on a
+    // slow machine, but does not stop.
+    ASSERT_TRUE(AwaitProgressDispatching(
+        [&] { return !child.Running(); },
+        [&] { return std::make_pair(received, StrangerFreeChannels()); }, kStallMs))
+        << received << " received, nothing more for " << kStallMs / 1000 << " s";
     EXPECT_EQ(child.ExitCode(), 0);
     EXPECT_EQ(received, kCount);
     EXPECT_TRUE(inOrder);
@@ -169,7 +187,12 @@ TEST_F(NetProcess, HostilePeerIsDroppedWhileAnHonestExchangeCompletes) {
         ASSERT_TRUE(client.SendRecordToHost(ActionText(number), true));
         sent.push_back(number);
     }
-    ASSERT_TRUE(WaitFor([&] { return !hostile.Running(); }, 240000)) << "the hostile peer hangs";
+    // Each stranger it was and each line the host logged of its frames is
+    // progress.
+    ASSERT_TRUE(AwaitProgressDispatching(
+        [&] { return !hostile.Running(); },
+        [&] { return std::make_pair(m_strangers, hostFrame.log.size()); }, kStallMs))
+        << "the hostile peer hangs";
     EXPECT_EQ(hostile.ExitCode(), 0);
     ASSERT_TRUE(
         WaitFor([&] { return atHost.size() == sent.size() && atClient.size() == sent.size(); }));
