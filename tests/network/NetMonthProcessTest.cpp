@@ -44,7 +44,8 @@ namespace fs = std::filesystem;
 
 // Real milliseconds: under the sanitizers a network month takes seconds, and
 // on two cores shared with busy processes about a minute (every program of
-// a three-seat game then gets a third of a core).
+// a three-seat game then gets a third of a core). The bound of one step: a
+// founding, a month; a run of months has it for each.
 constexpr int kRunLimitMs = 300000;
 // The turn limit at time scale 0, real ms: on a loaded machine a client
 // that ends its input gives its orders within it, and a seat that idles
@@ -342,9 +343,9 @@ TEST_F(NetMonthProcessTest, AHostAndTwoClientsPlayThreeMonthsWithEveryOrderAndAF
     ASSERT_TRUE(Start(second));
     portBase = hostPorts;
     // The third month is over when the host opens the fourth.
-    const bool played = host.program.WaitForLog(
-        "[test-script] orders of month " + std::to_string(kMonths),
-        kRunLimitMs + kMonths * kTurnLimitMs);
+    const bool played =
+        WaitForLogStepwise(host, "[test-script] orders of month " + std::to_string(kMonths),
+                           "[test-script] orders of month ", kRunLimitMs + kTurnLimitMs);
     for (SSeat* seat : {&host, &first, &second}) seat->program.Kill();
     watch.Kill();
     ASSERT_TRUE(played) << host.program.Log() << first.program.Log() << second.program.Log();
@@ -666,7 +667,7 @@ TEST_F(NetMenuOrdersProcessTest, ThreePlayersGiveTheirOrdersThroughTheMenusForTh
         return false;
     };
     size_t complete = 0, builtBy = 0;
-    const bool played = Await(
+    const bool played = AwaitProgress(
         [&] {
             const size_t opened = Notes(resumed, "orders of month ").size();
             complete = opened > 0 ? opened - 1 : 0;
@@ -675,7 +676,7 @@ TEST_F(NetMenuOrdersProcessTest, ThreePlayersGiveTheirOrdersThroughTheMenusForTh
                                 openedAtClient(complete) && builtBy > 0 && complete >= builtBy;
             return enough || complete >= static_cast<size_t>(kMostMenuMonths);
         },
-        kRunLimitMs + kMostMenuMonths * kTurnLimitMs);
+        [&] { return Notes(resumed, "orders of month ").size(); }, kRunLimitMs + kTurnLimitMs);
     for (SSeat* seat : all) seat->program.Kill();
     const std::string logs =
         resumed.program.Log() + backFirst.program.Log() + backSecond.program.Log();

@@ -110,6 +110,19 @@ protected:
         }
     }
 
+    // Waits until the seat's log holds `text` for as long as the seat keeps
+    // noting `step` (an input phase's opening): a run of many steps takes
+    // longer in all on a slow machine, not each step beyond stepMs. False
+    // when no `step` came for stepMs, or the program ended without the text.
+    static bool WaitForLogStepwise(SProgramSeat& seat, const std::string& text,
+                                   const std::string& step, int stepMs) {
+        auto holds = [&] { return seat.program.Log().find(text) != std::string::npos; };
+        int code = -1;
+        AwaitProgress([&] { return holds() || seat.program.Wait(0, &code); },
+                      [&] { return Occurrences(seat.program.Log(), step); }, stepMs);
+        return holds();
+    }
+
     // The personal code a client's log tells ("]Your password is %s."),
     // "" when it tells none.
     static std::string PersonalCode(const SProgramSeat& seat) {
