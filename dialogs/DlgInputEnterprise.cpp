@@ -53,6 +53,9 @@ void CDlgInputEnterprise::Restart() {
     m_colours.SetCurrentColour(0);
     m_logo.StartAnimation(kLogoPeriodMs);
     m_logo.SetPlainMode(1);
+    // The entry opens on its first field: the template's first tab stop is
+    // OK, where the space of a name typed at once would press it.
+    GotoDlgCtrl(GetDlgItem(m_observer ? kEntryPlayer : kEntryCompany));
 }
 
 void CDlgInputEnterprise::Refuse(int id) {

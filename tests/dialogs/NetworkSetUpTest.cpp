@@ -9,6 +9,7 @@
 #include "dialogs/DlgInputEnterprise.h"
 #include "dialogs/DlgInputNetworkIP.h"
 #include "dialogs/StartNetworkBtnWnd.h"
+#include "platform/testing/SyntheticInput.h"
 #include "resources/SetUpIds.h"
 
 namespace network_set_up_test {
@@ -74,6 +75,29 @@ TEST_F(NetworkSetUpTest, TheCompanyDetailEntrySendsItAndWaits) {
         EXPECT_FALSE(entry.IsWindowVisible());
         EXPECT_EQ(host.networkMessages, std::vector<std::string>{"]Please wait to get started."});
         EXPECT_EQ(host.networkWindow, (std::vector<std::array<int, 3>>{{0, 1, 0}}));
+        entry.DestroyWindow();
+    }
+}
+
+// A person types his name as soon as the entry shows: it goes into the
+// first field (the player's name for an observer). The template's first
+// tab stop is OK, where the name's space would press it with empty fields.
+TEST_F(NetworkSetUpTest, TheEntryOpensOnItsFirstFieldSoThatANameTypedAtOnceGoesThere) {
+    for (int observing : {0, 1}) {
+        SCOPED_TRACE(observing);
+        host.observing = observing;
+        CDlgInputEnterprise entry;
+        ASSERT_TRUE(entry.Create(nullptr));
+        entry.Restart();
+        entry.ShowWindow(SW_SHOW);
+        const int beeps = Beeps();
+        CSyntheticInput::Type("Dunholt Properties");
+        PumpTranslated();
+        EXPECT_EQ(entry.GetDlgItemText(observing ? kEntryPlayer : kEntryCompany),
+                  "Dunholt Properties");
+        EXPECT_EQ(Beeps(), beeps);
+        EXPECT_TRUE(entry.IsWindowVisible());
+        EXPECT_TRUE(net.calls.empty());
         entry.DestroyWindow();
     }
 }
