@@ -305,6 +305,10 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     EXPECT_EQ(Count(Trace(second.trace), "send", -2, "500 00 001"), 1);
     // Login answer 12, 14/000 (running), then at the transfer 00/013, the
     // whole state and 15/000, in that order; then its orders and report.
+    // Records the host broadcasts while he is held reach him too, a state
+    // header among them when a month's step falls between his login and
+    // the transfer: he takes them without acting on them, so the transfer's
+    // header is the first one after the hold-off.
     const std::vector<STraced> atHost = Trace(host.trace);
     const int answer = Find(atHost, "send", b, "200 00 012");
     ASSERT_GT(answer, -1);
@@ -319,7 +323,7 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     EXPECT_EQ(firstMonth, monthsOpened) << back.program.Log();
     const int returned = Find(atHost, "send", b, "200 14 000", answer);
     const int holdOff = Find(atHost, "send", b, "200 00 013", answer);
-    const int header = Find(atHost, "send", b, "300 00 100", answer);
+    const int header = Find(atHost, "send", b, "300 00 100", holdOff < 0 ? answer : holdOff);
     const int start = Find(atHost, "send", b, "200 15 000", answer);
     EXPECT_GT(returned, answer);
     EXPECT_GT(holdOff, returned);
