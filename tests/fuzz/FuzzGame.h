@@ -109,9 +109,10 @@ private:
         std::abort();
     }
 
-    // While fuzzing, a saved form already seen to load is not loaded again:
-    // what a load does depends on the bytes alone, and many inputs leave
-    // the game as an earlier one did.
+    // A saved form already seen to load is not loaded again, in checking
+    // mode too: what a load does depends on the bytes alone, and most
+    // inputs leave the game as an earlier one did (the replays of the
+    // corpora then take a third to a half of the time).
     //
     // Only a game whose records fit together must: SaveFile writes no other
     // (the references between the records are what a host may leave broken
@@ -121,7 +122,7 @@ private:
         if (!m_doc->RecordsFitTogether()) return;
         const std::vector<uint8_t>& bytes = Save();
         const uint64_t digest = Digest(bytes);
-        if (!m_checking && *FindLoaded(digest) == digest) return;
+        if (*FindLoaded(digest) == digest) return;
         CVDoc again;
         auto scoped = ScopedDoc(&again);
         if (again.LoadBytes(bytes) != -1) {
