@@ -61,8 +61,9 @@ public:
         CVDoc& Doc() { return *m_game.m_doc; }
         // A receiver took a record: the game may differ from the loaded one.
         void MarkChanged() { m_game.m_changed = true; }
-        // Checking mode: every check after every record and every input,
-        // whatever it costs (the replays of the test run).
+        // Checking mode: every check after every record and every input
+        // (the replays of the test run); only a saved form already seen to
+        // load is not loaded again.
         bool Checking() const { return m_game.m_checking; }
         // A game that SaveFile would write saves and loads again; one that
         // does not load stops the target with the loader's report.

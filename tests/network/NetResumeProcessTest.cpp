@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -323,7 +324,7 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     EXPECT_EQ(firstMonth, monthsOpened) << back.program.Log();
     const int returned = Find(atHost, "send", b, "200 14 000", answer);
     const int holdOff = Find(atHost, "send", b, "200 00 013", answer);
-    const int header = Find(atHost, "send", b, "300 00 100", holdOff < 0 ? answer : holdOff);
+    const int header = Find(atHost, "send", b, "300 00 100", std::max(answer, holdOff));
     const int start = Find(atHost, "send", b, "200 15 000", answer);
     EXPECT_GT(returned, answer);
     EXPECT_GT(holdOff, returned);
