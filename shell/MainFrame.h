@@ -579,6 +579,7 @@ private:
     void AdvanceCalendar();
     void EndGame();
     void TransferToWaitingClients();
+    void TransmitToWaitingClients();
     // The host notes which pieces of the state changed since they were sent
     // (a step of the month, a company's orders).
     void NoteNetworkStep();

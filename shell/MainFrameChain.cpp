@@ -512,6 +512,17 @@ void CMainFrame::TransferToWaitingClients() {
     if (m_rejoin && static_cast<int>(m_waitingClients.size()) < CountAbsentPlayers()) {
         ShowMessageBox(kContinueGameText, MB_OK);
     }
+    TransmitToWaitingClients();
+    m_rejoin = 0;
+    if (m_doc) {
+        for (int c = 0; c < m_doc->CompanyCount(); ++c) m_doc->GetEnterprise(c)->SetProcessedFlag(0);
+    }
+    ContinueChain(WM_NET_OPERATIONS);
+}
+
+// Each waiting client is sent the whole game; the list may grow while the
+// game goes out (a login taken meanwhile) and is served to its end.
+void CMainFrame::TransmitToWaitingClients() {
     while (!m_waitingClients.empty()) {
         const int player = m_waitingClients.front();
         m_waitingClients.erase(m_waitingClients.begin());
@@ -523,11 +534,6 @@ void CMainFrame::TransferToWaitingClients() {
         else
             m_netPlayers.StopAwaitingGameData(player);
     }
-    m_rejoin = 0;
-    if (m_doc) {
-        for (int c = 0; c < m_doc->CompanyCount(); ++c) m_doc->GetEnterprise(c)->SetProcessedFlag(0);
-    }
-    ContinueChain(WM_NET_OPERATIONS);
 }
 
 void CMainFrame::ApplyReceivedOrders() {

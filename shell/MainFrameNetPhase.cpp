@@ -70,6 +70,9 @@ void CMainFrame::ForceEndTurn() {
 void CMainFrame::RunNetworkOperations() {
     MarkPlayerBusy(-1);
     SetSessionState(kRunningSessionState);
+    // A login taken in the pump between the transfer and this opening was
+    // told he plays from this month: he gets the game before its start.
+    TransmitToWaitingClients();
     ShowNetworkWindow(0, 1, 0);
     SendMonthStart();
     // The players at other machines need real time to answer: the limit

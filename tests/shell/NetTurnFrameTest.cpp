@@ -14,6 +14,7 @@
 #include "network/NetQuestions.h"
 #include "network/NetTurn.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/UiTestSupport.h"
 #include "views/MapSelectWnd.h"
 #include "views/MonthWnd.h"
 #include "resources/MercavoIds.h"
@@ -133,6 +134,36 @@ TEST_F(NetTurnFrameTest, AWaitingPlayerGetsTheGameAtTheTransferAndPlaysFromThisM
     for (const auto& line : frame->GetNetworkWnd().GetMessages().GetLines())
         logged |= line.text == "]Transmitting Data to Other.";
     EXPECT_TRUE(logged);
+}
+
+// A login the host takes while it pumps between the transfer and the month's
+// opening joins the waiting list after the transfer went through it: he was
+// told he plays from this month, so the opening serves him first.
+TEST_F(NetTurnFrameTest, ALoginBetweenTheTransferAndTheOpeningPlaysThisMonth) {
+    Seat(true);
+    RecordNotice();
+    std::vector<std::string> calls;
+    frame->SetCallTrace([&](const std::string& call, int) { calls.push_back(call); });
+    const int other = frame->GetNetPlayerId(otherEntry);
+    // The login, queued as the busy host gets it: behind the transfer.
+    CRecorderWnd session;
+    ASSERT_TRUE(session.CreatePopup(CRect(0, 0, 10, 10), nullptr, WS_POPUP));
+    constexpr UINT kLogin = WM_USER + 1;
+    session.hooks[kLogin] = [&](WPARAM, LPARAM) -> LRESULT {
+        frame->AddWaitingClient(other);
+        return 0;
+    };
+    CMessageLoop::Post(&session, kLogin, 0, 0);
+    frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
+    ASSERT_EQ(session.Count(kLogin), 1);
+    CMessageLoop::PumpPending();
+
+    const auto dataAt = std::find(calls.begin(), calls.end(), "game data");
+    const auto musicAt = std::find(calls.begin(), calls.end(), "music");
+    ASSERT_NE(musicAt, calls.end()) << "the month did not open";
+    EXPECT_LT(dataAt, musicAt) << "the game went out after the month's opening, or never";
+    EXPECT_EQ(frame->IsAwaitingGameData(other), 0);
+    EXPECT_FALSE(doc->IsRemotePlayerAway(kOtherCompany));
 }
 
 // A player who comes back during the host's month waits for the next
