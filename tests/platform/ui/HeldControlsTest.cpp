@@ -509,6 +509,67 @@ TEST_F(HeldControlsTest, ABoxThatHoldsEveryWindowEndsAHoldOrDragInProgress) {
     }
 }
 
+// Another window takes the mouse in the middle of a hold of a window's own
+// bar (a message taken after the press captures it, as a drag that starts
+// elsewhere does): the hold ends there, with SB_ENDSCROLL (a dragged thumb
+// first says where it got to), and no tick steps it after that, though
+// the pointer stays on the part; the release goes to the window that took
+// the mouse.
+TEST_F(HeldControlsTest, AnotherWindowTakingTheMouseEndsAHoldOfAWindowsOwnBar) {
+    constexpr UINT kTake = WM_USER + 2;
+    const struct {
+        const char* what;
+        int y;  // where on the bar (from its bottom when negative)
+        int dragBy;
+        std::vector<SHeard> before;  // heard until the other window took the mouse
+        std::vector<SHeard> after;   // heard since
+    } cases[] = {
+        {"arrow", -3, 0, {{WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN}},
+         {{WM_VSCROLL, SB_ENDSCROLL}}},
+        {"channel", 110, 0, {{WM_VSCROLL, SB_PAGEDOWN}, {WM_VSCROLL, SB_PAGEDOWN}},
+         {{WM_VSCROLL, SB_ENDSCROLL}}},
+        {"thumb", 20, 40, {{WM_VSCROLL, SB_THUMBTRACK}},
+         {{WM_VSCROLL, SB_THUMBPOSITION}, {WM_VSCROLL, SB_ENDSCROLL}}},
+    };
+    CRecorderWnd taker;
+    ASSERT_TRUE(taker.CreatePopup(CRect(400, 0, 500, 100)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SHeld held = OwnBar(c.y, c.dragBy ? SB_THUMBTRACK : SB_LINEDOWN);
+        PumpPendingMessages();
+        held.hearer->heard.clear();
+        taker.log.clear();
+        size_t heardBeforeTake = 0;
+        taker.hooks[kTake] = [&](WPARAM, LPARAM) {
+            heardBeforeTake = held.hearer->heard.size();
+            taker.SetCapture();
+            return 0;
+        };
+        taker.hooks[WM_LBUTTONUP] = [](WPARAM, LPARAM) {
+            CWnd::ReleaseCapture();
+            return 0;
+        };
+
+        CSyntheticInput::Press(held.press);
+        const CPoint at = held.press + CPoint(0, c.dragBy);
+        if (c.dragBy) CSyntheticInput::Move(at);
+        Drain(2);
+        CSyntheticInput::Then(taker, kTake);
+        Drain(4);
+        CSyntheticInput::Move(at);
+        Drain(2);
+        CSyntheticInput::Release(at);
+        Drain(2);
+
+        const std::vector<SHeard>& heard = held.hearer->heard;
+        ASSERT_LE(heardBeforeTake, heard.size());
+        EXPECT_EQ(std::vector<SHeard>(heard.begin(), heard.begin() + heardBeforeTake), c.before);
+        EXPECT_EQ(std::vector<SHeard>(heard.begin() + heardBeforeTake, heard.end()), c.after);
+        EXPECT_EQ(taker.Count(WM_LBUTTONUP), 1) << "the release went to the window holding the mouse";
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    }
+}
+
 // A header destroyed in the middle of a divider drag, alone or with the
 // window it reports to: the drag ends where it had got to and says so, and
 // that window hears it before it is told that it goes itself.

@@ -504,6 +504,10 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          [](SScene& s) { s.over.ShowWindow(SW_SHOW); },
          {{Click("over"), Click("other+40")}},
          {{"over", "move down up"}, {"other", "move down up"}}},
+        {"a press raises its window: the click after it inside the overlap goes there too",
+         [](SScene& s) { s.over.ShowWindow(SW_SHOW); },
+         {{Click("other+40"), Click("over+40")}},
+         {{"other", "move down up move down up"}}},
         // Holds.
         {"a key behind the one that opened a box that holds every window answers the box",
          [](SScene& s) { AsksOnReturn(s, s.a); },
