@@ -178,13 +178,7 @@ int CMainFrame::JudgeWaitLoop(int units, int noPump, int skippable) {
     GetAsyncKeyState(VK_SPACE);
     const uint32_t start = CClock::GetTickCount();
     for (;;) {
-        if (!noPump) {
-            MSG msg;
-            if (CMessageLoop::Peek(msg, nullptr, 0, 0, PM_REMOVE) &&
-                !CMessageLoop::PreTranslate(msg)) {
-                CMessageLoop::Dispatch(msg);
-            }
-        }
+        if (!noPump) CMessageLoop::PumpOne(0);
         if (skippable) {
             if (GetAsyncKeyState(VK_SPACE) & 1) {
                 m_inWait = false;

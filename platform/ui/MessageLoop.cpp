@@ -375,6 +375,25 @@ bool CMessageLoop::WaitDispatching(int64_t timeoutMs, const std::function<bool()
     }
 }
 
+bool CMessageLoop::PumpOne(int64_t maxWaitMs) {
+    // A wait inside a menu's loop leaves the input to the menu, as a drain
+    // there does.
+    const auto take = [](MSG& msg) {
+        return PeekInternal(msg, nullptr, 0, 0, true, 0, DrainTakesInput());
+    };
+    MSG msg;
+    if (!take(msg)) {
+        if (maxWaitMs <= 0 || !WaitForMessage(maxWaitMs)) return false;
+        if (!take(msg)) return false;
+    }
+    if (msg.message == WM_QUIT) {
+        PostQuit(static_cast<int>(msg.wParam));
+        return false;
+    }
+    if (!PreTranslate(msg)) Dispatch(msg);
+    return true;
+}
+
 int CMessageLoop::Run() {
     LoopState& s = State();
     long idleCount = 0;

@@ -47,6 +47,13 @@ public:
     // time-out in milliseconds has passed; returns done's last answer. Used
     // by timed waits: it sleeps on the loop rather than spinning.
     static bool WaitDispatching(int64_t timeoutMs, const std::function<bool()>& done);
+    // A timed wait's step, as the programs' waits pump between their looks
+    // at the clock and the keys: takes one message (waiting at most the
+    // real time in milliseconds for one to come), lets PreTranslate see it
+    // and dispatches it; false when none came. A quit is left queued for
+    // the loop outside. Inside a menu's loop it leaves the input queued
+    // for the menu, as the drain does.
+    static bool PumpOne(int64_t maxWaitMs);
 
     // The main loop: dispatches until WM_QUIT and returns its exit code.
     // While the queue is empty the idle hook is called with a growing count

@@ -295,6 +295,10 @@ SStep Post(std::string to, UINT message) {
 constexpr UINT kOpenBox = WM_USER + 78;
 // A step of the program that drains the queue, as the turn driver's do.
 constexpr UINT kDrainStep = WM_USER + 79;
+// A step of the program that waits, pumping one message at a time as the
+// programs' timed waits do between their looks at the clock.
+constexpr UINT kWaitStep = WM_USER + 80;
+constexpr int kWaitRounds = 8;
 
 // A check, run in its stage as the input is: what the menu bar shows.
 SStep MenuBarShows(std::string state) {
@@ -700,6 +704,20 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
              };
          },
          {{Click("title:3")}, {Post("a", kDrainStep), Key(VK_ESCAPE), Click("title:3")}},
+         {},
+         {kHelp, kHelp},
+         {},
+         {},
+         "menu 3"},
+        {"Escape and a click on the open title, with a step of the program that waits "
+         "inside the menu before them, open its menu again",
+         [](SScene& s) {
+             s.a.hooks[kWaitStep] = [](WPARAM, LPARAM) {
+                 for (int i = 0; i < kWaitRounds; ++i) CMessageLoop::PumpOne(1);
+                 return 0;
+             };
+         },
+         {{Click("title:3")}, {Post("a", kWaitStep), Key(VK_ESCAPE), Click("title:3")}},
          {},
          {kHelp, kHelp},
          {},
