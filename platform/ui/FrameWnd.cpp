@@ -351,6 +351,10 @@ void CFrameWnd::RunMenuBar(int index, bool lit, int selectValue) {
     using ESelect = CMenuTracker::ESelect;
     auto select = static_cast<ESelect>(selectValue);
     bool pointed = false;  // the pointer, not a click or a key, chose the menu
+    // An arrow moved from an open menu to a title with no menu to show (a
+    // command's, a greyed menu's): it lights while the bar stays the
+    // menus', and the next arrow goes on.
+    bool arrowed = false;
     const auto leave = [this] {
         if (IsWindow() && m_menuBar) m_menuBar->SetOpen(-1);
     };
@@ -359,9 +363,9 @@ void CFrameWnd::RunMenuBar(int index, bool lit, int selectValue) {
         const bool byKeys = select != ESelect::None;
         CMenuTracker::Result result;
         m_menuBar->SetOpen(index);
-        if (lit || (pointed && !m_menuBar->OpensOnPointing(index))) {
+        if (lit || ((pointed || arrowed) && !m_menuBar->OpensOnPointing(index))) {
             // The title lights with no menu: the keys' bar, or the pointer
-            // left an open menu for a title with none to show.
+            // or an arrow left an open menu for a title with none to show.
             result = CMenuTracker::TrackTitle(this, {m_menuBar.get(), index, !lit, lit});
         } else if (IsGrey(item.flags) || (!item.popup && !IsCommandEnabled(item.id))) {
             // A greyed title chosen by a key stays lit; by the mouse,
@@ -390,6 +394,7 @@ void CFrameWnd::RunMenuBar(int index, bool lit, int selectValue) {
         pointed = result.pointed;
         select = result.select;
         lit = result.escaped;
+        arrowed = false;
         if (result.escaped) continue;
         if (result.open >= 0) {
             index = result.open;
@@ -398,16 +403,13 @@ void CFrameWnd::RunMenuBar(int index, bool lit, int selectValue) {
         if (result.move == 0) return leave();
         if (result.from >= 0) index = result.from;
         const int count = m_menu->GetMenuItemCount();
-        int next = index;
-        for (int k = 0; k < count; ++k) {
-            next = (next + result.move + count) % count;
-            const CMenu::Item& candidate = m_menu->Items()[static_cast<size_t>(next)];
-            if (candidate.popup && !IsGrey(candidate.flags)) break;
-        }
+        const int next = (index + result.move + count) % count;
         if (next == index) return leave();
         index = next;
-        // The arrows moved to it: its menu opens on its first item.
+        // The arrows moved to it: its menu opens on its first item, or the
+        // title lights when it has none to show.
         select = ESelect::First;
+        arrowed = true;
     }
     leave();
 }

@@ -113,7 +113,9 @@ bool CMenuTracker::TitleKey(UINT key, const SBar& bar, Result& result) {
     switch (key) {
         case VK_RETURN:
         case VK_SPACE:
+            // Chosen by a key: a greyed title stays lit for the keys.
             result.open = bar.item;
+            result.select = ESelect::First;
             return true;
         case VK_LEFT:
         case VK_RIGHT:

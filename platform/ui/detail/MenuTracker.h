@@ -54,12 +54,13 @@ public:
     static Result Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags) {
         return Track(menu, screen, owner, flags, SBar());
     }
-    // A title lit with no menu open. Lit by the pointer (a command's title,
-    // or a greyed menu's, that the pointer came to while a menu was open):
-    // the bar follows the mouse until the pointer reaches a title whose
-    // menu opens (`open`, `pointed`), a click on a title chooses it
-    // (`open`), a click elsewhere or Escape ends it, Return chooses the lit
-    // title or an arrow asks for the neighbouring menu (`move`). Lit by the
+    // A title lit with no menu open. Lit by the pointer or an arrow (a
+    // command's title, or a greyed menu's, that the pointer or Left or
+    // Right came to while a menu was open): the bar follows the mouse until
+    // the pointer reaches a title whose menu opens (`open`, `pointed`), a
+    // click on a title chooses it (`open`), a click elsewhere or Escape
+    // ends it, Return chooses the lit title or an arrow asks for the
+    // neighbouring title (`move`). Lit by the
     // keys (Alt, F10, or Escape out of its menu), the bar is the
     // keyboard's: Left and Right light the neighbouring title (wrapping),
     // Down, Up, Return or Space choose the lit title, a title's letter

@@ -314,16 +314,18 @@ TEST_F(FrameTest, OpeningAMenuAppliesTheRulesAndChoosesWithKeys) {
     EXPECT_NE(orders->GetMenuState(kToolbar, MF_BYCOMMAND) & MF_CHECKED, 0u);
     EXPECT_EQ(status.GetPaneText(0), "For Help, press F1") << "the idle text is back";
 
-    // Escape closes without a command; Right moves on to the next pop-up.
+    // Escape closes without a command. Right lights the plain command's
+    // title, greyed by its rule: Return there runs nothing and leaves it lit
+    // for the keys, whose Right lights the next title (Help, then View)
+    // and Down opens it.
     frame.commands.clear();
     LeaveMenuBar(frame);
     TrackMenuBar(0);
-    PressKey(frame, VK_RIGHT);
-    PressKey(frame, VK_DOWN);
-    PressKey(frame, VK_RETURN);
+    for (int key : {VK_RIGHT, VK_RETURN, VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN})
+        PressKey(frame, key);
     TrackMenuBar(1);
     PumpPendingMessages();
-    EXPECT_EQ(frame.commands, (std::vector<UINT>{kAbout})) << "Right skips the plain command";
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{kStatusBar}));
 }
 
 TEST_F(FrameTest, PointingAtAnItemShowsItsPrompt) {
