@@ -190,6 +190,35 @@ void CSyntheticInput::KeyTo(const CWnd& window, int vk) {
     KeyToWidget(window.PlatformImpl().widget.data(), vk, Qt::NoModifier);
 }
 
+void CSyntheticInput::KeyPress(int vk) {
+    const Qt::KeyboardModifiers held = vk == VK_MENU ? Qt::AltModifier : Qt::NoModifier;
+    SendKey(KeyWidget(), QEvent::KeyPress, KeyOf(vk, false), held);
+}
+
+void CSyntheticInput::KeyRelease(int vk) {
+    SendKey(KeyWidget(), QEvent::KeyRelease, KeyOf(vk, false), Qt::NoModifier);
+}
+
+void CSyntheticInput::Activate(const CWnd& window) {
+    QWidget* widget = window.PlatformImpl().widget.data();
+    if (!widget) return;
+    widget->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+void CSyntheticInput::ActivateElsewhere() {
+    // Another program's window: one of the toolkit's own, none of ours,
+    // off the screen.
+    static QPointer<QWidget> elsewhere;
+    if (!elsewhere) {
+        elsewhere = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        elsewhere->setGeometry(-10, -10, 1, 1);
+    }
+    elsewhere->show();
+    elsewhere->activateWindow();
+    QCoreApplication::processEvents();
+}
+
 void CSyntheticInput::Type(const std::string& text) {
     for (const char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);

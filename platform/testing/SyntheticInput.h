@@ -37,6 +37,14 @@ public:
     // that has just come up does not have it until the window manager
     // gives it.
     static void KeyTo(const CWnd& window, int vk);
+    // Half a key: its press alone (held while something else happens, as
+    // an Alt held for a switch to another window) or its release.
+    static void KeyPress(int vk);
+    static void KeyRelease(int vk);
+    // The window manager gives the activation to the window (a person
+    // switched to it), or to a window of another program.
+    static void Activate(const CWnd& window);
+    static void ActivateElsewhere();
     // Types the text as a keyboard does: Shift down around each capital.
     // Letters, digits and spaces.
     static void Type(const std::string& text);

@@ -260,6 +260,12 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_IDLEUPDATECMDUI:
             OnIdleUpdateCmdUI();
             return 0;
+        case WM_ACTIVATE:
+            // An Alt pressed before the switch to another window is no Alt
+            // alone when it is released after coming back; the default
+            // closes a lit bar or an open menu.
+            if (LOWORD(wParam) == WA_INACTIVE) m_altAlone = false;
+            return CWnd::WindowProc(message, wParam, lParam);
         default:
             return CWnd::WindowProc(message, wParam, lParam);
     }

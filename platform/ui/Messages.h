@@ -100,6 +100,12 @@ constexpr UINT SC_HSCROLL = 0xF080;
 constexpr UINT SC_CLOSE = 0xF060;
 constexpr UINT SC_RESTORE = 0xF120;
 
+// WM_ACTIVATE kinds (low word of wParam). The layer sends WA_INACTIVE only:
+// a top-level window has lost the activation (to another window of the
+// program or of another), in its order with the input.
+constexpr UINT WA_INACTIVE = 0;
+constexpr UINT WA_ACTIVE = 1;
+
 // WM_SIZE kinds.
 constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;

@@ -16,6 +16,7 @@
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndClassRegistry.h"
 #include "platform/ui/detail/ActivationFocus.h"
+#include "platform/ui/detail/MenuTracker.h"
 #include "platform/ui/detail/NonClientPainter.h"
 #include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/ScrollBars.h"
@@ -461,6 +462,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CLOSE:
             DestroyWindow();
+            return 0;
+        case WM_ACTIVATE:
+            // A window that loses the activation closes the menus it runs,
+            // whatever loop they are in.
+            if (LOWORD(wParam) == WA_INACTIVE) CMenuTracker::EndFor(this);
             return 0;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {

@@ -155,6 +155,34 @@ TEST_F(JudgeMenuTest, TheMenuBarIsReachedByTheKeysAlone) {
     EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1);
 }
 
+// The judgment window's bar lit by F10 is left when another program takes
+// the activation; an Alt held for a switch away and let go once back
+// lights nothing. Looked at in whatever loop runs once the input before
+// has been taken.
+TEST_F(JudgeMenuTest, TheMenuBarIsLeftWhenTheWindowLosesTheActivation) {
+    ASSERT_TRUE(Start());
+    CSyntheticInput::Activate(*frame);
+    CMessageLoop::PumpPending();
+    std::vector<int> lit;
+    CInMenuTask look([&] {
+        lit.push_back(frame->GetMenuBarWnd()->OpenItem());
+        // Once the switch is over, a bar lit by mistake is left.
+        if (lit.size() > 1 && lit.back() >= 0) frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    }, false);
+    CSyntheticInput::Key(VK_F10);
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CSyntheticInput::ActivateElsewhere();
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CSyntheticInput::Activate(*frame);
+    CSyntheticInput::KeyPress(VK_MENU);
+    CSyntheticInput::ActivateElsewhere();
+    CSyntheticInput::Activate(*frame);
+    CSyntheticInput::KeyRelease(VK_MENU);
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(lit, (std::vector<int>{0, -1, -1}));
+}
+
 }  // namespace
 
 }  // namespace judge_menu_test

@@ -522,6 +522,42 @@ TEST_F(MenuCommandsTest, APurchasePickWithoutAFreeDirectorEndsAtTheClick) {
     }
 }
 
+// The game's bar by the arrows with a menu open, and on losing the
+// activation, each sequence handed over together as a busy program gets
+// it: from Help (its letter is its own), Left lights End Operations with no
+// menu and runs nothing, the next Left opens Management, Right lights End
+// Operations again; another program taking the activation then leaves the
+// bar. Looked at in whatever loop runs once the input before is taken.
+TEST_F(MenuCommandsTurnTest, EndOperationsIsLitByTheArrowsAndLeftWithTheActivation) {
+    CSyntheticInput::Activate(*frame);
+    CMessageLoop::PumpPending();
+    const int endOperations = frame->GetMenu()->GetMenuItemCount() - 2;
+    const auto state = [&] {
+        const int lit = frame->GetMenuBarWnd()->OpenItem();
+        if (lit < 0) return std::string();
+        return (CMenuTracker::ActivePopup() ? "menu " : "title ") + std::to_string(lit);
+    };
+    std::vector<std::string> seen;
+    CInMenuTask look([&] {
+        seen.push_back(state());
+        // A bar still lit at the end is left, so that the test ends.
+        if (seen.size() == 4 && !seen.back().empty())
+            frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    }, false);
+    CSyntheticInput::AltKey('H');
+    for (int vk : {VK_LEFT, VK_LEFT, VK_RIGHT}) {
+        CSyntheticInput::Key(vk);
+        CSyntheticInput::Then(look, CInMenuTask::kRun);
+    }
+    CSyntheticInput::ActivateElsewhere();
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CMessageLoop::PumpPending();
+    const std::string lit = "title " + std::to_string(endOperations);
+    EXPECT_EQ(seen, (std::vector<std::string>{lit, "menu " + std::to_string(endOperations - 1),
+                                              lit, ""}));
+    EXPECT_EQ(frame->IsHumanTurnOpen(), 1) << "the turn goes on";
+}
+
 }  // namespace
 
 }  // namespace menu_commands_turn_test

@@ -1,5 +1,6 @@
 #include "platform/ui/detail/ActivationFocus.h"
 
+#include <QWidget>
 #include <map>
 
 #include "platform/ui/Wnd.h"
@@ -48,6 +49,23 @@ CWnd* ModalReturn(const CWnd* modal) {
     return usable ? back : nullptr;
 }
 
+// A window without a frame of its own that belongs to another (a menu, a
+// dropped list) takes no activation on a desktop; where the window system
+// gave it one all the same (one that activates every window shown), it
+// hands it back to its owner as it goes, as a window manager gives it back
+// to the owner of a transient window. The owner keeps hearing of its own
+// loss of the activation then.
+void HandBackActivation(CWnd* wnd) {
+    const CWnd::Impl& impl = wnd->PlatformImpl();
+    CWnd* owner = wnd->GetOwner();
+    if (impl.IsChild() || impl.NativeFrame() || !owner || !impl.widget ||
+        !impl.widget->isActiveWindow())
+        return;
+    CWnd* top = owner->GetTopLevelParent();
+    QWidget* widget = top->PlatformImpl().widget.data();
+    if (widget && top->IsWindowVisible()) widget->activateWindow();
+}
+
 }  // namespace
 
 bool CActivationFocus::IsInside(const CWnd* top) {
@@ -77,6 +95,7 @@ void CActivationFocus::ReturnAfter(const CWnd* modal, CWnd* focus) {
 }
 
 void CActivationFocus::GiveBack(CWnd* wnd) {
+    HandBackActivation(wnd);
     const bool topLevel = wnd->GetTopLevelParent() == wnd;
     const bool hadFocus = topLevel && IsInside(wnd);
     CWnd* modalReturn = ModalReturn(wnd);

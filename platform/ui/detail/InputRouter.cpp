@@ -1,5 +1,6 @@
 #include "platform/ui/detail/InputRouter.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -358,6 +359,31 @@ void CInputRouter::Activated(CWindowWidget* widget) {
     MSG msg = InputMessage(widget->Wnd(), WM_NULL, 0, 0, QCursor::pos());
     msg.inputMessage = 0;
     msg.lPrivate |= kActivation;
+    PostInput(msg);
+}
+
+namespace {
+
+// The window that has the activation, as a person sees it, while `wnd`
+// has it in the window system: a window without a frame of its own that
+// belongs to another (a menu, a dropped list) never takes it on a desktop,
+// so its owner keeps it.
+CWnd* ActivationHolder(CWnd* wnd) {
+    while (wnd && !wnd->PlatformImpl().NativeFrame() && wnd->GetOwner())
+        wnd = wnd->GetOwner()->GetTopLevelParent();
+    return wnd;
+}
+
+}  // namespace
+
+void CInputRouter::Deactivated(CWindowWidget* widget) {
+    CWnd* lost = ActivationHolder(widget->Wnd());
+    auto* now = dynamic_cast<CWindowWidget*>(QApplication::activeWindow());
+    // From a window to its own menu, or back: nothing is lost.
+    if (!lost || (now && ActivationHolder(now->Wnd()) == lost)) return;
+    MSG msg = InputMessage(lost, WM_ACTIVATE, WA_INACTIVE, 0, QCursor::pos());
+    msg.hwnd = lost;
+    msg.inputMessage = 0;
     PostInput(msg);
 }
 

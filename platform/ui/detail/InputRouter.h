@@ -56,6 +56,11 @@ public:
     // here, so that each click before it is aimed by the stacking it came
     // with.
     static void Activated(CWindowWidget* widget);
+    // The widget's window has lost the activation: it is sent WM_ACTIVATE
+    // (WA_INACTIVE) when the program takes the input up to here, so that
+    // the input before the loss is handled as the window had it (an Alt
+    // pressed before the switch) and none after it is.
+    static void Deactivated(CWindowWidget* widget);
 
     // The message as it would be dispatched if it were taken now: its
     // window, message and parameters; nullptr and WM_NULL when it would go

@@ -11,16 +11,33 @@
 namespace {
 
 CWnd* g_active = nullptr;
-// How many menu loops run, one inside the other.
-int g_tracking = 0;
 
-// Counts a menu loop while it runs.
+// A menu loop while it runs, one inside the other: the window whose menu
+// it follows, and whether it was told to end (its window lost the
+// activation).
 class CTrackingScope {
 public:
-    CTrackingScope() { ++g_tracking; }
-    ~CTrackingScope() { --g_tracking; }
+    explicit CTrackingScope(const CWnd* owner) : m_owner(owner) { Running().push_back(this); }
+    ~CTrackingScope() { std::erase(Running(), this); }
     CTrackingScope(const CTrackingScope&) = delete;
     CTrackingScope& operator=(const CTrackingScope&) = delete;
+
+    bool Ended() const { return m_ended; }
+    static bool Any() { return !Running().empty(); }
+    static void EndFor(const CWnd* top) {
+        for (CTrackingScope* loop : Running()) {
+            const CWnd* owner = CWindowList::IsAlive(loop->m_owner) ? loop->m_owner : nullptr;
+            if (!owner || owner->GetTopLevelParent() == top) loop->m_ended = true;
+        }
+    }
+
+private:
+    static std::vector<CTrackingScope*>& Running() {
+        static std::vector<CTrackingScope*> running;
+        return running;
+    }
+    const CWnd* m_owner;
+    bool m_ended = false;
 };
 
 bool IsMouseButtonOrMove(UINT message) {
@@ -65,7 +82,11 @@ CWnd* CMenuTracker::ActivePopup() {
 }
 
 bool CMenuTracker::IsTracking() {
-    return g_tracking > 0;
+    return CTrackingScope::Any();
+}
+
+void CMenuTracker::EndFor(const CWnd* top) {
+    CTrackingScope::EndFor(top);
 }
 
 CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner, UINT flags,
@@ -83,13 +104,15 @@ CMenuTracker::Result CMenuTracker::Track(CMenu* menu, CPoint screen, CWnd* owner
 }
 
 CMenuTracker::Result CMenuTracker::TrackTitle(CWnd* owner, const SBar& start) {
-    const CTrackingScope tracking;
+    const CTrackingScope tracking(owner);
     Result result;
     SBar bar = start;
     bar.wnd->SetCapture();
     for (bool done = false; !done;) {
-        // A hold that disabled the frame, or another window, took the mouse.
-        if (!owner->IsWindow() || !CWindowList::IsAlive(bar.wnd) || CWnd::GetCapture() != bar.wnd)
+        // A hold that disabled the frame, or another window, took the mouse;
+        // or the frame lost the activation.
+        if (!owner->IsWindow() || !CWindowList::IsAlive(bar.wnd) ||
+            CWnd::GetCapture() != bar.wnd || tracking.Ended())
             break;
         MSG msg;
         if (!NextMessage(msg)) break;
@@ -190,7 +213,7 @@ CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const SBar& bar)
     : m_owner(owner), m_flags(flags), m_bar(bar) {}
 
 CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
-    const CTrackingScope tracking;
+    const CTrackingScope tracking(m_owner);
     auto popup = MakePopup(menu);
     if (!popup->Open(screen, m_flags)) return m_result;
     if (m_bar.select == ESelect::First) popup->SelectFirst();
@@ -200,7 +223,7 @@ CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
     // What the window system has delivered by now came before the menu.
     CMessageLoop::ProcessSystemEvents();
     m_shownAt = CInputRouter::ArrivalCount();
-    while (ApplyActions() == Step::Continue && m_owner->IsWindow()) {
+    while (ApplyActions() == Step::Continue && m_owner->IsWindow() && !tracking.Ended()) {
         MSG msg;
         if (!NextMessage(msg)) break;
         if (const int key = MenuKey(msg); key >= 0) {

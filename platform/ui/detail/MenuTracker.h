@@ -73,6 +73,10 @@ public:
     // Whether a menu's loop (a pop-up's, or the bar's with a title lit) is
     // following the keys and the mouse.
     static bool IsTracking();
+    // Ends every menu loop that follows a menu of `top` or of a window in
+    // it (the window lost the activation): each returns as a click beside
+    // its menu makes it return, with nothing chosen.
+    static void EndFor(const CWnd* top);
 
 private:
     struct Level {

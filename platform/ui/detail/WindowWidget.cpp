@@ -135,8 +135,11 @@ CWnd* FrontOwnedWindow(const CWnd* owner) {
 // dialog: the box, the innermost modal window, takes the activation back.
 void CWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !m_wnd || !isWindow() || !isActiveWindow())
+    if (event->type() != QEvent::ActivationChange || !m_wnd || !isWindow()) return;
+    if (!isActiveWindow()) {
+        CInputRouter::Deactivated(this);
         return;
+    }
     CInputRouter::Activated(this);
     if (m_wnd->IsWindowEnabled()) return;
     CWnd* dialog = FrontOwnedWindow(m_wnd);

@@ -138,7 +138,12 @@ struct SScene {
         info.nPage = 100;
         pane.SetScrollInfo(SB_VERT, &info);
         frame.BringWindowToTop();
+        // The person works in the frame: the window manager gave it the
+        // activation last.
+        CSyntheticInput::Activate(frame);
         a.SetFocus();
+        // Its activation is taken before any row's input.
+        PumpPendingMessages();
     }
     ~SScene() {
         for (CWnd* w : {static_cast<CWnd*>(&over), static_cast<CWnd*>(&other),
@@ -286,6 +291,28 @@ SStep KeyTo(std::string to, int vk) {
         if (CRecorderWnd* wnd = s.Named(to)) CSyntheticInput::KeyTo(*wnd, vk);
     };
 }
+// Half a key: Alt held for a switch to another window, and let go.
+SStep KeyPress(int vk) {
+    return [vk](SScene&) { CSyntheticInput::KeyPress(vk); };
+}
+SStep KeyRelease(int vk) {
+    return [vk](SScene&) { CSyntheticInput::KeyRelease(vk); };
+}
+// The window manager gives the activation to a window of the scene
+// ("frame" too), or to another program's.
+SStep Activate(std::string to) {
+    return [to](SScene& s) {
+        if (to == "frame") {
+            CSyntheticInput::Activate(s.frame);
+        } else if (CRecorderWnd* wnd = s.Named(to)) {
+            CSyntheticInput::Activate(*wnd);
+        }
+    };
+}
+SStep ActivateElsewhere() {
+    return [](SScene&) { CSyntheticInput::ActivateElsewhere(); };
+}
+
 // The program's own doing, in its stage: a message posted to a window.
 SStep Post(std::string to, UINT message) {
     return [to, message](SScene& s) {
@@ -809,6 +836,29 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {},
          {kHelp, kOrders, kHelp},
          {kEndTurn}},
+        // The bar is left when the frame loses the activation.
+        {"another window taking the activation leaves the lit bar",
+         nullptr,
+         {{Key(VK_MENU)}, {MenuBarShows("title 0"), Activate("other")}, {MenuBarShows("")}},
+         {{"a", "key"}}},
+        {"another program taking the activation closes the open menu",
+         nullptr,
+         {{AltKey('F')}, {MenuBarShows("menu 0"), ActivateElsewhere()}, {MenuBarShows("")}},
+         {{"a", "key"}},
+         {kFile}},
+        {"another program taking the activation leaves the command title the pointer lit",
+         nullptr,
+         {{Click("title:0")}, {Move("title:2")}, {MenuBarShows("title 2"), ActivateElsewhere()},
+          {MenuBarShows("")}},
+         {},
+         {kFile}},
+        {"an Alt held for a switch to another program and let go after coming back lights "
+         "nothing, however late the program takes it",
+         nullptr,
+         {{KeyPress(VK_MENU), ActivateElsewhere(), Activate("frame"), KeyRelease(VK_MENU),
+           Key('X')},
+          {MenuBarShows("")}},
+         {{"a", "key key char"}}},
         {"a menu opened by the mouse takes the arrows and Return",
          nullptr,
          {{Click("title:0")}, {Key(VK_DOWN), Key(VK_DOWN), Key(VK_RETURN)}},
