@@ -113,11 +113,12 @@ SKey KeyOf(int vk, bool shift) {
     }
 }
 
-// Keys go to the window with the keyboard, else to the front window.
+// Keys go to the window with the keyboard, else to the front window shown.
 QWidget* KeyWidget() {
     if (CWnd* focus = CWnd::GetFocus()) return focus->PlatformImpl().widget.data();
-    const auto& tops = CWindowList::TopLevelsFrontFirst();
-    return tops.empty() ? nullptr : tops.front()->PlatformImpl().widget.data();
+    for (CWnd* top : CWindowList::TopLevelsFrontFirst())
+        if (top->IsWindowVisible()) return top->PlatformImpl().widget.data();
+    return nullptr;
 }
 
 void SendKey(QWidget* widget, QEvent::Type type, const SKey& k, Qt::KeyboardModifiers mods) {

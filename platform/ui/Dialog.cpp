@@ -493,9 +493,19 @@ bool CDialog::HandleKey(MSG* msg) {
             }
             return true;
         }
-        default:
-            return GetKeyState(VK_MENU) < 0 && PressMnemonic(static_cast<UINT>(msg->wParam));
+        default: {
+            const UINT key = static_cast<UINT>(msg->wParam);
+            if (GetKeyState(VK_MENU) < 0) return PressMnemonic(key);
+            // A letter alone is a control's letter where the focus takes no
+            // characters; a field or a list takes it as typing.
+            return GetKeyState(VK_CONTROL) >= 0 && TakesNoCharacters(focus) && PressMnemonic(key);
+        }
     }
+}
+
+bool CDialog::TakesNoCharacters(const CWnd* control) const {
+    return control && control->GetParent() == this && dynamic_cast<const CButton*>(control) &&
+           !IsButtonOfKind(control, BS_GROUPBOX);
 }
 
 bool CDialog::PressMnemonic(UINT key) {
@@ -505,29 +515,45 @@ bool CDialog::PressMnemonic(UINT key) {
     const int n = static_cast<int>(children.size());
     const auto focus = std::find(children.begin(), children.end(), GetFocus());
     const int at = focus == children.end() ? -1 : static_cast<int>(focus - children.begin());
-    // From the control after the focus on, so that a key two labels share
-    // goes from one to the other.
+    // From the control after the focus on, so that a letter two controls
+    // share goes from one to the next.
+    std::vector<CWnd*> named;
     for (int k = 1; k <= n; ++k) {
         CWnd* w = children[static_cast<size_t>((at + k) % n)];
         // Only labels and buttons name a mnemonic; an edit's text is typed.
         const bool label = dynamic_cast<CStatic*>(w) && !(w->GetStyle() & SS_NOPREFIX);
         if ((!label && !dynamic_cast<CButton*>(w)) || !CanTakeFocus(w)) continue;
         if (CControlSupport::MnemonicKey(w->GetWindowText()) != wanted) continue;
-        ActivateMnemonic(w);
-        return true;
+        if (CWnd* control = MnemonicTarget(w);
+            std::find(named.begin(), named.end(), control) == named.end())
+            named.push_back(control);
     }
-    return false;
+    if (named.empty()) return false;
+    if (named.size() == 1) {
+        ActivateMnemonic(named.front());
+    } else {
+        // Shared: the focus goes on to the next control that has the
+        // letter, and nothing is pressed.
+        GotoDlgCtrl(named.front());
+    }
+    return true;
+}
+
+CWnd* CDialog::MnemonicTarget(CWnd* control) const {
+    const bool names = !dynamic_cast<CButton*>(control) || IsButtonOfKind(control, BS_GROUPBOX);
+    // A label or a group box names the control that follows it.
+    return names ? GetNextDlgTabItem(control) : control;
 }
 
 void CDialog::ActivateMnemonic(CWnd* control) {
+    if (!control) return;
     if (IsPushButton(control)) {
         ClickButton(static_cast<int>(control->GetDlgCtrlID()), true);
     } else if (dynamic_cast<CButton*>(control) && !IsButtonOfKind(control, BS_GROUPBOX)) {
         GotoDlgCtrl(control);
         control->SendMessage(BM_CLICK);
     } else {
-        // A label or a group box names the control that follows it.
-        GotoDlgCtrl(GetNextDlgTabItem(control));
+        GotoDlgCtrl(control);
     }
 }
 

@@ -9,7 +9,10 @@
 // keys: Escape, the close box and WM_CLOSE reach OnCancel (through
 // WM_COMMAND IDCANCEL); Enter clicks the focused push button or the
 // default button; Tab and Shift+Tab move the focus between controls with
-// WS_TABSTOP; arrow keys move between the radio buttons of a group.
+// WS_TABSTOP; arrow keys move between the radio buttons of a group. A
+// control's underlined letter, with Alt or alone where the focus is on a
+// button, check box or radio button, acts as PressMnemonic says; in a
+// field or a list a letter alone is typed.
 //
 // Controls made from a template are objects of the standard control
 // classes (CButton, CEdit, CListBox, ...), so GetDlgItem can be cast to
@@ -108,10 +111,19 @@ private:
     CRect PlaceDialog(const DIALOGTEMPLATE& dialog, CWnd* owner, const CSize& client) const;
     bool HandleKey(MSG* msg);
     bool ClickButton(int id, bool onlyUsable);
-    // Alt and a letter or digit: the control whose label has that
-    // mnemonic acts; false when none has it.
+    // A control's letter or digit (with Alt, or alone where the focus
+    // takes no characters): the one control that has it acts (a push
+    // button is pressed, a check box or radio button clicked, a label's
+    // control focused); of several, the focus goes on to the next and
+    // nothing acts. False when none has it.
     bool PressMnemonic(UINT key);
+    // The control a mnemonic reaches: a label's or group box's is the
+    // control after it.
+    CWnd* MnemonicTarget(CWnd* control) const;
     void ActivateMnemonic(CWnd* control);
+    // A button, a check box or a radio button of this dialog: letters typed
+    // there are the controls' letters.
+    bool TakesNoCharacters(const CWnd* control) const;
 
     UINT m_templateId = 0;
     const DIALOGTEMPLATE* m_template = nullptr;

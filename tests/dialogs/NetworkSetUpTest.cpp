@@ -9,6 +9,9 @@
 #include "dialogs/DlgInputEnterprise.h"
 #include "dialogs/DlgInputNetworkIP.h"
 #include "dialogs/StartNetworkBtnWnd.h"
+#include "gallery/InMenuTask.h"
+#include "platform/ui/AutoAnswer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/testing/SyntheticInput.h"
 #include "resources/SetUpIds.h"
 
@@ -262,6 +265,47 @@ TEST_F(StartStripTest, StartAsksAndBeginsTheGame) {
         EXPECT_EQ(asked, std::vector<std::string>{c.question});
         EXPECT_EQ(net.calls, c.calls);
         EXPECT_EQ(host.postedMessages, c.posted);
+    }
+}
+
+// The start question on the screen, answered by a letter alone typed
+// right after the click on Start, as a busy program gets them: n keeps the
+// lobby, y starts the game.
+TEST_F(StartStripTest, TheStartQuestionTakesItsLettersAlone) {
+    const struct {
+        int key;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {'N', {}},
+        {'Y',
+         {"DropUnconnectedPlayers()", "SendParticipantEntry(-1,-1)", "SendGameStartNotice(0)"}},
+    };
+    Open(1);
+    CAutoAnswer::Set(false);
+    // Behind the letter: a box the letter left open is noted and closed.
+    bool leftOpen = false;
+    CInMenuTask after([&] {
+        if (CMessageBox* box = CMessageBox::GetOpen()) {
+            leftOpen = true;
+            box->EndDialog(IDCANCEL);
+        }
+    }, false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<char>(c.key));
+        net.calls.clear();
+        net.connectedPlayers = 2;
+        net.connectedObservers = 1;
+        host.admittedObservers = 1;
+        leftOpen = false;
+        CRect start;
+        strip.GetStartButton().GetWindowRect(&start);
+        CSyntheticInput::Press(start.CenterPoint());
+        CSyntheticInput::Release(start.CenterPoint());
+        CSyntheticInput::Key(c.key);
+        CSyntheticInput::Then(after, CInMenuTask::kRun);
+        PumpTranslated();
+        EXPECT_FALSE(leftOpen) << "the letter answered the box";
+        EXPECT_EQ(net.calls, c.calls);
     }
 }
 

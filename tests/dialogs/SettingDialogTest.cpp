@@ -15,6 +15,7 @@
 #include "dialogs/DlgInputSetting.h"
 #include "dialogs/HelpPage.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Edit.h"
@@ -438,6 +439,31 @@ TEST_F(SettingDialogTest, EachPageGivesTheKeyboardToItsFirstField) {
         focus();
     });
     EXPECT_EQ(focused.back(), kPlayerName) << "an observer gives only a name";
+}
+
+// A host's game page has "&Observer" and "&Observers (0-5):" on one
+// letter: Alt and O go from one to the other and tick nothing; on the
+// check box the letter alone goes on too.
+TEST_F(SettingDialogTest, TheSharedLetterOGoesBetweenObserverAndObservers) {
+    std::vector<int> focused;
+    UINT ticked = 0;
+    Run([&](CDlgInputSetting& d) {
+        SetMode(d, 1);
+        d.GotoDlgCtrl(d.GetDlgItem(IDOK));
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) {
+                CSyntheticInput::Key('O');
+            } else {
+                CSyntheticInput::AltKey('O');
+            }
+            PumpTranslated();
+            CWnd* focus = CWnd::GetFocus();
+            focused.push_back(focus ? static_cast<int>(focus->GetDlgCtrlID()) : 0);
+        }
+        ticked = d.IsDlgButtonChecked(kObserverCheck);
+    });
+    EXPECT_EQ(focused, (std::vector<int>{kObserverCheck, kObservers, kObserverCheck}));
+    EXPECT_EQ(ticked, 0u);
 }
 
 TEST_F(SettingDialogTest, EnterGoesOnAndEscapeCancels) {

@@ -484,6 +484,113 @@ TEST_F(DialogTest, AltAndAMnemonicReachTheControlItNames) {
                                                "left swallowed 1001", "left swallowed 1001"}));
 }
 
+// A control's letter alone, where the focus is on a control that takes no
+// characters (a button, a check box, a radio button), acts as with Alt: a
+// push button is pressed, a check box or radio button clicked, a label's
+// field gets the focus; in a field the letter is typed. A letter two
+// controls share moves the focus from one to the next (a label's: to its
+// field) and presses nothing, with Alt too. Each case's keys are handed
+// over together once the dialog is on the screen.
+TEST_F(DialogTest, AControlsLetterAloneActsWhereTheFocusTakesNoCharacters) {
+    constexpr int kLeft = 98;  // the case ended the dialog
+    const DWORD check = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+    const DWORD field = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
+    const DIALOGTEMPLATE letters = {
+        0,
+        "Letters",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+        0,
+        0,
+        200,
+        120,
+        {
+            {IDOK, DialogItemKind::Button, nullptr, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+             140, 6, 50, 14},
+            {1004, DialogItemKind::Static, nullptr, "&Name:", WS_VISIBLE, 7, 9, 40, 8},
+            {1000, DialogItemKind::Edit, nullptr, "", field, 50, 7, 60, 12},
+            {1001, DialogItemKind::Button, nullptr, "&Observer", check, 7, 24, 60, 10},
+            {1005, DialogItemKind::Button, nullptr, "&Checked", check, 70, 24, 60, 10},
+            {1007, DialogItemKind::Static, nullptr, "&Observers:", WS_VISIBLE, 7, 40, 40, 8},
+            {1008, DialogItemKind::Edit, nullptr, "", field, 50, 38, 30, 12},
+            {1002, DialogItemKind::Button, nullptr, "One",
+             WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 7, 58, 40, 10},
+            {1003, DialogItemKind::Button, nullptr, "&Two", WS_VISIBLE | BS_AUTORADIOBUTTON, 7, 70,
+             40, 10},
+            {IDCANCEL, DialogItemKind::Button, nullptr, "&End",
+             WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 140, 24, 50, 14},
+        },
+    };
+    struct SCase {
+        const char* name;
+        int focus;
+        std::vector<int> keys;  // -vk: with Alt
+        int result;
+        // Once the keys are handled: the focus, the check boxes, the
+        // second radio button and the fields' texts.
+        int focusAfter = 0;
+        UINT observer = 0, checked = 0, two = 0;
+        std::string name1000 = "", observers1008 = "";
+    };
+    const std::vector<SCase> cases = {
+        {"a push button's letter presses it", IDOK, {'E'}, IDCANCEL},
+        {"a check box's letter ticks it", IDOK, {'C'}, kLeft, 1005, 0, BST_CHECKED},
+        {"a radio button's letter checks it", 1002, {'T'}, kLeft, 1003, 0, 0, BST_CHECKED},
+        {"a label's letter gives its field the focus, where the next letter is typed", 1001,
+         {'N', 'X'}, kLeft, 1000, 0, 0, 0, "x"},
+        {"a letter a check box and a label share goes from one to the other, ticking nothing, "
+         "and is typed in the field",
+         IDOK, {'O', 'O', 'O'}, kLeft, 1008, 0, 0, 0, "", "o"},
+        {"with Alt, a shared letter moves the focus from a field and ticks nothing", 1000,
+         {-'O'}, kLeft, 1001},
+        {"in a field the letters are typed", 1000, {'E', 'C'}, kLeft, 1000, 0, 0, 0, "ec"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDialog dlg(&letters);
+        CRecorderWnd driver;
+        ASSERT_TRUE(driver.CreatePopup());
+        SCase seen{c.name, c.focus, {}, 0};
+        driver.hooks[kScript] = [&](WPARAM, LPARAM) {
+            for (int key : c.keys) {
+                if (key < 0) {
+                    CSyntheticInput::AltKey(-key);
+                } else {
+                    CSyntheticInput::Key(key);
+                }
+            }
+            CSyntheticInput::Then(driver, kScript + 1);
+            return 0;
+        };
+        driver.hooks[kScript + 1] = [&](WPARAM, LPARAM) {
+            CWnd* focus = CWnd::GetFocus();
+            seen.focusAfter = focus ? static_cast<int>(focus->GetDlgCtrlID()) : 0;
+            seen.observer = dlg.IsDlgButtonChecked(1001);
+            seen.checked = dlg.IsDlgButtonChecked(1005);
+            seen.two = dlg.IsDlgButtonChecked(1003);
+            seen.name1000 = dlg.GetDlgItemText(1000);
+            seen.observers1008 = dlg.GetDlgItemText(1008);
+            if (dlg.IsWindow()) dlg.EndDialog(kLeft);
+            return 0;
+        };
+        CDialog::SetInitHook([&](CDialog& d, int) {
+            d.GotoDlgCtrl(d.GetDlgItem(c.focus));
+            driver.PostMessage(kScript);
+        });
+        const int result = dlg.DoModal();
+        CDialog::SetInitHook(nullptr);
+        EXPECT_EQ(result, c.result);
+        if (result != kLeft) continue;
+        EXPECT_EQ(seen.focusAfter, c.focusAfter);
+        EXPECT_EQ(seen.observer, c.observer);
+        EXPECT_EQ(seen.checked, c.checked);
+        EXPECT_EQ(seen.two, c.two);
+        EXPECT_EQ(seen.name1000, c.name1000);
+        EXPECT_EQ(seen.observers1008, c.observers1008);
+    }
+}
+
 TEST_F(DialogTest, TemplatesAreFoundById) {
     CDialogTemplateRegistry::Register(&kSample);
     class CById : public CDialog {

@@ -555,6 +555,13 @@ TEST_F(InputRulesTest, EveryInputQueuedTogetherGoesWhereTheProgramSendsItWhenItI
          {},
          {},
          {IDYES}},
+        {"a Yes/No box's letters alone answer it, queued behind the key that opened it",
+         [](SScene& s) { AsksOnReturn(s, s.a); },
+         {{Key(VK_RETURN), Key('N'), Key(VK_RETURN), Key('Y')}},
+         {{"a", "key key"}},
+         {},
+         {},
+         {IDNO, IDYES}},
         {"the keyboard goes back where it was when the box it opened closes",
          [](SScene& s) {
              s.other.SetFocus();
