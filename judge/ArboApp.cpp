@@ -47,6 +47,8 @@ const std::vector<int>& CArboApp::BitmapIds() {
 CArboApp::CArboApp() {
     g_app = this;
     m_profile = std::make_unique<CProfile>(kRegistryKey, kProfileName);
+    m_profile->SetFailureHandler(
+        [](const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
     // The beep is heard through the sound output, not only as the bell.
     CBeepSound::Install();
 }

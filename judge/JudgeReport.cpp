@@ -1,5 +1,7 @@
 #include "judge/JudgeReport.h"
 
+#include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "judge/ArboDoc.h"
@@ -179,11 +181,22 @@ std::string CJudgeReport::ComposeText(const CArboDoc& doc, int64_t utcTime) {
 }
 
 std::string CJudgeReport::Write(const CArboDoc& doc, const std::string& folder, int64_t utcTime) {
-    std::string failure = WriteTextFile(folder + kFileName, ComposeText(doc, utcTime));
+    std::string failures;
+    const auto note = [&failures](const std::string& failure) {
+        if (failure.empty()) return;
+        failures += (failures.empty() ? "" : "\n") + failure;
+    };
+    note(WriteTextFile(folder + kFileName, ComposeText(doc, utcTime)));
     const int check = ComputeJudgmentCheck(doc);
-    for (int c = 0; failure.empty() && c < doc.GetCompanyCount(); ++c)
-        failure = doc.GetCompany(c)->WriteHistoryFile(folder, check, utcTime);
-    return failure;
+    for (int c = 0; c < doc.GetCompanyCount(); ++c)
+        note(doc.GetCompany(c)->WriteHistoryFile(folder, check, utcTime));
+    return failures;
+}
+
+void CJudgeReport::PrintFailures(std::ostream& errors, const std::string& failures) {
+    std::istringstream lines(failures);
+    for (std::string line; std::getline(lines, line);) errors << "qordin: " << line << "\n";
+    errors.flush();
 }
 
 }  // namespace judge

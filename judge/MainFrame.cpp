@@ -129,7 +129,7 @@ void CMainFrame::OnEndSession(BOOL ending) {
 
 void CMainFrame::OnDestroy() {
     CFrameWnd::OnDestroy();
-    PostQuitMessage(0);
+    PostQuitMessage(m_reportFailed ? 1 : 0);
 }
 
 void CMainFrame::SavePlacement() {

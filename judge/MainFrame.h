@@ -230,6 +230,8 @@ private:
     bool m_closeRequested = false;
     bool m_picturesFailed = false;
     bool m_resultsShown = false;
+    // A file of the report was not written: the program ends with status 1.
+    bool m_reportFailed = false;
     bool m_networkGame = false;
     UINT m_pendingStep = 0;
     int m_page = 0;

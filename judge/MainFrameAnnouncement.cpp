@@ -3,6 +3,7 @@
 // final message and the report.
 
 #include <algorithm>
+#include <iostream>
 
 #include "judge/AnnouncementTexts.h"
 #include "judge/ArboApp.h"
@@ -319,11 +320,14 @@ LRESULT CMainFrame::OnAnnounceResults() {
     m_view->GetCompanyPane().GetRows().ShowOverlay();
     // The report is written before the final message's waits: a window
     // closed during them still leaves it. A file that cannot be written is
-    // named with the reason.
+    // named with the reason, in a box and on standard error, and the
+    // program's exit status tells it.
     CArboApp* app = CArboApp::Get();
     const std::string failure =
         app ? CJudgeReport::Write(*m_doc, app->GetProgramDirectory(), app->GetUtcTime()) : "";
     if (!failure.empty()) {
+        m_reportFailed = true;
+        CJudgeReport::PrintFailures(std::cerr, failure);
         AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
         if (!IsRunning()) return 0;
     }

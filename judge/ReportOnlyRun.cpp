@@ -31,12 +31,10 @@ int CReportOnlyRun::Run(const std::string& file, std::ostream& errors) {
     }
     while (doc.RunNextStep()) {
     }
-    const std::string failure = CJudgeReport::Write(doc, folder, app.GetUtcTime());
-    if (!failure.empty()) {
-        errors << "qordin: " << failure << "\n";
-        return 1;
-    }
-    return 0;
+    const std::string failures = CJudgeReport::Write(doc, folder, app.GetUtcTime());
+    if (failures.empty()) return 0;
+    CJudgeReport::PrintFailures(errors, failures);
+    return 1;
 }
 
 }  // namespace judge

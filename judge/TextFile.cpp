@@ -19,8 +19,7 @@ std::string FormatStamp(int64_t utcTime) {
 }
 
 std::string WriteTextFile(const std::string& path, const std::string& text) {
-    const std::string reason = CFileReplace::Write(path, text);
-    return reason.empty() ? reason : CFileReplace::FailureText(path, reason);
+    return CFileReplace::WriteOrExplain(path, text);
 }
 
 }  // namespace judge

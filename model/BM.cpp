@@ -15,6 +15,7 @@
 #include "model/services/Services.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveException.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/TextFormat.h"
 #include "platform/gfx/Clipboard.h"
 #include "platform/gfx/DC.h"
@@ -485,12 +486,13 @@ bool CBM::SaveToFile(const std::string& fileName) const {
     uint8_t fileHeader[kFileHeaderSize] = {'B', 'M'};
     WriteLE32(fileHeader + 2, static_cast<uint32_t>(m_image.Size() + kFileHeaderSize));
     WriteLE32(fileHeader + 10, static_cast<uint32_t>(header->GetBitsOffset() + kFileHeaderSize));
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(fileHeader), kFileHeaderSize);
-    file.write(reinterpret_cast<const char*>(m_image.Lock()),
-               static_cast<std::streamsize>(m_image.Size()));
-    file.close();
-    if (!file) throw CArchiveException(CArchiveException::writeFailed, "cannot write picture");
+    std::vector<uint8_t> bytes(fileHeader, fileHeader + kFileHeaderSize);
+    bytes.insert(bytes.end(), m_image.Lock(), m_image.Lock() + m_image.Size());
+    // The exception names the file and the reason for the caller to tell.
+    const std::string reason = CFileReplace::Write(fileName, bytes);
+    if (!reason.empty())
+        throw CArchiveException(CArchiveException::writeFailed,
+                                CFileReplace::FailureText(fileName, reason).c_str());
     return true;
 }
 

@@ -484,8 +484,9 @@ public:
     void ReleaseAllHoldings();
 
     // ---- history text (EnterpriseHistoryText.cpp)
-    // Writes "HIST_<number + 1>.TXT" into the program folder; 0 on failure.
-    int WriteHistoryText() const;
+    // Writes "HIST_<number + 1>.TXT" into the program folder: "" when it was
+    // written, else what the person is told ("Could not save PATH: REASON.").
+    std::string WriteHistoryText() const;
     // The file's text with the given creation time (seconds since 1970 UTC).
     std::string BuildHistoryText(int64_t utcTime) const;
 

@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <ctime>
-#include <fstream>
 #include <optional>
 
 #include "model/BD.h"
@@ -14,6 +13,7 @@
 #include "model/PersonData.h"
 #include "model/ProTeam.h"
 #include "model/services/Services.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/TextFormat.h"
 
 namespace {
@@ -68,15 +68,10 @@ const char* Choice(std::optional<int> i, const char* const (&choices)[N]) {
 
 }  // namespace
 
-int CEnterprise::WriteHistoryText() const {
-    std::string text = BuildHistoryText(Services::App().GetUtcTime());
-    std::string path =
+std::string CEnterprise::WriteHistoryText() const {
+    const std::string path =
         Services::App().GetProgramDirectory() + FormatText("HIST_%d.TXT", m_number + 1);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return 0;
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return file ? 1 : 0;
+    return CFileReplace::WriteOrExplain(path, BuildHistoryText(Services::App().GetUtcTime()));
 }
 
 std::string CEnterprise::BuildHistoryText(int64_t utcTime) const {

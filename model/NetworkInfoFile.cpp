@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "model/FixedFieldFormat.h"
+#include "platform/core/FileReplace.h"
 
 namespace {
 
@@ -49,13 +50,10 @@ CNetworkInfoFile::EResult CNetworkInfoFile::Parse(const std::vector<char>& bytes
     return EResult::Ok;
 }
 
-bool CNetworkInfoFile::Write(const std::string& path, const SNetworkInfo& info) {
+std::string CNetworkInfoFile::Write(const std::string& path, const SNetworkInfo& info) {
     std::vector<char> bytes;
-    if (!Compose(info, bytes)) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    if (!Compose(info, bytes)) return kTooLongReason;
+    return CFileReplace::Write(path, bytes.data(), bytes.size());
 }
 
 CNetworkInfoFile::EResult CNetworkInfoFile::Read(const std::string& path, SNetworkInfo& info) {

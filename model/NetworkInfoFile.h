@@ -17,6 +17,7 @@ public:
     static constexpr const char* kFileName = "M_NINFO.DAT";
     static constexpr int kFileSize = 512;
     static constexpr const char* kReadFailedText = "Failed to read network data file. (M_NINFO.DAT)";
+    static constexpr const char* kTooLongReason = "the address and password are too long for it";
 
     enum class EResult { Ok, Missing, Bad };
 
@@ -27,7 +28,8 @@ public:
     // past byte 510 (the zero byte must follow within the file).
     static EResult Parse(const std::vector<char>& bytes, SNetworkInfo& info);
 
-    static bool Write(const std::string& path, const SNetworkInfo& info);
+    // Writes the file: "" when it was written, else the reason in words.
+    static std::string Write(const std::string& path, const SNetworkInfo& info);
     // Missing when the file cannot be opened; info is set only on Ok.
     static EResult Read(const std::string& path, SNetworkInfo& info);
 };

@@ -45,8 +45,14 @@ void CMainFrame::EndOperations() {
 
 void CMainFrame::WriteHistoryTexts() {
     if (!m_doc) return;
-    // A file that cannot be written costs only that company's text.
+    // A file that cannot be written costs only that company's text; the
+    // command tells once, naming the first file it could not write.
+    std::string firstFailure;
     for (int c = 0; c < m_doc->CompanyCount(); ++c) {
-        if (const CEnterprise* company = m_doc->GetEnterprise(c)) company->WriteHistoryText();
+        const CEnterprise* company = m_doc->GetEnterprise(c);
+        if (!company) continue;
+        const std::string failure = company->WriteHistoryText();
+        if (firstFailure.empty()) firstFailure = failure;
     }
+    if (!firstFailure.empty()) ShowMessageBox(firstFailure, MB_OK | MB_ICONEXCLAMATION);
 }

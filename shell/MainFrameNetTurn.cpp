@@ -16,6 +16,7 @@
 #include "network/NetLobby.h"
 #include "network/NetSession.h"
 #include "network/NetTurn.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/TextFormat.h"
 #include "platform/ui/FileDialog.h"
@@ -192,8 +193,11 @@ bool CMainFrame::WriteNetworkInfo() {
     const CNetworkData* own = m_netPlayers.Entry(FindSelfNetPlayer());
     info.password = own && !own->personalCode.empty() ? own->personalCode : m_netPassword;
     const std::string path = CProgramFolder::File(CNetworkInfoFile::kFileName);
-    if (CNetworkInfoFile::Write(path, info)) return true;
-    ShowMessageBox(kNetworkInfoFailed, MB_OK);
+    const std::string reason = CNetworkInfoFile::Write(path, info);
+    if (reason.empty()) return true;
+    // The file and the reason first, the game's own words below them.
+    ShowMessageBox(CFileReplace::FailureText(path, reason) + "\n" + kNetworkInfoFailed,
+                   MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -61,6 +61,8 @@ CTarvoApp::CTarvoApp() : m_template(mercavo_ids::kMainResource) {
     IBlockHost::Set(this);
     IDialogHost::Set(this);
     m_profile = std::make_unique<CProfile>(kRegistryKey, kProfileName);
+    m_profile->SetFailureHandler(
+        [](const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
     m_recent = std::make_unique<CRecentFileList>(m_profile.get(), "Recent File List", "File%d",
                                                  kRecentFiles);
 }

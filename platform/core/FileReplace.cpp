@@ -1,21 +1,84 @@
 #include "platform/core/FileReplace.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
+#include <vector>
 
 #include "platform/core/FileError.h"
 
 namespace {
 
 int64_t g_spaceLeftForTests = -1;
+int g_renameErrorForTests = 0;
+std::atomic<int> g_fileSyncs{0};
+std::atomic<int> g_folderSyncs{0};
 
-std::string WriteFailure(int error) {
+// As many links as the system itself follows in one name.
+constexpr int kMostLinksFollowed = 40;
+// A fresh random name is taken by another file this rarely.
+constexpr int kTemporaryNameTries = 100;
+constexpr size_t kTemporarySuffixLength = 6;
+
+std::string ReplaceFailure(int error) {
     return CFileError::Words(error, CFileError::writing);
+}
+
+// The folder part of a path with its trailing '/'; "" for a bare name.
+std::string FolderOfPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The text of a symbolic link; false (errno set) when it cannot be read.
+bool ReadLinkText(const std::string& link, std::string& text) {
+    std::vector<char> buffer(PATH_MAX);
+    const ssize_t length = ::readlink(link.c_str(), buffer.data(), buffer.size());
+    if (length < 0) return false;
+    if (static_cast<size_t>(length) >= buffer.size()) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    text.assign(buffer.data(), static_cast<size_t>(length));
+    return true;
+}
+
+// The name the file is written under: a symbolic link at the name's last
+// step is followed to the name it holds (which need not exist yet), so that
+// the link stays and the file it names takes the bytes. "" (errno set) for
+// a chain of links that does not end.
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string text;
+        // A link that cannot be read is left to the write, which tells why.
+        if (!ReadLinkText(current, text)) return current;
+        current = !text.empty() && text.front() == '/' ? text : FolderOfPath(current) + text;
+    }
+    errno = ELOOP;
+    return "";
+}
+
+// "" when the saver may write over the file; else why not. The read-only
+// mark is read from the file itself, as the system would let root write it
+// all the same; anyone else may write what the system lets him write.
+std::string RefusalToWrite(const std::string& target, const struct stat& old) {
+    if (S_ISDIR(old.st_mode)) return CFileError::kIsFolder;
+    if ((old.st_mode & S_IWUSR) == 0) return CFileError::kReadOnlyFile;
+    if (::geteuid() == 0) return "";
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return "";
+    return ReplaceFailure(errno);
 }
 
 // The whole block, in as many writes as the system takes; "" or the reason.
@@ -23,13 +86,13 @@ std::string WriteAllBytes(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         size_t chunk = size;
         if (g_spaceLeftForTests >= 0) {
-            if (g_spaceLeftForTests == 0) return WriteFailure(ENOSPC);
+            if (g_spaceLeftForTests == 0) return ReplaceFailure(ENOSPC);
             chunk = std::min<size_t>(chunk, static_cast<size_t>(g_spaceLeftForTests));
         }
         const ssize_t written = ::write(fd, data, chunk);
         if (written < 0) {
             if (errno == EINTR) continue;
-            return WriteFailure(errno);
+            return ReplaceFailure(errno);
         }
         if (g_spaceLeftForTests >= 0) g_spaceLeftForTests -= written;
         data += written;
@@ -38,14 +101,142 @@ std::string WriteAllBytes(int fd, const uint8_t* data, size_t size) {
     return "";
 }
 
-// The new file takes the place of the old one under the old one's mode,
-// owner and group. Only a privileged user may give a file away; anyone
-// else keeps at least its group where he belongs to it.
-void KeepModeAndOwner(int fd, const struct stat& old) {
-    ::fchmod(fd, old.st_mode & 07777);
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+// The written bytes reach the disk before anything counts on them.
+std::string SyncFile(int fd) {
+    ++g_fileSyncs;
+    return ::fsync(fd) == 0 ? "" : ReplaceFailure(errno);
+}
+
+// The rename reaches the disk: without it a power cut may leave the folder
+// with neither the old file nor the new one. A folder that cannot be opened
+// for it (one we may write but not list) or a file system that keeps no
+// such order is no failure of the save.
+std::string SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return "";
+    ++g_folderSyncs;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    const int error = errno;
+    ::close(fd);
+    return synced ? "" : ReplaceFailure(error);
+}
+
+std::string RandomSuffix() {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    uint8_t random[kTemporarySuffixLength] = {};
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        // No random bytes yet (early at boot): the clock and the process.
+        static std::atomic<uint64_t> counter{0};
+        uint64_t mixed = static_cast<uint64_t>(
+                             std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                         (static_cast<uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15u);
+        for (uint8_t& byte : random) {
+            byte = static_cast<uint8_t>(mixed);
+            mixed = mixed * 6364136223846793005u + 1442695040888963407u;
+        }
     }
+    std::string suffix;
+    for (uint8_t byte : random) suffix += kLetters[byte % (sizeof kLetters - 1)];
+    return suffix;
+}
+
+// A new file of a name no other file has, in the folder: its descriptor
+// and name, or -1 (errno set). Created with the mode a new file gets (the
+// user's mask applies), which a replaced file's mode then overrides.
+int CreateTemporary(const std::string& folder, std::string& name) {
+    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
+        name = folder + CFileReplace::kTemporaryPrefix + RandomSuffix();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int RenameOver(const std::string& from, const std::string& to) {
+    if (g_renameErrorForTests != 0) return g_renameErrorForTests;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// How writing aside ended: written, not allowed (the file is then written
+// where it is, when it may be), or failed for the reason.
+enum class EAside { written, notAllowed, failed };
+struct SAsideResult {
+    EAside outcome;
+    std::string reason;
+};
+
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// The new file takes the old one's owner and group first (a file written
+// to changes neither) and its mode last, as giving a file away clears the
+// bits that run it as its owner. false when the system does not allow it.
+bool TakeOwner(int fd, const struct stat& old) {
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+bool TakeMode(int fd, const struct stat& old) {
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// Writes the bytes to a temporary file beside the target and renames it
+// over the target; the temporary file is gone again on every failure.
+SAsideResult WriteAside(const std::string& target, const uint8_t* data, size_t size,
+                        const struct stat* old) {
+    const std::string folder = FolderOfPath(target);
+    std::string temporary;
+    const int fd = CreateTemporary(folder, temporary);
+    if (fd < 0) {
+        const int error = errno;
+        return {IsRefusal(error) ? EAside::notAllowed : EAside::failed, ReplaceFailure(error)};
+    }
+    SAsideResult result{EAside::written, ""};
+    if (old && !TakeOwner(fd, *old)) result = {EAside::notAllowed, ReplaceFailure(EPERM)};
+    if (result.reason.empty()) result.reason = WriteAllBytes(fd, data, size);
+    if (result.reason.empty() && old && !TakeMode(fd, *old))
+        result = {EAside::notAllowed, ReplaceFailure(errno)};
+    if (result.reason.empty()) result.reason = SyncFile(fd);
+    if (::close(fd) != 0 && result.reason.empty()) result.reason = ReplaceFailure(errno);
+    if (result.reason.empty()) {
+        if (const int error = RenameOver(temporary, target); error != 0)
+            result = {IsRefusal(error) ? EAside::notAllowed : EAside::failed, ReplaceFailure(error)};
+    }
+    if (!result.reason.empty()) {
+        ::unlink(temporary.c_str());
+        if (result.outcome == EAside::written) result.outcome = EAside::failed;
+        return result;
+    }
+    return {EAside::written, SyncFolder(folder)};
+}
+
+// Room for the whole file is taken before its bytes are touched, so that a
+// full disk leaves it as it was. A file system that cannot take room ahead
+// is written all the same.
+std::string ReserveRoom(int fd, size_t size) {
+    if (g_spaceLeftForTests >= 0 && static_cast<uint64_t>(g_spaceLeftForTests) < size)
+        return ReplaceFailure(ENOSPC);
+    if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+        return "";
+    const int error = errno;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? ReplaceFailure(error) : "";
+}
+
+// Writes the bytes over the file where it is: its names, owner, group and
+// mode stay. Two saves of it at once take turns.
+std::string WriteInPlace(const std::string& target, const uint8_t* data, size_t size) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return ReplaceFailure(errno);
+    ::flock(fd, LOCK_EX);
+    std::string reason = ReserveRoom(fd, size);
+    if (reason.empty()) reason = WriteAllBytes(fd, data, size);
+    if (reason.empty() && ::ftruncate(fd, static_cast<off_t>(size)) != 0)
+        reason = ReplaceFailure(errno);
+    if (reason.empty()) reason = SyncFile(fd);
+    if (::close(fd) != 0 && reason.empty()) reason = ReplaceFailure(errno);
+    return reason;
 }
 
 }  // namespace
@@ -54,34 +245,38 @@ std::string CFileReplace::FailureText(const std::string& path, const std::string
     return "Could not save " + path + ": " + reason + ".";
 }
 
-std::string CFileReplace::TemporaryName(const std::string& path) {
-    return path + ".saving";
+std::string CFileReplace::WriteOrExplain(const std::string& path, const std::string& text) {
+    const std::string reason = Write(path, text);
+    return reason.empty() ? reason : FailureText(path, reason);
 }
 
 void CFileReplace::SetSpaceLeftForTests(int64_t bytes) {
     g_spaceLeftForTests = bytes < 0 ? -1 : bytes;
 }
 
+void CFileReplace::SetRenameErrorForTests(int error) {
+    g_renameErrorForTests = error;
+}
+
+CFileReplace::SSyncCounts CFileReplace::SyncCountsForTests() {
+    return {g_fileSyncs.load(), g_folderSyncs.load()};
+}
+
 std::string CFileReplace::Write(const std::string& path, const void* data, size_t size) {
+    const std::string target = FollowLinks(path);
+    if (target.empty()) return ReplaceFailure(errno);
+    const auto* bytes = static_cast<const uint8_t*>(data);
     struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) return CFileError::kIsFolder;
-    // The mark is read from the file itself: the system would let a
-    // privileged user write it all the same.
-    if (replacing && (old.st_mode & S_IWUSR) == 0) return CFileError::kReadOnlyFile;
-    const std::string temporary = TemporaryName(path);
-    // A program ended during its save may have left the temporary file;
-    // anything else of that name is not taken over.
-    struct stat left {};
-    if (::lstat(temporary.c_str(), &left) == 0 && S_ISREG(left.st_mode))
-        ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return WriteFailure(errno);
-    std::string reason = WriteAllBytes(fd, static_cast<const uint8_t*>(data), size);
-    if (reason.empty() && replacing) KeepModeAndOwner(fd, old);
-    if (::close(fd) != 0 && reason.empty()) reason = WriteFailure(errno);
-    if (reason.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-        reason = WriteFailure(errno);
-    if (!reason.empty()) ::unlink(temporary.c_str());
-    return reason;
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing) {
+        if (std::string refusal = RefusalToWrite(target, old); !refusal.empty()) return refusal;
+    }
+    // A file with other names is written where it is: a new file would
+    // take this name from it and leave the others with the old bytes.
+    const bool inPlaceOnly = replacing && S_ISREG(old.st_mode) && old.st_nlink > 1;
+    if (inPlaceOnly) return WriteInPlace(target, bytes, size);
+    const SAsideResult aside = WriteAside(target, bytes, size, replacing ? &old : nullptr);
+    if (aside.outcome == EAside::notAllowed && replacing && S_ISREG(old.st_mode))
+        return WriteInPlace(target, bytes, size);
+    return aside.reason;
 }

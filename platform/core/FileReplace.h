@@ -1,11 +1,22 @@
 #pragma once
-// Writes a whole file as a desktop program saves one: the bytes go to a
-// temporary file beside it, which takes the file's place only once it is
-// complete. A save that fails on the way (a full disk, a folder that went)
-// leaves the file that was there as it was and no temporary file behind.
-// A file whose owner may not write it (the read-only mark) is refused, also
-// for a user the system lets write anything; a file that is replaced keeps
-// its mode, and its owner and group as far as the system allows.
+// Writes a whole file as a desktop program saves one, for every file the
+// programs write: the bytes go to a temporary file of this save's own
+// beside it, which is flushed to the disk and takes the file's place only
+// once it is complete, and the folder is flushed after it. A save that fails
+// on the way (a full disk, a folder that went) leaves the file that was
+// there as it was and no temporary file behind; a save removes no file but
+// the one it made, so that two programs saving one name at once each write
+// a whole file.
+//
+// The name is followed through symbolic links: the link stays, and the file
+// it names is written. A file known by other names too (hard links), or one
+// that the folder does not let us replace (or whose owner and group we could
+// not give the new file) but that we may write, is written where it is, so
+// that its names, its owner and its group stay; the room for its bytes is
+// taken first, so that a full disk leaves it as it was. A file the saver may
+// not write is refused: for root, a file whose owner may not write it (the
+// read-only mark); for anyone else, a file the system does not let him
+// write. A file that is replaced keeps its mode, owner and group.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +36,23 @@ public:
     // What the person is told of a file not written: "Could not save PATH:
     // REASON."
     static std::string FailureText(const std::string& path, const std::string& reason);
-    // The name the bytes are written under until they are complete.
-    static std::string TemporaryName(const std::string& path);
+    // Writes the file: "" when it was written, else what the person is told.
+    static std::string WriteOrExplain(const std::string& path, const std::string& text);
+    // The temporary files begin with this; the rest of the name is unique to
+    // one save. It is short, so that any name the system takes can be saved.
+    static constexpr const char* kTemporaryPrefix = ".saving-";
+
     // For tests: the disk takes this many more bytes of the programs' files
     // and is then full; a negative count gives it back its own size.
     static void SetSpaceLeftForTests(int64_t bytes);
+    // For tests: the renaming of a temporary file over its target fails with
+    // this error value (errno); 0 lets the system rename again.
+    static void SetRenameErrorForTests(int error);
+    // For tests: how often the programs flushed a written file, and a folder
+    // after a rename in it, to the disk.
+    struct SSyncCounts {
+        int files = 0;
+        int folders = 0;
+    };
+    static SSyncCounts SyncCountsForTests();
 };

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+
+#include "platform/core/FileReplace.h"
 
 namespace {
 
@@ -90,23 +93,28 @@ void CProfile::Load() {
     }
 }
 
-bool CProfile::Save() const {
-    std::error_code error;
-    auto target = std::filesystem::path(m_path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-    auto temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& [section, keys] : m_sections) {
-            out << '[' << section << "]\n";
-            for (const auto& [key, value] : keys) out << key << '=' << Escape(value) << '\n';
-            out << '\n';
-        }
-        if (!out.flush()) return false;
+std::string CProfile::Text() const {
+    std::string text;
+    for (const auto& [section, keys] : m_sections) {
+        text += '[' + section + "]\n";
+        for (const auto& [key, value] : keys) text += key + '=' + Escape(value) + '\n';
+        text += '\n';
     }
-    std::filesystem::rename(temporary, target, error);
-    return !error;
+    return text;
+}
+
+bool CProfile::Save() {
+    std::error_code ignored;
+    const auto target = std::filesystem::path(m_path);
+    // A folder that cannot be made is told by the save as no such folder.
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
+    const std::string failure = CFileReplace::WriteOrExplain(m_path, Text());
+    if (failure.empty()) {
+        m_failureTold = false;
+        return true;
+    }
+    if (!std::exchange(m_failureTold, true) && m_failureHandler) m_failureHandler(failure);
+    return false;
 }
 
 int CProfile::GetProfileInt(const std::string& section, const std::string& key,

@@ -3,9 +3,12 @@
 // in an INI file under the user's configuration folder ($XDG_CONFIG_HOME or
 // ~/.config). It stands in for the system registry key "QUELF" and the
 // profile name "MERCAVO\1.0"; each program opens its own profile by name.
-// Every write is saved at once (atomically), so nothing is lost on a crash;
-// a batch of writes (a close writes every option) is saved once, at its end.
+// Every write is saved at once, as every file the programs write is saved
+// (CFileReplace), so nothing is lost on a crash; a batch of writes (a close
+// writes every option) is saved once, at its end. A save that fails is told
+// to the program's handler, once until a save goes through again.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,13 +32,21 @@ public:
 
     const std::string& Path() const { return m_path; }
     static std::string ConfigFolder();
+    // Given what the person is told of a failed save ("Could not save PATH:
+    // REASON.").
+    void SetFailureHandler(std::function<void(const std::string& text)> handler) {
+        m_failureHandler = std::move(handler);
+    }
 
 private:
     void Load();
-    bool Save() const;
+    bool Save();
+    std::string Text() const;
 
     std::string m_path;
     std::map<std::string, std::map<std::string, std::string>> m_sections;
     int m_batch = 0;
     bool m_unsaved = false;
+    std::function<void(const std::string& text)> m_failureHandler;
+    bool m_failureTold = false;
 };

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "GameFixture.h"
+#include "fakes/TemporaryFiles.h"
 #include "platform/core/FileReplace.h"
 
 namespace {
@@ -146,18 +147,21 @@ TEST_F(DocCloseTest, SavesThatDoNotHappen) {
     EXPECT_EQ(doc.GetPathName(), folder + "chosen.mqd");
 }
 
-// A save that cannot be written leaves the file that was there.
+// A save whose written file cannot take the name leaves the file that was
+// there, and the game marked changed until a save goes through.
 TEST_F(DocCloseTest, AFailedSaveKeepsTheOldFile) {
     Game(1);
     std::ofstream(path, std::ios::binary) << "the old game";
-    // The temporary file's place is taken by a folder: the write fails.
-    fs::create_directories(path + ".saving");
+    doc.SetModifiedFlag(true);
+    CFileReplace::SetRenameErrorForTests(EIO);
     EXPECT_EQ(doc.DoSave(path, 1), 0);
+    CFileReplace::SetRenameErrorForTests(0);
     EXPECT_EQ(ReadAll(path), "the old game");
-    fs::remove_all(path + ".saving");
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.DoSave(path, 1), 1);
     EXPECT_NE(ReadAll(path), "the old game");
-    EXPECT_FALSE(fs::exists(path + ".saving"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(TemporaryFilesIn(folder), std::vector<std::string>{});
 }
 
 namespace doc_close_failed_saves {
@@ -192,6 +196,8 @@ struct SWhere {
     std::function<SPlace(const std::string& folder)> place;
     // The disk takes this many bytes of the save (-1: as many as it has).
     int64_t space = -1;
+    // The written file's rename over the target fails with this (0: no).
+    int renameError = 0;
 };
 
 const fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
@@ -219,6 +225,12 @@ const SWhere kWheres[] = {
          return SPlace{f + "feb.mqd", true, kWritable, "disk full"};
      },
      1024},
+    // The whole game is written, and its rename fails.
+    {"a rename that fails",
+     [](const std::string& f) {
+         return SPlace{f + "feb.mqd", true, kWritable, "disk error"};
+     },
+     -1, EIO},
 };
 
 // How the person asked for the save.
@@ -242,6 +254,7 @@ class FailedSaveTest : public DocCloseTest {
 protected:
     void TearDown() override {
         CFileReplace::SetSpaceLeftForTests(-1);
+        CFileReplace::SetRenameErrorForTests(0);
         // A locked folder of the test is opened again for its removal.
         std::error_code ignored;
         fs::permissions(folder + "locked", fs::perms::owner_all, ignored);
@@ -291,9 +304,11 @@ TEST_F(FailedSaveTest, EveryFailedSaveIsToldAndLeavesEverythingAsItWas) {
             doc.SetModifiedFlag(true);
             frame = CFakeFrameService();
             CFileReplace::SetSpaceLeftForTests(where.space);
+            CFileReplace::SetRenameErrorForTests(where.renameError);
 
             EXPECT_FALSE(Ask(how.how, place.path));
             CFileReplace::SetSpaceLeftForTests(-1);
+            CFileReplace::SetRenameErrorForTests(0);
 
             const std::string told = "Could not save " + place.path + ": " + place.reason + ".";
             std::vector<std::string> expected{told};
@@ -318,7 +333,6 @@ TEST_F(FailedSaveTest, EveryFailedSaveIsToldAndLeavesEverythingAsItWas) {
             if (listable) {
                 EXPECT_EQ(FolderEntries(saveFolder), before);
             }
-            EXPECT_FALSE(fs::exists(place.path + ".saving"));
         }
     }
 }

@@ -107,7 +107,7 @@ TEST_F(HistoryFileTest, ATeamBoughtAndSoldInPlayIsInBothHistoryFiles) {
         game.SetMonth(9);
         game.GetOrders().IssueSellProTeam(1, 0, 1);
         ASSERT_EQ(game.GetEnterprise(1)->GetLeagueTeam(0), -1);
-        ASSERT_EQ(game.GetEnterprise(1)->WriteHistoryText(), 1);
+        ASSERT_EQ(game.GetEnterprise(1)->WriteHistoryText(), "");
         played = ReadWholeFile(folder + "HIST_2.TXT");
         game.SetYear(game.GetGameYears());
         game.SetMonth(0);

@@ -85,8 +85,9 @@ protected:
 
     void WriteNetworkInfo(int self, const std::string& address, const std::string& code) {
         const fs::path home = root.Path() / kParticipants[self].folder;
-        ASSERT_TRUE(CNetworkInfoFile::Write((home / CNetworkInfoFile::kFileName).string(),
-                                            {address, code}));
+        ASSERT_EQ(CNetworkInfoFile::Write((home / CNetworkInfoFile::kFileName).string(),
+                                          {address, code}),
+                  "");
     }
 
     std::map<std::string, std::string> Environment(int self) const {

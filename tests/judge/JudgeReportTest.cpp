@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "fakes/SimulatedGame.h"
+#include "fakes/TemporaryFiles.h"
 #include "JudgeFixture.h"
 #include "fakes/ProgramRun.h"
 #include "judge/AnnouncementTexts.h"
@@ -234,39 +235,59 @@ TEST_F(JudgeReportTest, AMissingOrTruncatedFileIsNamedWithItsReason) {
     }
 }
 
-// A file of the report that cannot be written is named with the reason on
-// standard error, and the run fails; a read-only file keeps what it held.
+// Files of the report that cannot be written are each named with the
+// reason on standard error, and the run fails; a read-only file keeps what
+// it held, and every other file of the report, before or after it, is this
+// game's: none is left as an earlier game wrote it.
 TEST_F(JudgeReportTest, AReportThatCannotBeWrittenFails) {
     MakeGame();
     ASSERT_TRUE(game->Write(folder + "QORDIN.mqd"));
-    struct SCase {
-        const char* name;
+    const std::vector<std::string> reportFiles = {"JUDGE.TXT", "HIST_1.TXT", "HIST_2.TXT",
+                                                  "HIST_3.TXT"};
+    struct SBlocked {
         std::string file;
         bool folderInTheWay;
         const char* reason;
     };
+    struct SCase {
+        const char* name;
+        std::vector<SBlocked> blocked;
+    };
     const SCase cases[] = {
-        {"a folder of the report's name", "JUDGE.TXT", true, "it is a folder"},
-        {"a read-only report", "JUDGE.TXT", false, "read-only file"},
-        {"a read-only history", "HIST_1.TXT", false, "read-only file"},
+        {"a folder of the report's name", {{"JUDGE.TXT", true, "it is a folder"}}},
+        {"a read-only report", {{"JUDGE.TXT", false, "read-only file"}}},
+        {"a read-only history", {{"HIST_1.TXT", false, "read-only file"}}},
+        {"a read-only report and a read-only history",
+         {{"JUDGE.TXT", false, "read-only file"}, {"HIST_2.TXT", false, "read-only file"}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = folder + c.file;
-        if (c.folderInTheWay) {
-            fs::create_directory(path);
-        } else {
-            ASSERT_TRUE(WriteTextFileForTest(path, "earlier text"));
-            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        for (const std::string& file : reportFiles)
+            ASSERT_TRUE(WriteTextFileForTest(folder + file, "earlier text"));
+        std::string expected;
+        for (const SBlocked& b : c.blocked) {
+            const std::string path = folder + b.file;
+            if (b.folderInTheWay) {
+                fs::remove(path);
+                fs::create_directory(path);
+            } else {
+                fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+            }
+            expected += "qordin: Could not save " + path + ": " + b.reason + ".\n";
         }
         EXPECT_EQ(RunQordin(""), 1);
-        EXPECT_EQ(Errors(), "qordin: Could not save " + path + ": " + c.reason + ".\n");
-        if (!c.folderInTheWay) {
-            EXPECT_EQ(ReadWholeFile(path), "earlier text");
+        EXPECT_EQ(Errors(), expected);
+        for (const std::string& file : reportFiles) {
+            const std::string path = folder + file;
+            bool blocked = false;
+            for (const SBlocked& b : c.blocked) blocked |= b.file == file;
+            if (fs::is_regular_file(path)) {
+                EXPECT_EQ(ReadWholeFile(path) == "earlier text", blocked) << file;
+            }
+            fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
+            fs::remove_all(path);
         }
-        EXPECT_FALSE(fs::exists(path + ".saving"));
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(path);
+        EXPECT_EQ(TemporaryFilesIn(folder), std::vector<std::string>{});
     }
 }
 

@@ -72,8 +72,11 @@ struct SRun {
     // Whether it judges: unattended, it announces and ends by itself.
     bool runs;
     // The start of the one line on standard error that refuses the judgment
-    // data file ({file} stands for its name); "" = no such line.
+    // data file or names a file not written ({file} stands for the judgment
+    // data file's name, {home} for the program folder); "" = no such line.
     const char* refusal = "";
+    // The exit status of a run that judges.
+    int exitCode = 0;
 };
 
 // The lines of the log that a refusal of the judgment data file writes.
@@ -106,15 +109,17 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
     const std::vector<SRun> runs = {
         {"good file", [](auto& t, auto& args) { args.push_back(t.JudgmentFile().string()); }, "",
          true},
-        // The report is told in a box once the results are out; the
-        // announcement ends as without it.
+        // The report is told in a box once the results are out and on
+        // standard error; the announcement ends as without it, and the
+        // program's exit status says that a file was not written.
         {"a read-only report",
          [](auto& t, auto& args) {
              WriteText(t.home / "JUDGE.TXT", "an earlier report");
              fs::permissions(t.home / "JUDGE.TXT", fs::perms::owner_read);
              args.push_back(t.JudgmentFile().string());
          },
-         "JUDGE.TXT: read-only file. -> OK", true},
+         "JUDGE.TXT: read-only file. -> OK", true,
+         "qordin: Could not save {home}/JUDGE.TXT: read-only file.", 1},
         {"no palette",
          [](auto& t, auto& args) {
              fs::remove(t.home / "MERCAVO.PAL");
@@ -192,7 +197,7 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
         int code = -1;
         if (run.runs) {
             ASSERT_TRUE(program.Wait(60000, &code)) << program.Log();
-            EXPECT_EQ(code, 0) << program.Log();
+            EXPECT_EQ(code, run.exitCode) << program.Log();
             EXPECT_NE(program.Log().find("[auto-answer] Prompt"), std::string::npos);
         } else {
             ASSERT_TRUE(program.Wait(30000, &code)) << program.Log();
@@ -209,6 +214,8 @@ TEST_F(QordinProgramTest, StartsOfTheProgram) {
             std::string expected = run.refusal;
             for (size_t at; (at = expected.find("{file}")) != std::string::npos;)
                 expected.replace(at, 6, file);
+            for (size_t at; (at = expected.find("{home}")) != std::string::npos;)
+                expected.replace(at, 6, home.string());
             ASSERT_EQ(refusals.size(), 1u) << program.Log();
             EXPECT_EQ(refusals[0].rfind(expected, 0), 0u) << refusals[0];
         } else {

@@ -412,8 +412,31 @@ TEST_F(BmpFileTest, SavedFileLoadsBackTheSameImage) {
     int w = 0, h = 0;
     ASSERT_EQ(loaded.LoadFromFile(path, w, h, 0), 1);
     EXPECT_EQ(Bytes(loaded.GetImage()), Bytes(picture.GetImage()));
-    EXPECT_THROW(picture.SaveToFile("/nonexistent/dir/x.bmp"), CArchiveException);
     EXPECT_FALSE(CBM().SaveToFile(path));
+}
+
+// A picture that cannot be written throws with the file and the reason; a
+// file marked read-only keeps its bytes, whoever saves.
+TEST_F(BmpFileTest, APictureNotWrittenIsNamedWithItsReason) {
+    CBM picture(MakeTestImageBlock(7, 3, 8, 12, 5));
+    const std::string readOnly = Write({'o', 'l', 'd'});
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/dir/x.bmp", "no such folder"},
+        {readOnly, "read-only file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        std::string told;
+        try {
+            picture.SaveToFile(path);
+        } catch (const CArchiveException& e) {
+            told = e.what();
+        }
+        EXPECT_EQ(told, "Could not save " + path + ": " + reason + ".");
+    }
+    std::ifstream in(readOnly, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 // ---- network transfer ----

@@ -105,7 +105,7 @@ protected:
     }
 
     std::vector<std::string> WrittenLines() {
-        EXPECT_EQ(company.WriteHistoryText(), 1);
+        EXPECT_EQ(company.WriteHistoryText(), "");
         return Lines(ReadFile(app.folder + "HIST_1.TXT"));
     }
 
@@ -208,9 +208,20 @@ TEST_F(HistoryTextTest, SameMonthAndAYearLater) {
     EXPECT_EQ(lines[7], "2nd   year  February  3rd strike.");
 }
 
-TEST_F(HistoryTextTest, UnwritableFolderGivesZero) {
+// A file that cannot be written is named with the reason; one marked
+// read-only keeps its bytes, whoever writes.
+TEST_F(HistoryTextTest, AFileNotWrittenIsNamedWithItsReason) {
+    const std::string folder = app.folder;
+    std::ofstream(folder + "HIST_1.TXT", std::ios::binary) << "an older history";
+    std::filesystem::permissions(folder + "HIST_1.TXT", std::filesystem::perms::owner_read);
+    EXPECT_EQ(company.WriteHistoryText(),
+              "Could not save " + folder + "HIST_1.TXT: read-only file.");
+    EXPECT_EQ(ReadFile(folder + "HIST_1.TXT"), "an older history");
     app.folder += "missing/";
-    EXPECT_EQ(company.WriteHistoryText(), 0);
+    EXPECT_EQ(company.WriteHistoryText(),
+              "Could not save " + folder + "missing/HIST_1.TXT: no such folder.");
+    app.folder = folder;
+    std::filesystem::permissions(folder + "HIST_1.TXT", std::filesystem::perms::owner_all);
 }
 
 TEST_F(HistoryTextTest, ExistingFileIsReplaced) {

@@ -209,14 +209,15 @@ TEST(NetworkInfoFileTest, ReadsGoodFilesAndRefusesBadOnes) {
 TEST(NetworkInfoFileTest, WritesWhatItReads) {
     CTempFolder folder;
     const std::string path = folder.Folder() + CNetworkInfoFile::kFileName;
-    ASSERT_TRUE(CNetworkInfoFile::Write(path, {"host.example", "004512"}));
+    ASSERT_EQ(CNetworkInfoFile::Write(path, {"host.example", "004512"}), "");
     EXPECT_EQ(std::filesystem::file_size(path), 512u);
     SNetworkInfo info;
     ASSERT_EQ(CNetworkInfoFile::Read(path, info), CNetworkInfoFile::EResult::Ok);
     EXPECT_EQ(info.serverAddress, "host.example");
     EXPECT_EQ(info.password, "004512");
     // Texts that leave no room for the zero byte are not written.
-    EXPECT_FALSE(CNetworkInfoFile::Write(path, {std::string(300, 'a'), std::string(206, 'b')}));
+    EXPECT_EQ(CNetworkInfoFile::Write(path, {std::string(300, 'a'), std::string(206, 'b')}),
+              CNetworkInfoFile::kTooLongReason);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/TemporaryFiles.h"
 #include "platform/core/FileReplace.h"
 #include "platform/ui/RecentFileList.h"
 #include "resources/MercavoIds.h"
@@ -101,7 +102,7 @@ TEST_F(MenuCommandsFilesTest, AFailedSaveFromTheKeysOrTheMenuIsToldAndChangesNot
         EXPECT_EQ(boxes, std::vector<std::string>{told});
         EXPECT_EQ(ReadBytes(gamePath), oldBytes);
         EXPECT_EQ(fs::status(gamePath).permissions(), oldMode);
-        EXPECT_FALSE(fs::exists(target + ".saving"));
+        EXPECT_EQ(TemporaryFilesIn(fs::path(target).parent_path()), std::vector<std::string>{});
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(doc->GetPathName(), gamePath);
         app.reset();
@@ -152,6 +153,30 @@ TEST_F(MenuCommandsFilesTest, AFailedOpenIsToldWithItsFileAndKeepsTheRunningGame
         EXPECT_EQ(doc->GetPathName(), gamePath);
         EXPECT_TRUE(frame->IsWindow());
     }
+}
+
+// Ctrl+H where history texts cannot be written: one box names the first
+// file that failed; each such file stays as it was (a read-only one
+// whoever runs the game), and every other company's text is written.
+TEST_F(MenuCommandsFilesTest, HistoryTextsNotWrittenAreToldOnce) {
+    StartWithGame();
+    CTempFolder home;
+    const std::string first = home.Folder() + "HIST_1.TXT";
+    const std::string second = home.Folder() + "HIST_2.TXT";
+    fs::create_directories(first);
+    std::ofstream(second, std::ios::binary) << "an older history";
+    fs::permissions(second, fs::perms::owner_read);
+    const char* before = std::getenv("MERCAVO_HOME");
+    const std::string kept = before ? before : "";
+    setenv("MERCAVO_HOME", home.Folder().c_str(), 1);
+    boxes.clear();
+    EXPECT_TRUE(Key('H', true));
+    setenv("MERCAVO_HOME", kept.c_str(), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Could not save " + first + ": it is a folder."});
+    std::ifstream in(second, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older history");
+    EXPECT_GT(fs::file_size(home.Folder() + "HIST_3.TXT"), 0u);
+    EXPECT_EQ(TemporaryFilesIn(home.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

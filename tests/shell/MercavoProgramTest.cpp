@@ -15,6 +15,7 @@
 #include "fakes/ProgramRun.h"
 #include "fakes/SavedGameLayout.h"
 #include "fakes/TempFolder.h"
+#include "fakes/TemporaryFiles.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/FileBytes.h"
@@ -390,8 +391,7 @@ TEST_F(MercavoProgramTest, ATerminationSignalEndsTheGameAtOnce) {
             CVDoc kept;
             EXPECT_EQ(kept.LoadFile((home / "BACKUP.MQD").string()), -1);
         }
-        for (const auto& entry : fs::directory_iterator(home))
-            EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+        EXPECT_EQ(TemporaryFilesIn(home), std::vector<std::string>{});
         if (c.waitsForInput) {
             EXPECT_EQ(FileBytes(home / "BACKUP.MQD"), backup);
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -85,6 +86,27 @@ TEST_F(NetGameEndTest, AnAddressAndPasswordOf506BytesAreRefusedWithTheMessage) {
     EXPECT_FALSE(frame->WriteNetworkInfo());
     const std::string answered = testing::internal::GetCapturedStderr();
     EXPECT_NE(answered.find("Failed to save network data."), std::string::npos) << answered;
+}
+
+// An information file that cannot be written is named in its box with the
+// reason, the game's own words below; the file there stays as it was,
+// whoever runs the game.
+TEST_F(NetGameEndTest, AnInformationFileNotWrittenIsNamedWithItsReason) {
+    Seat(false);
+    frame->GetNetSession().SetHostAddress("127.0.0.1");
+    std::vector<std::string> boxes;
+    CAutoAnswer::SetScript([&boxes](const std::string& text, int answer) {
+        boxes.push_back(text);
+        return answer;
+    });
+    const std::string path = folder.Folder() + "M_NINFO.DAT";
+    std::ofstream(path, std::ios::binary) << "an older game's address";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(frame->WriteNetworkInfo());
+    CAutoAnswer::SetScript(nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Could not save " + path +
+                                              ": read-only file.\nFailed to save network data."});
+    EXPECT_EQ(InfoFile(), "an older game's address");
 }
 
 TEST_F(NetGameEndTest, NothingIsWrittenOutsideANetworkGame) {

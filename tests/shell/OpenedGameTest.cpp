@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TurnDriverFixture.h"
+#include "fakes/TemporaryFiles.h"
 
 namespace opened_game_test {
 
@@ -105,7 +106,7 @@ TEST_F(OpenedGameTest, AMonthlyBackupThatCannotBeWrittenIsToldOnce) {
     EXPECT_EQ(backups, 3);
     EXPECT_EQ(Count(ePHASE_GAME_END), 1);
     EXPECT_EQ(launches.size(), 1u);
-    EXPECT_FALSE(fs::exists(backup.string() + ".saving"));
+    EXPECT_EQ(TemporaryFilesIn(home), std::vector<std::string>{});
 }
 
 }  // namespace

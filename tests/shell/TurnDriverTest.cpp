@@ -2,6 +2,7 @@
 // message, a person's turn, the close interplay, and the ends of a game.
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "TurnDriverFixture.h"
 #include "model/Enterprise.h"
 #include "model/SoundOptions.h"
+#include "platform/core/FileReplace.h"
 #include "shell/FrameSound.h"
 #include "shell/VView.h"
 #include "views/InfoWnd.h"
@@ -406,8 +408,15 @@ TEST_F(TurnDriverTest, AFailedJudgmentSaveStartsNothing) {
         bool older;
     };
     const SCase cases[] = {
-        {"its temporary name taken by a folder",
-         [&] { fs::create_directories(judged.string() + ".saving"); }, "file exists", false},
+        // Every file is written whole and then fails to take its name: the
+        // game's end is the first save to meet it.
+        {"a rename that fails",
+         [&] {
+             onMessage = [](UINT message) {
+                 if (message == ePHASE_GAME_END) CFileReplace::SetRenameErrorForTests(EIO);
+             };
+         },
+         "disk error", false},
         {"an older one marked read-only",
          [&] {
              std::ofstream(judged) << "an older judgment";
@@ -421,9 +430,11 @@ TEST_F(TurnDriverTest, AFailedJudgmentSaveStartsNothing) {
         SetUp();
         asked.clear();
         launches.clear();
+        onMessage = nullptr;
         c.prepare();
         Start();
         PlayToEnd();
+        CFileReplace::SetRenameErrorForTests(0);
         const std::string told = "Could not save " + judged.string() + ": " + c.reason + ".";
         EXPECT_EQ(std::count(asked.begin(), asked.end(), told), 1);
         EXPECT_EQ(std::count(asked.begin(), asked.end(), "Failed to save judgment data."), 0);
@@ -432,6 +443,8 @@ TEST_F(TurnDriverTest, AFailedJudgmentSaveStartsNothing) {
         if (c.older) {
             std::ifstream in(judged);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older judgment");
+        } else {
+            EXPECT_FALSE(fs::exists(judged));
         }
     }
 }

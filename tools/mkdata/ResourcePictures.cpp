@@ -157,9 +157,11 @@ bool CResourcePictures::WriteAll(const std::string& folder, const CGamePalette& 
         CBM picture(CPictureBlock::Image(Draw(entry, palette)));
         try {
             if (picture.SaveToFile(path)) continue;
-        } catch (const std::exception&) {
+            error = "cannot write " + path;
+        } catch (const std::exception& e) {
+            // The file and the reason.
+            error = e.what();
         }
-        error = "cannot write " + path;
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/TempFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ClonePtr.h"
 #include "platform/core/MemBlock.h"
@@ -112,6 +113,38 @@ TEST(Profile, ABatchIsSavedAtItsEnd) {
     profile.WriteProfileInt("S", "c", 4);
     EXPECT_EQ(CProfile(path.string()).GetProfileInt("S", "c", -1), 4);
     std::filesystem::remove(path);
+}
+
+// The settings are saved as every file is: a link to them stays a link, a
+// file marked read-only keeps its bytes, and a save that fails is told with
+// the file and the reason, once until a save goes through again.
+TEST(Profile, ASettingsSaveFollowsLinksAndTellsItsFailureOnce) {
+    CTempFolder temp;
+    const std::filesystem::path kept = temp.Path() / "kept.ini";
+    const std::filesystem::path link = temp.Path() / "settings.ini";
+    std::ofstream(kept) << "[S]\nold=1\n";
+    std::filesystem::create_symlink("kept.ini", link);
+    CProfile profile(link.string());
+    std::vector<std::string> told;
+    profile.SetFailureHandler([&told](const std::string& text) { told.push_back(text); });
+
+    EXPECT_TRUE(profile.WriteProfileInt("S", "new", 2));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(CProfile(kept.string()).GetProfileInt("S", "new", -1), 2);
+    EXPECT_EQ(CProfile(kept.string()).GetProfileInt("S", "old", -1), 1);
+
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(profile.WriteProfileInt("S", "new", 3));
+    EXPECT_FALSE(profile.WriteProfileInt("S", "new", 4));
+    EXPECT_EQ(told, std::vector<std::string>{"Could not save " + link.string() +
+                                             ": read-only file."});
+    EXPECT_EQ(CProfile(kept.string()).GetProfileInt("S", "new", -1), 2);
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(profile.WriteProfileInt("S", "new", 5));
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(profile.WriteProfileInt("S", "new", 6));
+    EXPECT_EQ(told.size(), 2u);
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_all);
 }
 
 TEST(Profile, DamagedFileLoadsWhatItCan) {

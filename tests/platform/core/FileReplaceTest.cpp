@@ -3,14 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "FileReplaceTestSupport.h"
 #include "fakes/TempFolder.h"
 #include "platform/core/FileReplace.h"
 
@@ -20,29 +29,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using file_replace_support::Entries;
+using file_replace_support::ReadText;
 
-// What a save finds at the temporary name: one left by a program ended
-// during its save is taken over; a link is never written through.
-TEST(FileReplace, WhatLiesAtTheTemporaryName) {
+// What lies in the folder before a save stays as it was, whatever its name:
+// a save creates its own temporary file and removes only that one.
+TEST(FileReplace, NothingElseInTheFolderIsTouched) {
     CTempFolder temp;
     const fs::path path = temp.Path() / "feb.mqd";
-    const fs::path temporary = CFileReplace::TemporaryName(path.string());
     const fs::path elsewhere = temp.Path() / "elsewhere.txt";
-
-    std::ofstream(temporary) << "half a game";
-    EXPECT_EQ(CFileReplace::Write(path.string(), std::string("the game")), "");
-    EXPECT_EQ(ReadText(path), "the game");
-    EXPECT_FALSE(fs::exists(temporary));
-
     std::ofstream(elsewhere) << "another file";
-    fs::create_symlink(elsewhere, temporary);
-    EXPECT_NE(CFileReplace::Write(path.string(), std::string("a new game")), "");
-    EXPECT_EQ(ReadText(elsewhere), "another file");
-    EXPECT_EQ(ReadText(path), "the game");
+    // Names an earlier program may have used for its temporary files.
+    std::ofstream(temp.Path() / "feb.mqd.saving") << "half a game";
+    std::ofstream(temp.Path() / ".saving-feb") << "half a game";
+    fs::create_symlink(elsewhere, temp.Path() / "feb.mqd.tmp");
+    const std::vector<std::string> before = Entries(temp.Path());
+
+    for (const char* bytes : {"the game", "a new game"}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(CFileReplace::Write(path.string(), std::string(bytes)), "");
+        EXPECT_EQ(ReadText(path), bytes);
+        std::vector<std::string> expected = before;
+        expected.push_back("feb.mqd");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Entries(temp.Path()), expected);
+        EXPECT_EQ(ReadText(temp.Path() / "feb.mqd.saving"), "half a game");
+        EXPECT_EQ(ReadText(elsewhere), "another file");
+    }
 }
 
 // The new file takes the old one's mode, and its owner and group where the
@@ -66,6 +79,246 @@ TEST(FileReplace, TheReplacedFileKeepsItsModeOwnerAndGroup) {
     EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
     EXPECT_EQ(after.st_uid, root ? 1234u : before.st_uid);
     EXPECT_EQ(after.st_gid, root ? 5678u : before.st_gid);
+}
+
+// A save through a symbolic link writes the file the link names (through
+// every link of a chain, to a file not there yet as well); the link stays
+// a link to it, and nothing is left in either folder.
+TEST(FileReplace, ASaveThroughALinkWritesTheFileItNames) {
+    CTempFolder temp;
+    const fs::path games = temp.Path() / "games";
+    const fs::path links = temp.Path() / "links";
+    fs::create_directories(games);
+    fs::create_directories(links);
+    struct SCase {
+        const char* name;
+        // The link's text, and what it leads to from the links' folder.
+        std::string linkText;
+        fs::path file;
+        bool fileThere;
+        bool chain;
+    };
+    const SCase cases[] = {
+        {"an absolute link", (games / "a.mqd").string(), games / "a.mqd", true, false},
+        {"a relative link", "../games/b.mqd", games / "b.mqd", true, false},
+        {"a link to a link", "c-step.mqd", games / "c.mqd", true, true},
+        {"a link to a file not there yet", "../games/d.mqd", games / "d.mqd", false, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fileThere) std::ofstream(c.file) << "the old game";
+        if (c.chain) fs::create_symlink(c.file, links / c.linkText);
+        const fs::path link = links / (std::string("link-") + c.file.filename().string());
+        fs::create_symlink(c.linkText, link);
+        const std::vector<std::string> gamesBefore = Entries(games);
+
+        EXPECT_EQ(CFileReplace::Write(link.string(), std::string("the new game")), "");
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link).string(), c.linkText);
+        EXPECT_EQ(ReadText(c.file), "the new game");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.file)));
+        std::vector<std::string> gamesAfter = gamesBefore;
+        if (!c.fileThere) gamesAfter.push_back(c.file.filename().string());
+        std::sort(gamesAfter.begin(), gamesAfter.end());
+        EXPECT_EQ(Entries(games), gamesAfter);
+    }
+    EXPECT_EQ(Entries(links), (std::vector<std::string>{"c-step.mqd", "link-a.mqd", "link-b.mqd",
+                                                        "link-c.mqd", "link-d.mqd"}));
+}
+
+// A file known by more names than one is written where it is: every name
+// shows the new bytes.
+TEST(FileReplace, AFileWithOtherNamesKeepsThemAll) {
+    CTempFolder temp;
+    const fs::path path = temp.Path() / "feb.mqd";
+    const fs::path other = temp.Path() / "other name.mqd";
+    std::ofstream(path) << "the old game, somewhat longer than the new one";
+    fs::create_hard_link(path, other);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    EXPECT_EQ(CFileReplace::Write(path.string(), std::string("the new game")), "");
+    struct stat after {};
+    ASSERT_EQ(::stat(other.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(ReadText(path), "the new game");
+    EXPECT_EQ(ReadText(other), "the new game");
+    EXPECT_EQ(Entries(temp.Path()), (std::vector<std::string>{"feb.mqd", "other name.mqd"}));
+}
+
+// Every name the system takes is saved, however long, a new file as an old
+// one.
+TEST(FileReplace, EveryNameTheSystemTakesIsSaved) {
+    CTempFolder temp;
+    const long longest = ::pathconf(temp.Path().c_str(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 255);
+    for (size_t length : {size_t{249}, size_t{250}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".mqd";
+        const fs::path path = temp.Path() / name;
+        EXPECT_EQ(CFileReplace::Write(path.string(), std::string("a new game")), "");
+        EXPECT_EQ(CFileReplace::Write(path.string(), std::string("the game again")), "");
+        EXPECT_EQ(ReadText(path), "the game again");
+    }
+    EXPECT_EQ(Entries(temp.Path()).size(), 3u);
+}
+
+// The seams of the disk are given back whatever a test did with them.
+class FileReplaceSeams : public ::testing::Test {
+protected:
+    void TearDown() override {
+        CFileReplace::SetRenameErrorForTests(0);
+        CFileReplace::SetSpaceLeftForTests(-1);
+    }
+    CTempFolder temp;
+    const fs::path path = temp.Path() / "feb.mqd";
+};
+
+// The written file reaches the disk before it takes the name, and the folder
+// after the rename; a file written where it is reaches the disk too; a save
+// whose rename fails flushes no folder.
+TEST_F(FileReplaceSeams, EverySaveReachesTheDisk) {
+    struct SCase {
+        const char* name;
+        std::function<void()> prepare;
+        int renameError;
+        CFileReplace::SSyncCounts added;
+    };
+    const SCase cases[] = {
+        {"a new file", [] {}, 0, {1, 1}},
+        {"a file replaced", [&] { std::ofstream(path) << "the old game"; }, 0, {1, 1}},
+        {"a file with two names",
+         [&] {
+             std::ofstream(path) << "the old game";
+             fs::create_hard_link(path, temp.Path() / "other.mqd");
+         },
+         0, {1, 0}},
+        {"a rename that fails", [&] { std::ofstream(path) << "the old game"; }, EIO, {1, 0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        fs::remove(temp.Path() / "other.mqd");
+        c.prepare();
+        CFileReplace::SetRenameErrorForTests(c.renameError);
+        const CFileReplace::SSyncCounts before = CFileReplace::SyncCountsForTests();
+        CFileReplace::Write(path.string(), std::string("the new game"));
+        const CFileReplace::SSyncCounts after = CFileReplace::SyncCountsForTests();
+        CFileReplace::SetRenameErrorForTests(0);
+        EXPECT_EQ(after.files - before.files, c.added.files);
+        EXPECT_EQ(after.folders - before.folders, c.added.folders);
+    }
+}
+
+// A rename that fails: the save is told and the old file stays with its
+// bytes and mode, and no temporary file; one the folder refuses is written
+// where the file is, as the saver may write the file.
+TEST_F(FileReplaceSeams, ARenameThatFailsIsToldOrWrittenInPlace) {
+    struct SCase {
+        int error;
+        const char* reason;
+        const char* bytes;
+    };
+    const SCase cases[] = {
+        {EIO, "disk error", "the old game"},
+        {EXDEV, ::strerror(EXDEV), "the old game"},
+        {ENOSPC, "disk full", "the old game"},
+        {EACCES, "", "the new game"},
+        {EPERM, "", "the new game"},
+    };
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::ofstream(path, std::ios::trunc) << "the old game";
+        fs::permissions(path, mode);
+        CFileReplace::SetRenameErrorForTests(c.error);
+        std::string expected = c.reason;
+        if (!expected.empty()) expected[0] = static_cast<char>(std::tolower(expected[0]));
+        EXPECT_EQ(CFileReplace::Write(path.string(), std::string("the new game")), expected);
+        EXPECT_EQ(ReadText(path), c.bytes);
+        EXPECT_EQ(fs::status(path).permissions(), mode);
+        EXPECT_EQ(Entries(temp.Path()), std::vector<std::string>{"feb.mqd"});
+    }
+}
+
+// A file written where it is (it has other names) and a disk without room
+// for it: it is told, and every name keeps the old bytes.
+TEST_F(FileReplaceSeams, AFullDiskLeavesAFileWrittenInPlaceAsItWas) {
+    const fs::path other = temp.Path() / "other.mqd";
+    std::ofstream(path) << "the old game";
+    fs::create_hard_link(path, other);
+    CFileReplace::SetSpaceLeftForTests(5);
+    EXPECT_EQ(CFileReplace::Write(path.string(), std::string("the new game")), "disk full");
+    EXPECT_EQ(ReadText(path), "the old game");
+    EXPECT_EQ(ReadText(other), "the old game");
+}
+
+// The bytes one writer saves: a header naming it, then its letter.
+std::string WriterBytes(char letter, size_t size) {
+    std::string bytes = std::string("writer ") + letter + "\n";
+    bytes.resize(size, letter);
+    return bytes;
+}
+
+// Two programs save one name at once, 300 times each (two copies of the
+// game ending their months on one program folder), while a third reads it:
+// every save is whole under the name, none fails, and the reader only ever
+// finds one writer's whole file.
+TEST(FileReplaceTogether, TwoWritersOfOneNameEachSaveWhole) {
+    CTempFolder temp;
+    const fs::path path = temp.Path() / "BACKUP.MQD";
+    constexpr int kRounds = 300;
+    const std::string bytes[2] = {WriterBytes('A', 200000), WriterBytes('B', 204800)};
+    int reasons[2] = {-1, -1};
+    pid_t writers[2] = {-1, -1};
+    for (int w = 0; w < 2; ++w) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            // The writer tells every failure's reason, one a line.
+            ::close(pipeEnds[0]);
+            for (int round = 0; round < kRounds; ++round) {
+                const std::string reason = CFileReplace::Write(path.string(), bytes[w]) ;
+                if (!reason.empty()) {
+                    const std::string line = reason + "\n";
+                    [[maybe_unused]] ssize_t told = ::write(pipeEnds[1], line.data(), line.size());
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        reasons[w] = pipeEnds[0];
+    }
+    int looks = 0;
+    std::vector<std::string> torn;
+    int running = 2;
+    while (running > 0) {
+        const std::string seen = ReadText(path);
+        ++looks;
+        if (!seen.empty() && seen != bytes[0] && seen != bytes[1] && torn.size() < 3)
+            torn.push_back(seen.substr(0, 9) + "... of " + std::to_string(seen.size()) + " bytes");
+        running = 0;
+        for (pid_t& writer : writers) {
+            if (writer <= 0) continue;
+            int status = 0;
+            if (::waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                writer = 0;
+            } else {
+                ++running;
+            }
+        }
+    }
+    for (int w = 0; w < 2; ++w) {
+        EXPECT_EQ(file_replace_support::ReadToEnd(reasons[w]), "") << "writer " << w;
+    }
+    EXPECT_EQ(torn, std::vector<std::string>{}) << "in " << looks << " looks";
+    const std::string last = ReadText(path);
+    EXPECT_TRUE(last == bytes[0] || last == bytes[1]);
+    EXPECT_EQ(Entries(temp.Path()), std::vector<std::string>{"BACKUP.MQD"});
 }
 
 }  // namespace
