@@ -68,9 +68,23 @@ const char* AnswerName(int id) {
     }
 }
 
+// The widest word of the text (a file's path, say), in pixels.
+int WidestWord(const CDC& dc, const std::string& text) {
+    int widest = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        widest = std::max(widest, dc.GetTextExtent(text.substr(start, end - start)).cx);
+        start = end + 1;
+    }
+    return widest;
+}
+
 // The text's size in pixels with the dialog font, wrapped as the box's
 // text control wraps it at `maxWidth`: a word wider than that (a file's
-// path) widens the text to its own width, at most `widest`.
+// path) widens the text to its own width, at most `widest`, where a longer
+// one wraps too, so that the box stays on the screen with its text whole.
 CSize MeasureText(const std::string& text, int maxWidth, int widest) {
     CFont font;
     font.CreatePointFont(80, "MS Sans Serif");
@@ -79,10 +93,10 @@ CSize MeasureText(const std::string& text, int maxWidth, int widest) {
     dc.SelectObject(&font);
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
-    const std::vector<std::string> lines = CControlSupport::WrapLines(dc, text, maxWidth, true);
+    const int wrapWidth = std::clamp(WidestWord(dc, text), maxWidth, std::max(maxWidth, widest));
+    const std::vector<std::string> lines = CControlSupport::WrapLines(dc, text, wrapWidth, true);
     int width = 0;
     for (const std::string& line : lines) width = std::max(width, dc.GetTextExtent(line).cx);
-    width = std::min(width, std::max(maxWidth, widest));
     return CSize(width, static_cast<int>(lines.size()) * tm.tmHeight);
 }
 
@@ -164,12 +178,16 @@ void CMessageBox::BuildTemplate() {
     }();
     const auto toX = [&](int px) { return (px * 4 + units.BaseX() - 1) / units.BaseX(); };
     const auto toY = [&](int px) { return (px * 8 + units.BaseY() - 1) / units.BaseY(); };
+    const auto toPixelsX = [&](int du) { return du * units.BaseX() / 4; };
     const bool icon = (m_type & MB_ICONMASK) != 0;
     const int screen = GetSystemMetrics(SM_CXSCREEN);
-    const CSize text = MeasureText(m_text, kWrapWidth, screen - 2 * kScreenMargin);
     const std::vector<int> buttons = Buttons();
     const int buttonsWidth = static_cast<int>(buttons.size()) * 54 - 4;
     const int textLeft = icon ? 38 : 8;
+    // The text's margins and the window's frame are on the screen too.
+    const int aroundText = toPixelsX(textLeft + 4 + 8) + 2 * GetSystemMetrics(SM_CXDLGFRAME);
+    const CSize text =
+        MeasureText(m_text, kWrapWidth, screen - 2 * kScreenMargin - aroundText);
     const int textWidth = toX(text.cx) + 4;
     const int textHeight = std::max(toY(text.cy), icon ? 20 : 8);
     // The caption too is whole in the window manager's title bar.

@@ -25,6 +25,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
+#include "platform/core/FileReplace.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
 #include "resources/SetUpIds.h"
@@ -82,8 +83,9 @@ TEST_F(SetUpDialogsGalleryTest, WaitBox) {
                                  (GalleryFolder() / "setup_wait_box.png").string()));
 }
 
-// The message boxes of a saved game that cannot be loaded, and of a help
-// page that no browser opens, under their caption: title and text whole.
+// The message boxes of a saved game that cannot be loaded, of a help page
+// that no browser opens, and of a save under a long name that failed,
+// under their caption: title and text whole.
 TEST_F(SetUpDialogsGalleryTest, LoadErrorAndHelpBoxes) {
     struct SBox {
         std::string text;
@@ -95,6 +97,10 @@ TEST_F(SetUpDialogsGalleryTest, LoadErrorAndHelpBoxes) {
         {GetMercavoErrorText(eMERCAVO_ERROR_MEMORY), "box_load_memory.png"},
         {CHelpPage::NotOpenedText(CProgramFolder::Get() + "hlp/how_to_play.html"),
          "box_help_not_opened.png"},
+        {CFileReplace::FailureText("/home/player/games/mercavo/saved/" +
+                                       std::string(246, 'n') + ".mqd",
+                                   "read-only file"),
+         "box_save_long_name.png"},
     };
     for (const SBox& b : boxes) {
         SCOPED_TRACE(b.name);

@@ -310,6 +310,29 @@ std::string CControlSupport::EscapeMnemonic(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// How much of a word wider than the width goes on its line: up to its last
+// '/' that fits, else its last whole character (UTF-8) that fits; at least
+// one character.
+size_t WrappedWordPart(const CDC& dc, const std::string& word, int width) {
+    size_t fits = 0;
+    size_t afterSlash = 0;
+    for (size_t end = 1; end <= word.size(); ++end) {
+        if (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) continue;
+        if (dc.GetTextExtent(word.substr(0, end)).cx > width) break;
+        fits = end;
+        if (word[end - 1] == '/') afterSlash = end;
+    }
+    if (afterSlash > 0) return afterSlash;
+    if (fits > 0) return fits;
+    size_t one = 1;
+    while (one < word.size() && (static_cast<unsigned char>(word[one]) & 0xC0) == 0x80) ++one;
+    return one;
+}
+
+}  // namespace
+
 std::vector<std::string> CControlSupport::WrapLines(const CDC& dc, const std::string& text,
                                                     int width, bool wrap) {
     std::vector<std::string> lines;
@@ -329,7 +352,13 @@ std::vector<std::string> CControlSupport::WrapLines(const CDC& dc, const std::st
                 }
                 if (dc.GetTextExtent(para.substr(0, cut)).cx <= width) break;
             }
-            if (cut == 0) break;
+            if (cut == 0) {
+                // The first word alone is wider than the line.
+                const size_t part = WrappedWordPart(dc, para, width);
+                lines.push_back(para.substr(0, part));
+                para = para.substr(part);
+                continue;
+            }
             lines.push_back(para.substr(0, cut));
             para = para.substr(cut + 1);
         }

@@ -106,8 +106,9 @@ public:
     static void Text(CDC& dc, const CRect& r, const std::string& text, int align, bool wrap,
                      bool enabled);
     // The lines Text draws: the text cut at its line breaks and, when
-    // `wrap`, at the last space that keeps a line within `width` (a word
-    // wider than that stays whole on its line).
+    // `wrap`, at the last space that keeps a line within `width`; a word
+    // wider than that (a file's path) is cut after its last '/' that keeps
+    // the line within the width, else after its last character that does.
     static std::vector<std::string> WrapLines(const CDC& dc, const std::string& text, int width,
                                               bool wrap);
     // The text of a plain list item: highlighted when selected, grey when

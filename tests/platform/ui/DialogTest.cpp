@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WndClassRegistry.h"
+#include "platform/ui/detail/ControlSupport.h"
 #include "platform/ui/detail/OwnedStacking.h"
 #include "platform/ui/detail/WindowList.h"
 #include "platform/ui/detail/WndImpl.h"
@@ -857,6 +859,53 @@ TEST_F(DialogTest, MessageBoxesAndDialogsAreWideEnoughForTheirTitleAndText) {
     dialog.DoModal();
     CDialog::SetInitHook(nullptr);
     EXPECT_GE(window.Width(), CTitleBar::WidthFor(narrow.caption));
+}
+
+// A path wider than the screen (a file's name of 250 bytes) is wrapped at
+// its folders and inside its name: the box stays on the screen, and every
+// line of its text, the reason at its end too, lies inside the text.
+TEST_F(DialogTest, AMessageBoxWrapsAPathWiderThanTheScreen) {
+    const std::string name = std::string(246, 'n') + ".mqd";
+    const std::string text = "Could not save /home/player/games/mercavo/saved/" + name +
+                             ": read-only file.\nThe game stays as it was.";
+    CRect window, label;
+    std::string shown;
+    CDialog::SetInitHook([&](CDialog& d, int) {
+        d.GetWindowRect(&window);
+        CWnd* control = d.GetDlgItem(0xFFFF);
+        ASSERT_NE(control, nullptr);
+        control->GetClientRect(&label);
+        shown = control->GetWindowText();
+        d.EndDialog(IDOK);
+    });
+    CMessageBox box(nullptr, text, "MERCAVO", MB_OK | MB_ICONEXCLAMATION);
+    box.DoModal();
+    CDialog::SetInitHook(nullptr);
+    ASSERT_EQ(shown, text);
+    EXPECT_GE(window.left, 0);
+    EXPECT_LE(window.right, GetSystemMetrics(SM_CXSCREEN));
+    CClientDC dc(nullptr);
+    CFont font;
+    font.CreatePointFont(80, "MS Sans Serif");
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const std::vector<std::string> lines =
+        CControlSupport::WrapLines(dc, text, label.Width(), true);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(dc.GetTextExtent(line).cx, label.Width()) << line;
+        joined += line;
+    }
+    dc.SelectObject(old);
+    EXPECT_LE(static_cast<int>(lines.size()) * tm.tmHeight, label.Height());
+    EXPECT_GE(lines.size(), 4u);
+    // Nothing is lost at the breaks but the spaces and the line break.
+    std::string expected = text;
+    expected.erase(std::remove(expected.begin(), expected.end(), '\n'), expected.end());
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
+    EXPECT_EQ(joined, expected);
 }
 
 // A box that holds every window stays above the program's own windows, not
