@@ -1,5 +1,7 @@
 #include "shell/MainFrame.h"
 
+#include <filesystem>
+
 #include "network/NetQuestions.h"
 
 #include "dialogs/EstablishWnd.h"
@@ -291,14 +293,24 @@ void CMainFrame::OpenRecentFile(int index) {
     const std::string path = recent[index];
     if (path.empty()) return;
     EndMapPick(1);
-    OpenGameFile(path);
+    if (OpenGameFile(path)) return;
+    // An entry whose file is gone leaves the list, as in any desktop
+    // program; one that could not be opened for another reason stays.
+    std::error_code error;
+    const bool gone = !std::filesystem::exists(path, error) && !error;
+    if (gone && recent[index] == path) {
+        recent.Remove(index);
+        recent.WriteList();
+    }
 }
 
-void CMainFrame::OpenGameFile(const std::string& path) {
+bool CMainFrame::OpenGameFile(const std::string& path) {
     // The played game is replaced: its changes are saved first, or given up,
     // or the open is cancelled, as the player answers.
-    if (m_doc && !m_doc->SaveModified()) return;
-    if (IsChainIdle() && CTarvoApp::Get()->OpenDocumentFile(path)) ResumeOpenedGame();
+    if (m_doc && !m_doc->SaveModified()) return false;
+    if (!IsChainIdle() || !CTarvoApp::Get()->OpenDocumentFile(path)) return false;
+    ResumeOpenedGame();
+    return true;
 }
 
 // ---------------------------------------------------------------- messages

@@ -713,8 +713,9 @@ private:
     // Recent file 0..7 of the File menu.
     void OpenRecentFile(int index);
     // Opens a saved game in place of the one played, once the player has
-    // had the chance to save the changes of that one.
-    void OpenGameFile(const std::string& path);
+    // had the chance to save the changes of that one: false when it was not
+    // opened.
+    bool OpenGameFile(const std::string& path);
 
     COptionData m_options;
     CFrameState m_frameState;

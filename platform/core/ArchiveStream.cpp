@@ -1,6 +1,9 @@
 #include "platform/core/ArchiveStream.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -45,6 +48,15 @@ bool CFileStream::Open(const std::string& path, Mode mode) {
     Close();
     m_file = std::fopen(path.c_str(), mode == modeRead ? "rb" : "wb");
     if (!m_file) return false;
+    // A folder opens for reading as a file would, with no bytes to read: it
+    // is refused as what it is.
+    struct stat st {};
+    if (::fstat(::fileno(m_file), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(m_file);
+        m_file = nullptr;
+        errno = EISDIR;
+        return false;
+    }
     m_position = 0;
     m_size = 0;
     if (mode == modeRead && std::fseek(m_file, 0, SEEK_END) == 0) {

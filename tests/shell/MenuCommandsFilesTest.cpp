@@ -112,7 +112,8 @@ TEST_F(MenuCommandsFilesTest, AFailedSaveFromTheKeysOrTheMenuIsToldAndChangesNot
 
 // A saved game that cannot be opened, from the File menu's list of recent
 // files: the box names the file and the reason, and the game played before
-// goes on as it was.
+// goes on as it was. An entry whose file is gone leaves the list; one that
+// is there but cannot be opened stays.
 TEST_F(MenuCommandsFilesTest, AFailedOpenIsToldWithItsFileAndKeepsTheRunningGame) {
     StartWithGame();
     const std::vector<uint8_t> game = ReadBytes(gamePath);
@@ -127,31 +128,43 @@ TEST_F(MenuCommandsFilesTest, AFailedOpenIsToldWithItsFileAndKeepsTheRunningGame
     std::vector<uint8_t> otherVersion = game;
     otherVersion[64] = 4;  // the format version after the 64-byte header
     const std::string notes = "Notes for the next game: buy land in the harbour first.\n";
+    fs::create_directories(folder + "folder.mqd");
     struct SCase {
         const char* name;
         std::string path;
         std::string text;
+        bool gone = false;
     };
     const std::vector<SCase> cases = {
-        {"missing", folder + "gone.mqd", "no such file."},
+        {"missing", folder + "gone.mqd", "no such file.", true},
         {"cut short", write(folder + "half.mqd", half), "the file is cut short."},
         {"not a saved game", write(folder + "notes.mqd", {notes.begin(), notes.end()}),
          "it is not a saved game of MERCAVO."},
         {"another version", write(folder + "old.mqd", otherVersion),
          "it was saved by another version of MERCAVO.\nUnavailable file.\nDifferent file "
          "version."},
+        {"a folder", folder + "folder.mqd", "it is a folder."},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         doc->SetModifiedFlag(false);
         const std::vector<uint8_t> running = doc->SaveBytes();
         app->GetRecentFiles().Add(c.path);
+        app->GetRecentFiles().WriteList();
         boxes.clear();
         Command(kRecentFile1);
         EXPECT_EQ(boxes, std::vector<std::string>{"Could not open " + c.path + ": " + c.text});
         EXPECT_EQ(doc->SaveBytes(), running);
         EXPECT_EQ(doc->GetPathName(), gamePath);
         EXPECT_TRUE(frame->IsWindow());
+        const CRecentFileList& recent = app->GetRecentFiles();
+        bool listed = false;
+        for (int i = 0; i < recent.GetCount(); ++i) listed |= recent[i] == c.path;
+        EXPECT_EQ(listed, !c.gone);
+        // The list as the next run of the program reads it.
+        CRecentFileList stored(&app->GetProfile());
+        stored.ReadList();
+        EXPECT_EQ(stored[0] == c.path, !c.gone);
     }
 }
 
