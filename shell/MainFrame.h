@@ -315,6 +315,12 @@ public:
     // The game's end: the judgment data file and the judgment program.
     bool SaveJudgmentData();
     bool StartJudgmentProgram();
+    // The judgment data file was not written: the person may save the
+    // finished game under a name of his own before the program closes.
+    void KeepFinishedGame();
+    static constexpr const char* kKeepFinishedGameQuestion =
+        "The finished game could not be kept for the judgment.\n"
+        "Save it under another name before MERCAVO closes?";
     // The game closes itself: nothing more is asked.
     void CloseProgram();
     // Tests watch the chain: called with every chain message as it
@@ -629,6 +635,8 @@ private:
     // told since it was last written: a disk that stays full is told once.
     bool m_savingBackup = false;
     bool m_backupFailureTold = false;
+    // Saves told as failed in this run.
+    int m_saveFailuresTold = 0;
     // The opened game was saved at its end: the end's own step is in the
     // file, and the game goes on to the judgment only.
     int m_openedAtEnd = 0;

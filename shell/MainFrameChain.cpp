@@ -444,6 +444,7 @@ void CMainFrame::SaveBackup() {
 }
 
 void CMainFrame::ReportSaveFailure(const std::string& text) {
+    ++m_saveFailuresTold;
     if (m_savingBackup && std::exchange(m_backupFailureTold, true)) return;
     ShowMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -467,6 +468,8 @@ void CMainFrame::EndGame() {
         }
         SetSessionState(kJudgmentSessionState);
         StartJudgmentProgram();
+    } else {
+        KeepFinishedGame();
     }
     if (!m_frameState.IsNetworkGame()) CloseProgram();
 }
@@ -480,6 +483,16 @@ bool CMainFrame::SaveJudgmentData() {
     m_autoSaving = 0;
     if (saved) m_doc->SetModifiedFlag(false);
     return saved != 0;
+}
+
+void CMainFrame::KeepFinishedGame() {
+    if (!m_doc) return;
+    // A save that fails is told and asked again; a cancelled file dialog is
+    // the person's answer.
+    while (ShowMessageBox(kKeepFinishedGameQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        const int failuresBefore = m_saveFailuresTold;
+        if (m_doc->DoSave("", 1) || m_saveFailuresTold == failuresBefore) return;
+    }
 }
 
 // The judgment program is started by its full path with the file as its

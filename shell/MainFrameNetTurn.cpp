@@ -215,6 +215,7 @@ void CMainFrame::OnGoToJudgment() {
     // judgment is not started here on an older file.
     const bool saved = SaveJudgmentData();
     GetNetTurn().SendJudgmentReady();
+    if (!saved) KeepFinishedGame();
     Wait(kJudgmentPauseTenths, 0, 0);
     if (saved) StartJudgmentProgram();
     CloseProgram();

@@ -109,6 +109,31 @@ TEST_F(NetGameEndTest, AnInformationFileNotWrittenIsNamedWithItsReason) {
     EXPECT_EQ(InfoFile(), "an older game's address");
 }
 
+// A client whose judgment data file cannot be written answers the host all
+// the same, is offered to save the finished game elsewhere (unattended, the
+// file dialog cancels itself), and closes without starting the judgment on
+// the older file.
+TEST_F(NetGameEndTest, AClientWhoseJudgmentFileFailsIsOfferedToSaveTheGame) {
+    Seat(false);
+    frame->GetNetSession().SetHostAddress("127.0.0.1");
+    const std::string judged = folder.Folder() + "QORDIN.mqd";
+    std::ofstream(judged, std::ios::binary) << "an older judgment";
+    std::filesystem::permissions(judged, std::filesystem::perms::owner_read);
+    std::vector<std::string> boxes;
+    CAutoAnswer::SetScript([&boxes](const std::string& text, int answer) {
+        boxes.push_back(text);
+        return answer;
+    });
+    frame->OnGoToJudgment();
+    CAutoAnswer::SetScript(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Could not save " + judged + ": read-only file.",
+                                               CMainFrame::kKeepFinishedGameQuestion}));
+    EXPECT_TRUE(launched.empty());
+    EXPECT_EQ(frame->IsClosing(), 1);
+    std::ifstream in(judged, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older judgment");
+}
+
 TEST_F(NetGameEndTest, NothingIsWrittenOutsideANetworkGame) {
     EXPECT_TRUE(frame->WriteNetworkInfo());
     EXPECT_TRUE(InfoFile().empty());

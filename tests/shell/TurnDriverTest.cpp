@@ -397,8 +397,9 @@ TEST_F(TurnDriverTest, GamesThatEndEarly) {
 }
 
 // A judgment data file that cannot be written: one box naming it and the
-// reason, the older file left as it was, and no judgment program started
-// on a file that was not written.
+// reason, the older file left as it was, no judgment program started on a
+// file that was not written, and the person offered to save the finished
+// game elsewhere before the program closes.
 TEST_F(TurnDriverTest, AFailedJudgmentSaveStartsNothing) {
     const fs::path judged = home / CMainFrame::kJudgmentFile;
     struct SCase {
@@ -438,6 +439,10 @@ TEST_F(TurnDriverTest, AFailedJudgmentSaveStartsNothing) {
         const std::string told = "Could not save " + judged.string() + ": " + c.reason + ".";
         EXPECT_EQ(std::count(asked.begin(), asked.end(), told), 1);
         EXPECT_EQ(std::count(asked.begin(), asked.end(), "Failed to save judgment data."), 0);
+        // Unattended, the question's Yes opens the file dialog, which
+        // cancels itself: asked once.
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), CMainFrame::kKeepFinishedGameQuestion),
+                  1);
         EXPECT_TRUE(launches.empty());
         EXPECT_FALSE(frame->IsWindow());
         if (c.older) {
@@ -447,6 +452,50 @@ TEST_F(TurnDriverTest, AFailedJudgmentSaveStartsNothing) {
             EXPECT_FALSE(fs::exists(judged));
         }
     }
+}
+
+// The judgment data file cannot be written and the person saves the
+// finished game under a name of his own: a first name that cannot be
+// written is told and he is asked again; the second holds the finished
+// game, and the program then closes.
+TEST_F(TurnDriverTest, AFinishedGameNotKeptForTheJudgmentIsSavedAs) {
+    const fs::path judged = home / CMainFrame::kJudgmentFile;
+    std::ofstream(judged) << "an older judgment";
+    fs::permissions(judged, fs::perms::owner_read);
+    const std::vector<std::string> names = {(root.Path() / "nosuchdir" / "finished.mqd").string(),
+                                            (root.Path() / "finished.mqd").string()};
+    size_t typed = 0;
+    // A name typed into the file dialog, as a person does.
+    constexpr int kFileNameEdit = 1152;
+    const auto typeName = [&](CDialog& dialog, int) {
+        dialog.SetDlgItemText(kFileNameEdit, names[typed++]);
+        dialog.PostMessage(WM_COMMAND, IDOK, 0);
+        // The boxes after the dialog answer themselves again.
+        CAutoAnswer::Set(true);
+    };
+    // Yes to the question, and only then a dialog that waits for the name.
+    CAutoAnswer::SetScript([&](const std::string& text, int defaultAnswer) {
+        asked.push_back(text);
+        CDialog::SetInitHook(nullptr);
+        if (text != CMainFrame::kKeepFinishedGameQuestion || typed >= names.size())
+            return defaultAnswer;
+        CAutoAnswer::Set(false);
+        CDialog::SetInitHook(typeName);
+        return static_cast<int>(IDYES);
+    });
+    Start();
+    PlayToEnd();
+    CDialog::SetInitHook(nullptr);
+    EXPECT_EQ(typed, 2u);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), CMainFrame::kKeepFinishedGameQuestion), 2);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(),
+                         "Could not save " + names[0] + ": no such folder."),
+              1);
+    EXPECT_TRUE(launches.empty());
+    EXPECT_FALSE(frame->IsWindow());
+    CVDoc finished;
+    ASSERT_EQ(finished.LoadFile(names[1]), -1);
+    EXPECT_GE(finished.GetYear(), finished.GetGameYears());
 }
 
 TEST_F(TurnDriverTest, AFailedJudgmentStartIsReported) {
