@@ -16,6 +16,7 @@
 namespace {
 
 int g_pipe[2] = {-1, -1};
+bool g_ending = false;
 
 // Only async-signal-safe calls here: one byte into the pipe.
 void OnSignal(int) {
@@ -54,6 +55,14 @@ bool CCloseSignals::Install() {
         new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] { OnPipeReadable(); });
     return true;
+}
+
+void CCloseSignals::BeginEnding() {
+    g_ending = true;
+}
+
+bool CCloseSignals::IsEnding() {
+    return g_ending;
 }
 
 void CCloseSignals::EndProcess(int code) {

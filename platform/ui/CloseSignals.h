@@ -26,4 +26,9 @@ public:
     // flushed, without destructors or exit handlers (the windows and the
     // sound under them stay as they are until the system reclaims them).
     [[noreturn]] static void EndProcess(int code);
+    // From the moment the main window takes WM_ENDSESSION the program asks
+    // nothing more: nobody may be there to answer (CMessageBox takes its
+    // default answer and writes the box to standard error).
+    static void BeginEnding();
+    static bool IsEnding();
 };

@@ -7,6 +7,7 @@
 
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Brush.h"
+#include "platform/ui/CloseSignals.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
@@ -227,6 +228,12 @@ int CMessageBox::DoModal() {
     // unattended box open sees the program as a person would.
     std::optional<CTaskModalScope> holdAll;
     if (m_type & MB_TASKMODAL) holdAll.emplace(this);
+    // A program ended from outside (a logout) asks nobody: a file it cannot
+    // write then is told on standard error, and the end goes on.
+    if (CCloseSignals::IsEnding()) {
+        CAutoAnswer::Log(m_caption, m_text, AnswerName(DefaultAnswer()));
+        return DefaultAnswer();
+    }
     if (CAutoAnswer::IsAutoAnswer()) {
         const int answer = CAutoAnswer::Answer(m_text, DefaultAnswer());
         CAutoAnswer::Log(m_caption, m_text, AnswerName(answer));

@@ -281,6 +281,7 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
     // A session that ends ends the program once its window has handled it,
     // wherever the loop that took the message runs.
     if (msg.message == WM_ENDSESSION && msg.wParam) {
+        CCloseSignals::BeginEnding();
         if (CWindowList::IsAlive(msg.hwnd))
             msg.hwnd->WindowProc(msg.message, msg.wParam, msg.lParam);
         CCloseSignals::EndProcess(0);

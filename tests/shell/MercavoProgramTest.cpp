@@ -401,6 +401,33 @@ TEST_F(MercavoProgramTest, ATerminationSignalEndsTheGameAtOnce) {
     }
 }
 
+// A termination from outside when the settings cannot be written any more
+// (a disk that filled, a file marked read-only during the game): the game
+// still ends at once, with a person at the window, and the failure goes to
+// standard error instead of a box that nobody would answer.
+TEST_F(MercavoProgramTest, ATerminationEndsTheGameWhenItsSettingsCannotBeWritten) {
+    const std::vector<std::string> args = GameWithAPlayer(*this);
+    std::map<std::string, std::string> environment = Environment();
+    environment["MERCAVO_AUTO_ANSWER"] = "0";
+    CProgramRun program;
+    ASSERT_TRUE(program.Start((BuildBin() / "mercavo").string(), args, environment,
+                              (root.Path() / "mercavo.log").string()));
+    ASSERT_TRUE(program.WaitForLog("[chain] 0x569", 120000)) << program.Log();
+    ASSERT_TRUE(AwaitQuietLog(program, 1500, 60000)) << program.Log();
+    const fs::path settings = config / "QUELF" / "MERCAVO-1.0.ini";
+    ASSERT_TRUE(fs::exists(settings));
+    fs::permissions(settings, fs::perms::owner_read);
+    program.Signal(SIGTERM);
+    int code = -1;
+    const bool ended = program.Wait(10000, &code);
+    if (!ended) program.Signal(SIGKILL);
+    ASSERT_TRUE(ended) << program.Log();
+    EXPECT_EQ(code, 0) << program.Log();
+    EXPECT_NE(program.Log().find("Could not save " + settings.string() + ": read-only file."),
+              std::string::npos)
+        << program.Log();
+}
+
 // A close before the founding phase (the start finds no map data file and
 // closes the program) writes the options but not the bars, no pane ratios,
 // and no placement: the window never showed, and the next start opens
