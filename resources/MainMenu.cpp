@@ -46,7 +46,7 @@ MENUTEMPLATE BuildMainMenu() {
         Popup("&Building", {Item(kConstruction), Item(kDemolition), Item(kReinforce)}),
         Popup("&Personnel", {Item(kSalary), Item(kRecruitEmployees), Item(kRecruitManagement),
                              Item(kHeadhunting), Item(kAbandonProject), Item(kLayoff)}),
-        Popup("&Finance", {Item(kAdvertising), Item(kAdvertisingCost), Separator(),
+        Popup("Fi&nance", {Item(kAdvertising), Item(kAdvertisingCost), Separator(),
                            Item(kLoan), Item(kRepayLoan)}),
         Popup("&Management", {Item(kAdvice), Item(kInvestment), Item(kScore), Separator(),
                               Item(kFinancialSupport), Item(kChangeHomeField), Separator(),

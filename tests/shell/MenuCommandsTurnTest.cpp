@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,17 +158,17 @@ TEST_F(MenuCommandsTurnTest, APicksButtonIsUpInAMenuOpenedRightAfterEscapeEndedT
 }
 
 // The game's menu bar by the keys alone, each sequence handed over
-// together as a busy program gets it. File and Finance share their letter:
-// Alt and F light File, a second F lights Finance, Down opens it on its
-// first item. Help's letter is its own: Alt and H open Help at once, and
-// Getting Started's letter runs it. Without input only Help is not greyed:
-// Alt lights it, and Return opens it.
+// together as a busy program gets it. Every title has a letter of its own:
+// Alt and N open Finance at once, and an entry's letter runs it; so do
+// Alt and H with Help and Getting Started. Without input only Help is not
+// greyed: Alt lights it, and Return opens it.
 TEST_F(MenuCommandsTurnTest, TheMenuBarIsReachedByTheKeysAlone) {
     answerOrder = [](CBaseDialog&) { return IDCANCEL; };
-    CSyntheticInput::AltKey('F');
-    for (int vk : {int{'F'}, VK_DOWN, VK_DOWN, VK_RETURN}) CSyntheticInput::Key(vk);
+    CSyntheticInput::AltKey('N');
+    CSyntheticInput::Key('C');
     CMessageLoop::PumpPending();
     EXPECT_EQ(dialogs, (std::vector<std::string>{"Adjust Advertising Cost"}));
+    EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1);
 
     CSyntheticInput::AltKey('H');
     CSyntheticInput::Key('G');
@@ -189,6 +190,40 @@ TEST_F(MenuCommandsTurnTest, TheMenuBarIsReachedByTheKeysAlone) {
     EXPECT_EQ(lit, (std::vector<int>{help, help}));
     EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1);
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// Alt and F, then S, the first keys a person tries: File opens at once and
+// its Save runs, nothing else (no other menu opens, no dialog); Alt and F,
+// then X, ends the program. Each pair is handed over together, as a busy
+// program gets it, with two Escapes behind it that close whatever a wrong
+// letter left open.
+TEST_F(MenuCommandsTurnTest, AltFThenSSavesAndAltFThenXExits) {
+    answerOrder = [](CBaseDialog&) { return IDCANCEL; };
+    doc->SetModifiedFlag(true);
+    const auto written = std::filesystem::last_write_time(gamePath);
+    std::vector<bool> fileOpen;
+    CInMenuTask look([&] {
+        fileOpen.push_back(frame->GetMenuBarWnd()->OpenItem() == 0 &&
+                           CMenuTracker::ActivePopup() != nullptr);
+    }, false);
+    const auto altFThen = [&](int letter) {
+        CSyntheticInput::AltKey('F');
+        CSyntheticInput::Then(look, CInMenuTask::kRun);
+        CSyntheticInput::Key(letter);
+        for (int i = 0; i < 2; ++i) CSyntheticInput::Key(VK_ESCAPE);
+        CMessageLoop::PumpPending();
+    };
+    altFThen('S');
+    EXPECT_EQ(fileOpen, std::vector<bool>{true}) << "Alt+F opens File";
+    EXPECT_FALSE(doc->IsModified()) << "File > Save did not run";
+    EXPECT_NE(std::filesystem::last_write_time(gamePath), written);
+    EXPECT_EQ(dialogs, std::vector<std::string>{});
+    EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1);
+    ASSERT_TRUE(frame->IsWindow());
+
+    altFThen('X');
+    EXPECT_EQ(fileOpen, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(frame->IsWindow()) << "File > Exit MERCAVO did not run";
 }
 
 TEST_F(MenuCommandsTurnTest, DemolitionAndReinforcementNeedTheirFunds) {

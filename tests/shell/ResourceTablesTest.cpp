@@ -1,14 +1,19 @@
 // The game program's resource tables: menu 100, the prompts, the
-// accelerators, the strings and the About dialog.
+// accelerators, the strings and the About dialog; and the letters of both
+// programs' menus.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/StringTable.h"
+#include "platform/ui/detail/ControlSupport.h"
 #include "resources/CommandTable.h"
+#include "resources/JudgeResources.h"
 #include "resources/MercavoIds.h"
 #include "resources/MercavoResources.h"
 
@@ -46,6 +51,50 @@ TEST(ResourceTablesTest, TheMenuHoldsEveryCommandOnceWithHelpLast) {
         EXPECT_EQ(seen.count(c.id), 1u) << c.id;
     }
     EXPECT_EQ(ids.size(), Commands().size());
+}
+
+// The entries of one level (the bar, or one pop-up) that share a letter,
+// "File, Finance" for each shared one; then the same for every pop-up
+// below, named by its path.
+void CollectSharedLetters(const std::vector<MENUITEMDEF>& items, const std::string& path,
+                          std::vector<std::string>& shared) {
+    std::map<char, std::string> byLetter;
+    for (const MENUITEMDEF& item : items) {
+        if (item.flags & MF_SEPARATOR) continue;
+        const std::string text = item.text ? item.text : "";
+        if (item.flags & MF_POPUP)
+            CollectSharedLetters(item.items, path + " > " + text, shared);
+        const char letter = CControlSupport::MnemonicKey(text);
+        if (letter == 0) continue;
+        std::string& holders = byLetter[letter];
+        holders += (holders.empty() ? "" : ", ") + text;
+    }
+    for (const auto& [letter, holders] : byLetter)
+        if (holders.find(", ") != std::string::npos)
+            shared.push_back(path + ": '" + letter + "' in " + holders);
+}
+
+// A letter is pressed to open a title or run an entry: two that share it
+// would make the first one light and the second one unreachable by it.
+// Every title of each program's bar has a letter of its own, and so has
+// every entry within its pop-up.
+TEST(ResourceTablesTest, NoTwoEntriesOfOneMenuShareTheirLetter) {
+    const struct {
+        const char* program;
+        const MENUTEMPLATE& menu;
+    } menus[] = {{"MERCAVO", MainMenu()}, {"QORDIN", judge_resources::MainMenu()}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.program);
+        for (const MENUITEMDEF& title : m.menu.items)
+            EXPECT_NE(CControlSupport::MnemonicKey(title.text ? title.text : ""), 0) << title.text;
+        std::vector<std::string> shared;
+        CollectSharedLetters(m.menu.items, "bar", shared);
+        EXPECT_EQ(shared, std::vector<std::string>{});
+    }
+    // File keeps F and Help keeps H, where a person looks for them first.
+    EXPECT_STREQ(MainMenu().items.front().text, "&File");
+    EXPECT_STREQ(judge_resources::MainMenu().items.front().text, "&File");
+    EXPECT_STREQ(judge_resources::MainMenu().items.back().text, "&Help");
 }
 
 TEST(ResourceTablesTest, EveryCommandHasItsPromptTwice) {
