@@ -84,7 +84,7 @@ void CRecentFileList::UpdateMenu(CMenu* popup) const {
     }
     if (at < 0) return;
     if (m_paths.empty()) {
-        popup->InsertMenu(static_cast<UINT>(at), MF_BYPOSITION | MF_GRAYED, m_first, "Recent File");
+        popup->InsertMenu(static_cast<UINT>(at), MF_BYPOSITION | MF_GRAYED, m_first, "Recent Files");
         return;
     }
     for (int i = 0; i < GetCount(); ++i) {

@@ -2,7 +2,7 @@
 // The recent-file list: up to eight paths, the latest first, kept in the
 // profile ("Recent File List", "File1".."File8") and shown in a menu in
 // place of the item of the first command (ID_FILE_MRU_FILE1), as "&1 name"
-// and so on; an empty list shows that item greyed.
+// and so on; an empty list shows that item greyed, as "Recent Files".
 //
 // A file is listed once, under its full path (absolute, without "." and
 // ".." steps): a name relative to the current folder and the full path of

@@ -1,6 +1,7 @@
 // The File menu's saves and opens that fail, as a person gives them: by the
 // keys, the menu and the file dialog. Each is told in one box naming the
-// file and the reason, and the game the person plays stays as it was.
+// file and the reason, and the game the person plays stays as it was. And
+// the menu's list of recent files as it is shown.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "fakes/TemporaryFiles.h"
+#include "gallery/InMenuTask.h"
 #include "platform/core/FileReplace.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/RecentFileList.h"
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
@@ -108,6 +111,29 @@ TEST_F(MenuCommandsFilesTest, AFailedSaveFromTheKeysOrTheMenuIsToldAndChangesNot
         app.reset();
         fs::permissions(gamePath, fs::perms::owner_read | fs::perms::owner_write);
     }
+}
+
+// The File menu as Alt+F opens it: with no game used before, "Recent Files"
+// greyed in the list's place; with one, that game by its name.
+TEST_F(MenuCommandsFilesTest, TheFileMenuNamesTheRecentFilesOrTheirPlace) {
+    StartWithGame();
+    CRecentFileList& recent = app->GetRecentFiles();
+    std::vector<std::string> shown;
+    CInMenuTask look([&] {
+        const CMenu* file = frame->GetMenu()->GetSubMenu(0);
+        const UINT state = file->GetMenuState(ID_FILE_MRU_FILE1, MF_BYCOMMAND);
+        shown.push_back(file->GetMenuString(ID_FILE_MRU_FILE1, MF_BYCOMMAND) +
+                        (state & MF_GRAYED ? " (greyed)" : ""));
+    }, false);
+    for (bool empty : {true, false}) {
+        while (empty && recent.GetCount() > 0) recent.Remove(0);
+        if (!empty) recent.Add(gamePath);
+        CSyntheticInput::AltKey('F');
+        CSyntheticInput::Then(look, CInMenuTask::kRun);
+        for (int i = 0; i < 2; ++i) CSyntheticInput::Key(VK_ESCAPE);
+        CMessageLoop::PumpPending();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Recent Files (greyed)", "&1 game.mqd"}));
 }
 
 // A saved game that cannot be opened, from the File menu's list of recent

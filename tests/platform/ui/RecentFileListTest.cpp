@@ -38,7 +38,7 @@ protected:
         CMenu file;
         file.CreatePopupMenu();
         file.AppendMenu(MF_STRING, 1, "&Open...");
-        file.AppendMenu(MF_STRING, ID_FILE_MRU_FILE1, "Recent File");
+        file.AppendMenu(MF_STRING, ID_FILE_MRU_FILE1, "Recent Files");
         file.AppendMenu(MF_STRING, 2, "E&xit");
         list.UpdateMenu(&file);
         std::vector<std::string> items;
