@@ -50,21 +50,26 @@ TEST_F(GameTest, AHostSendsWhatTheCalendarChanges) {
 
 // A game opened from its file is unchanged until the month moves it on:
 // a person's turn opening changes nothing, every other step of the month,
-// and the turn of a company nobody plays, does.
+// and the turn of a company nobody plays, does. So does a turn that passes
+// without an order because the company is on strike, a person's or the
+// computer's: nothing else marks that turn.
 TEST_F(GameTest, TheMonthsStepsMarkTheGameChangedButAPersonsTurnOpeningDoesNot) {
     NewGame(3, 1);
     struct SCase {
         const char* name;
         int phase;
         int moving;  // the company at the turn position
+        bool strike;
         bool changed;
     };
     const SCase cases[] = {
-        {"a person's turn opens", ePHASE_OPERATIONS, 0, false},
-        {"a computer company's turn", ePHASE_OPERATIONS, 1, true},
-        {"the month starts", ePHASE_MONTH_START, 0, true},
-        {"the area step", ePHASE_AREA, 0, true},
-        {"the calendar", ePHASE_CALENDAR, 0, true},
+        {"a person's turn opens", ePHASE_OPERATIONS, 0, false, false},
+        {"a computer company's turn", ePHASE_OPERATIONS, 1, false, true},
+        {"a person's company on strike", ePHASE_OPERATIONS, 0, true, true},
+        {"a computer company on strike", ePHASE_OPERATIONS, 1, true, true},
+        {"the month starts", ePHASE_MONTH_START, 0, false, true},
+        {"the area step", ePHASE_AREA, 0, false, true},
+        {"the calendar", ePHASE_CALENDAR, 0, false, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,9 +77,12 @@ TEST_F(GameTest, TheMonthsStepsMarkTheGameChangedButAPersonsTurnOpeningDoesNot) 
         doc.SetTurnOrderEntry(0, c.moving);
         doc.SetTurnOrderEntry(c.moving, 0);
         doc.ResetTurnPosition();
+        for (int e = 0; e < doc.CompanyCount(); ++e) doc.GetEnterprise(e)->SetStrike(0);
+        doc.GetEnterprise(c.moving)->SetStrike(c.strike ? 1 : 0);
         doc.SetModifiedFlag(false);
         CMonthChain(doc).Run(c.phase);
         EXPECT_EQ(doc.IsModified(), c.changed);
+        if (c.strike) EXPECT_EQ(doc.GetTurnPosition(), 1) << "the turn passed";
     }
 }
 
