@@ -1,9 +1,12 @@
 // The widest names of a game: every place of the judgment screen that
 // draws a company, president or team name in a box of its own has room
-// for the whole name.
+// for the whole name, the plates also where the presidents' names are the
+// widest of the game.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "fakes/WidestNames.h"
 #include "judge/ArboDoc.h"
 #include "judge/EpDrawFrameWnd.h"
+#include "judge/EpWnd.h"
 #include "judge/JudgeTextFrameWnd.h"
 #include "judge/ShowTotalPoint.h"
 #include "model/MapDoc.h"
@@ -48,6 +52,18 @@ protected:
         return app->GetStrips().CompanyTitleWidth(dc, doc->GetCompany(company)->Record(),
                                                   withPresident);
     }
+    // Every row's name plate holds its company's mark, name and president.
+    void ExpectEveryPlateHoldsItsNames() {
+        CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
+        rows.MoveWindow(0, 0, 1000, rows.GetRowCount() * rows.GetRowHeight(), TRUE);
+        for (int c = 0; c < rows.GetRowCount(); ++c) {
+            SCOPED_TRACE(doc->GetCompany(c)->GetName());
+            CRect plate;
+            rows.GetRow(c).GetName().GetClientRect(&plate);
+            EXPECT_GE(plate.Width(), TitleWidth(c, TRUE));
+            EXPECT_TRUE(rows.GetRow(c).GetData().IsWindowVisible()) << "the data keeps its place";
+        }
+    }
     // A line drawn with its highlight copy a pixel to its right.
     int LineWidth(const std::string& text) { return dc.GetTextExtent(text).cx + 1; }
 
@@ -56,16 +72,31 @@ protected:
     CFont* oldFont = nullptr;
 };
 
+
 TEST_F(WholeNamesTest, EveryRowsPlateHoldsItsCompanyAndPresident) {
-    CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
-    rows.MoveWindow(0, 0, 1000, rows.GetRowCount() * rows.GetRowHeight(), TRUE);
-    for (int c = 0; c < rows.GetRowCount(); ++c) {
-        SCOPED_TRACE(doc->GetCompany(c)->GetName());
-        CRect plate;
-        rows.GetRow(c).GetName().GetClientRect(&plate);
-        EXPECT_GE(plate.Width(), TitleWidth(c, TRUE));
-        EXPECT_TRUE(rows.GetRow(c).GetData().IsWindowVisible()) << "the data keeps its place";
+    ExpectEveryPlateHoldsItsNames();
+}
+
+// Short company names and the widest presidents: the plates widen to the
+// presidents' names, which are wider here than every company name the game
+// knows (its own and its map data's) and than a plate's least width.
+class ShortCompanyNamesTest : public WholeNamesTest {
+protected:
+    void PrepareGame(CJudgmentFileFixture& fixture) override {
+        NameWithWidest(fixture);
+        const char* const shortNames[] = {"Ace", "Bo", "Cid", "Dee", "Eli", "Fay"};
+        for (int c = 0; c < fixture.Doc().CompanyCount(); ++c)
+            fixture.Company(c).SetName(shortNames[static_cast<size_t>(c) % std::size(shortNames)]);
     }
+};
+
+TEST_F(ShortCompanyNamesTest, EveryRowsPlateHoldsItsPresident) {
+    int widestPresident = 0;
+    for (int c = 0; c < doc->GetCompanyCount(); ++c)
+        widestPresident = std::max(widestPresident, TitleWidth(c, TRUE));
+    ASSERT_GT(widestPresident, app->GetCompanyNameWidth(FALSE));
+    ASSERT_GT(widestPresident, CEpWnd::kNameWidthChars * app->GetCharSize().cx);
+    ExpectEveryPlateHoldsItsNames();
 }
 
 TEST_F(WholeNamesTest, EveryLeagueCardHoldsItsCompanyTeamAndLines) {
