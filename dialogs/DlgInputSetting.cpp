@@ -347,6 +347,12 @@ BOOL CDlgInputSetting::OnCommand(WPARAM wParam, LPARAM lParam) {
         UpdateMode();
         return TRUE;
     }
+    // Years typed beside "Direct input ->" are a choice of it: a person
+    // who types a length means that length.
+    if (id == static_cast<UINT>(kYears) && code == EN_CHANGE && !GetDlgItemText(kYears).empty()) {
+        CheckRadioButton(kYear1, kYearTyped, kYearTyped);
+        return TRUE;
+    }
     if (code == BN_CLICKED) {
         switch (id) {
             case kBack:

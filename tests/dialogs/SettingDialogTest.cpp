@@ -197,6 +197,42 @@ TEST_F(SettingDialogTest, TypedYearsFromOneToAHundredAreTaken) {
     EXPECT_EQ(wizard->GetYears(), 20);
 }
 
+// Years typed into the field beside "Direct input ->" choose it, as a
+// person who Tabs there from the year group and types expects; a year
+// radio chosen after the typing wins again. Each row's keys come together.
+TEST_F(SettingDialogTest, TypingYearsChoosesDirectInput) {
+    struct SKey {
+        int vk;
+        bool shift;
+    };
+    struct SCase {
+        const char* name;
+        std::vector<SKey> afterTyping;
+        int years;
+    };
+    const SCase cases[] = {
+        {"typed and Return", {{VK_RETURN, false}}, 12},
+        // Shift+Tab goes back to the group's checked radio, Up to the
+        // length before it.
+        {"typed, then the third length chosen",
+         {{VK_TAB, true}, {VK_UP, false}, {VK_RETURN, false}},
+         20},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run([&](CDlgInputSetting& d) {
+            Game(d, 0, "0");
+            d.GotoDlgCtrl(d.GetDlgItem(kYear1));
+            CSyntheticInput::Key(VK_TAB);
+            CSyntheticInput::Type("12");
+            for (const SKey& key : c.afterTyping) CSyntheticInput::Key(key.vk, key.shift);
+            PumpTranslated();
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(wizard->GetYears(), c.years);
+    }
+}
+
 // One colour for each player: a larger maximum of the data is held at the
 // number of colours, and a count above it is refused.
 TEST_F(SettingDialogTest, NeverMorePlayersThanColours) {
