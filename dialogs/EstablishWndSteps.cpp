@@ -60,9 +60,13 @@ LRESULT CEstablishWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_END_PHASE:
             OnEndPhase();
             return 0;
-        case WM_ENABLE:
+        case WM_ENABLE: {
             if (wParam) CompleteUnattended();
-            return CWnd::WindowProc(message, wParam, lParam);
+            const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+            // The person edits his schedule from the keyboard at once.
+            if (wParam && !m_running) m_editor.FocusFirstWeek();
+            return result;
+        }
         default:
             return CWnd::WindowProc(message, wParam, lParam);
     }

@@ -12,6 +12,8 @@
 #include "model/PictureStrips.h"
 #include "model/services/Services.h"
 #include "platform/gfx/SystemColors.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/SystemMetrics.h"
 #include "views/BlockHost.h"
@@ -64,6 +66,7 @@ void CScheduleWnd::ResetForNextPlayer() {
     if (!IsWindow()) return;
     Invalidate(TRUE);
     UpdateWindow();
+    FocusFirstWeek();
     // The next player at this machine is called.
     if (CWnd* top = GetTopLevelParent()) top->FlashWindow(TRUE);
 }
@@ -79,6 +82,45 @@ void CScheduleWnd::DropEntry(int entry, CPoint screenPoint) {
         if (entry >= 0 && entry < row->GetList().GetCount()) row->SetSelection(entry);
         return;
     }
+}
+
+void CScheduleWnd::FocusFirstWeek() {
+    if (IsWindow() && IsWindowVisible()) FocusStop(0);
+}
+
+std::vector<CWnd*> CScheduleWnd::TabStops() {
+    std::vector<CWnd*> stops;
+    for (auto& row : m_rows)
+        if (row) stops.push_back(&row->GetList());
+    stops.push_back(&m_complete);
+    stops.push_back(&m_help);
+    return stops;
+}
+
+void CScheduleWnd::FocusStop(int i) {
+    const std::vector<CWnd*> stops = TabStops();
+    if (i < 0 || i >= static_cast<int>(stops.size())) return;
+    // A week below or above the shown ones comes into view first.
+    if (i < kWeeks && i < m_firstWeek) ScrollToWeek(i);
+    if (i < kWeeks && i >= m_firstWeek + m_weeksPerPage) ScrollToWeek(i - m_weeksPerPage + 1);
+    CWnd* stop = stops[static_cast<size_t>(i)];
+    if (stop->IsWindow()) stop->SetFocus();
+}
+
+BOOL CScheduleWnd::PreTranslateMessage(MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN || msg->wParam != VK_TAB ||
+        GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return CWnd::PreTranslateMessage(msg);
+    const std::vector<CWnd*> stops = TabStops();
+    CWnd* focus = GetFocus();
+    const auto at = std::find(stops.begin(), stops.end(), focus);
+    if (at == stops.end()) return CWnd::PreTranslateMessage(msg);
+    // A week's open list closes as the keyboard leaves it.
+    if (auto* list = dynamic_cast<CComboBox*>(focus)) list->ShowDropDown(FALSE);
+    const int count = static_cast<int>(stops.size());
+    const int step = GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1;
+    FocusStop((static_cast<int>(at - stops.begin()) + step) % count);
+    return TRUE;
 }
 
 int CScheduleWnd::OnCreate(CREATESTRUCT* create) {

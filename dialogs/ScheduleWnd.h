@@ -1,10 +1,12 @@
 #pragma once
 // The founding schedule editor: the editing player's company, the seven
 // week rows and the buttons "Schedule Completion" and "Help", scrolled by
-// weeks when the window is shorter than its content.
+// weeks when the window is shorter than its content. The keyboard goes
+// round the weeks' lists and the two buttons with Tab, as in a dialog.
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Wnd.h"
@@ -30,6 +32,8 @@ public:
     // Sets the week whose row holds the screen point to the entry; nothing
     // when no row does.
     void DropEntry(int entry, CPoint screenPoint);
+    // Gives the keyboard to the first week's list, where a player begins.
+    void FocusFirstWeek();
 
     CScheduleDataFrm* GetWeekRow(int week);
     CButton& GetCompleteButton() { return m_complete; }
@@ -47,8 +51,16 @@ protected:
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     void OnPaint() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Tab and Shift+Tab from a week's list or a button go to the next or
+    // the previous of them, round from "Help" to the first week.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
+    // Where Tab stops, in order: the weeks' lists, then the two buttons.
+    std::vector<CWnd*> TabStops();
+    // Gives the keyboard to stop i, scrolling its week into view.
+    void FocusStop(int i);
+
     IScheduleOwner* m_owner = nullptr;
     int m_firstWeek = 0;
     int m_weeksPerPage = 1;

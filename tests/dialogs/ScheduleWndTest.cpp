@@ -1,7 +1,7 @@
 // The founding schedule windows on a small test owner in the game in
 // progress: the entry panel's layout and scrolling, the editor's layout,
 // defaults and reset, dragging cards and week rows onto week rows, the
-// buttons, and the confirmation dialog 512.
+// buttons, the keyboard, and the confirmation dialog 512.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include "dialogs/ScheduleDataFrm.h"
 #include "dialogs/ScheduleItem.h"
 #include "dialogs/ScheduleTestOwner.h"
+#include "dialogs/TranslatedPump.h"
+#include "gallery/InMenuTask.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Static.h"
@@ -371,6 +373,57 @@ TEST_F(ScheduleWndTest, ButtonsCompleteTheScheduleAndOpenTheHelpPage) {
     Editor().SendMessage(WM_COMMAND, CScheduleWnd::kHelpId, 0);
     ASSERT_FALSE(launched.empty());
     EXPECT_NE(launched.back().find("hlp/about_mercavo.html"), std::string::npos) << launched.back();
+}
+
+// The editor by the keyboard alone, in a short editor that shows five of
+// the seven weeks, the keys handed over together as a busy program gets
+// them: Tab goes from the first week's list through the others (the week
+// it reaches comes into view) to "Schedule Completion" and "Help", and
+// round to the first week; Shift+Tab goes back. Down chooses in the list
+// that has the keyboard, Space on "Help" opens its page and on "Schedule
+// Completion" completes.
+TEST_F(ScheduleWndTest, TheKeyboardGoesRoundTheWeeksAndTheButtons) {
+    Open(40 * u.cx, 40 * u.cy, 20 * u.cy);
+    ASSERT_LT(Editor().GetWeeksPerPage(), CScheduleWnd::kWeeks);
+    int helpPages = 0;
+    CDesktop::SetLaunchHook([&](const std::string&, const std::vector<std::string>&,
+                                const std::string&) { return ++helpPages > 0; });
+    Editor().FocusFirstWeek();
+    std::vector<std::string> focused;
+    CInMenuTask look([&] {
+        CWnd* focus = CWnd::GetFocus();
+        std::string name = "elsewhere";
+        for (int week = 0; week < CScheduleWnd::kWeeks; ++week)
+            if (focus == &Editor().GetWeekRow(week)->GetList())
+                name = "week " + std::to_string(week + 1) +
+                       (Editor().GetWeekRow(week)->IsWindowVisible() ? "" : " (hidden)");
+        if (focus == &Editor().GetCompleteButton()) name = "Schedule Completion";
+        if (focus == &Editor().GetHelpButton()) name = "Help";
+        focused.push_back(name);
+    }, false);
+    const auto key = [&](int vk, bool shift = false) {
+        CSyntheticInput::Key(vk, shift);
+        CSyntheticInput::Then(look, CInMenuTask::kRun);
+    };
+    key(VK_DOWN);
+    for (int i = 0; i < 9; ++i) key(VK_TAB);
+    for (int i = 0; i < 3; ++i) key(VK_TAB, true);
+    key(VK_DOWN);
+    for (int i = 0; i < 2; ++i) key(VK_TAB);
+    key(VK_SPACE);
+    PumpTranslated();
+    EXPECT_EQ(focused, (std::vector<std::string>{
+                           "week 1", "week 2", "week 3", "week 4", "week 5", "week 6", "week 7",
+                           "Schedule Completion", "Help", "week 1", "Help",
+                           "Schedule Completion", "week 7", "week 7", "Schedule Completion",
+                           "Help", "Help"}));
+    EXPECT_EQ(helpPages, 1);
+    EXPECT_EQ(owner->completions, std::vector<int>{}) << "Space went to Help";
+    key(VK_TAB, true);
+    key(VK_SPACE);
+    PumpTranslated();
+    EXPECT_EQ(owner->completions, std::vector<int>{1});
+    EXPECT_EQ(owner->lastSchedule, (Schedule{1, 0, 0, 0, 0, 1, 2}));
 }
 
 // ---------------------------------------------------------------- dialog 512

@@ -25,6 +25,7 @@
 #include "platform/core/ArchiveStream.h"
 #include "platform/core/Profile.h"
 #include "platform/core/RuntimeRandom.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/KeyState.h"
 #include "resources/MercavoIds.h"
 #include "shell/VView.h"
@@ -88,6 +89,25 @@ protected:
     }
     CEstablishWnd* FoundingWindow() {
         return dynamic_cast<CEstablishWnd*>(frame->GetDlgItem(CEstablishWnd::kChildId));
+    }
+    // A new game of one person at this machine, nothing answered for him,
+    // up to the founding window he edits: the company list's OK taken by
+    // Return (it has the keyboard: "Hit "OK" to continue."), and the
+    // introduction over.
+    void OpenTheFoundingOfOnePerson() {
+        CAutoAnswer::Set(false);
+        PlayAtThisMachine(1);
+        Start();
+        Run();
+        auto* list = dynamic_cast<CShowEPWnd*>(dialog_script::FindTopWindow(CShowEPWnd::kTitle));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(CWnd::GetFocus(), &list->GetOkButton());
+        dialog_script::PressKey(*list, VK_RETURN);
+        dialog_script::TakeKeys();
+        Run();
+        for (int guard = 0; guard < 100 && FoundingWindow() && !FoundingWindow()->IsWindowEnabled();
+             ++guard)
+            Run();
     }
     // Drags the card onto the week's row: pressed on the card, released
     // over the row (the card holds the capture).
@@ -304,26 +324,50 @@ TEST_F(FoundingEndToEndTest, ANewGameOfOnePersonReachesItsSecondMonth) {
     EXPECT_EQ(IDialogHost::Get()->GetOpenDialog(), nullptr);
 }
 
+// The schedule of a person who uses only the keyboard: once the founding
+// window is his, the first week's list has the keyboard; Down chooses in a
+// list, Tab goes on through the weeks to "Schedule Completion", Return
+// presses it and Return confirms. The keys come together, as a busy
+// program gets them, and the schedule they chose is the company's.
+TEST_F(FoundingEndToEndTest, TheScheduleIsCompletedByTheKeyboardAlone) {
+    OpenTheFoundingOfOnePerson();
+    CEstablishWnd* founding = FoundingWindow();
+    ASSERT_NE(founding, nullptr);
+    ASSERT_TRUE(founding->IsWindowEnabled());
+    ASSERT_FALSE(founding->IsRunning());
+    CScheduleWnd& editor = founding->GetEditor();
+    EXPECT_EQ(CWnd::GetFocus(), &editor.GetWeekRow(0)->GetList());
+
+    // The founding's reports after the confirmation are answered with OK.
+    CMyMessageDlg::SetModalHook([](CMyMessageDlg&) { return IDOK; });
+    CFoundingPhase::Row stored{};
+    onMessage = [&](UINT message) {
+        if (message == CMainFrame::WM_GAME_OPENED && FoundingWindow())
+            stored = FoundingWindow()->GetPhase().GetRow(0);
+    };
+    // Week 1 advertises, week 2 courts the first candidate, Tab through
+    // weeks 3 to 7 to the button.
+    CSyntheticInput::Key(VK_DOWN);
+    CSyntheticInput::Key(VK_TAB);
+    for (int i = 0; i < 2; ++i) CSyntheticInput::Key(VK_DOWN);
+    for (int i = 0; i < 6; ++i) CSyntheticInput::Key(VK_TAB);
+    for (int i = 0; i < 2; ++i) CSyntheticInput::Key(VK_RETURN);
+    dialog_script::TakeKeys();
+    Run();
+    for (int guard = 0; guard < 100 && !frame->IsHumanTurnOpen(); ++guard) Run();
+    ASSERT_TRUE(frame->IsHumanTurnOpen()) << "the founding did not end";
+    EXPECT_EQ(stored, (CFoundingPhase::Row{1, 2, 0, 0, 0, 1, 1}));
+}
+
 // A close while the founding window waits for the schedule asks whether
 // to end the game: No keeps everything, Yes closes.
 TEST_F(FoundingEndToEndTest, ACloseDuringTheFoundingAsksToEndTheGame) {
     const std::string question = CEstablishWnd::kEndGameQuestion;
-    CAutoAnswer::Set(false);
-    PlayAtThisMachine(1);
-    Start();
-    Run();
-    auto* list = dynamic_cast<CShowEPWnd*>(dialog_script::FindTopWindow(CShowEPWnd::kTitle));
-    ASSERT_NE(list, nullptr);
-    // "Hit "OK" to continue.": the OK has the focus and takes Return.
-    ASSERT_EQ(CWnd::GetFocus(), &list->GetOkButton());
-    dialog_script::PressKey(*list, VK_RETURN);
-    dialog_script::TakeKeys();
-    Run();
     // The introduction ends before the questions are scripted: an
     // unattended founding window completes the schedule by itself once it
     // is enabled.
+    OpenTheFoundingOfOnePerson();
     ASSERT_NE(FoundingWindow(), nullptr);
-    for (int guard = 0; guard < 100 && !FoundingWindow()->IsWindowEnabled(); ++guard) Run();
     ASSERT_TRUE(FoundingWindow()->IsWindowEnabled());
     // The questions are answered by script from here.
     CAutoAnswer::Set(true);
