@@ -73,4 +73,12 @@ const SCommand* FindCommand(UINT id) {
     return nullptr;
 }
 
+std::string PlainMenuText(const char* menuText) {
+    std::string out;
+    for (const char* p = menuText; p && *p && *p != '\t'; ++p)
+        if (*p != '&') out += *p;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 }  // namespace mercavo_resources

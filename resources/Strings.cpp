@@ -31,17 +31,6 @@ const std::vector<SStringEntry> kFixedStrings = {
     {kInitialSize, "Initial size"},
 };
 
-// The menu entry as a person reads it: without '&' marks and without the
-// key after the tab.
-std::string PlainMenuText(const char* text) {
-    std::string out;
-    for (const char* p = text; *p && *p != '\t'; ++p) {
-        if (*p != '&') out += *p;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 std::vector<std::string> BuildPrompts() {
     std::vector<std::string> prompts;
     for (const SCommand& c : Commands()) {

@@ -1,18 +1,37 @@
 // The help page that Help > Getting Started opens teaches a first building:
 // it has its section of steps, and every refusal it quotes stands there as
 // the game shows it (a box's lines joined by a space, names and figures
-// as the page writes them), so that a changed game text shows here.
+// as the page writes them), so that a changed game text shows here. So do
+// the words it names from the screen: the lands and labels of the map's
+// tip, the construction choice's labels, the buildings, the menus and
+// their letters.
 
+#include <cctype>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "ReportFixture.h"
 #include "dialogs/DlgInputStructure.h"
+#include "model/StructureCodes.h"
+#include "platform/core/Archive.h"
+#include "platform/core/ArchiveStream.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/ui/DialogTemplateRegistry.h"
+#include "platform/ui/detail/ControlSupport.h"
+#include "resources/CommandTable.h"
+#include "resources/MercavoIds.h"
+#include "resources/MercavoResources.h"
 #include "resources/OrderDialogIds.h"
+#include "shell/VView.h"
+#include "views/BalonWnd.h"
 #include "views/DrawTextWnd.h"
+#include "views/EpBaseInfo.h"
+#include "views/InfoMesWnd.h"
+#include "views/InfoWnd.h"
 
 namespace first_building_help_test {
 
@@ -27,6 +46,33 @@ std::string PageText(const std::string& html) {
     for (const auto& [entity, character] : entities)
         text = std::regex_replace(text, std::regex(entity), character);
     return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+// Every match of the pattern's first group in the text, in order.
+std::vector<std::string> AllOf(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it)
+        found.push_back((*it)[1].str());
+    return found;
+}
+
+// The key of an entry's letter, as the page writes it ("N").
+std::string Letter(const char* menuText) {
+    return std::string(1, static_cast<char>(std::toupper(
+                              static_cast<unsigned char>(CControlSupport::MnemonicKey(menuText)))));
+}
+
+// The map data file the program folder's game is played on, as loaded.
+std::unique_ptr<CMapDoc> AuthoredMap() {
+    auto map = std::make_unique<CMapDoc>();
+    CFileStream file;
+    if (!file.Open(CProgramFolder::File("ORIGINAL.MQM"), CFileStream::modeRead)) return nullptr;
+    CArchive ar(file, CArchive::load);
+    map->SetMapFileMode(1);
+    map->Serialize(ar);
+    return map;
 }
 
 class FirstBuildingHelpTest : public ReportTest {
@@ -156,6 +202,16 @@ TEST_F(FirstBuildingHelpTest, EveryQuotedBoxStandsAsTheGameShowsIt) {
         EXPECT_NE(text.find(quoted), std::string::npos) << quoted;
     }
 
+    // The message log's line of employees who left.
+    doc->LogEmployeesLeft(0, 13);
+    const std::vector<CInfoMesWnd::SLine> log =
+        app->GetMainView()->GetInfoWnd().GetLog().GetLines();
+    ASSERT_FALSE(log.empty());
+    std::string left = log.back().text;
+    left.replace(left.find("13"), 2, "number");
+    left.replace(left.find(company), company.size(), "company");
+    EXPECT_NE(text.find(left), std::string::npos) << left;
+
     // The construction choice: a price above the funds, then staff above
     // the free employees.
     CEnterprise& player = *doc->GetEnterprise(0);
@@ -169,6 +225,114 @@ TEST_F(FirstBuildingHelpTest, EveryQuotedBoxStandsAsTheGameShowsIt) {
         ASSERT_FALSE(quoted.empty());
         EXPECT_NE(text.find(quoted), std::string::npos) << quoted;
     }
+}
+
+// The lands the page names are the lands of the game's map, as its tip
+// names them, those a building may stand on (plain land, what the
+// construction's check takes) apart from the others; the last land type
+// is no lot's land but the sides of raised lots. The tip's labels the page
+// names are the tip's own.
+TEST_F(FirstBuildingHelpTest, TheLandsAndTheTipAreNamedAsTheMapShowsThem) {
+    const std::unique_ptr<CMapDoc> authored = AuthoredMap();
+    ASSERT_NE(authored, nullptr);
+    std::vector<std::string> plain, other;
+    for (int i = 0; i + 1 < authored->GetLandTypeCount(); ++i) {
+        const CBD* land = authored->GetLandTypeEntry(i);
+        (land->GetTypeCode() == StructureCode::kPlain ? plain : other).push_back(land->GetName());
+    }
+    EXPECT_EQ(AllOf(page, "<em class=\"land plain\">([^<]*)</em>"), plain);
+    EXPECT_EQ(AllOf(page, "<em class=\"land\">([^<]*)</em>"), other);
+
+    // The tip over an empty lot of nobody's and over a building.
+    CBalonWnd& tip = app->GetMainView()->GetMapDrawWnd().GetBalloonWnd();
+    tip.SetDrawSource(doc);
+    CMapDoc& map = doc->GetMap();
+    const CMapData& area = map.GetArea(0);
+    CCellPoint empty{-1, -1}, built{-1, -1};
+    for (int y = 0; y < area.GetHeight(); ++y)
+        for (int x = 0; x < area.GetWidth(); ++x) {
+            if (map.HasStructureAt(0, x, y))
+                built = {x, y};
+            else if (area.GetCellOwner(x, y) == 0 && empty.x < 0)
+                empty = {x, y};
+        }
+    ASSERT_GE(empty.x, 0);
+    ASSERT_GE(built.x, 0);
+    const auto labelOf = [&](CCellPoint cell, const std::string& value) {
+        tip.Prepare(0, cell.x, cell.y);
+        for (const CBalonWnd::SRow& row : tip.GetRows())
+            if (row.value == value) return row.label;
+        return std::string("(no row shows \"" + value + "\")");
+    };
+    const std::string land = map.GetCellStructureType(0, empty.x, empty.y, 1)->GetName();
+    const std::string building = map.GetCellStructureType(0, built.x, built.y, 0)->GetName();
+    tip.Prepare(0, empty.x, empty.y);
+    const std::string nobody = tip.GetRows().front().value;
+    for (const std::string& shown :
+         {labelOf(empty, land), tip.GetRows().front().label, nobody, labelOf(built, building)})
+        EXPECT_NE(page.find("<em>" + shown + "</em>"), std::string::npos) << shown;
+}
+
+// The construction choice's labels, the offices' names, the Status page's
+// labels, every menu path and the menus' letters stand in the page as the
+// game shows them.
+TEST_F(FirstBuildingHelpTest, TheChoicesLabelsTheOfficesAndTheMenusAreNamedAsShown) {
+    std::vector<std::string> shown;
+    // The construction choice's label left of each figure the page names.
+    const DIALOGTEMPLATE* choice = CDialogTemplateRegistry::Find(order_ids::kStructureDialog);
+    ASSERT_NE(choice, nullptr);
+    for (int figure :
+         {order_ids::kPrice, order_ids::kStaff, order_ids::kSize, order_ids::kEmployeesShown})
+        for (size_t i = 1; i < choice->items.size(); ++i)
+            if (choice->items[i].id == figure) shown.push_back(choice->items[i - 1].text);
+    ASSERT_EQ(shown.size(), 4u);
+    const std::unique_ptr<CMapDoc> authored = AuthoredMap();
+    ASSERT_NE(authored, nullptr);
+    for (int code : {StructureCode::kHeadOffice, StructureCode::kBranchOffice})
+        shown.push_back(
+            authored->GetStructureType(FindStructureOfCode(*authored, code))->GetName());
+    // The Status page's labels of the employees' count and of the gauge.
+    CEnterprise& own = *doc->GetEnterprise(0);
+    own.SetEmployees(4321);
+    for (const CEpBaseInfo::SFigure& figure : CEpBaseInfo::Figures(own, *doc))
+        if (figure.value == "4321" || figure.value.empty()) shown.push_back(figure.label);
+    ASSERT_EQ(shown.size(), 8u);
+    for (const std::string& text : shown)
+        EXPECT_NE(page.find("<em>" + text + "</em>"), std::string::npos) << text;
+
+    // Every "Menu > Entry" of the page is an entry of that menu.
+    const MENUTEMPLATE& menu = mercavo_resources::MainMenu();
+    std::set<std::string> paths;
+    for (const MENUITEMDEF& title : menu.items)
+        for (const MENUITEMDEF& item : title.items)
+            if (item.text)
+                paths.insert(mercavo_resources::PlainMenuText(title.text) + " &gt; " +
+                             mercavo_resources::PlainMenuText(item.text));
+    const std::vector<std::string> named = AllOf(page, "<em>([^<]* &gt; [^<]*)</em>");
+    EXPECT_GE(named.size(), 4u);
+    for (const std::string& path : named) EXPECT_EQ(paths.count(path), 1u) << path;
+
+    // Each menu's letter, File's Save and Exit, and End Operations'.
+    std::map<UINT, const char*> fileEntries;
+    for (const MENUITEMDEF& title : menu.items) {
+        if (!(title.flags & MF_POPUP)) continue;
+        const std::string row = "<tr><td>" + mercavo_resources::PlainMenuText(title.text) +
+                                "</td><td><kbd>Alt+" + Letter(title.text) + "</kbd></td></tr>";
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+        if (fileEntries.empty())
+            for (const MENUITEMDEF& item : title.items) fileEntries[item.id] = item.text;
+    }
+    const std::string file = "<kbd>Alt+" + Letter(menu.items.front().text) + "</kbd> then <kbd>";
+    for (const std::string& keys :
+         {file + Letter(fileEntries[mercavo_ids::kFileSave]) + "</kbd> saves the game",
+          file + Letter(fileEntries[mercavo_ids::kAppExit]) + "</kbd> ends MERCAVO"})
+        EXPECT_NE(page.find(keys), std::string::npos) << keys;
+    for (const MENUITEMDEF& item : menu.items)
+        if (item.id == mercavo_ids::kEndOperations) {
+            const std::string keys = "<em>" + mercavo_resources::PlainMenuText(item.text) +
+                                     "</em> on the menu bar (<kbd>Alt+" + Letter(item.text);
+            EXPECT_NE(page.find(keys), std::string::npos) << keys;
+        }
 }
 
 }  // namespace

@@ -456,12 +456,34 @@ TEST_F(MenuCommandsTurnTest, TheDataAuthorsShowTheDocumentsAuthors) {
     EXPECT_EQ(names[4], "Topography data");
 }
 
+// End Operations ends the turn at once, without a question, from the menu
+// bar and by Alt and its letter (the keys with two Escapes behind them, as
+// a busy program gets them).
 TEST_F(MenuCommandsTurnTest, EndOperationsEndsTheTurn) {
-    Command(kPurchaseDesignated);
-    Command(kEndOperations);
-    EXPECT_EQ(Mode(), 0);
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(frame->IsHumanTurnOpen(), 0);
+    const struct {
+        const char* name;
+        std::function<void()> give;
+    } ways[] = {
+        {"the bar's item", [this] { Command(kEndOperations); }},
+        {"Alt+E",
+         [] {
+             CSyntheticInput::AltKey('E');
+             for (int i = 0; i < 2; ++i) CSyntheticInput::Key(VK_ESCAPE);
+             CMessageLoop::PumpPending();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        OpenHumanTurn();
+        ASSERT_EQ(frame->IsHumanTurnOpen(), 1);
+        doc->SetModifiedFlag(false);
+        Command(kPurchaseDesignated);
+        way.give();
+        EXPECT_EQ(Mode(), 0);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(frame->IsHumanTurnOpen(), 0);
+        EXPECT_EQ(frame->GetMenuBarWnd()->OpenItem(), -1);
+    }
 }
 
 // A person builds on his own lot: Building > Construction, a structure

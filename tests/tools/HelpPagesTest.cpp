@@ -15,17 +15,11 @@
 
 namespace {
 
+// Two land types the page names: one a building may stand on.
+const std::vector<CHelpPages::SLand> kLands = {{"Meadow", true}, {"Open Water", false}};
+
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-// The menu entry as the page shows it: no '&', nothing after the tab.
-std::string Shown(const char* menuText) {
-    std::string name;
-    for (const char* p = menuText; *p && *p != '\t'; ++p)
-        if (*p != '&') name += *p;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
 }
 
 TEST(HelpPages, KeysReadAsPlayersTypeThem) {
@@ -47,10 +41,10 @@ TEST(HelpPages, KeysReadAsPlayersTypeThem) {
 }
 
 TEST(HelpPages, HowToPlayNamesEveryMenuCommandWithItsKeys) {
-    const std::string page = CHelpPages::HowToPlay();
+    const std::string page = CHelpPages::HowToPlay(kLands);
     for (const mercavo_resources::SCommand& c : mercavo_resources::Commands()) {
         SCOPED_TRACE(c.menuText);
-        const size_t row = page.find(Shown(c.menuText) + "</td>");
+        const size_t row = page.find(mercavo_resources::PlainMenuText(c.menuText) + "</td>");
         ASSERT_NE(row, std::string::npos);
         const std::string line = page.substr(row, page.find("</tr>", row) - row);
         for (const ACCEL& a : mercavo_resources::Accelerators().Entries())
@@ -63,7 +57,7 @@ TEST(HelpPages, HowToPlayNamesEveryMenuCommandWithItsKeys) {
 }
 
 TEST(HelpPages, HowToPlayQuotesTheIntroductionAndCoversTheGame) {
-    const std::string page = CHelpPages::HowToPlay();
+    const std::string page = CHelpPages::HowToPlay(kLands);
     for (const mercavo_resources::SIntroLine& line : mercavo_resources::IntroductionLines()) {
         std::string text = line.text;
         for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 6))
@@ -94,7 +88,8 @@ TEST(HelpPages, WrittenPagesPassTheCheck) {
          {CHelpPages::kStyleSheet, CHelpPages::kToolBarPicture, CHelpPages::kTitlePicture})
         std::ofstream(folder / "hlp" / name) << "x";
     const std::string hlp = (folder / "hlp").string() + "/";
-    const std::vector<std::string> pages = {CHelpPages::HowToPlay(), CHelpPages::InitialSetting(),
+    const std::vector<std::string> pages = {CHelpPages::HowToPlay(kLands),
+                                            CHelpPages::InitialSetting(),
                                             CHelpPages::AboutMercavo({"A"})};
     for (const std::string& page : CHelpPages::Pages())
         std::ofstream(hlp + page) << "<!DOCTYPE html>";

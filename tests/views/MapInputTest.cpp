@@ -1,7 +1,7 @@
 // The map window and the player: the cursor block kept in the view grid,
 // the arrow keys, Enter, Escape and clicks that hand cells to the frame's
-// picks, the balloon after a resting mouse (and not during a sweep), and
-// the context menu.
+// picks, the construction outline around the pointer's lot, the balloon
+// after a resting mouse (and not during a sweep), and the context menu.
 
 #include <gtest/gtest.h>
 
@@ -206,6 +206,54 @@ TEST_F(MapInputTest, PicksReachTheFrameOnlyForCellsOnTheMap) {
     Key(VK_RETURN);
     map.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
     EXPECT_EQ(host.picks, (std::vector<CCellPoint>{{2, 1}, {2, 1}}));
+}
+
+// The construction's outline as the help page describes it: the lot under
+// the pointer is the outline's lowest lot on the screen, and the outline
+// reaches up to the left and up to the right of it (toward smaller view
+// coordinates, as it is drawn); the lots a click builds on are those, in
+// every view direction.
+TEST_F(MapInputTest, TheConstructionOutlineRisesFromThePointersLot) {
+    NewGame();  // 6 x 5
+    OpenWindow(400, 300, 0);
+    host.pickFlag = 1;
+    host.mapMode = 5;
+    for (int d = 0; d < 4; ++d) {
+        for (CSize block : {CSize(2, 2), CSize(3, 2)}) {
+            SCOPED_TRACE("direction " + std::to_string(d) + ", " + std::to_string(block.cx) + "x" +
+                         std::to_string(block.cy));
+            doc.SetViewDirection(d);
+            map.RebuildMap();
+            map.SetCursorSize(block.cx, block.cy);
+            const CMapGeometry g = map.GetGeometry();
+            const CCellPoint pointer(3, 3);
+            host.picks.clear();
+            ASSERT_EQ(map.PickCell(pointer), 1);
+            ASSERT_EQ(host.picks.size(), 1u);
+            // The lots built on: the footprint's far corner is the pick.
+            std::vector<CCellPoint> built;
+            for (int y = host.picks[0].y - block.cy + 1; y <= host.picks[0].y; ++y)
+                for (int x = host.picks[0].x - block.cx + 1; x <= host.picks[0].x; ++x)
+                    built.push_back({x, y});
+            // The outline drawn: from the pointer's view cell up and left.
+            int w = block.cx, h = block.cy;
+            g.TurnSize(w, h);
+            const CCellPoint v = g.MapToView(pointer.x, pointer.y);
+            std::vector<CCellPoint> outlined;
+            for (int i = 0; i < h; ++i)
+                for (int j = 0; j < w; ++j) outlined.push_back(g.ViewToMap(v.x - j, v.y - i));
+            std::sort(outlined.begin(), outlined.end(), [](CCellPoint a, CCellPoint b) {
+                return a.y != b.y ? a.y < b.y : a.x < b.x;
+            });
+            EXPECT_EQ(built, outlined);
+            for (CCellPoint lot : built) {
+                if (lot == pointer) continue;
+                const CCellPoint lv = g.MapToView(lot.x, lot.y);
+                EXPECT_LT(g.GetCellScreenY(lv.x, lv.y, 0), g.GetCellScreenY(v.x, v.y, 0))
+                    << "lot " << lot.x << "," << lot.y << " is not above the pointer's";
+            }
+        }
+    }
 }
 
 TEST_F(MapInputTest, EscapeEndsAModeAndDoesNothingWithoutOne) {

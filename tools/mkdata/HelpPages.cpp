@@ -1,11 +1,13 @@
 #include "tools/mkdata/HelpPages.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 
 #include "model/PictureCatalog.h"
+#include "model/StructureCodes.h"
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/Messages.h"
 #include "resources/CommandTable.h"
@@ -39,14 +41,15 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-// A menu entry as a player reads it: without the '&' mark and the key
-// after the tab.
-std::string EntryName(const char* menuText) {
-    std::string name;
-    for (const char* p = menuText; p && *p && *p != '\t'; ++p)
-        if (*p != '&') name += *p;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
+// The key of a menu entry's letter, the one its '&' marks ('N' of
+// "Fi&nance"); 0 for an entry without one ("&&" is a plain '&').
+char MenuLetter(const char* menuText) {
+    for (const char* p = menuText; p && p[0] && p[1]; ++p) {
+        if (p[0] == '&' && p[1] != '&')
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(p[1])));
+        if (p[0] == '&') ++p;
+    }
+    return 0;
 }
 
 std::string Page(const std::string& title, const std::string& body) {
@@ -137,15 +140,18 @@ void AddMenu(std::string& out, const MENUITEMDEF& menu, const std::string& path)
     if (menu.flags & MF_SEPARATOR) return;
     if (menu.flags & MF_POPUP) {
         const std::string name =
-            path.empty() ? EntryName(menu.text) : path + " &gt; " + EntryName(menu.text);
+            path.empty() ? mercavo_resources::PlainMenuText(menu.text)
+                         : path + " &gt; " + mercavo_resources::PlainMenuText(menu.text);
         if (path.empty())
-            out += "<tr><th colspan=\"3\">" + Escape(EntryName(menu.text)) + "</th></tr>\n";
+            out += "<tr><th colspan=\"3\">" + Escape(mercavo_resources::PlainMenuText(menu.text)) +
+                   "</th></tr>\n";
         for (const MENUITEMDEF& item : menu.items) AddMenu(out, item, name);
         return;
     }
     const auto help = CommandHelp().find(menu.id);
-    const std::string entry = path.empty() ? Escape(EntryName(menu.text))
-                                           : path + " &gt; " + Escape(EntryName(menu.text));
+    const std::string entry =
+        path.empty() ? Escape(mercavo_resources::PlainMenuText(menu.text))
+                     : path + " &gt; " + Escape(mercavo_resources::PlainMenuText(menu.text));
     const std::string keys = KeysOf(menu.id);
     out += "<tr><td>" + entry + "</td><td>" +
            (keys.empty() ? "" : "<kbd>" + Escape(keys) + "</kbd>") + "</td><td>" +
@@ -201,7 +207,7 @@ std::string ToolBarList() {
     for (int command : CPictureCatalog::kToolFaceCommands) {
         const mercavo_resources::SCommand* c =
             mercavo_resources::FindCommand(static_cast<UINT>(command));
-        out += "<li>" + Escape(c ? EntryName(c->menuText) : "") + "</li>\n";
+        out += "<li>" + Escape(c ? mercavo_resources::PlainMenuText(c->menuText) : "") + "</li>\n";
     }
     return out + "</ol>\n";
 }
@@ -211,8 +217,8 @@ std::string MenuPath(UINT command) {
     for (const MENUITEMDEF& menu : mercavo_resources::MainMenu().items)
         for (const MENUITEMDEF& item : menu.items)
             if (!(item.flags & (MF_POPUP | MF_SEPARATOR)) && item.id == command)
-                return "<em>" + Escape(EntryName(menu.text)) + " &gt; " +
-                       Escape(EntryName(item.text)) + "</em>";
+                return "<em>" + Escape(mercavo_resources::PlainMenuText(menu.text)) + " &gt; " +
+                       Escape(mercavo_resources::PlainMenuText(item.text)) + "</em>";
     return "";
 }
 
@@ -222,7 +228,20 @@ std::string Says(const std::string& text) {
     return "<q class=\"says\">" + text + "</q>";
 }
 
-std::string FirstBuildingSteps() {
+// The land names of one kind, as the tip writes them: "A, B and C".
+std::string LandNames(const std::vector<CHelpPages::SLand>& lands, bool plain) {
+    std::vector<std::string> names;
+    for (const CHelpPages::SLand& land : lands)
+        if (land.plain == plain)
+            names.push_back(std::string("<em class=\"land") + (plain ? " plain" : "") + "\">" +
+                            Escape(land.name) + "</em>");
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return out;
+}
+
+std::string FirstBuildingSteps(const std::vector<CHelpPages::SLand>& lands) {
     std::string out =
         "<h2 id=\"first-building\">Your first building, step by step</h2>\n"
         "<p>A new company has no land, no employees and no office. Before its first building "
@@ -246,9 +265,16 @@ std::string FirstBuildingSteps() {
     out +=
         "<li><strong>Buy the lots.</strong> A building stands on lots you own: every cell it "
         "covers. Construction shows a building's size in cells (<em>Size:</em>): the Head Office "
-        "is 2x2, so it needs four lots of yours that adjoin in a square. They must be plain land "
-        "(not water, rock, sand, woodland, a hillside or a road), all at one height, with "
-        "nothing standing on them. Choose " +
+        "is 2x2, so it needs four lots of yours that adjoin in a square. They must be plain land, "
+        "all at one height, with nothing standing on them. Rest the pointer on a lot and the "
+        "map's tip tells about it: its land on the line <em>Topography:</em>, its owner on "
+        "<em>Owner:</em> (<em>None</em> for nobody's), and what stands on it on "
+        "<em>Building:</em> (no such line on an empty lot). Plain land is " +
+        LandNames(lands, true) + "; " + LandNames(lands, false) +
+        " are not. The tip does not give a lot's height: the map shows it, a lot higher than "
+        "its neighbours standing up from them on its side faces, a lower one sunk between "
+        "them. Four lots at one height lie flat side by side, with no side face between "
+        "them. Choose " +
         MenuPath(mercavo_ids::kPurchaseDesignated) +
         " and click one such lot, empty and belonging to nobody; the director you send says " +
         Says("Initiate designated realestate purchasing procedures.") +
@@ -263,7 +289,11 @@ std::string FirstBuildingSteps() {
         "under <em>Remaining</em>. A new company has none. " +
         MenuPath(mercavo_ids::kRecruitEmployees) +
         " sends a director to hire some; when he is done, the message log says how many came. "
-        "Employees are paid every month, so hire them when your lots are nearly bought.</li>\n";
+        "The Status page counts those you have under <em>Employees</em>, <em>Total:</em>. "
+        "Some may leave again at the end of a month, none while their <em>Loyalty:</em> "
+        "stays high; the message log tells it: " +
+        Says("<var>number</var> employees left the <var>company</var>.") +
+        " Employees are paid every month, so hire them when your lots are nearly bought.</li>\n";
     out +=
         "<li><strong>Keep the money.</strong> A lot is paid when it is bought, a building "
         "(<em>Price:</em> in Construction) when its construction is ordered. " +
@@ -273,19 +303,62 @@ std::string FirstBuildingSteps() {
         "are there and a director is free, show the area and choose " +
         MenuPath(mercavo_ids::kConstruction) +
         ". Pick the Head Office and press OK: the map's cursor takes the building's outline, "
-        "which grows from the cell under the pointer. Click when the outline covers your four "
-        "lots, and choose the director who builds it "
+        "four lots in a square. The lot under the pointer is the outline's lowest lot, the one "
+        "nearest the bottom of the screen, and the outline reaches up to the left and up to the "
+        "right from it: point at the lowest of your four lots. (The arrow keys move the outline "
+        "too, and Enter stands for the click.) Click when the outline covers your four lots, "
+        "and choose the director who builds it "
         "(one without a task: another company never builds your office); he says " +
         Says("Commence Head Office construction with a <var>months</var> month finishing "
              "time.") +
         ", and OK starts the work. When those months are over the Head Office stands, your "
         "company has entered the area, and Construction there offers every other building. "
-        "Another area takes a Branch Office first.</li>\n</ol>\n";
+        "Another area takes a <em>Branch Office</em> first.</li>\n</ol>\n";
     out +=
         "<p>Order the office when your directors' other tasks in that area are done: while a "
         "director of yours is at work in an area (buying a lot there, say), the game counts "
         "the area as entered, and Construction offers its other buildings there instead of "
         "the office.</p>\n";
+    return out;
+}
+
+// The menu bar by the keyboard: the titles' letters with Alt, an entry's
+// letter in an open menu, and End Operations on the bar itself.
+std::string KeyboardMenus() {
+    std::string out =
+        "<h2 id=\"keyboard\">The menus by the keyboard</h2>\n<p>Every menu opens from the "
+        "keyboard too. <kbd>Alt</kbd> pressed and let go by itself, or <kbd>F10</kbd>, lights "
+        "the menu bar: the arrow keys go along it and down into a menu, <kbd>Enter</kbd> opens "
+        "or runs what is lit, and <kbd>Esc</kbd> steps back. <kbd>Alt</kbd> held with a "
+        "title's underlined letter opens that menu at once:</p>\n<table class=\"commands\">\n"
+        "<tr><th>Menu</th><th>Key</th></tr>\n";
+    const MENUITEMDEF* file = nullptr;
+    const MENUITEMDEF* endOperations = nullptr;
+    for (const MENUITEMDEF& title : mercavo_resources::MainMenu().items) {
+        if (!(title.flags & MF_POPUP)) {
+            if (title.id == kEndOperations) endOperations = &title;
+            continue;
+        }
+        if (!file) file = &title;
+        out += "<tr><td>" + Escape(mercavo_resources::PlainMenuText(title.text)) +
+               "</td><td><kbd>Alt+" + std::string(1, MenuLetter(title.text)) + "</kbd></td></tr>\n";
+    }
+    out += "</table>\n";
+    // The letters of File's entries.
+    std::map<UINT, char> letters;
+    for (const MENUITEMDEF& item : file ? file->items : std::vector<MENUITEMDEF>{})
+        letters[item.id] = MenuLetter(item.text);
+    const std::string fileKey =
+        "<kbd>Alt+" + std::string(1, file ? MenuLetter(file->text) : '?') + "</kbd>";
+    out += "<p>In an open menu an entry's underlined letter runs it: " + fileKey + " then <kbd>" +
+           std::string(1, letters[kFileSave]) + "</kbd> saves the game, " + fileKey +
+           " then <kbd>" + std::string(1, letters[kAppExit]) +
+           "</kbd> ends MERCAVO. A greyed entry does nothing.</p>\n";
+    if (endOperations)
+        out += "<p><em>" + Escape(mercavo_resources::PlainMenuText(endOperations->text)) +
+               "</em> stands on the menu bar itself, not in a menu: <kbd>Alt+" +
+               std::string(1, MenuLetter(endOperations->text)) +
+               "</kbd> ends your operations for the month at once (below).</p>\n";
     return out;
 }
 
@@ -407,7 +480,7 @@ std::string CHelpPages::StyleSheet() {
            "img { image-rendering: pixelated; }\n";
 }
 
-std::string CHelpPages::HowToPlay() {
+std::string CHelpPages::HowToPlay(const std::vector<SLand>& lands) {
     using mercavo_resources::kIntroPartOneStart;
     const int lineCount = static_cast<int>(mercavo_resources::IntroductionLines().size());
     std::string body;
@@ -444,18 +517,22 @@ std::string CHelpPages::HowToPlay() {
         "orders that need one are greyed in the menus.</p>\n";
     body += "<p>When play begins after the founding weeks, MERCAVO gives this advice:</p>\n" +
             IntroductionQuote(kIntroPartOneStart, lineCount);
-    body += FirstBuildingSteps() + FirstBuildingRefusals();
+    body += FirstBuildingSteps(lands) + FirstBuildingRefusals();
     body +=
         "<h2 id=\"commands\">Commands</h2>\n<p>Every command of the menus, with its key where it "
         "has one:</p>\n" +
         CommandTableHtml();
     body += "<p>Some commands have a key but no menu entry:</p>\n" + KeyOnlyCommands();
     body += "<p>The tool bar holds the most used commands, in this order:</p>\n" + ToolBarList();
+    body += KeyboardMenus();
     body +=
         "<h2 id=\"end-operations\">End Operations</h2>\n<p>When you have given your orders, choose "
-        "<em>End Operations</em> on the menu bar (<kbd>" +
-        Escape(KeysOf(kEndOperations)) +
-        "</kbd>). The next company takes its turn, and when all have, the month goes on.</p>\n";
+        "<em>End Operations</em> on the menu bar (<kbd>Alt+" +
+        std::string(1, MenuLetter(mercavo_resources::FindCommand(kEndOperations)->menuText)) +
+        "</kbd>, or <kbd>" + Escape(KeysOf(kEndOperations)) +
+        "</kbd>). It ends your operations for the month at once, without a question: an order "
+        "you have not given waits for next month. The next company takes its turn, and when "
+        "all have, the month goes on.</p>\n";
     body +=
         "<h2 id=\"reports\">Reports and advice</h2>\n<p>What your directors achieve, what happens "
         "in the city "
@@ -574,10 +651,15 @@ std::string CHelpPages::AboutMercavo(const std::vector<std::string>& authors) {
 bool CHelpPages::WriteAll(const std::string& folder, const std::string& dataFolder,
                           const CGamePalette& palette, std::string& error) {
     std::vector<std::string> authors;
+    std::vector<SLand> lands;
     try {
         const CMapContent map = CMapSource::ReadFolder(dataFolder);
         for (const auto& author : map.authors)
             if (!author.name.empty()) authors.push_back(author.name + " (map data)");
+        // The last land type is no lot's land: it is the picture of a raised
+        // lot's sides.
+        for (size_t i = 0; i + 1 < map.lands.size(); ++i)
+            lands.push_back({map.lands[i].name, map.lands[i].code == StructureCode::kPlain});
         CPersonSource persons;
         persons.ReadFile(dataFolder + CPersonSource::kSourceName);
         authors.push_back(persons.GetAuthorName() + " (character data)");
@@ -590,7 +672,7 @@ bool CHelpPages::WriteAll(const std::string& folder, const std::string& dataFold
     std::filesystem::create_directories(hlp, made);
     const std::vector<std::pair<std::string, std::string>> texts = {
         {kStyleSheet, StyleSheet()},
-        {"how_to_play.html", HowToPlay()},
+        {"how_to_play.html", HowToPlay(lands)},
         {"initial_setting.html", InitialSetting()},
         {"about_mercavo.html", AboutMercavo(authors)},
     };

@@ -4,7 +4,8 @@
 // the pictures they show, which mkdata draws. The menu commands and their
 // keys come from the game program's menu and accelerator tables, the
 // introduction texts from its text table and the data's authors from the
-// sources in data/, so the pages say what the programs do.
+// sources in data/, and the land types from the map's source, so the pages
+// say what the programs do and name what they show.
 
 #include <string>
 #include <vector>
@@ -29,9 +30,17 @@ public:
     static bool WriteAll(const std::string& folder, const std::string& dataFolder,
                          const CGamePalette& palette, std::string& error);
 
-    // The texts of the files (for the tests).
+    // A land type as the map's tip names it, and whether a building may
+    // stand on it.
+    struct SLand {
+        std::string name;
+        bool plain = false;
+    };
+
+    // The texts of the files (for the tests). How to play names the land
+    // types a lot may have, in the map's order.
     static std::string StyleSheet();
-    static std::string HowToPlay();
+    static std::string HowToPlay(const std::vector<SLand>& lands);
     static std::string InitialSetting();
     static std::string AboutMercavo(const std::vector<std::string>& authors);
     // The key of an accelerator entry as a player reads it ("Ctrl+O",
