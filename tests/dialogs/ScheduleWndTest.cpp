@@ -238,11 +238,14 @@ TEST_F(ScheduleWndTest, DefaultsComeBackForTheNextPlayer) {
         Editor().GetWeekRow(week)->SetSelection(week % 7);
     EXPECT_EQ(Read(), (Schedule{0, 1, 2, 3, 4, 5, 6}));
     Editor().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    Editor().GetCompleteButton().SetFocus();
     const int flashes = CWnd::GetFlashCount();
     Editor().ResetForNextPlayer();
     EXPECT_EQ(Read(), (Schedule{0, 0, 0, 0, 0, 1, 1}));
     EXPECT_EQ(Editor().GetFirstWeek(), 0);
     EXPECT_EQ(CWnd::GetFlashCount(), flashes + 1);
+    // The next player begins at the first week by the keyboard too.
+    EXPECT_EQ(CWnd::GetFocus(), &Editor().GetWeekRow(0)->GetList());
 }
 
 TEST_F(ScheduleWndTest, DraggingCardsAndRowsSetsTheWeekUnderThePointer) {
