@@ -201,6 +201,7 @@ void CNetSession::CloseNetwork() {
     }
     m_peers.clear();
     m_refused.clear();
+    m_losses.clear();
     m_hostAddress.clear();
     m_ownPlayer = -1;
     for (auto& listener : m_listeners) listener->Close();

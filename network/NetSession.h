@@ -132,6 +132,16 @@ public:
     int AddNetPlayer(const CNetworkData& peer);
     void RemoveNetPlayer(int playerNumber, bool deleteSockets);
     void MarkPlayerAbsent(int playerNumber);
+    // How often a participant who stays in the table (absent, or at the
+    // game's end) lost his connection in this session. A program that comes
+    // back under his number is a new one, which never got what the old one
+    // was asked: a wait begun before a loss does not wait for him, whether
+    // or not he is back since.
+    unsigned LossCount(int playerNumber) const;
+    // Told of every such loss once it has been handled.
+    void SetLossHandler(std::function<void(int player)> handler) {
+        m_lossHandler = std::move(handler);
+    }
     // A participant whose refusal is on its way: once everything queued on
     // its sockets is written, sending is shut down; the record goes with its
     // sockets when the peer closes or kRefusalLingerMs later. The number
@@ -300,6 +310,7 @@ private:
     int64_t NowMs() const;
     void LeaveEvent();
     void CheckRefused();
+    void NoteLoss(int playerNumber);
     // Moves every busy channel's clock on by the time this program did not
     // look (see CheckAckTimeouts); true when it had stalled.
     bool CreditOwnStall(int64_t now, int64_t limit);
@@ -338,6 +349,8 @@ private:
     std::vector<std::pair<unsigned, std::function<void()>>> m_deferred;
     SocketMaker m_socketMaker;
     std::function<bool(int)> m_sendRefused;
+    std::unordered_map<int, unsigned> m_losses;
+    std::function<void(int)> m_lossHandler;
     std::unique_ptr<CNetSessionWnd> m_wnd;
     CNetTrace m_trace;
 };

@@ -260,20 +260,26 @@ bool CNetSessionControl::IsGone(int player) const {
     return absent && !peer.channels.HasSocket(0) && !peer.localFlag;
 }
 
+bool CNetSessionControl::HasLeftSince(int player, unsigned losses) const {
+    return IsGone(player) || m_session.LossCount(player) != losses;
+}
+
 void CNetSessionControl::SetAwaitedPlayer(int player) {
     if (player != -1) MarkPlayerBusy(player);
     m_awaited = player;
     m_awaitedPlayer = player;
+    m_awaitedLosses = m_session.LossCount(player);
 }
 
 bool CNetSessionControl::WaitForAwaitedPlayer(int64_t timeoutMs) {
     const int player = m_awaitedPlayer;
+    const unsigned losses = m_awaitedLosses;
     bool answered = true;
     const int64_t deadline = timeoutMs > 0 ? RealNowMs() + timeoutMs : 0;
     m_session.WaitUntil([&] {
         if (m_awaited == 0) return 1;
         if (deadline > 0 && RealNowMs() >= deadline) return -1;
-        if (IsGone(player)) {
+        if (HasLeftSince(player, losses)) {
             answered = false;
             return 1;
         }
@@ -287,12 +293,14 @@ bool CNetSessionControl::WaitForAwaitedPlayer(int64_t timeoutMs) {
 
 void CNetSessionControl::ClearAnswerWaits() {
     m_waitPlayers.clear();
+    m_waitLosses.clear();
     m_waitAnswered.clear();
     m_waitValues.clear();
 }
 
 void CNetSessionControl::AddAnswerWait(int player) {
     m_waitPlayers.push_back(player);
+    m_waitLosses.push_back(m_session.LossCount(player));
     m_waitAnswered.push_back(0);
     m_waitValues.push_back(0);
 }
@@ -311,7 +319,7 @@ bool CNetSessionControl::SetAnswer(int player, int value) {
 void CNetSessionControl::WaitForAnswers() {
     m_session.WaitUntil([&] {
         for (size_t i = 0; i < m_waitPlayers.size(); ++i) {
-            if (!m_waitAnswered[i] && !IsGone(m_waitPlayers[i])) return 0;
+            if (!m_waitAnswered[i] && !HasLeftSince(m_waitPlayers[i], m_waitLosses[i])) return 0;
         }
         return 1;
     });

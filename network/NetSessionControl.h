@@ -6,7 +6,10 @@
 //
 // A participant who is absent (his connection lost, kept in the table in
 // state 3 or 4 without a channel-0 socket) counts as gone for the waits: a
-// single wait for him ends with false, a group wait counts him answered.
+// single wait for him ends with false, a group wait counts him answered. So
+// does one who lost his connection after the wait began and is back since
+// (logged in again, held until his transfer, or given the game): his new
+// program was never asked, and his answer would never come.
 
 #include <cstdint>
 #include <string>
@@ -66,6 +69,9 @@ public:
     // Whether the participant is gone for a wait: not in the table, or
     // absent without a connection.
     bool IsGone(int player) const;
+    // Whether he is gone, or lost his connection since his session's loss
+    // count was `losses` (CNetSession::LossCount).
+    bool HasLeftSince(int player, unsigned losses) const;
 
     // Receivers, registered with the session by the constructor.
     void OnSessionRecord(const SNetIncoming& in);
@@ -83,9 +89,12 @@ private:
     IScreenSyncFrame& m_frame;
     CNetSession::RecordHandler m_phases;
     int m_awaited = -1;
-    // The player of the current wait, kept when the answer clears m_awaited.
+    // The player of the current wait, kept when the answer clears m_awaited,
+    // and his loss count as it began.
     int m_awaitedPlayer = -1;
+    unsigned m_awaitedLosses = 0;
     std::vector<int> m_waitPlayers;
+    std::vector<unsigned> m_waitLosses;
     std::vector<int> m_waitAnswered;
     std::vector<int> m_waitValues;
 };

@@ -72,11 +72,14 @@ void CNetSession::LosePeer(CVClientSocket* socket, int channel) {
     const int sessionState = m_frame.GetSessionState();
     int index = FindPeerBySocket(socket);
     if (index < 0) return;
+    const int player = m_peers[index].playerNumber;
     // At the game's end the participants stay for the judgment; only a
     // connection that never became one (someone told that the game has
     // ended) goes.
-    if (sessionState == 5 && m_peers[index].state != CNetworkData::kConnecting) return;
-    const int player = m_peers[index].playerNumber;
+    if (sessionState == 5 && m_peers[index].state != CNetworkData::kConnecting) {
+        NoteLoss(player);
+        return;
+    }
     const int company = m_peers[index].company;
     if (!m_peers[index].name.empty()) {
         const std::string line =
@@ -134,6 +137,17 @@ void CNetSession::MarkPlayerAbsent(int playerNumber) {
     ForgetSocketsOf(peer.channels);
     peer.channels.ResetTraffic();
     m_frame.OnParticipantAbsent(playerNumber, wasPresent);
+    NoteLoss(playerNumber);
+}
+
+unsigned CNetSession::LossCount(int playerNumber) const {
+    const auto found = m_losses.find(playerNumber);
+    return found == m_losses.end() ? 0 : found->second;
+}
+
+void CNetSession::NoteLoss(int playerNumber) {
+    ++m_losses[playerNumber];
+    if (m_lossHandler) m_lossHandler(playerNumber);
 }
 
 void CNetSession::LeaveServer() {

@@ -53,6 +53,7 @@ CNetTurn::CNetTurn(CNetSession& session, CNetSessionControl& control, ITurnFrame
     m_session.SetClassHandler(kStepClass, [this](const SNetIncoming& in) { OnMonthStepRecord(in); });
     m_control.SetPhaseGroups([this](const SNetIncoming& in) { OnPhaseRecord(in); });
     m_session.SetSendRefusal([this](int player) { return IsAnswered(player); });
+    m_session.SetLossHandler([this](int player) { OnParticipantLost(player); });
 }
 
 void CNetTurn::Report(const SNetIncoming& in, const std::string& failed) {
@@ -327,7 +328,8 @@ int CNetTurn::SendGoToJudgment() {
     for (const CNetworkData& peer : m_session.Peers())
         if (!peer.localFlag) players.push_back(peer.playerNumber);
     for (int player : players) {
-        if (m_session.SendToPlayer(player, record, true)) m_told.insert(player);
+        const unsigned losses = m_session.LossCount(player);
+        if (m_session.SendToPlayer(player, record, true)) m_told.emplace(player, losses);
     }
     return static_cast<int>(m_told.size());
 }
@@ -344,10 +346,20 @@ void CNetTurn::OnJudgmentReady(const SNetIncoming& in) {
     CloseWhenAllAnswered();
 }
 
+void CNetTurn::OnParticipantLost(int player) {
+    // The host may have waited for him alone; it looks once his loss has
+    // been handled.
+    if (IsTold(player) && !IsAnswered(player)) m_session.Defer([this] { CloseWhenAllAnswered(); });
+}
+
 void CNetTurn::CloseWhenAllAnswered() {
-    for (int player : m_told) {
+    if (m_closing) return;
+    for (const auto& [player, losses] : m_told) {
         // One that left after it was told answers no more.
-        if (!IsAnswered(player) && !m_control.IsGone(player)) return;
+        if (!IsAnswered(player) && !m_control.HasLeftSince(player, losses)) return;
     }
+    // Each of a lost participant's channels tells its loss: the program is
+    // closed once.
+    m_closing = true;
     m_frame.CloseProgram();
 }

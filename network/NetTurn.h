@@ -11,9 +11,12 @@
 // posts its message once per input phase, however often it runs.
 //
 // At the game end the host tells every remote participant and waits only
-// for those it told; an answered participant gets nothing more.
+// for those it told; an answered participant gets nothing more, and one
+// lost before he answered is waited for no longer (a program that comes
+// back is told that the game has ended).
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +104,7 @@ private:
     void OnInputDone(const SNetIncoming& in);
     void OnProgress(const SNetIncoming& in);
     void OnJudgmentReady(const SNetIncoming& in);
+    void OnParticipantLost(int player);
     void CloseWhenAllAnswered();
     bool ReadNumber(const SNetIncoming& in, int& value);
     void ShowInputComplete();
@@ -116,6 +120,8 @@ private:
     // Set when this input phase's orders were handed to be applied.
     bool m_applyPosted = false;
     bool m_ownOrdersGiven = false;
-    std::set<int> m_told;
+    // Those told of the end, with their loss counts as they were told.
+    std::map<int, unsigned> m_told;
     std::set<int> m_answered;
+    bool m_closing = false;
 };

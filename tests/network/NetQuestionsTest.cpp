@@ -19,6 +19,7 @@
 #include "network/NetSessionControl.h"
 #include "network/NetTurn.h"
 #include "network/QuestionFrame.h"
+#include "platform/ui/UiTestSupport.h"
 
 namespace net_questions_test {
 
@@ -331,6 +332,108 @@ TEST_F(NetQuestionsTest, APlayerWhoDropsEndsEveryWaitForHim) {
     EXPECT_TRUE(Logged("one shows 31"));
     EXPECT_EQ(hostSide.control.WaitValues(), (std::vector<int>{1, 0}));
 }
+
+// How far a player who dropped while the host waited is back when the host
+// looks again: his new program has logged in with his code (his record
+// still absent), has bound its channels and holds the game's records back
+// until its transfer, or has been given the game.
+enum class EBack { kLoggedIn, kHeld, kServed };
+
+std::string BackName(const ::testing::TestParamInfo<EBack>& info) {
+    switch (info.param) {
+        case EBack::kLoggedIn: return "LoggedIn";
+        case EBack::kHeld: return "Held";
+        case EBack::kServed: return "Served";
+    }
+    return "Unknown";
+}
+
+// His new program was never asked what his old one was: a wait begun before
+// he dropped ends all the same, with his company's default, and the host
+// goes on asking.
+class NetQuestionsReturnTest : public NetQuestionsTest,
+                               public ::testing::WithParamInterface<EBack> {
+protected:
+    void SetUp() override {
+        // A wait that would never end fails the test instead of holding it:
+        // the host is told to close, which ends every wait.
+        ASSERT_TRUE(bound.CreatePopup(CRect(0, 0, 10, 10), nullptr, WS_POPUP));
+        bound.hooks[WM_TIMER] = [this](WPARAM, LPARAM) -> LRESULT {
+            boundReached = true;
+            hostFrame.closeRequested = true;
+            return 0;
+        };
+        CMessageLoop::SetTimer(&bound, 1, kWaitBoundMs);
+    }
+    void TearDown() override {
+        CMessageLoop::KillTimer(&bound, 1);
+        backSession.CloseNetwork();
+        NetQuestionsTest::TearDown();
+    }
+
+    // Inside his open dialog: his program ends, the host takes his loss,
+    // and his new program comes back as far as the test's parameter says.
+    void DropAndComeBack() {
+        secondSession.CloseNetwork();
+        ASSERT_TRUE(WaitFor([&] { return Peer(kSecondPlayer).state == CNetworkData::kPlayerAbsent; }));
+        Own(backSession, kSecondPlayer, 2);
+        ConnectClient(backSession, kSecondPlayer);
+        if (GetParam() == EBack::kLoggedIn) return;
+        Peer(kSecondPlayer).state = CNetworkData::kPlayer;
+        hostSide.frame.awaitingGameData = GetParam() == EBack::kHeld ? kSecondPlayer : -1;
+    }
+
+    // Both players are asked again: the first answers, and the second's
+    // new program once it has the game.
+    void ExpectTheHostAsksOn() {
+        one.frame.answer = 1;
+        SNetAnswer answer;
+        EXPECT_TRUE(hostSide.questions.AskPlayer(1, Record(1, R::kNewStock, {2, 10, 500}), answer));
+        EXPECT_EQ(answer.flags, std::vector<int>{1});
+        if (GetParam() != EBack::kServed) return;
+        back.frame.answer = 1;
+        EXPECT_TRUE(
+            hostSide.questions.AskPlayer(kSecondPlayer, Record(1, R::kNewStock, {2, 10, 500}), answer));
+        EXPECT_TRUE(Logged("back opens 6 for 2"));
+    }
+
+    static constexpr int kWaitBoundMs = 20000;
+    CRecorderWnd bound;
+    bool boundReached = false;
+    CFakeNetFrame backFrame;
+    CNetSession backSession{backFrame};
+    SMachine back{backSession, "back", events};
+};
+
+TEST_P(NetQuestionsReturnTest, AWaitForHisAnswerEnds) {
+    Start();
+    two.frame.whileOpen = [&] { DropAndComeBack(); };
+    SNetAnswer answer;
+    EXPECT_FALSE(
+        hostSide.questions.AskPlayer(kSecondPlayer, Record(1, R::kDirectorChoice, {8, 0}), answer));
+    EXPECT_FALSE(boundReached) << "the wait for the player who came back did not end";
+    EXPECT_EQ(hostSide.control.GetAwaitedPlayer(), -1);
+    EXPECT_EQ(Peer(kSecondPlayer).readyFlag, 1);
+    ExpectTheHostAsksOn();
+}
+
+TEST_P(NetQuestionsReturnTest, AGroupWaitCountsHimAnswered) {
+    Start();
+    // The auction: he drops while deciding; the first bids.
+    two.frame.whileOpen = [&] { DropAndComeBack(); };
+    two.frame.answer = 650;
+    one.frame.answer = 700;
+    const std::vector<SGroupAnswer> bids =
+        hostSide.questions.AskTogether({1, kSecondPlayer}, Record(1, R::kAuctionBid, {0, 3, 4, 500}));
+    EXPECT_FALSE(boundReached) << "the group wait for the player who came back did not end";
+    ASSERT_EQ(bids.size(), 1u);
+    EXPECT_EQ(bids[0].company, 1);
+    EXPECT_EQ(hostSide.control.WaitValues(), (std::vector<int>{700, 0}));
+    ExpectTheHostAsksOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, NetQuestionsReturnTest,
+                         ::testing::Values(EBack::kLoggedIn, EBack::kHeld, EBack::kServed), BackName);
 
 }  // namespace
 

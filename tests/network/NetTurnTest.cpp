@@ -368,4 +368,20 @@ TEST_F(NetTurnTest, TheHostWaitsOnlyForTheParticipantsItTold) {
     EXPECT_EQ(hostSeat.turnFrame.closes, 1);
 }
 
+// A participant told of the end whose program is lost before it answers
+// answers no more (a program that comes back with his code is told that the
+// game has ended): the host's program closes without his answer.
+TEST_F(NetTurnTest, AToldParticipantLostBeforeHisAnswerHoldsNobody) {
+    Start();
+    hostFrame.sessionState = 5;
+    clientSeat.turnFrame.onGoToJudgment = [&] { client.CloseNetwork(); };
+    EXPECT_EQ(hostSeat.turn.SendGoToJudgment(), 1);
+    ASSERT_TRUE(WaitFor([&] { return hostSeat.turnFrame.closes > 0; }, 10000))
+        << "the host waited for the lost participant's answer";
+    EXPECT_EQ(clientSeat.turnFrame.judgmentCalls, 1);
+    EXPECT_FALSE(hostSeat.turn.IsAnswered(kRemotePlayer));
+    Settle();
+    EXPECT_EQ(hostSeat.turnFrame.closes, 1);
+}
+
 }  // namespace
