@@ -327,8 +327,8 @@ public:
     // arrives (also one that the gate below then drops).
     void SetChainTrace(std::function<void(UINT)> trace) { m_chainTrace = std::move(trace); }
     // Tests watch what the frame asks of its player and of the network:
-    // "music" (situation), "music file", "effect" and "game data" (player
-    // id), each as it is asked.
+    // "music" (situation), "music file", "effect", "game data" and "game
+    // start" (player id), each as it is asked.
     void SetCallTrace(std::function<void(const std::string&, int)> trace) {
         m_callTrace = std::move(trace);
     }
@@ -336,6 +336,7 @@ public:
     // transfer (0x577). Until then his program holds the game's records
     // back: he counts as awaiting the game data, asked and awaited nowhere.
     void AddWaitingClient(int player);
+    bool IsWaitingClient(int player) const;
     // A player lost during the running game: the next transfer asks the
     // host whether to go on without him.
     void NoteParticipantLost() { m_rejoin = 1; }

@@ -539,10 +539,13 @@ void CMainFrame::TransmitToWaitingClients() {
     while (!m_waitingClients.empty()) {
         const int player = m_waitingClients.front();
         m_waitingClients.erase(m_waitingClients.begin());
-        bool known = false;
-        for (const CFrameState::SPeer& peer : m_frameState.GetPeers()) known |= peer.playerNumber == player;
-        // One gone again before his turn came is awaited by nobody.
-        if (known)
+        bool present = false;
+        for (const CFrameState::SPeer& peer : m_frameState.GetPeers())
+            present |= peer.playerNumber == player && (peer.state == CNetworkData::kPlayer ||
+                                                       peer.state == CNetworkData::kObserver);
+        // One gone again before his turn came is awaited by nobody; he
+        // waits again once he is back.
+        if (present)
             TransmitDataTo(player);
         else
             m_netPlayers.StopAwaitingGameData(player);

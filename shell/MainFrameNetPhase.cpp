@@ -68,11 +68,15 @@ void CMainFrame::ForceEndTurn() {
 // ---- the operations phase
 
 void CMainFrame::RunNetworkOperations() {
-    MarkPlayerBusy(-1);
     SetSessionState(kRunningSessionState);
     // A login taken in the pump between the transfer and this opening was
-    // told he plays from this month: he gets the game before its start.
-    TransmitToWaitingClients();
+    // told he plays from this month: he gets the game before its start, and
+    // the input waits for him as for everyone served before it opens (the
+    // flags are cleared once they all are; clearing them pumps).
+    do {
+        TransmitToWaitingClients();
+        MarkPlayerBusy(-1);
+    } while (!m_waitingClients.empty());
     ShowNetworkWindow(0, 1, 0);
     SendMonthStart();
     // The players at other machines need real time to answer: the limit

@@ -2,6 +2,8 @@
 // orders given here and received, the phase texts and the hand-over of a
 // network game to the judgment.
 
+#include <algorithm>
+
 #include "dialogs/BaseDialog.h"
 #include "game/NetDocState.h"
 #include "game/OrderService.h"
@@ -150,8 +152,15 @@ void CMainFrame::AnnounceDirectorStep(int position) {
 // ---- a participant who comes back
 
 void CMainFrame::AddWaitingClient(int player) {
-    m_waitingClients.push_back(player);
+    // Back once more before his transfer: he is served once, over the
+    // connection his entry holds then.
+    if (!IsWaitingClient(player)) m_waitingClients.push_back(player);
     m_netPlayers.AwaitGameData(player);
+}
+
+bool CMainFrame::IsWaitingClient(int player) const {
+    return std::find(m_waitingClients.begin(), m_waitingClients.end(), player) !=
+           m_waitingClients.end();
 }
 
 void CMainFrame::TransmitDataTo(int player) {
@@ -162,10 +171,19 @@ void CMainFrame::TransmitDataTo(int player) {
     const std::string name = GetNetPlayerName(FindNetPlayerById(player));
     // Everybody reads whom the host serves, the host too.
     GetNetLobby().SendHostMessage(FormatText("]Transmitting Data to %s.", name.c_str()));
+    const unsigned losses = GetNetSession().LossCount(player);
     // 200 00/013: his program takes the game's records again.
     SendToPlayer(player, CNetRecordBuilder(200, 0, 13).Text(), true);
     SendAllGameData(player);
+    if (GetNetSession().LossCount(player) != losses) {
+        // Lost while the game went out: it reached the old program, or a new
+        // one that held it back. The new one is served from the start once
+        // it is back; no start goes to it for this transfer.
+        if (!IsWaitingClient(player)) m_netPlayers.StopAwaitingGameData(player);
+        return;
+    }
     m_netPlayers.StopAwaitingGameData(player);
+    TraceCall("game start", player);
     GetNetFounding().SendStartGame(player);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "game/OrderService.h"
 #include "game/NetDocState.h"
@@ -24,6 +25,28 @@ namespace {
 
 class NetTurnFrameTest : public NetPhaseTest {
 protected:
+    // The host loses a player's connection in the running game: his entry
+    // stays, absent.
+    void Lose(int entry) {
+        frame->SetSessionState(4);
+        frame->GetNetSession().MarkPlayerAbsent(frame->GetNetPlayerId(entry));
+        ASSERT_EQ(frame->GetNetPlayers().GetNetPlayerRole(entry), CNetworkData::kPlayerAbsent);
+    }
+    // His program comes back with his code and binds its channels: he waits
+    // for the next transfer.
+    void ComeBack(int entry) {
+        frame->GetNetPlayers().SetNetPlayerRole(entry, CNetworkData::kPlayer);
+        frame->AddWaitingClient(frame->GetNetPlayerId(entry));
+    }
+    // What the frame asked of the network for whom, in order.
+    void TraceCalls() {
+        frame->SetCallTrace([this](const std::string& call, int value) {
+            if (call == "game data" || call == "game start")
+                calls.push_back(call + " " + std::to_string(value));
+        });
+    }
+    std::vector<std::string> calls;
+
     // Takes the frame's queued messages of one kind and counts them.
     int TakeQueued(UINT message) {
         int count = 0;
@@ -191,6 +214,84 @@ TEST_F(NetTurnFrameTest, AReturnedPlayerIsAwaitedByNobodyUntilHisTransfer) {
     frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
     EXPECT_TRUE(asked());
     EXPECT_FALSE(doc->IsRemotePlayerAway(kOtherCompany));
+}
+
+// A player who logs in, drops and logs in again before his transfer waits
+// for it once: the transfer sends him the game and its start once, over his
+// latest connection. One who dropped and is not back gets nothing and is
+// awaited by nobody.
+TEST_F(NetTurnFrameTest, APlayerBackTwiceBeforeHisTransferIsSentTheGameOnce) {
+    Seat(true);
+    RecordNotice();
+    TraceCalls();
+    const std::string other = std::to_string(frame->GetNetPlayerId(otherEntry));
+    Lose(otherEntry);
+    ComeBack(otherEntry);
+    Lose(otherEntry);
+    ComeBack(otherEntry);
+    frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"game data " + other, "game start " + other}));
+    EXPECT_EQ(frame->IsAwaitingGameData(frame->GetNetPlayerId(otherEntry)), 0);
+
+    CMessageLoop::PumpPending();
+    calls.clear();
+    Lose(otherEntry);
+    ComeBack(otherEntry);
+    Lose(otherEntry);
+    frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    EXPECT_EQ(frame->IsAwaitingGameData(frame->GetNetPlayerId(otherEntry)), 0);
+}
+
+// A player lost during his own transfer whose program is back before it
+// ends: what went out reached the old program, or the new one while it held
+// the game's records back. The game's start is not sent over the new
+// connection for it; he is sent the whole game again, then its start.
+TEST_F(NetTurnFrameTest, APlayerLostAndBackDuringHisTransferIsSentTheGameAgain) {
+    Seat(true);
+    RecordNotice();
+    const int other = frame->GetNetPlayerId(otherEntry);
+    bool lost = false;
+    frame->SetCallTrace([&](const std::string& call, int value) {
+        if (call == "game data" || call == "game start")
+            calls.push_back(call + " " + std::to_string(value));
+        if (call != "game data" || std::exchange(lost, true)) return;
+        Lose(otherEntry);
+        ComeBack(otherEntry);
+    });
+    ComeBack(otherEntry);
+    frame->SendMessage(CMainFrame::WM_NET_TRANSFER, 0, 0);
+    const std::string number = std::to_string(other);
+    EXPECT_EQ(calls, (std::vector<std::string>{"game data " + number, "game data " + number,
+                                               "game start " + number}));
+    EXPECT_EQ(frame->IsAwaitingGameData(other), 0);
+}
+
+// The month's opening serves the players whose return was bound after the
+// transfer, and a player who binds while it does so is served too: each of
+// them plays this month, so the input phase waits for each one's end.
+TEST_F(NetTurnFrameTest, APlayerServedAtTheOpeningIsAwaitedInItsInput) {
+    Seat(true);
+    RecordNotice();
+    TraceCalls();
+    const int third = frame->AddNetPlayer(8, "Third", "", 2, "", CNetworkData::kObserver, 0);
+    const int thirdId = frame->GetNetPlayerId(third);
+    Lose(otherEntry);
+    ComeBack(third);
+    // The other's return is bound while the observer's game goes out.
+    frame->SetCallTrace([&](const std::string& call, int value) {
+        if (call == "game data" || call == "game start")
+            calls.push_back(call + " " + std::to_string(value));
+        if (call == "game data" && value == thirdId) ComeBack(otherEntry);
+    });
+    frame->SendMessage(CMainFrame::WM_NET_OPERATIONS, 0, 0);
+    const std::string observer = std::to_string(thirdId);
+    const std::string other = std::to_string(frame->GetNetPlayerId(otherEntry));
+    EXPECT_EQ(calls, (std::vector<std::string>{"game data " + observer, "game start " + observer,
+                                               "game data " + other, "game start " + other}));
+    ASSERT_TRUE(frame->GetNetTurn().IsInputOpen());
+    EXPECT_EQ(frame->IsNetPlayerReady(otherEntry), 0) << "his input is not awaited";
+    EXPECT_EQ(frame->IsNetPlayerReady(ownEntry), 0);
 }
 
 // A client never runs the calendar step: the calendar it receives from the

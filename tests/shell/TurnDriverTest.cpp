@@ -227,8 +227,9 @@ TEST_F(TurnDriverTest, AWaitingClientThatLeftIsDropped) {
     Run();
     frame->GetFrameState().SetNetworkRoles(1, 1, 0);
     std::vector<int> ids;
+    // Two entries: the host numbers each new one itself.
     for (const char* name : {"Ann", "Bo"}) {
-        const int index = frame->AddNetPlayer(0, name, "", 0, name, 1, 0);
+        const int index = frame->AddNetPlayer(-1, name, "", 0, name, 1, 0);
         ASSERT_GE(index, 0);
         ids.push_back(frame->GetFrameState().GetPeers()[static_cast<size_t>(index)].playerNumber);
     }
