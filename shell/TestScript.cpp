@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "dialogs/DlgInputSetting.h"
 #include "dialogs/EstablishWnd.h"
 #include "dialogs/StartNetworkBtnWnd.h"
+#include "game/MonthChain.h"
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
 #include "model/FrameState.h"
@@ -48,6 +50,10 @@ constexpr int64_t kPollMs = 50;
 constexpr int64_t kLeaveLimitMs = 30000;
 // How long a host waits for its lost players to come back.
 constexpr int64_t kReturnLimitMs = 60000;
+// The test's earthquake: strong enough to shake every seat's map.
+constexpr int kQuakeStrength = 5;
+// How long the script waits for a file the test writes.
+constexpr int64_t kFileLimitMs = 600000;
 
 int64_t NowMs() {
     using namespace std::chrono;
@@ -127,6 +133,10 @@ void CTestScript::Install(CMainFrame& frame) {
         return true;
     });
     CMessageLoop::SetTimer(script, kPollTimer, kPollMs);
+    if (!script->Answer("quake").empty())
+        frame.SetChainTrace([](UINT message) {
+            if (Instance()) Instance()->OnChainMessage(message);
+        });
 }
 
 CTestScript::CTestScript(CMainFrame& frame, std::map<std::string, std::string> answers)
@@ -175,6 +185,7 @@ void CTestScript::AnswerDialog(CDialog& dialog, int templateId) {
 void CTestScript::AnswerSetting(CDialog& dialog) {
     auto* setting = dynamic_cast<CDlgInputSetting*>(&dialog);
     if (!setting) return;
+    AwaitGate();
     // A refused login or connection brings the set-up back: the run ends
     // there. After a connection that timed out it is answered again.
     if (m_refused && (Answer("retry") != "observer" || m_retried)) {
@@ -248,6 +259,42 @@ void CTestScript::AwaitLostPlayers() {
         std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     }
     Note(absent() ? "lost players still away; going on" : "the lost players are back");
+}
+
+// ---------------------------------------------------------------- waits for the test
+
+bool CTestScript::AwaitFile(const std::string& path) {
+    const int64_t since = NowMs();
+    auto there = [&path] { return std::filesystem::exists(path); };
+    while (!there() && NowMs() - since < kFileLimitMs) CMessageLoop::WaitDispatching(kPollMs, there);
+    return there();
+}
+
+void CTestScript::AwaitGate() {
+    const std::string gate = Answer("gate");
+    if (gate.empty() || m_gatePassed) return;
+    m_gatePassed = true;
+    Note("at the gate");
+    Note(AwaitFile(gate) ? "through the gate" : "the gate stayed shut");
+}
+
+// The month's first events step, once the test armed the quake: nothing
+// else of the chain is pending, as when the month draws an earthquake.
+void CTestScript::OnChainMessage(UINT message) {
+    std::istringstream files(Answer("quake"));
+    std::string arm, fire;
+    if (message != ePHASE_EVENTS || m_quakeArmed || !(files >> arm >> fire) ||
+        !std::filesystem::exists(arm))
+        return;
+    m_quakeArmed = true;
+    Note("quake armed");
+    CVDoc* doc = m_frame.GetDocument();
+    if (!AwaitFile(fire) || !doc) {
+        Note("quake not fired");
+        return;
+    }
+    doc->Earthquake(kQuakeStrength, 0);
+    Note("quake over");
 }
 
 // ---------------------------------------------------------------- polls

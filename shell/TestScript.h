@@ -104,6 +104,15 @@
 //                            while the company detail entry is shown) and
 //                            the file is removed: what the program got
 //                            before the file was written has been handled
+//   gate FILE                the set-up is answered only once FILE exists
+//                            (noted as "at the gate" and "through the
+//                            gate"): a seat started early comes in the
+//                            moment the test lets it
+//   quake ARM FIRE           host: once ARM exists, the month's next events
+//                            phase waits (noted as "quake armed") until
+//                            FIRE exists; then an earthquake strikes, which
+//                            every participant must have seen before the
+//                            host goes on (noted as "quake over" then)
 //   retry observer           client: the set-up shown again after the
 //                            first refusal is answered once more, this
 //                            time joining as an observer (noted as "set-up
@@ -190,6 +199,11 @@ private:
     void NoteWindowLines();
     void AnswerPing();
     bool SaveGame();
+    // The loop runs until the file exists (true) or long enough (false).
+    static bool AwaitFile(const std::string& path);
+    void AwaitGate();
+    // Every message of the month chain as it arrives.
+    void OnChainMessage(UINT message);
 
     CMainFrame& m_frame;
     std::map<std::string, std::string> m_answers;
@@ -222,4 +236,6 @@ private:
     // The input phases played so far.
     int m_turnsPlayed = 0;
     bool m_exitGiven = false;
+    bool m_gatePassed = false;
+    bool m_quakeArmed = false;
 };
