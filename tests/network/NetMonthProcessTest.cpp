@@ -587,6 +587,19 @@ std::string PrepareMenuGame(const fs::path& founded, const fs::path& prepared) {
     return bytes.empty() ? "the game does not save" : "";
 }
 
+// The games a seat kept as each input phase opened, in the phases' order.
+std::vector<fs::path> KeptGames(const SSeat& seat) {
+    std::vector<fs::path> kept;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(seat.saves, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("input-", 0) == 0 && entry.path().extension() == ".mqd")
+            kept.push_back(entry.path());
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
 // The notes of a seat's script that begin with the mark, each with the rest
 // of its line.
 std::vector<std::string> Notes(const SSeat& seat, const std::string& mark) {
@@ -666,17 +679,19 @@ TEST_F(NetMenuOrdersProcessTest, ThreePlayersGiveTheirOrdersThroughTheMenusForTh
                 if (note.empty()) return true;
         return false;
     };
+    // The phases opened, by the games the host kept as each opened: its
+    // script notes no phase in which its company was on strike.
     size_t complete = 0, builtBy = 0;
     const bool played = AwaitProgress(
         [&] {
-            const size_t opened = Notes(resumed, "orders of month ").size();
+            const size_t opened = KeptGames(resumed).size();
             complete = opened > 0 ? opened - 1 : 0;
             if (builtBy == 0 && constructed()) builtBy = opened;
             const bool enough = complete >= static_cast<size_t>(kMonths) &&
                                 openedAtClient(complete) && builtBy > 0 && complete >= builtBy;
             return enough || complete >= static_cast<size_t>(kMostMenuMonths);
         },
-        [&] { return Notes(resumed, "orders of month ").size(); }, kRunLimitMs + kTurnLimitMs);
+        [&] { return KeptGames(resumed).size(); }, kRunLimitMs + kTurnLimitMs);
     for (SSeat* seat : all) seat->program.Kill();
     const std::string logs =
         resumed.program.Log() + backFirst.program.Log() + backSecond.program.Log();
@@ -733,14 +748,23 @@ TEST_F(NetMenuOrdersProcessTest, ThreePlayersGiveTheirOrdersThroughTheMenusForTh
         ExpectReachedEveryMachine(row);
         typesOf[{row.giver, row.phase}].insert(row.order.GetOrderType());
     }
+    // A company on strike as its phase opens ends its input there, without
+    // orders; its script gives them in the next phase it plays.
+    const std::vector<fs::path> kept = KeptGames(resumed);
     int constructions = 0;
-    for (const auto& [name, seat] : seatsByName)
-        for (int phase = 1; phase <= static_cast<int>(complete); ++phase) {
+    for (int phase = 1; phase <= static_cast<int>(complete); ++phase) {
+        const std::set<int> striking = StrikingCompanies(kept[static_cast<size_t>(phase) - 1]);
+        for (const auto& [name, seat] : seatsByName) {
             SCOPED_TRACE(name + " phase " + std::to_string(phase));
             const std::set<int>& types = typesOf[{name, phase}];
+            if (striking.count(companyOf[name])) {
+                EXPECT_TRUE(types.empty()) << "orders of a company on strike";
+                continue;
+            }
             for (int type : kEveryPhaseOrders) EXPECT_TRUE(types.count(type)) << type;
             constructions += static_cast<int>(types.count(eORDER_CONSTRUCTION));
         }
+    }
     EXPECT_GT(constructions, 0);
     // ---- every machine held the host's game at each complete phase
     int compared = 0;
