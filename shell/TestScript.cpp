@@ -44,6 +44,8 @@ namespace {
 using namespace setup_ids;
 
 constexpr UINT_PTR kPollTimer = 1;
+// A message of the script's own window.
+constexpr UINT kStartCheckMessage = WM_USER + 0x300;
 // Real milliseconds between two looks at the game, whatever the time scale.
 constexpr int64_t kPollMs = 50;
 // How long the host waits for its participants to leave before it ends.
@@ -238,6 +240,7 @@ int CTestScript::AnswerQuestion(const std::string& text, int defaultAnswer) {
     if (const int exitAnswer = AnswerExitQuestion(text)) return exitAnswer;
     const bool startQuestion = text == CStartNetworkBtnWnd::kStartQuestion ||
                                text == CStartNetworkBtnWnd::kStartWithoutAllQuestion;
+    m_startAsked = m_startAsked || startQuestion;
     if (startQuestion && !Answer("start").empty()) return IDYES;
     if (text == CStartNetworkBtnWnd::kEndQuestion && Answer("cancel") == "end") return IDYES;
     if (!m_deleteName.empty() && text == "Delete " + m_deleteName + "'s list?") return IDYES;
@@ -453,9 +456,26 @@ void CTestScript::PressStart() {
     // The wait lets a joiner's data go out: the strip is back afterwards.
     if (!m_frame.WaitChannelsFree() || !m_frame.IsGathering()) return;
     m_startPressed = true;
+    m_startAsked = false;
     Note("Start");
     CStartNetworkBtnWnd& buttons = m_frame.GetNetworkWnd().GetStart();
     buttons.PostMessage(WM_COMMAND, MAKEWPARAM(CStartNetworkBtnWnd::kStartId, BN_CLICKED), 0);
+    // Looked at once the click has been handled.
+    PostMessage(kStartCheckMessage, 0, 0);
+}
+
+// A joiner's data that began to go out between the press and its handling
+// hide the start strip, and the click does nothing: a person clicks again.
+void CTestScript::CheckStartTaken() {
+    if (!m_startPressed || m_startAsked) return;
+    m_startPressed = false;
+    Note("Start not taken: pressed again");
+}
+
+LRESULT CTestScript::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kStartCheckMessage) return CWnd::WindowProc(message, wParam, lParam);
+    CheckStartTaken();
+    return 0;
 }
 
 // The participants in the host's table that have logged in and connected

@@ -155,6 +155,7 @@ public:
 
 protected:
     void OnTimer(UINT_PTR id) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The window goes with the frame; the script goes with it.
     void PostNcDestroy() override;
 
@@ -174,6 +175,7 @@ private:
     void AnswerEntry();
     void SendChatLine();
     void PressStart();
+    void CheckStartTaken();
     int LoggedIn() const;
     void PressCancel();
     void DeleteAbsentPlayer();
@@ -217,6 +219,8 @@ private:
     std::string m_peersNoted;
     bool m_entryAnswered = false;
     bool m_startPressed = false;
+    // The start question came since the last press.
+    bool m_startAsked = false;
     bool m_cancelPressed = false;
     // The network window's lines noted so far (CNetworkWnd::GetLinesAdded).
     int m_windowLinesNoted = 0;
