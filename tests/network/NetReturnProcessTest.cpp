@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
