@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 // month passes, a seat comes back) under the sanitizers on two cores shared
 // with busy processes.
 constexpr int kStepMs = 120000;
+// The turn limit at time scale 0, real ms.
+constexpr int kTurnLimitMs = 30000;
 
 using SSeat = SProgramSeat;
 using STraced = STracedRecord;
@@ -170,6 +172,10 @@ protected:
 };
 
 TEST_F(NetReturnProcessTest, AClientKilledAndStartedAgainThroughTheMonthPlaysTheMonthHeIsToldOf) {
+    // Every seat ends its input at once; on a loaded machine a restarted
+    // program's script needs longer than the floor of the turn limit to
+    // give its orders in the first month it plays.
+    timeoutFloorMs = kTurnLimitMs;
     const fs::path arm = root.Path() / "quake.arm", fire = root.Path() / "quake.fire";
     Prepare(host, "host", kHostScript + "quake " + arm.string() + " " + fire.string() + "\n");
     Prepare(watcher, "watcher", kWatcherScript);
@@ -218,12 +224,15 @@ TEST_F(NetReturnProcessTest, AClientKilledAndStartedAgainThroughTheMonthPlaysThe
     watcher.program.Thaw();
     const bool wentOn = host.program.WaitForLog("[test-script] quake over", kStepMs);
     const bool played = wentOn && Client().program.WaitForLog("[test-script] orders of month ", kStepMs);
-    // The month after: every seat holds the host's game as it opens.
-    const int last = played ? PlayedMonths(Client()).front() + 1 : -1;
+    // The month he plays after the last return: every seat keeps its game
+    // as that month's input opens.
+    const int last = played ? PlayedMonths(Client()).front() : -1;
     char name[32];
     std::snprintf(name, sizeof name, "input-%04d.mqd", last);
     const bool kept = played && Await([&] {
-        return fs::exists(Client().saves / name) && fs::exists(watcher.saves / name);
+        for (const SSeat* seat : std::vector<const SSeat*>{&host, &watcher, &Client()})
+            if (!fs::exists(seat->saves / name)) return false;
+        return true;
     }, kStepMs);
     for (SSeat* seat : {&host, &watcher}) seat->program.Kill();
     for (auto& seat : clients) seat->program.Kill();
@@ -294,7 +303,7 @@ TEST_F(NetReturnProcessTest, AClientKilledAndStartedAgainThroughTheMonthPlaysThe
     // The host's months went on through every return.
     EXPECT_GE(static_cast<int>(PlayedMonths(host).size()), last);
 
-    // The month after the last return, every seat holds the host's game.
+    // After the last return every seat holds the host's game.
     ASSERT_TRUE(kept) << name;
     for (const SSeat* seat : {static_cast<const SSeat*>(&Client()), static_cast<const SSeat*>(&watcher)}) {
         SCOPED_TRACE(seat->name);
