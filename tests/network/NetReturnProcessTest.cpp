@@ -221,6 +221,8 @@ TEST_F(NetReturnProcessTest, AClientKilledAndStartedAgainThroughTheMonthPlaysThe
     ASSERT_NO_FATAL_FAILURE(KillAndLetIn(EMoment::kQuestionToAll, [&] {
         return Find(HostTrace(), "send", player, "400 02 031") >= 0;
     }));
+    // His old program's ends of input, before his new one plays.
+    const int endsBefore = Count(HostTrace(), "recv", player, "500 00 001");
     watcher.program.Thaw();
     const bool wentOn = host.program.WaitForLog("[test-script] quake over", kStepMs);
     const bool played = wentOn && Client().program.WaitForLog("[test-script] orders of month ", kStepMs);
@@ -234,10 +236,16 @@ TEST_F(NetReturnProcessTest, AClientKilledAndStartedAgainThroughTheMonthPlaysThe
             if (!fs::exists(seat->saves / name)) return false;
         return true;
     }, kStepMs);
+    // His script gives its orders before it ends his input: the host has
+    // his end of that month's input before the programs go.
+    const bool ended = kept && Await([&] {
+        return Count(HostTrace(), "recv", player, "500 00 001") > endsBefore;
+    }, kStepMs);
     for (SSeat* seat : {&host, &watcher}) seat->program.Kill();
     for (auto& seat : clients) seat->program.Kill();
     ASSERT_TRUE(wentOn) << "the host did not go on after the earthquake\n" << host.program.Log();
     ASSERT_TRUE(played) << Client().program.Log() << host.program.Log();
+    EXPECT_TRUE(!kept || ended) << "the host never had his end of input\n" << host.program.Log();
 
     const Lines atHost = HostTrace();
     // The months the host opened, as the observer was told of them: one
