@@ -313,16 +313,18 @@ void NetResumeProcessTest::LoseAndComeBack(ELoss loss) {
     const std::vector<STraced> atHost = Trace(host.trace);
     const int answer = Find(atHost, "send", b, "200 00 012");
     ASSERT_GT(answer, -1);
+    const int returned = Find(atHost, "send", b, "200 14 000", answer);
     // It plays from the month after the one in which it came back: the
     // month after the one it was lost in (the second), or a later one when
     // the host's month went on past its loss before it was back (a frozen
     // client's loss is noticed only after the acknowledgement time-out, and
-    // on a loaded machine a restarted one logs in late). The months opened
-    // before its login are those the staying client was told of.
-    const int monthsOpened = Count(atHost, "send", a, "500 00 000", 0, answer);
+    // on a loaded machine a restarted one logs in late). It is back, and
+    // told so, once all its channels are bound (14/000), not at the login
+    // answer: a month may open between the two. The months opened before
+    // then are those the staying client was told of.
+    const int monthsOpened = Count(atHost, "send", a, "500 00 000", 0, returned);
     EXPECT_GE(monthsOpened, 2);
     EXPECT_EQ(firstMonth, monthsOpened) << back.program.Log();
-    const int returned = Find(atHost, "send", b, "200 14 000", answer);
     const int holdOff = Find(atHost, "send", b, "200 00 013", answer);
     const int header = Find(atHost, "send", b, "300 00 100", std::max(answer, holdOff));
     const int start = Find(atHost, "send", b, "200 15 000", answer);
