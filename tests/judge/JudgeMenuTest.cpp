@@ -51,8 +51,8 @@ protected:
         for (int i = 0; i < n; ++i) frame->PostMessage(WM_KEYDOWN, VK_DOWN, 1);
         frame->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
         Command(judge_ids::kMap);
-        // The choice comes as a posted command.
-        CMessageLoop::WaitDispatching(20, [] { return false; });
+        // The choice comes as a command the menu posted before it returned.
+        CMessageLoop::PumpPending();
     }
 
     CLaunchRecorder recorder;

@@ -386,7 +386,9 @@ protected:
         frame->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
         map.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, At(CPoint(100, 80)));
         map.SendMessage(WM_RBUTTONUP, 0, At(CPoint(100, 80)));
-        CMessageLoop::WaitDispatching(20, [] { return false; });
+        // The menu posted the choice before it returned; the drain runs it
+        // however long the dispatches before it take on a loaded machine.
+        CMessageLoop::PumpPending();
     }
     // The player drags the dial's bottom-right corner (it starts in the
     // map's top left) and the name strip's top-right corner (bottom left).
