@@ -58,8 +58,11 @@ foreach(suite IN LISTS suites)
   # The suites that run whole game programs take minutes each and keep a
   # core only half busy: started first, they overlap the short suites
   # instead of running alone at the end of a fresh build's first run (CTest
-  # has no times of its own to order by until then).
-  if(suite MATCHES "ProcessTest$|^NetProcess$")
+  # has no times of its own to order by until then). The suites that play
+  # whole months in the test program itself come next.
+  if(suite MATCHES "ProcessTest$|ProgramTest$|^NetProcess$")
     set_tests_properties("${test}" PROPERTIES COST 1000)
+  elseif(suite MATCHES "^TurnDriverTest$|^ComReuseCheck|^JudgeReportTest$")
+    set_tests_properties("${test}" PROPERTIES COST 500)
   endif()
 endforeach()
