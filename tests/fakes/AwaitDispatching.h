@@ -2,6 +2,7 @@
 // Waiting on this program's message loop, which dispatches the sockets' and
 // timers' messages meanwhile (test infrastructure).
 
+#include <chrono>
 #include <functional>
 
 #include "fakes/Await.h"
@@ -15,4 +16,18 @@ bool AwaitProgressDispatching(Check done, Progress progress, int stallMs) {
             return CMessageLoop::WaitDispatching(limitMs, holds);
         },
         done, progress, stallMs);
+}
+
+// Dispatches until `holds` is true, at most limitMs real milliseconds,
+// looking at least every stepMs: for a change that posts no message the
+// loop would wake to (an end that a sound thread or a child process
+// reports through the window system, a file another process writes).
+template <typename Check>
+bool AwaitDispatching(Check holds, int limitMs, int stepMs = 10) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        CMessageLoop::WaitDispatching(stepMs, holds);
+    }
+    return true;
 }

@@ -46,9 +46,12 @@ TEST_F(JudgeNetworkFixture, EveryoneLogsInThePageMovesOnOnlyWhenAllHaveFinished)
     ASSERT_TRUE(Peer(alice, 2));
     EXPECT_EQ(Peer(alice, 2)->name, "Bob");
 
-    // Two of three finished: nobody moves on.
+    // Two of three finished: nobody moves on. Alice's step reaches the
+    // server over her connection; the settle after it is for a move that
+    // must not come.
     server->SendStepDone();
     alice.SendStepDone();
+    ASSERT_TRUE(WaitFor([&] { return Peer(*server, 1)->stepDone == 1; }));
     Settle(200);
     EXPECT_EQ(serverHost.pages, 0);
     EXPECT_EQ(clientHosts[0]->pages, 0);

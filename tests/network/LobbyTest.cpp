@@ -520,6 +520,12 @@ TEST_F(Lobby, HostileRecordsAreReportedAndLeaveTheLobbyAsItWas) {
     // A binding to a number nobody has closes that connection.
     wire.SendRecord(3, Raw(200, 0, 10, "0777"));
     ASSERT_TRUE(WaitFor([&] { return wire.AnyClosed(); }));
+    // Channel 0 is read apart from channel 3, a record per notification:
+    // its records may still be coming in after channel 3 has closed.
+    ASSERT_TRUE(WaitFor([&] {
+        return host.frame.CountLines("]Receive error:200 01/001") >= 3 &&
+               host.frame.HasLine("]Receive error:100 00/999");
+    }));
     Settle(200);
     EXPECT_EQ(Rows(host.session), honest);
     EXPECT_EQ(Rows(alice.session), honest);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SoundFiles.h"
+#include "fakes/AwaitDispatching.h"
 #include "platform/sound/EffectDevice.h"
 #include "platform/sound/MusicDevice.h"
 #include "platform/sound/SoundNotify.h"
@@ -207,8 +208,10 @@ TEST_F(SoundDeviceTest, EndAfterTheWindowIsGoneIsDropped) {
     ASSERT_TRUE(effect.Open(Path("beep.wav")));
     ASSERT_TRUE(effect.Play(listener));
     delete listener;
-    Settle(1000);
-    EXPECT_FALSE(effect.IsPlaying());
+    // The end comes from the mixer's thread and posts nothing for the loop.
+    EXPECT_TRUE(AwaitDispatching([&] { return !effect.IsPlaying(); }, 5000));
+    // Whatever the end posted is delivered before the test ends.
+    CMessageLoop::PumpPending();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "UiTestSupport.h"
+#include "fakes/AwaitDispatching.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
@@ -225,8 +226,9 @@ TEST_F(CommonDialogsTest, PagesAndProgramsGoToTheDesktopWithoutAShell) {
     EXPECT_FALSE(CDesktop::StartProgram("/nonexistent/program", {}));
     const fs::path marker = folder / "started";
     ASSERT_TRUE(CDesktop::StartProgram("/usr/bin/touch", {marker.string()}));
-    for (int i = 0; i < 200 && !fs::exists(marker); ++i) CMessageLoop::WaitForMessage(10);
-    EXPECT_TRUE(fs::exists(marker));
+    // Bounded in real time: a count of short waits ends at once while a
+    // message is queued.
+    EXPECT_TRUE(AwaitDispatching([&] { return fs::exists(marker); }, 10000));
 }
 
 // The page's opener tells by its exit status whether a browser took the
@@ -252,8 +254,9 @@ TEST_F(CommonDialogsTest, APageThatDoesNotOpenIsReported) {
         fs::permissions(opener, fs::perms::owner_all);
         bool failed = false;
         ASSERT_TRUE(CDesktop::OpenPage(page.string(), [&] { failed = true; }));
-        // The opener ends within moments; its end reaches the loop.
-        for (int i = 0; i < 300 && !failed; ++i) CMessageLoop::WaitForMessage(10);
+        // The opener ends within moments; its end reaches the loop. A report
+        // is awaited; the lack of one is looked for over a fixed time.
+        AwaitDispatching([&] { return failed; }, c.reported ? 10000 : 3000);
         EXPECT_EQ(failed, c.reported);
     }
     setenv("PATH", oldPath.c_str(), 1);

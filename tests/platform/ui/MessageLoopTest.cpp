@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -227,10 +228,15 @@ TEST_F(MessageLoopTest, ADisplayTimerKeepsItsRealPeriodAtTimeScaleZero) {
     EXPECT_TRUE(w.Timers().empty()) << "not due at once";
     const std::clock_t cpu = std::clock();
     const auto start = Clock::now();
-    CMessageLoop::WaitDispatching(350, [] { return false; });
+    // The first tick is awaited, however late a loaded machine wakes for
+    // it; the window then runs to its fixed end, so that ticks coming
+    // faster than their period would show.
+    ASSERT_TRUE(CMessageLoop::WaitDispatching(5000, [&] { return !w.Timers().empty(); }));
+    constexpr int64_t kWindowMs = 350;
+    CMessageLoop::WaitDispatching(std::max<int64_t>(0, kWindowMs - MsSince(start)),
+                                  [] { return false; });
     const double wallMs = static_cast<double>(MsSince(start));
     const auto fired = static_cast<int64_t>(w.Timers().size());
-    EXPECT_GE(fired, 1);
     EXPECT_LE(fired, static_cast<int64_t>(wallMs) / 100);
     const double cpuMs = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
     EXPECT_LT(cpuMs, wallMs / 2);
