@@ -17,10 +17,16 @@ export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DMERCAVO_SANITIZE=ON -DMERCAVO_BENCH=ON >/dev/null
-# Two compiles more than cores, as the build tool would choose itself: a
-# compile that waits on its files leaves no core idle, and on a machine
-# shared with other work the build keeps a fair share of it.
-cmake --build build/check -j "$((jobs + 2))"
+# Twice as many compiles as cores, and two more: on a machine whose cores
+# other work also uses, every compile is one more share of them (on two
+# cores beside two busy processes, six compiles have three quarters of the
+# cores, four two thirds). As many as memory holds: a sanitized compile of
+# a batch takes up to 2 GB.
+compiles=$((2 * jobs + 2))
+memory_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || echo 0)
+fit=$((${memory_kb:-0} / (2 * 1024 * 1024)))
+if [ "$fit" -ge 1 ] && [ "$fit" -lt "$compiles" ]; then compiles=$fit; fi
+cmake --build build/check -j "$compiles"
 
 # No display and no sound card in CI: windows draw offscreen, sound goes nowhere.
 export QT_QPA_PLATFORM=offscreen
@@ -29,8 +35,12 @@ export MERCAVO_TIME_SCALE=0
 export MERCAVO_AUTO_ANSWER=1
 # A report names the innermost 12 frames of where a block was allocated and
 # freed: enough to find them, and taking 30 on every allocation costs the
-# tests a twentieth of their time.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:malloc_context_size=12
+# tests a twentieth of their time. Freed memory waits behind 32 MB of later
+# frees before it is used again (a use after a free is still caught within
+# that): behind the default 256 MB, a game program's pictures and buffers
+# kept taking fresh pages, and their page faults cost the tests a seventh
+# of their processor time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:malloc_context_size=12:quarantine_size_mb=32
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export XDG_CONFIG_HOME=$PWD/build/check/config
