@@ -5,16 +5,24 @@
 #include <chrono>
 #include <thread>
 
-// Waits until `holds` is true, at most limitMs real milliseconds, looking
-// every stepMs.
-template <typename Check>
-bool Await(Check holds, int limitMs, int stepMs = 100) {
+// Waits until `holds` is true, at most limitMs real milliseconds, calling
+// `pause` between its looks.
+template <typename Pause, typename Check>
+bool AwaitPausing(Pause pause, Check holds, int limitMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!holds()) {
         if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
+        pause();
     }
     return true;
+}
+
+// The same, sleeping stepMs between looks.
+template <typename Check>
+bool Await(Check holds, int limitMs, int stepMs = 100) {
+    return AwaitPausing(
+        [stepMs] { std::this_thread::sleep_for(std::chrono::milliseconds(stepMs)); }, holds,
+        limitMs);
 }
 
 // Waits until `done` is true for as long as the work it waits for goes on:

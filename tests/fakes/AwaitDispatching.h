@@ -2,7 +2,6 @@
 // Waiting on this program's message loop, which dispatches the sockets' and
 // timers' messages meanwhile (test infrastructure).
 
-#include <chrono>
 #include <functional>
 
 #include "fakes/Await.h"
@@ -24,10 +23,5 @@ bool AwaitProgressDispatching(Check done, Progress progress, int stallMs) {
 // reports through the window system, a file another process writes).
 template <typename Check>
 bool AwaitDispatching(Check holds, int limitMs, int stepMs = 10) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        CMessageLoop::WaitDispatching(stepMs, holds);
-    }
-    return true;
+    return AwaitPausing([&] { CMessageLoop::WaitDispatching(stepMs, holds); }, holds, limitMs);
 }
