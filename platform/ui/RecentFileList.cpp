@@ -68,7 +68,11 @@ void CRecentFileList::ReadList() {
 
 void CRecentFileList::WriteList() const {
     if (!m_profile) return;
+    // The list is one change: the settings file is written once, not once
+    // an entry.
+    m_profile->BeginBatch();
     for (int i = 0; i < m_size; ++i) m_profile->WriteProfileString(m_section, Key(i), (*this)[i]);
+    m_profile->EndBatch();
 }
 
 void CRecentFileList::UpdateMenu(CMenu* popup) const {

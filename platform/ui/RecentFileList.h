@@ -36,6 +36,7 @@ public:
     UINT FirstCommand() const { return m_first; }
 
     void ReadList();
+    // The whole list, saved in one write of the profile.
     void WriteList() const;
     // Rewrites the items of the list in a pop-up that holds them.
     void UpdateMenu(CMenu* popup) const;

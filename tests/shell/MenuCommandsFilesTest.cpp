@@ -4,6 +4,8 @@
 // the menu's list of recent files as it is shown.
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,38 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// Counts the saves of one file as its folder sees them: a save ends in a
+// rename of its temporary file onto the file's name. The kernel merges an
+// event into the same one queued just before it, so the temporary file's
+// leaving (a name of its own each time) is watched too.
+class CSaveCounter {
+public:
+    explicit CSaveCounter(const fs::path& file)
+        : m_name(file.filename().string()), m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(
+            inotify_add_watch(m_watch, file.parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    }
+    ~CSaveCounter() { close(m_watch); }
+    // The saves since the last call (the kernel queues each at its rename).
+    int Take() {
+        int saves = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const bool onto = (event->mask & IN_MOVED_TO) && event->len > 0;
+                saves += onto && m_name == event->name ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return saves;
+    }
+
+private:
+    std::string m_name;
+    int m_watch;
+};
+
 class MenuCommandsFilesTest : public MenuCommandsTest {
 protected:
     void SetUp() override {
@@ -47,8 +81,8 @@ protected:
         CDialog::SetInitHook(nullptr);
         MenuCommandsTest::TearDown();
     }
-    // Save As through the file dialog, the name typed into it.
-    void SaveAsTyping(const std::string& name) {
+    // Save As or Open through the file dialog, the name typed into it.
+    void ThroughFileDialog(UINT command, const std::string& name) {
         CAutoAnswer::Set(false);
         CDialog::SetInitHook([name](CDialog& dialog, int) {
             dialog.SetDlgItemText(kFileNameEdit, name);
@@ -56,7 +90,7 @@ protected:
             // The boxes after the dialog answer themselves again.
             CAutoAnswer::Set(true);
         });
-        Command(kFileSaveAs);
+        Command(command);
         CDialog::SetInitHook(nullptr);
     }
     static constexpr int kFileNameEdit = 1152;
@@ -87,7 +121,7 @@ TEST_F(MenuCommandsFilesTest, AFailedSaveFromTheKeysOrTheMenuIsToldAndChangesNot
          },
          [this] { return gamePath; }, "disk full"},
         {"File > Save As into a folder that does not exist",
-         [this](const std::string& target) { SaveAsTyping(target); },
+         [this](const std::string& target) { ThroughFileDialog(kFileSaveAs, target); },
          [this] { return config.Folder() + "nosuchdir/feb.mqd"; }, "no such folder"},
     };
     for (const SCase& c : cases) {
@@ -192,6 +226,34 @@ TEST_F(MenuCommandsFilesTest, AFailedOpenIsToldWithItsFileAndKeepsTheRunningGame
         stored.ReadList();
         EXPECT_EQ(stored[0] == c.path, !c.gone);
     }
+}
+
+// An open and a save each put their game first in the recent files, which
+// the settings keep: each writes the settings file once, the whole list in
+// it.
+TEST_F(MenuCommandsFilesTest, AnOpenAndASaveWriteTheSettingsOnceEach) {
+    StartWithGame();
+    const std::string other = config.Folder() + "other.mqd";
+    fs::copy_file(gamePath, other);
+    doc->SetModifiedFlag(false);
+    CSaveCounter settings(app->GetProfile().Path());
+
+    ThroughFileDialog(kFileOpen, other);
+    EXPECT_EQ(app->GetDocument()->GetPathName(), other);
+    EXPECT_EQ(settings.Take(), 1) << "File > Open";
+
+    // The opened game's turn, which the held chain does not reach.
+    frame->EnableInput(1);
+    app->GetDocument()->SetModifiedFlag(true);
+    EXPECT_TRUE(Key('S', true));
+    EXPECT_FALSE(app->GetDocument()->IsModified());
+    EXPECT_EQ(settings.Take(), 1) << "Ctrl+S";
+
+    CProfile written(app->GetProfile().Path());
+    CRecentFileList stored(&written);
+    stored.ReadList();
+    EXPECT_EQ(stored[0], other);
+    EXPECT_EQ(stored[1], gamePath);
 }
 
 // Ctrl+H where history texts cannot be written: one box names the first
