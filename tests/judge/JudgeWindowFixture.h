@@ -50,6 +50,9 @@ protected:
     void TearDown() override {
         app.reset();
         CMessageLoop::WaitDispatching(20, [] { return false; });
+        // The closed window posted the quit that ends the program's loop;
+        // the next test's loop starts without it (a wait would end at it).
+        CMessageLoop::Reset();
         setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
         CClock::SetTimeScale(0);
     }
