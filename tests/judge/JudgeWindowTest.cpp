@@ -25,6 +25,7 @@
 #include "model/DibHeader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/AutoAnswer.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageLoop.h"
 #include "resources/NoticeIds.h"
@@ -103,6 +104,26 @@ TEST_F(JudgeWindowTest, TheCommandLineFileStaysWhenTheWindowCloses) {
     frame->SendMessage(WM_CLOSE, 0, 0);
     EXPECT_FALSE(frame->IsWindow());
     EXPECT_TRUE(WholeFile(File()) == before);
+}
+
+// Settings that cannot be written (a folder has their name) when the
+// window closes and keeps its placement: one box names the file and the
+// reason.
+TEST_F(JudgeWindowTest, SettingsThatCannotBeWrittenAreToldOnce) {
+    ASSERT_TRUE(Start());
+    const std::string settings = Profile().Path();
+    std::filesystem::create_directories(settings);
+    std::vector<std::string> told;
+    CAutoAnswer::Set(true);
+    CAutoAnswer::SetScript([&](const std::string& text, int answer) {
+        if (text.rfind("Could not save", 0) == 0) told.push_back(text);
+        return answer;
+    });
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    CAutoAnswer::SetScript(nullptr);
+    CAutoAnswer::Reset();
+    EXPECT_FALSE(frame->IsWindow());
+    EXPECT_EQ(told, std::vector<std::string>{"Could not save " + settings + ": it is a folder."});
 }
 
 // A picture strip of the map that could not be made when it was first
