@@ -1,5 +1,8 @@
 // The file and colour dialogs, and what the program asks of the desktop.
 
+#include <signal.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -231,10 +234,18 @@ TEST_F(CommonDialogsTest, PagesAndProgramsGoToTheDesktopWithoutAShell) {
     EXPECT_TRUE(AwaitDispatching([&] { return fs::exists(marker); }, 10000));
 }
 
+// Whether the process whose number the file holds has ended and been
+// reaped (the watcher of a child takes its exit status as it reaps it).
+bool ProcessGone(const fs::path& numberFile) {
+    pid_t pid = 0;
+    std::ifstream(numberFile) >> pid;
+    return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 // The page's opener tells by its exit status whether a browser took the
 // page: a failure calls back from the message loop; a missing local page
 // fails at once without an opener. The opener here is a script of ours
-// first on the path.
+// first on the path, which notes its process number.
 TEST_F(CommonDialogsTest, APageThatDoesNotOpenIsReported) {
     const fs::path page = folder / "page.html";
     std::ofstream(page) << "<html></html>";
@@ -250,13 +261,17 @@ TEST_F(CommonDialogsTest, APageThatDoesNotOpenIsReported) {
     for (const SCase c : {SCase{"no browser", 3, true}, SCase{"opened", 0, false}}) {
         SCOPED_TRACE(c.name);
         const fs::path opener = bin / "xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nexit " << c.exitStatus << "\n";
+        const fs::path ran = folder / ("opener-" + std::to_string(c.exitStatus));
+        std::ofstream(opener) << "#!/bin/sh\necho $$ >'" << ran.string() << "'\nexit "
+                              << c.exitStatus << "\n";
         fs::permissions(opener, fs::perms::owner_all);
         bool failed = false;
         ASSERT_TRUE(CDesktop::OpenPage(page.string(), [&] { failed = true; }));
-        // The opener ends within moments; its end reaches the loop. A report
-        // is awaited; the lack of one is looked for over a fixed time.
-        AwaitDispatching([&] { return failed; }, c.reported ? 10000 : 3000);
+        // A report is awaited; the lack of one is looked at once the opener
+        // has run and its end has been taken.
+        EXPECT_TRUE(
+            AwaitDispatching([&] { return c.reported ? failed : ProcessGone(ran); }, 10000));
+        EXPECT_TRUE(fs::exists(ran)) << "the opener ran";
         EXPECT_EQ(failed, c.reported);
     }
     setenv("PATH", oldPath.c_str(), 1);
