@@ -11,6 +11,7 @@
 #include "judge/TextFile.h"
 #include "model/BD.h"
 #include "model/Formatting.h"
+#include "model/HistoryTextFolder.h"
 #include "model/League.h"
 #include "model/ProTeam.h"
 #include "platform/core/TextFormat.h"
@@ -179,7 +180,7 @@ std::string CEnterprise::BuildHistoryText(int judgeCheck, int64_t utcTime) const
 
 std::string CEnterprise::WriteHistoryFile(const std::string& folder, int judgeCheck,
                                           int64_t utcTime) const {
-    return WriteTextFile(folder + FormatText("HIST_%d.TXT", GetNumber() + 1),
+    return WriteTextFile(CHistoryTextFolder::PathOf(folder, GetNumber()),
                          BuildHistoryText(judgeCheck, utcTime));
 }
 

@@ -8,6 +8,7 @@
 #include "judge/Saturate.h"
 #include "judge/TextFile.h"
 #include "model/Formatting.h"
+#include "model/HistoryTextFolder.h"
 #include "platform/core/TextFormat.h"
 
 namespace judge {
@@ -187,9 +188,15 @@ std::string CJudgeReport::Write(const CArboDoc& doc, const std::string& folder, 
         failures += (failures.empty() ? "" : "\n") + failure;
     };
     note(WriteTextFile(folder + kFileName, ComposeText(doc, utcTime)));
+    // An earlier game's further history files go before this game's are
+    // written: the folder's flush after each file written keeps their
+    // removal on the disk too. They are told after the files written.
+    const std::vector<std::string> stale =
+        CHistoryTextFolder::RemoveBeyond(folder, doc.GetCompanyCount());
     const int check = ComputeJudgmentCheck(doc);
     for (int c = 0; c < doc.GetCompanyCount(); ++c)
         note(doc.GetCompany(c)->WriteHistoryFile(folder, check, utcTime));
+    for (const std::string& failure : stale) note(failure);
     return failures;
 }
 

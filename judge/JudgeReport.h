@@ -51,11 +51,13 @@ public:
     // The report's text; the stamp is the local time of utcTime.
     static std::string ComposeText(const CArboDoc& doc, int64_t utcTime);
     // Writes JUDGE.TXT and every company's history file into the folder
-    // (with its trailing separator): "" when all were written; else what the
-    // person is told of every file that was not written, one line each
-    // ("Could not save PATH: REASON."). A file that cannot be written does
-    // not keep the others from being written, so that what an earlier game
-    // left is this game's wherever it could be and named where not.
+    // (with its trailing separator) and removes the history files of an
+    // earlier game's further companies: "" when all were written and
+    // removed; else what the person is told of every file that was not, one
+    // line each ("Could not save PATH: REASON.", "Could not remove PATH:
+    // REASON."). A file that cannot be written does not keep the others from
+    // being written, so that what an earlier game left is this game's (or
+    // gone) wherever it could be and named where not.
     static std::string Write(const CArboDoc& doc, const std::string& folder, int64_t utcTime);
     // What Write told, for standard error: each file not written on a line
     // of its own after the program's name.

@@ -9,6 +9,7 @@
 #include "model/BD.h"
 #include "model/Enterprise.h"
 #include "model/Formatting.h"
+#include "model/HistoryTextFolder.h"
 #include "model/League.h"
 #include "model/PersonData.h"
 #include "model/ProTeam.h"
@@ -70,7 +71,7 @@ const char* Choice(std::optional<int> i, const char* const (&choices)[N]) {
 
 std::string CEnterprise::WriteHistoryText() const {
     const std::string path =
-        Services::App().GetProgramDirectory() + FormatText("HIST_%d.TXT", m_number + 1);
+        CHistoryTextFolder::PathOf(Services::App().GetProgramDirectory(), m_number);
     return CFileReplace::WriteOrExplain(path, BuildHistoryText(Services::App().GetUtcTime()));
 }
 

@@ -3,6 +3,8 @@
 
 #include "game/VDoc.h"
 #include "model/Enterprise.h"
+#include "model/HistoryTextFolder.h"
+#include "model/services/Services.h"
 #include "resources/MercavoIds.h"
 #include "shell/MainFrame.h"
 
@@ -46,7 +48,12 @@ void CMainFrame::EndOperations() {
 void CMainFrame::WriteHistoryTexts() {
     if (!m_doc) return;
     // A file that cannot be written costs only that company's text; the
-    // command tells once, naming the first file it could not write.
+    // command tells once, naming the first file it could not write, else
+    // the first of an earlier game's further texts it could not remove.
+    // Those go first: the folder's flush after each text written keeps
+    // their removal on the disk too.
+    const std::vector<std::string> stale = CHistoryTextFolder::RemoveBeyond(
+        Services::App().GetProgramDirectory(), m_doc->CompanyCount());
     std::string firstFailure;
     for (int c = 0; c < m_doc->CompanyCount(); ++c) {
         const CEnterprise* company = m_doc->GetEnterprise(c);
@@ -54,5 +61,6 @@ void CMainFrame::WriteHistoryTexts() {
         const std::string failure = company->WriteHistoryText();
         if (firstFailure.empty()) firstFailure = failure;
     }
+    if (firstFailure.empty() && !stale.empty()) firstFailure = stale.front();
     if (!firstFailure.empty()) ShowMessageBox(firstFailure, MB_OK | MB_ICONEXCLAMATION);
 }

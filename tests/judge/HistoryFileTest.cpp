@@ -3,6 +3,7 @@
 // history.
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -87,6 +88,37 @@ TEST_F(HistoryFileTest, ACompanyWithoutHistory) {
     EXPECT_EQ(lines[7], doc.GetCompany(2)->GetName() + "(COM)");
     EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
               (std::vector<std::string>{"", "Year / Month", "", "End.", ""}));
+}
+
+// The judgment of a game of three companies where an earlier game of eight
+// (and one of the most companies a game can have) left its history files:
+// only this game's three are there after it. A name that is a folder's
+// cannot go; it is told with its reason, and every other file goes.
+TEST_F(HistoryFileTest, TheJudgmentLeavesNoHistoryOfAnEarlierLargerGame) {
+    MakeGame();
+    ASSERT_TRUE(LoadAndPrepare());
+    JudgeAll();
+    ASSERT_EQ(doc.GetCompanyCount(), 3);
+    const std::string earlier = "an earlier game's history";
+    const auto file = [this](int n) { return folder + "HIST_" + std::to_string(n) + ".TXT"; };
+    for (const int inTheWay : {0, 6}) {
+        SCOPED_TRACE(inTheWay);
+        for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 32}) {
+            std::filesystem::remove_all(file(n));
+            if (n != inTheWay) ASSERT_TRUE(WriteTextFileForTest(file(n), earlier));
+        }
+        if (inTheWay) std::filesystem::create_directories(file(inTheWay) + "/notes");
+        const std::string told =
+            inTheWay ? "Could not remove " + file(inTheWay) + ": it is a folder." : "";
+        EXPECT_EQ(judge::CJudgeReport::Write(doc, folder, kFixedClock), told);
+        const int check = judge::CJudgeReport::ComputeJudgmentCheck(doc);
+        for (const int n : {1, 2, 3}) {
+            EXPECT_EQ(ReadWholeFile(file(n)),
+                      doc.GetCompany(n - 1)->BuildHistoryText(check, kFixedClock));
+        }
+        for (const int n : {4, 5, 6, 7, 8, 32})
+            EXPECT_EQ(std::filesystem::exists(file(n)), n == inTheWay) << n;
+    }
 }
 
 // A team that a company bought in one month and sold in another, through

@@ -280,6 +280,43 @@ TEST_F(MenuCommandsFilesTest, HistoryTextsNotWrittenAreToldOnce) {
     EXPECT_EQ(TemporaryFilesIn(home.Path()), std::vector<std::string>{});
 }
 
+// Ctrl+H in a game of three companies where an earlier game of eight (and
+// one of the most companies a game can have) left its history texts: only
+// this game's three are there after it. A name that is a folder's cannot
+// go: the box names it with its reason, and every other text goes.
+TEST_F(MenuCommandsFilesTest, HistoryTextsLeaveNoneOfAnEarlierLargerGame) {
+    StartWithGame();
+    ASSERT_EQ(doc->CompanyCount(), 3);
+    const std::string home = config.Folder() + "home/";
+    fs::create_directories(home);
+    const auto file = [&home](int n) { return home + "HIST_" + std::to_string(n) + ".TXT"; };
+    const std::string earlier = "an earlier game's history";
+    const char* before = std::getenv("MERCAVO_HOME");
+    const std::string kept = before ? before : "";
+    setenv("MERCAVO_HOME", home.c_str(), 1);
+    for (const int inTheWay : {0, 5}) {
+        SCOPED_TRACE(inTheWay);
+        for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 32}) {
+            fs::remove_all(file(n));
+            if (n != inTheWay) std::ofstream(file(n), std::ios::binary) << earlier;
+        }
+        if (inTheWay) fs::create_directories(file(inTheWay) + "/notes");
+        boxes.clear();
+        EXPECT_TRUE(Key('H', true));
+        std::vector<std::string> told;
+        if (inTheWay) told.push_back("Could not remove " + file(inTheWay) + ": it is a folder.");
+        EXPECT_EQ(boxes, told);
+        for (const int n : {1, 2, 3}) {
+            const std::vector<uint8_t> text = ReadBytes(file(n));
+            EXPECT_EQ(std::string(text.begin(), text.end()).rfind("MERCAVO Company's history", 0),
+                      0u)
+                << n;
+        }
+        for (const int n : {4, 5, 6, 7, 8, 32}) EXPECT_EQ(fs::exists(file(n)), n == inTheWay) << n;
+    }
+    setenv("MERCAVO_HOME", kept.c_str(), 1);
+}
+
 }  // namespace
 
 }  // namespace menu_commands_files_test
