@@ -20,12 +20,16 @@ cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 # Twice as many compiles as cores, and two more: on a machine whose cores
 # other work also uses, every compile is one more share of them (on two
 # cores beside two busy processes, six compiles have three quarters of the
-# cores, four two thirds). As many as memory holds: a sanitized compile of
-# a batch takes up to 2 GB.
+# cores, four two thirds). As many as the available memory holds, and at
+# least one: a sanitized compile of the largest test batches peaked at
+# 600 MB (under /usr/bin/time, links below 300 MB), so 768 MB a compile.
 compiles=$((2 * jobs + 2))
-memory_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || echo 0)
-fit=$((${memory_kb:-0} / (2 * 1024 * 1024)))
-if [ "$fit" -ge 1 ] && [ "$fit" -lt "$compiles" ]; then compiles=$fit; fi
+memory_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || true)
+if [ -n "$memory_kb" ]; then
+    fit=$((memory_kb / (768 * 1024)))
+    if [ "$fit" -lt 1 ]; then fit=1; fi
+    if [ "$fit" -lt "$compiles" ]; then compiles=$fit; fi
+fi
 cmake --build build/check -j "$compiles"
 
 # No display and no sound card in CI: windows draw offscreen, sound goes nowhere.
