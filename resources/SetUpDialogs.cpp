@@ -85,9 +85,11 @@ const DIALOGTEMPLATE& SettingDialog() {
           2, 154, 74},
          {kAddressLabel, DialogItemKind::Static, nullptr, "&IP Address:", kShown, 135, 18, 84, 8},
          {kAddress, DialogItemKind::Edit, nullptr, "", kEdit | ES_AUTOHSCROLL, 221, 15, 154, 12},
+         // One of the two rows shows at a time; each label comes right before
+         // the field its letter names.
          {kPlayersLabel, DialogItemKind::Static, nullptr, "", kShown, 135, 31, 84, 8},
-         {kPasswordLabel, DialogItemKind::Static, nullptr, "&Password:", kShown, 135, 31, 84, 8},
          {kPlayers, DialogItemKind::Edit, nullptr, "", kEdit, 221, 30, 23, 12},
+         {kPasswordLabel, DialogItemKind::Static, nullptr, "&Password:", kShown, 135, 31, 84, 8},
          {kPassword, DialogItemKind::Edit, nullptr, "", kEdit, 221, 30, 75, 12},
          {kObserverCheck, DialogItemKind::Button, nullptr, "&Observer", kTab | BS_AUTOCHECKBOX,
           320, 31, 51, 9},

@@ -87,6 +87,8 @@ void Down(CPoint screen, bool right, bool second) {
 struct SKey {
     Qt::Key key;
     QString text;
+    // The keypad's keys come with the keypad's mark.
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
 };
 
 SKey KeyOf(int vk, bool shift) {
@@ -96,6 +98,11 @@ SKey KeyOf(int vk, bool shift) {
     }
     if (vk >= '0' && vk <= '9')
         return {static_cast<Qt::Key>(Qt::Key_0 + (vk - '0')), QString(QChar(vk))};
+    if (vk >= VK_NUMPAD0 && vk < VK_NUMPAD0 + 10) {
+        const int digit = vk - VK_NUMPAD0;
+        return {static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar('0' + digit)),
+                Qt::KeypadModifier};
+    }
     if (vk >= VK_F1 && vk < VK_F1 + 12) return {static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1)), ""};
     switch (vk) {
         case VK_RETURN: return {Qt::Key_Return, "\r"};
@@ -124,7 +131,7 @@ QWidget* KeyWidget() {
 void SendKey(QWidget* widget, QEvent::Type type, const SKey& k, Qt::KeyboardModifiers mods) {
     QWindow* window = widget ? WindowOf(widget->window()) : nullptr;
     if (!window) return;
-    qt_handleKeyEvent(window, type, k.key, mods, k.text);
+    qt_handleKeyEvent(window, type, k.key, mods | k.mods, k.text);
 }
 
 // A key with a modifier held around it (Shift or Alt; none: NoModifier),

@@ -1,7 +1,6 @@
 #include "platform/ui/Dialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -509,45 +508,79 @@ bool CDialog::TakesNoCharacters(const CWnd* control) const {
 }
 
 bool CDialog::PressMnemonic(UINT key) {
-    if (key > 0x7F || !std::isalnum(static_cast<int>(key))) return false;
-    const char wanted = static_cast<char>(std::tolower(static_cast<int>(key)));
+    const char wanted = CControlSupport::KeyLetter(key);
+    if (!wanted) return false;
     const std::vector<CWnd*>& children = PlatformImpl().children;
     const int n = static_cast<int>(children.size());
     const auto focus = std::find(children.begin(), children.end(), GetFocus());
     const int at = focus == children.end() ? -1 : static_cast<int>(focus - children.begin());
     // From the control after the focus on, so that a letter two controls
     // share goes from one to the next.
-    std::vector<CWnd*> named;
+    struct SNamed {
+        CWnd* control;
+        bool byName;  // a label's or a group box's: the control only gets the focus
+    };
+    std::vector<SNamed> named;
     for (int k = 1; k <= n; ++k) {
         CWnd* w = children[static_cast<size_t>((at + k) % n)];
         // Only labels and buttons name a mnemonic; an edit's text is typed.
         const bool label = dynamic_cast<CStatic*>(w) && !(w->GetStyle() & SS_NOPREFIX);
         if ((!label && !dynamic_cast<CButton*>(w)) || !CanTakeFocus(w)) continue;
         if (CControlSupport::MnemonicKey(w->GetWindowText()) != wanted) continue;
-        if (CWnd* control = MnemonicTarget(w);
-            std::find(named.begin(), named.end(), control) == named.end())
-            named.push_back(control);
+        // A label whose control cannot take the focus has no letter.
+        CWnd* control = MnemonicTarget(w);
+        if (!control) continue;
+        const auto same = [control](const SNamed& s) { return s.control == control; };
+        if (std::none_of(named.begin(), named.end(), same))
+            named.push_back({control, control != w});
     }
     if (named.empty()) return false;
     if (named.size() == 1) {
-        ActivateMnemonic(named.front());
+        ActivateMnemonic(named.front().control, named.front().byName);
     } else {
         // Shared: the focus goes on to the next control that has the
         // letter, and nothing is pressed.
-        GotoDlgCtrl(named.front());
+        GotoDlgCtrl(named.front().control);
     }
     return true;
 }
 
 CWnd* CDialog::MnemonicTarget(CWnd* control) const {
     const bool names = !dynamic_cast<CButton*>(control) || IsButtonOfKind(control, BS_GROUPBOX);
-    // A label or a group box names the control that follows it.
-    return names ? GetNextDlgTabItem(control) : control;
+    if (!names) return control;
+    // A label or a group box names the control right after it (past other
+    // labels and group boxes, which take no focus): the field beside the
+    // label, the first control of the group. Tabbing into a radio group
+    // lands on its checked button, and so does its group's letter.
+    const std::vector<CWnd*>& children = PlatformImpl().children;
+    auto it = std::find(children.begin(), children.end(), control);
+    if (it == children.end()) return nullptr;
+    CWnd* target = nullptr;
+    for (++it; it != children.end() && !target; ++it) {
+        CWnd* w = *it;
+        if (dynamic_cast<CStatic*>(w) || IsButtonOfKind(w, BS_GROUPBOX)) continue;
+        target = w;
+    }
+    if (target && IsRadio(target) && !target->SendMessage(BM_GETCHECK)) {
+        for (CWnd* other : CControlSupport::Group(target)) {
+            if (IsRadio(other) && other->SendMessage(BM_GETCHECK)) {
+                target = other;
+                break;
+            }
+        }
+    }
+    // Greyed or hidden: the letter names nothing, and nothing after it
+    // stands in.
+    return target && CanTakeFocus(target) ? target : nullptr;
 }
 
-void CDialog::ActivateMnemonic(CWnd* control) {
+void CDialog::ActivateMnemonic(CWnd* control, bool byName) {
     if (!control) return;
-    if (IsPushButton(control)) {
+    if (byName) {
+        // A label's or a group box's letter moves the focus and presses
+        // nothing, whatever the control it names.
+        GotoDlgCtrl(control);
+    } else if (IsPushButton(control)) {
         ClickButton(static_cast<int>(control->GetDlgCtrlID()), true);
     } else if (dynamic_cast<CButton*>(control) && !IsButtonOfKind(control, BS_GROUPBOX)) {
         GotoDlgCtrl(control);

@@ -112,15 +112,20 @@ private:
     bool HandleKey(MSG* msg);
     bool ClickButton(int id, bool onlyUsable);
     // A control's letter or digit (with Alt, or alone where the focus
-    // takes no characters): the one control that has it acts (a push
-    // button is pressed, a check box or radio button clicked, a label's
-    // control focused); of several, the focus goes on to the next and
-    // nothing acts. False when none has it.
+    // takes no characters; only a key whose code is a letter or a digit,
+    // CControlSupport::KeyLetter): the one control that has it acts (a
+    // push button is pressed, a check box or radio button clicked, a
+    // label's control focused); of several, the focus goes on to the next
+    // and nothing acts. False when none has it.
     bool PressMnemonic(UINT key);
-    // The control a mnemonic reaches: a label's or group box's is the
-    // control after it.
+    // The control a mnemonic reaches: a button's is the button; a label's
+    // or group box's is the control right after it (its group's checked
+    // radio button), nullptr when that one cannot take the focus (greyed,
+    // hidden).
     CWnd* MnemonicTarget(CWnd* control) const;
-    void ActivateMnemonic(CWnd* control);
+    // `byName`: the letter is a label's or a group box's, which only moves
+    // the focus to the control.
+    void ActivateMnemonic(CWnd* control, bool byName);
     // A button, a check box or a radio button of this dialog: letters typed
     // there are the controls' letters.
     bool TakesNoCharacters(const CWnd* control) const;

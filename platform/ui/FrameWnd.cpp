@@ -11,6 +11,7 @@
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringTable.h"
+#include "platform/ui/detail/ControlSupport.h"
 #include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/MenuTracker.h"
 #include "platform/ui/detail/ScrollBars.h"
@@ -292,10 +293,6 @@ bool CFrameWnd::TakeMenuBarInput(const MSG& msg) {
 
 namespace {
 
-bool IsLetterOrDigit(WPARAM vk) {
-    return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
-}
-
 bool IsButtonPress(UINT message) {
     return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
            message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK ||
@@ -327,9 +324,10 @@ bool CFrameWnd::MenuBarKey(const MSG& msg) {
         EnterMenuBar(-1, false);
         return true;
     }
-    if (!alt || !IsLetterOrDigit(msg.wParam)) return false;
+    const char letter = CControlSupport::KeyLetter(msg.wParam);
+    if (!alt || !letter) return false;
     bool several = false;
-    const int title = m_menu->FindMnemonic(static_cast<char>(msg.wParam), -1, &several);
+    const int title = m_menu->FindMnemonic(letter, -1, &several);
     if (title < 0) {
         MessageBeep(0);
     } else {

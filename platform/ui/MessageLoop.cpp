@@ -44,6 +44,10 @@ struct LoopState {
     uint64_t epoch = 1;
     std::function<bool(long)> onIdle;
     std::function<bool(MSG&)> preTranslate;
+    // The key presses being offered to the windows that may take them for
+    // themselves (their arrival numbers): the characters they typed wait
+    // in the queue, seen by no look, until the offer is over.
+    std::vector<uint64_t> heldPresses;
 };
 
 LoopState& State() {
@@ -68,6 +72,40 @@ bool Matches(const MSG& aimed, CWnd* wnd, UINT first, UINT last) {
     return (!wnd || aimed.hwnd == wnd) && InRange(aimed.message, first, last);
 }
 
+// A character typed by a key press that is being offered (CHeldKeyPress).
+bool IsHeldCharacter(const MSG& queued) {
+    const std::vector<uint64_t>& held = State().heldPresses;
+    return !held.empty() && CInputRouter::IsUnaimed(queued) && queued.inputMessage == WM_CHAR &&
+           queued.inputFlags != 0 &&
+           std::find(held.begin(), held.end(), queued.inputFlags) != held.end();
+}
+
+// While a key press is offered to whatever may take it for itself (a
+// frame's menu bar, a dialog's letters and keys, an accelerator), the
+// characters it typed wait: the handler acts at once (a button pressed,
+// a menu or a box opened, with a loop of its own), and a loop run meanwhile
+// must not give them to a window (the field of the dialog the key
+// opened). Once the offer is over they are dropped if the press was taken,
+// else they go on in their place.
+class CHeldKeyPress {
+public:
+    explicit CHeldKeyPress(const MSG& msg)
+        : m_serial(msg.message == WM_KEYDOWN && CInputRouter::IsFromInput(msg) ? msg.inputSerial
+                                                                               : 0) {
+        if (m_serial) State().heldPresses.push_back(m_serial);
+    }
+    ~CHeldKeyPress() {
+        std::vector<uint64_t>& held = State().heldPresses;
+        if (auto it = std::find(held.begin(), held.end(), m_serial); m_serial && it != held.end())
+            held.erase(it);
+    }
+    CHeldKeyPress(const CHeldKeyPress&) = delete;
+    CHeldKeyPress& operator=(const CHeldKeyPress&) = delete;
+
+private:
+    uint64_t m_serial;
+};
+
 // The queue a message goes to.
 std::deque<MSG>& QueueOf(const MSG& msg) {
     return CInputRouter::IsFromInput(msg) ? State().input : State().posted;
@@ -81,6 +119,10 @@ bool TakeFrom(std::deque<MSG>& queue, MSG& msg, CWnd* wnd, UINT first, UINT last
               bool handled) {
     const bool any = !wnd && first == 0 && last == 0;
     for (auto it = queue.begin(); it != queue.end();) {
+        if (IsHeldCharacter(*it)) {
+            ++it;
+            continue;
+        }
         const MSG aimed = CInputRouter::Aimed(*it);
         if (!Matches(aimed, wnd, first, last)) {
             const bool lost = any && remove && aimed.message == WM_NULL &&
@@ -293,7 +335,12 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
     if (CInputRouter::IsFromInput(msg) && CScrollTracker::TakeHeldMouse(msg)) return 0;
     if (CInputRouter::IsFromInput(msg) && OffersToMenuBar(msg.message)) {
         CWnd* top = msg.hwnd->GetTopLevelParent();
-        if (top && top->TakeMenuBarInput(msg)) {
+        bool taken = false;
+        {
+            const CHeldKeyPress held(msg);
+            taken = top && top->TakeMenuBarInput(msg);
+        }
+        if (taken) {
             // A key the menu bar took types nothing.
             if (msg.message == WM_KEYDOWN) DropCharactersOf(msg);
             return 0;
@@ -322,11 +369,17 @@ LRESULT CMessageLoop::Dispatch(const MSG& msg) {
 
 bool CMessageLoop::PreTranslate(MSG& msg) {
     bool taken = false;
-    for (CWnd* w = msg.hwnd; !taken && w && CWindowList::IsAlive(w); w = w->GetParent())
-        taken = w->PreTranslateMessage(&msg) != FALSE;
-    if (!taken) taken = State().preTranslate && State().preTranslate(msg);
-    // A key press taken before its window saw it (a dialog's Return, an
-    // accelerator) types nothing: its characters go nowhere.
+    {
+        // Taken or not, the press's characters wait until the windows have
+        // decided: a letter that presses a button which opens a dialog is
+        // not typed into the dialog's field.
+        const CHeldKeyPress held(msg);
+        for (CWnd* w = msg.hwnd; !taken && w && CWindowList::IsAlive(w); w = w->GetParent())
+            taken = w->PreTranslateMessage(&msg) != FALSE;
+        if (!taken) taken = State().preTranslate && State().preTranslate(msg);
+    }
+    // A key press taken before its window saw it (a dialog's Return or
+    // letter, an accelerator) types nothing: its characters go nowhere.
     if (taken && msg.message == WM_KEYDOWN) DropCharactersOf(msg);
     return taken;
 }
@@ -467,6 +520,7 @@ void CMessageLoop::Reset() {
     LoopState& s = State();
     s.posted.clear();
     s.input.clear();
+    s.heldPresses.clear();
     CInputRouter::Reset();
     s.timers.clear();
     s.quitPending = false;

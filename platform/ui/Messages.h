@@ -216,5 +216,8 @@ constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
+// The keypad's digits (with Num Lock on): keys of their own, which type
+// their digit but are no digit key (VK_NUMPAD0 + n).
+constexpr int VK_NUMPAD0 = 0x60;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F10 = 0x79;

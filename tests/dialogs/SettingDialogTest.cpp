@@ -502,6 +502,34 @@ TEST_F(SettingDialogTest, TheSharedLetterOGoesBetweenObserverAndObservers) {
     EXPECT_EQ(ticked, 0u);
 }
 
+// A label's letter gives the focus to its own field in every mode: the
+// players' row and the password's share a place, one shown at a time, and
+// each label comes right before its field.
+TEST_F(SettingDialogTest, EachLabelsLetterReachesItsOwnField) {
+    struct SCase {
+        int mode;
+        int letter;
+        int field;
+    };
+    const SCase cases[] = {
+        {0, 'G', kMode},    {0, 'P', kPlayers}, {1, 'I', kAddress},
+        {1, 'P', kPlayers}, {3, 'I', kAddress}, {3, 'P', kPassword},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + static_cast<char>(c.letter));
+        int focused = 0;
+        Run([&](CDlgInputSetting& d) {
+            SetMode(d, c.mode);
+            d.GotoDlgCtrl(d.GetDlgItem(IDCANCEL));
+            CSyntheticInput::AltKey(c.letter);
+            PumpTranslated();
+            CWnd* focus = CWnd::GetFocus();
+            focused = focus ? static_cast<int>(focus->GetDlgCtrlID()) : 0;
+        });
+        EXPECT_EQ(focused, c.field);
+    }
+}
+
 TEST_F(SettingDialogTest, EnterGoesOnAndEscapeCancels) {
     Run([&](CDlgInputSetting& d) {
         Game(d, 0, "0");

@@ -14,12 +14,16 @@
 #include "dialogs/DlgSelectMapFile.h"
 #include "dialogs/InputStartDlg.h"
 #include "fakes/MapFileFixture.h"
+#include "gallery/InMenuTask.h"
 #include "model/MapDoc.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveStream.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/TextFormat.h"
+#include "platform/testing/SyntheticInput.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/detail/WindowList.h"
 #include "resources/SetUpIds.h"
 
 namespace start_dialogs_test {
@@ -116,6 +120,54 @@ TEST_F(StartDialogsTest, TheStartChoiceAnswersItsButtonsAndKeys) {
         EXPECT_EQ(start.GetChoice(), c.choice);
         EXPECT_EQ(asked, c.loadAsked);
     }
+}
+
+// The start window as at start-up, the focus on LOAD GAME: "l" presses it,
+// and the Open dialog it opens gets only the name typed after it, which
+// opens the game. The keys come together, as a busy program gets them; a
+// look queued behind them ends whatever they left open (once the "l"
+// stood in the name field, and "lgame.mqd" was not found).
+TEST_F(StartDialogsTest, TheLetterThatOpensTheFileDialogIsNotTypedIntoIt) {
+    {
+        std::ofstream saved(folder + "game.mqd");
+        saved << "saved";
+    }
+    std::string opened;
+    CInputStartDlg start([&] {
+        CFileDialog open(TRUE, "mqd", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                         "Saved games (*.mqd)|*.mqd||", &start);
+        open.m_ofn.lpstrInitialDir = folder;
+        if (open.DoModal() != IDOK) return false;
+        opened = open.GetFileName();
+        return true;
+    });
+    std::vector<std::string> left;  // the dialogs the keys left open, innermost first
+    CInMenuTask look(
+        [&] {
+            for (CWnd* top : CWindowList::TopLevelsFrontFirst()) {
+                auto* open = dynamic_cast<CDialog*>(top);
+                if (!open || !open->IsWindow() || open->IsEnding()) continue;
+                left.push_back(open->GetWindowText());
+                open->EndDialog(IDCANCEL);
+            }
+        },
+        false);
+    CInMenuTask keys(
+        [&] {
+            CSyntheticInput::Key('L');
+            CSyntheticInput::Type("game");
+            CSyntheticInput::Key(VK_RETURN);
+            CSyntheticInput::Then(look, CInMenuTask::kRun);
+        },
+        false);
+    OnOpen([&](CDialog& d) {
+        if (&d == &start) keys.PostMessage(CInMenuTask::kRun);
+    });
+    start.DoModal();
+    EXPECT_EQ(left, std::vector<std::string>{});
+    EXPECT_EQ(opened, "game.mqd");
+    EXPECT_EQ(start.IsChosen(), 1);
+    EXPECT_EQ(start.GetChoice(), 0);
 }
 
 // The start choice shows the mark animation on the plain ground.

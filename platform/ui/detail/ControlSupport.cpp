@@ -301,6 +301,12 @@ char CControlSupport::MnemonicKey(const std::string& text) {
     return 0;
 }
 
+char CControlSupport::KeyLetter(WPARAM vk) {
+    if (vk >= 'A' && vk <= 'Z') return static_cast<char>(vk - 'A' + 'a');
+    if (vk >= '0' && vk <= '9') return static_cast<char>(vk);
+    return 0;
+}
+
 std::string CControlSupport::EscapeMnemonic(const std::string& text) {
     std::string out;
     for (char c : text) {

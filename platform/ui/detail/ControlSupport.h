@@ -125,4 +125,12 @@ public:
     // The key of a text's mnemonic (the character after a single '&'),
     // lower-cased; 0 when it has none.
     static char MnemonicKey(const std::string& text);
+    // The letter a key press names a control, a menu title or an item by,
+    // lower-cased as MnemonicKey gives it: only a key whose code is a
+    // letter or a digit (A-Z, 0-9) names one. 0 for every other key: a key
+    // code is no character (F10 is 0x79, a 'y' as a number; the keypad's
+    // digits are 0x60-0x69), so a function key, a keypad key or an arrow
+    // never names anything. The one rule of the frame's menu bar, the
+    // menus and every dialog.
+    static char KeyLetter(WPARAM vk);
 };

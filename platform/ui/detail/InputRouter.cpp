@@ -314,7 +314,7 @@ void CInputRouter::Leave(CWindowWidget* widget) {
 
 void CInputRouter::Key(CWindowWidget* widget, QKeyEvent* event, bool press) {
     FollowModifiers(event->modifiers());
-    const int vk = VirtualKey(event->key());
+    const int vk = VirtualKey(event->key(), (event->modifiers() & Qt::KeypadModifier) != 0);
     if (event->isAutoRepeat() && !press) return;
     if (vk) CKeyState::Arrived(vk, press);
     CWnd* origin = widget->Wnd();
@@ -391,9 +391,10 @@ void CInputRouter::Close(CWindowWidget* widget) {
     if (widget->Wnd()) CMessageLoop::Post(widget->Wnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-int CInputRouter::VirtualKey(int key) {
+int CInputRouter::VirtualKey(int key, bool keypad) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (keypad ? VK_NUMPAD0 : '0') + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + (key - Qt::Key_F1);
     switch (key) {
         case Qt::Key_Return:

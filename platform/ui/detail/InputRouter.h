@@ -85,8 +85,9 @@ public:
     // of the input carries its place in that count (MSG::inputSerial).
     static uint64_t ArrivalCount();
 
-    // Qt key code to virtual key (0 = none).
-    static int VirtualKey(int qtKey);
+    // Qt key code to virtual key (0 = none); `keypad`: the key is on the
+    // keypad (a digit there is VK_NUMPAD0 + n, not the digit's key).
+    static int VirtualKey(int qtKey, bool keypad = false);
     // The widget whose cursor SetCursor changes.
     static QWidget* CursorWidget();
     // Forgets the press a double click would follow (tests start clean).

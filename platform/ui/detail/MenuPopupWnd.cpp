@@ -122,9 +122,9 @@ void CMenuPopupWnd::SelectLast() {
     }
 }
 
-void CMenuPopupWnd::Mnemonic(UINT vk) {
+void CMenuPopupWnd::Mnemonic(char letter) {
     bool several = false;
-    const int item = m_menu->FindMnemonic(static_cast<char>(vk), m_hot, &several);
+    const int item = m_menu->FindMnemonic(letter, m_hot, &several);
     if (item < 0) {
         MessageBeep(0);
         return;
@@ -238,7 +238,7 @@ void CMenuPopupWnd::Key(UINT vk) {
             m_action = Action::Cancel;
             break;
         default:
-            if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) Mnemonic(vk);
+            if (const char letter = CControlSupport::KeyLetter(vk)) Mnemonic(letter);
             break;
     }
 }

@@ -57,9 +57,10 @@ private:
     bool Selectable(int index) const;
     void SetHot(int index);
     int ItemAt(CPoint point) const;
-    // A letter or digit: the item it marks is chosen (its submenu opened);
-    // of several that share it, the next is selected; none beeps.
-    void Mnemonic(UINT vk);
+    // An item's letter or digit (as CControlSupport::KeyLetter gives it):
+    // the item it marks is chosen (its submenu opened); of several that
+    // share it, the next is selected; none beeps.
+    void Mnemonic(char letter);
     void Release(CPoint point);
 
     CMenu* m_menu;

@@ -4,6 +4,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/detail/ControlSupport.h"
 #include "platform/ui/detail/InputRouter.h"
 #include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/WindowList.h"
@@ -175,9 +176,10 @@ bool CMenuTracker::KeysTitleKey(UINT key, SBar& bar, Result& result) {
         default:
             break;
     }
-    if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return false;
+    const char letter = CControlSupport::KeyLetter(key);
+    if (!letter) return false;
     bool several = false;
-    const int item = menu->FindMnemonic(static_cast<char>(key), bar.item, &several);
+    const int item = menu->FindMnemonic(letter, bar.item, &several);
     if (item < 0) {
         MessageBeep(0);
         return false;

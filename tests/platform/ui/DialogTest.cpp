@@ -593,6 +593,479 @@ TEST_F(DialogTest, AControlsLetterAloneActsWhereTheFocusTakesNoCharacters) {
     }
 }
 
+// A dialog that asks for a name (its field 1000): what the field held at
+// its OK.
+class CNameDialog : public CDialog {
+public:
+    CNameDialog(const DIALOGTEMPLATE* t, CWnd* parent) : CDialog(t, parent) {}
+    std::string text;
+
+protected:
+    void OnOK() override {
+        text = GetDlgItemText(1000);
+        CDialog::OnOK();
+    }
+};
+
+// A key a person presses as a busy program gets it: down, its character
+// and up, with Shift or Alt held around it, or none.
+struct SPressed {
+    int vk;
+    enum EHeld { kNone, kShift, kAlt } held = kNone;
+};
+
+void PressAll(const std::vector<SPressed>& keys) {
+    for (const SPressed& k : keys) {
+        if (k.held == SPressed::kAlt) {
+            CSyntheticInput::AltKey(k.vk);
+        } else {
+            CSyntheticInput::Key(k.vk, k.held == SPressed::kShift);
+        }
+    }
+}
+
+std::string KeyName(const SPressed& k) {
+    std::string name = k.held == SPressed::kShift ? "Shift+"
+                       : k.held == SPressed::kAlt ? "Alt+"
+                                                  : "";
+    if (k.vk >= VK_F1 && k.vk < VK_F1 + 12) return name + "F" + std::to_string(k.vk - VK_F1 + 1);
+    if (k.vk >= VK_NUMPAD0 && k.vk < VK_NUMPAD0 + 10)
+        return name + "keypad " + std::to_string(k.vk - VK_NUMPAD0);
+    switch (k.vk) {
+        case VK_LEFT:
+            return name + "Left";
+        case VK_RIGHT:
+            return name + "Right";
+        case VK_UP:
+            return name + "Up";
+        case VK_DOWN:
+            return name + "Down";
+        default:
+            return name + static_cast<char>(k.vk);
+    }
+}
+
+// Only a key whose code is a letter or a digit names a control. A key code
+// is no character: F10 is 0x79, a "y" as a number, and the replace
+// question of Save As (No its default) took it as Yes and replaced the
+// file. Each key, alone and with Shift and Alt, comes as a busy program
+// gets it, and the box is looked at once the program has handled it:
+// y and n answer, every other key leaves the box as it was.
+TEST_F(DialogTest, OnlyALetterOrDigitKeyAnswersAYesNoBox) {
+    constexpr int kLeft = 98;  // still open once the key was handled
+    struct SCase {
+        SPressed key;
+        int answer;
+    };
+    std::vector<SCase> cases;
+    for (int f = 0; f < 12; ++f)
+        for (SPressed::EHeld held : {SPressed::kNone, SPressed::kShift, SPressed::kAlt})
+            cases.push_back({{VK_F1 + f, held}, kLeft});
+    for (int digit = 0; digit < 10; ++digit) cases.push_back({{VK_NUMPAD0 + digit}, kLeft});
+    for (int arrow : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) cases.push_back({{arrow}, kLeft});
+    for (SPressed::EHeld held : {SPressed::kNone, SPressed::kShift, SPressed::kAlt}) {
+        cases.push_back({{'Y', held}, IDYES});
+        cases.push_back({{'N', held}, IDNO});
+    }
+    for (int letter : {'A', 'I', 'P', 'R', 'S', 'Z'}) cases.push_back({{letter}, kLeft});
+    for (int digit : {'0', '1', '9'}) cases.push_back({{digit}, kLeft});
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(KeyName(c.key));
+        CMessageBox box(nullptr, "game.mqd already exists.\nDo you want to replace it?", "Save As",
+                        MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+        CRecorderWnd driver;
+        ASSERT_TRUE(driver.CreatePopup());
+        int focusAfter = 0;
+        driver.hooks[kScript] = [&](WPARAM, LPARAM) {
+            PressAll({c.key});
+            CSyntheticInput::Then(driver, kScript + 1);
+            return 0;
+        };
+        driver.hooks[kScript + 1] = [&](WPARAM, LPARAM) {
+            CWnd* focus = CWnd::GetFocus();
+            focusAfter = focus ? static_cast<int>(focus->GetDlgCtrlID()) : 0;
+            if (box.IsWindow() && !box.IsEnding()) box.EndDialog(kLeft);
+            return 0;
+        };
+        int focusBefore = 0;
+        CDialog::SetInitHook([&](CDialog&, int) {
+            CWnd* focus = CWnd::GetFocus();
+            focusBefore = focus ? static_cast<int>(focus->GetDlgCtrlID()) : 0;
+            driver.PostMessage(kScript);
+        });
+        const int answer = box.DoModal();
+        CDialog::SetInitHook(nullptr);
+        EXPECT_EQ(focusBefore, IDNO) << "No is the default";
+        EXPECT_EQ(answer, c.answer);
+        if (answer == kLeft) {
+            EXPECT_EQ(focusAfter, IDNO) << "the focus stays on No";
+        }
+    }
+}
+
+// The keypad's digits are keys of their own, which type their digit: none
+// names a control, with Alt neither; the digit's own key does.
+TEST_F(DialogTest, AKeypadDigitNamesNoControl) {
+    constexpr int kLeft = 98;
+    constexpr int kFive = 1005;
+    const DIALOGTEMPLATE digits = {
+        0,
+        "Zoom",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+        0,
+        0,
+        200,
+        60,
+        {
+            {IDOK, DialogItemKind::Button, nullptr, "OK",
+             WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 6, 50, 14},
+            {kFive, DialogItemKind::Button, nullptr, "150% (&5)", WS_VISIBLE | WS_TABSTOP, 140, 24,
+             50, 14},
+            {1000, DialogItemKind::Edit, nullptr, "", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 7, 7, 60,
+             12},
+        },
+    };
+    struct SCase {
+        SPressed key;
+        int focus;
+        int result;
+        std::string typed;
+    };
+    const SCase cases[] = {
+        {{VK_NUMPAD0 + 5}, IDOK, kLeft, ""},
+        {{VK_NUMPAD0 + 5, SPressed::kAlt}, IDOK, kLeft, ""},
+        {{VK_NUMPAD0 + 5, SPressed::kAlt}, 1000, kLeft, ""},
+        {{VK_NUMPAD0 + 5}, 1000, kLeft, "5"},
+        {{'5'}, IDOK, kFive, ""},
+        {{'5', SPressed::kAlt}, 1000, kFive, ""},
+    };
+    class CZoomDialog : public CDialog {
+    public:
+        explicit CZoomDialog(const DIALOGTEMPLATE* t) : CDialog(t) {}
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (LOWORD(wParam) == kFive) {
+                EndDialog(kFive);
+                return TRUE;
+            }
+            return CDialog::OnCommand(wParam, lParam);
+        }
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(KeyName(c.key) + " on " + std::to_string(c.focus));
+        CZoomDialog dlg(&digits);
+        CRecorderWnd driver;
+        ASSERT_TRUE(driver.CreatePopup());
+        std::string typed;
+        driver.hooks[kScript] = [&](WPARAM, LPARAM) {
+            PressAll({c.key});
+            CSyntheticInput::Then(driver, kScript + 1);
+            return 0;
+        };
+        driver.hooks[kScript + 1] = [&](WPARAM, LPARAM) {
+            typed = dlg.GetDlgItemText(1000);
+            if (dlg.IsWindow() && !dlg.IsEnding()) dlg.EndDialog(kLeft);
+            return 0;
+        };
+        CDialog::SetInitHook([&](CDialog& d, int) {
+            d.GotoDlgCtrl(d.GetDlgItem(c.focus));
+            driver.PostMessage(kScript);
+        });
+        const int result = dlg.DoModal();
+        CDialog::SetInitHook(nullptr);
+        EXPECT_EQ(result, c.result);
+        if (result == kLeft) {
+            EXPECT_EQ(typed, c.typed);
+        }
+    }
+}
+
+// A label's or a group box's letter moves the focus to the control right
+// after it and presses nothing, whatever that control is; where that
+// control cannot take the focus (greyed, hidden), the letter does nothing
+// and nothing after it stands in (a probe once ended this dialog with
+// IDOK: "&Name:", its field greyed, then "Start"). Each row's keys come
+// together once the dialog is on the screen.
+TEST_F(DialogTest, ALabelsLetterOnlyMovesTheFocusToTheControlItNames) {
+    constexpr int kLeft = 98;
+    const DWORD push = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+    const DWORD field = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
+    const DIALOGTEMPLATE labels = {
+        0,
+        "Labels",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+        0,
+        0,
+        260,
+        150,
+        {
+            {IDCANCEL, DialogItemKind::Button, nullptr, "Cancel", push, 200, 6, 50, 14},
+            {1010, DialogItemKind::Static, nullptr, "&Name:", WS_VISIBLE, 7, 9, 40, 8},
+            {1011, DialogItemKind::Edit, nullptr, "", field | WS_DISABLED, 50, 7, 60, 12},
+            {IDOK, DialogItemKind::Button, nullptr, "Start", push | BS_DEFPUSHBUTTON, 200, 24, 50,
+             14},
+            {1012, DialogItemKind::Static, nullptr, "&Hidden:", WS_VISIBLE, 7, 25, 40, 8},
+            {1013, DialogItemKind::Edit, nullptr, "", WS_TABSTOP | WS_BORDER, 50, 23, 60, 12},
+            {1014, DialogItemKind::Button, nullptr, "Apply", push, 200, 42, 50, 14},
+            {1020, DialogItemKind::Static, nullptr, "&Go to:", WS_VISIBLE, 7, 41, 40, 8},
+            {1021, DialogItemKind::Button, nullptr, "Pick", push, 50, 39, 50, 14},
+            {1030, DialogItemKind::Button, nullptr, "&Options", WS_VISIBLE | BS_GROUPBOX, 7, 56,
+             120, 24},
+            {1031, DialogItemKind::Button, nullptr, "Fast",
+             WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 14, 66, 60, 10},
+            {1040, DialogItemKind::Static, nullptr, "&Length:", WS_VISIBLE | WS_GROUP, 7, 86, 40,
+             8},
+            {1041, DialogItemKind::Button, nullptr, "Short",
+             WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 50, 86, 40, 10},
+            {1042, DialogItemKind::Button, nullptr, "Long", WS_VISIBLE | BS_AUTORADIOBUTTON, 95, 86,
+             40, 10},
+            {1050, DialogItemKind::Static, nullptr, "&Field:", WS_VISIBLE | WS_GROUP, 7, 102, 40,
+             8},
+            {1051, DialogItemKind::Edit, nullptr, "", field, 50, 100, 60, 12},
+            {1060, DialogItemKind::Static, nullptr, "&Tick:", WS_VISIBLE, 7, 118, 40, 8},
+            {1061, DialogItemKind::Button, nullptr, "Ticked",
+             WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 50, 118, 60, 10},
+        },
+    };
+    // Every click a control reports, as the dialog gets it.
+    class CLabelsDialog : public CDialog {
+    public:
+        explicit CLabelsDialog(const DIALOGTEMPLATE* t) : CDialog(t) {}
+        std::vector<int> clicked;
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (HIWORD(wParam) == BN_CLICKED) clicked.push_back(LOWORD(wParam));
+            return CDialog::OnCommand(wParam, lParam);
+        }
+    };
+    struct SCase {
+        const char* name;
+        std::vector<SPressed> keys;
+        int focusAfter;  // the focus at the start: Cancel
+        std::string typed = "";
+        UINT fast = 0, ticked = 0;
+    };
+    const std::vector<SCase> cases = {
+        {"a label over a greyed field, before a push button", {{'N'}}, IDCANCEL},
+        {"the same with Alt", {{'N', SPressed::kAlt}}, IDCANCEL},
+        {"a label over a hidden field", {{'H'}, {'H', SPressed::kAlt}}, IDCANCEL},
+        {"a label before a push button", {{'G'}}, 1021},
+        {"a group box before a check box", {{'O', SPressed::kAlt}}, 1031},
+        {"a label before a radio group: its checked button", {{'L'}}, 1042},
+        {"a label before a check box", {{'T'}, {'T', SPressed::kAlt}}, 1061},
+        {"a label before a field, where the next letter is typed", {{'F'}, {'X'}}, 1051, "x"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLabelsDialog dlg(&labels);
+        CRecorderWnd driver;
+        ASSERT_TRUE(driver.CreatePopup());
+        int focusAfter = 0;
+        std::string typed;
+        UINT fast = 0, ticked = 0, longChecked = 0;
+        std::vector<int> clicked;
+        driver.hooks[kScript] = [&](WPARAM, LPARAM) {
+            PressAll(c.keys);
+            CSyntheticInput::Then(driver, kScript + 1);
+            return 0;
+        };
+        driver.hooks[kScript + 1] = [&](WPARAM, LPARAM) {
+            CWnd* focus = CWnd::GetFocus();
+            focusAfter = focus ? static_cast<int>(focus->GetDlgCtrlID()) : 0;
+            typed = dlg.GetDlgItemText(1051);
+            fast = dlg.IsDlgButtonChecked(1031);
+            ticked = dlg.IsDlgButtonChecked(1061);
+            longChecked = dlg.IsDlgButtonChecked(1042);
+            if (dlg.IsWindow() && !dlg.IsEnding()) dlg.EndDialog(kLeft);
+            return 0;
+        };
+        CDialog::SetInitHook([&](CDialog& d, int) {
+            d.CheckRadioButton(1041, 1042, 1042);
+            d.GotoDlgCtrl(d.GetDlgItem(IDCANCEL));
+            driver.PostMessage(kScript);
+        });
+        const int result = dlg.DoModal();
+        CDialog::SetInitHook(nullptr);
+        EXPECT_EQ(result, kLeft) << "nothing ended the dialog";
+        EXPECT_EQ(dlg.clicked, std::vector<int>{}) << "nothing pressed";
+        EXPECT_EQ(focusAfter, c.focusAfter);
+        EXPECT_EQ(typed, c.typed);
+        EXPECT_EQ(fast, c.fast);
+        EXPECT_EQ(ticked, c.ticked);
+        EXPECT_EQ(longChecked, static_cast<UINT>(BST_CHECKED));
+    }
+}
+
+// A key taken by a control's letter is spent: the dialog its button opens
+// gets none of its characters, only what is typed after it (the start
+// window's "l" once opened the Open dialog with "l" in its name field).
+// With Alt as alone; the keys come together, as a busy program gets them.
+TEST_F(DialogTest, ALetterThatOpensADialogIsNotTypedIntoIt) {
+    constexpr int kLeft = 98;
+    constexpr int kOpen = 1001;
+    const DIALOGTEMPLATE outer = {
+        0,
+        "Start",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+        0,
+        0,
+        200,
+        60,
+        {
+            {IDCANCEL, DialogItemKind::Button, nullptr, "Cancel",
+             WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 140, 24, 50, 14},
+            {kOpen, DialogItemKind::Button, nullptr, "&Load Game",
+             WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 7, 24, 60, 14},
+        },
+    };
+    const DIALOGTEMPLATE inner = {
+        0,
+        "Open",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+        0,
+        0,
+        200,
+        60,
+        {
+            {1000, DialogItemKind::Edit, nullptr, "", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 7, 7,
+             120, 12},
+            {IDOK, DialogItemKind::Button, nullptr, "OK",
+             WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 6, 50, 14},
+        },
+    };
+    class COuterDialog : public CDialog {
+    public:
+        COuterDialog(const DIALOGTEMPLATE* t, const DIALOGTEMPLATE* opens)
+            : CDialog(t), m_opens(opens) {}
+        std::string named;  // what the opened dialog's field held at its OK
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (LOWORD(wParam) != kOpen) return CDialog::OnCommand(wParam, lParam);
+            CNameDialog open(m_opens, this);
+            if (open.DoModal() == IDOK) {
+                named = open.text;
+                EndDialog(IDOK);
+            }
+            return TRUE;
+        }
+
+    private:
+        const DIALOGTEMPLATE* m_opens;
+    };
+    for (const SPressed::EHeld held : {SPressed::kNone, SPressed::kAlt}) {
+        SCOPED_TRACE(held == SPressed::kAlt ? "Alt+L" : "L");
+        COuterDialog dlg(&outer, &inner);
+        CRecorderWnd driver;
+        ASSERT_TRUE(driver.CreatePopup());
+        std::string left;  // the field, were the dialog still open
+        driver.hooks[kScript] = [&](WPARAM, LPARAM) {
+            PressAll({{'L', held}});
+            CSyntheticInput::Type("game");
+            CSyntheticInput::Key(VK_RETURN);
+            CSyntheticInput::Then(driver, kScript + 1);
+            return 0;
+        };
+        driver.hooks[kScript + 1] = [&](WPARAM, LPARAM) {
+            // Still open: the name was refused; end both.
+            for (CWnd* top : CWindowList::TopLevelsFrontFirst()) {
+                auto* open = dynamic_cast<CDialog*>(top);
+                if (!open || open == &dlg || !open->IsWindow() || open->IsEnding()) continue;
+                left = open->GetDlgItemText(1000);
+                open->EndDialog(IDCANCEL);
+            }
+            if (dlg.IsWindow() && !dlg.IsEnding()) dlg.EndDialog(kLeft);
+            return 0;
+        };
+        CDialog::SetInitHook([&](CDialog& d, int) {
+            if (&d != &dlg) return;
+            d.GotoDlgCtrl(d.GetDlgItem(kOpen));
+            driver.PostMessage(kScript);
+        });
+        const int result = dlg.DoModal();
+        CDialog::SetInitHook(nullptr);
+        EXPECT_EQ(result, IDOK) << "left open with \"" << left << "\"";
+        EXPECT_EQ(dlg.named, "game");
+    }
+}
+
+// A key an accelerator takes is spent too: the dialog its command opens
+// (inside the frame's handling of the key) gets only what is typed after
+// it. The keys come together, as a busy program gets them.
+TEST_F(DialogTest, AKeyAnAcceleratorTookIsNotTypedIntoTheDialogItOpens) {
+    static const DIALOGTEMPLATE named = {
+        0,
+        "Name",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+        0,
+        0,
+        200,
+        40,
+        {
+            {1000, DialogItemKind::Edit, nullptr, "", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 7, 7,
+             120, 12},
+            {IDOK, DialogItemKind::Button, nullptr, "OK",
+             WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 6, 50, 14},
+        },
+    };
+    static constexpr UINT kName = 40300;
+    const CAcceleratorTable accel({{FVIRTKEY, 'K', static_cast<WORD>(kName)}});
+    class CKeysFrame : public CFrameWnd {
+    public:
+        std::string typed;  // the field at the dialog's OK
+        int opened = 0;
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (LOWORD(wParam) != kName) return CFrameWnd::OnCommand(wParam, lParam);
+            ++opened;
+            CNameDialog dialog(&named, this);
+            if (dialog.DoModal() == IDOK) typed = dialog.text;
+            PostQuitMessage(0);
+            return TRUE;
+        }
+    };
+    CKeysFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             CRect(10, 10, 400, 300)));
+    frame.SetAccelerators(&accel);
+    CMainWindow::Set(&frame);
+    frame.SetFocus();
+    CRecorderWnd driver;
+    ASSERT_TRUE(driver.CreatePopup());
+    driver.hooks[kScript] = [&](WPARAM, LPARAM) {
+        CSyntheticInput::Key('K');
+        CSyntheticInput::Type("ab");
+        CSyntheticInput::Key(VK_RETURN);
+        return 0;
+    };
+    // A guard, should the keys go elsewhere.
+    driver.hooks[WM_TIMER] = [&](WPARAM, LPARAM) {
+        driver.KillTimer(1);
+        PostQuitMessage(0);
+        return 0;
+    };
+    driver.SetTimer(1, 5000);
+    driver.PostMessage(kScript);
+    CMessageLoop::Run();
+    CMainWindow::Set(nullptr);
+    EXPECT_EQ(frame.opened, 1);
+    EXPECT_EQ(frame.typed, "ab");
+    frame.DestroyWindow();
+}
+
 TEST_F(DialogTest, TemplatesAreFoundById) {
     CDialogTemplateRegistry::Register(&kSample);
     class CById : public CDialog {
