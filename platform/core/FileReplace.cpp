@@ -20,8 +20,6 @@ namespace {
 
 int64_t g_spaceLeftForTests = -1;
 int g_renameErrorForTests = 0;
-std::atomic<int> g_fileSyncs{0};
-std::atomic<int> g_folderSyncs{0};
 
 // As many links as the system itself follows in one name.
 constexpr int kMostLinksFollowed = 40;
@@ -103,7 +101,6 @@ std::string WriteAllBytes(int fd, const uint8_t* data, size_t size) {
 
 // The written bytes reach the disk before anything counts on them.
 std::string SyncFile(int fd) {
-    ++g_fileSyncs;
     return ::fsync(fd) == 0 ? "" : ReplaceFailure(errno);
 }
 
@@ -114,7 +111,6 @@ std::string SyncFile(int fd) {
 std::string SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return "";
-    ++g_folderSyncs;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
     const int error = errno;
     ::close(fd);
@@ -256,10 +252,6 @@ void CFileReplace::SetSpaceLeftForTests(int64_t bytes) {
 
 void CFileReplace::SetRenameErrorForTests(int error) {
     g_renameErrorForTests = error;
-}
-
-CFileReplace::SSyncCounts CFileReplace::SyncCountsForTests() {
-    return {g_fileSyncs.load(), g_folderSyncs.load()};
 }
 
 std::string CFileReplace::Write(const std::string& path, const void* data, size_t size) {

@@ -48,11 +48,4 @@ public:
     // For tests: the renaming of a temporary file over its target fails with
     // this error value (errno); 0 lets the system rename again.
     static void SetRenameErrorForTests(int error);
-    // For tests: how often the programs flushed a written file, and a folder
-    // after a rename in it, to the disk.
-    struct SSyncCounts {
-        int files = 0;
-        int folders = 0;
-    };
-    static SSyncCounts SyncCountsForTests();
 };

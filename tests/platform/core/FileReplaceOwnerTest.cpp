@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,26 +34,35 @@ constexpr gid_t kGroup = 65534;
 constexpr uid_t kRoot = 0;
 constexpr const char* kOldBytes = "the old game";
 constexpr const char* kNewBytes = "the new game";
+// The folders' time before the saves: a file made in one, even one removed
+// again, moves it on.
+constexpr time_t kFolderTime = 1000000000;
 
 struct SCase {
     const char* name;
     mode_t folderMode;
+    uid_t folderOwner;
     bool fileThere;
     uid_t fileOwner;
+    gid_t fileGroup;
     mode_t fileMode;
     // What the save tells: "" when it went through.
     const char* reason;
 };
 
 const SCase kCases[] = {
-    {"another's file in a folder anyone may write", 0777, true, kRoot, 0644, "permission denied"},
-    {"another's file he may write, in a folder anyone may write", 0777, true, kRoot, 0666, ""},
-    {"his own file in a sticky folder", 01777, true, kUser, 0644, ""},
-    {"another's file he may write, in a sticky folder", 01777, true, kRoot, 0666, ""},
-    {"his own file in a folder he cannot write", 0755, true, kUser, 0644, ""},
-    {"another's file he may write, in a folder he cannot write", 0755, true, kRoot, 0666, ""},
-    {"his own file marked read-only", 0777, true, kUser, 0444, "read-only file"},
-    {"a new file in a folder he cannot write", 0755, false, kRoot, 0, "permission denied"},
+    {"another's file in a folder anyone may write", 0777, kRoot, true, kRoot, 0, 0644,
+     "permission denied"},
+    {"another's file he may write, in a folder anyone may write", 0777, kRoot, true, kRoot, 0, 0666,
+     ""},
+    {"his own file in a sticky folder", 01777, kRoot, true, kUser, kGroup, 0644, ""},
+    {"another's file he may write, in a sticky folder", 01777, kRoot, true, kRoot, 0, 0666, ""},
+    {"his own file in a folder he cannot write", 0755, kRoot, true, kUser, kGroup, 0644, ""},
+    {"another's file he may write, in a folder he cannot write", 0755, kRoot, true, kRoot, 0, 0666,
+     ""},
+    {"his own file marked read-only", 0777, kRoot, true, kUser, kGroup, 0444, "read-only file"},
+    {"a new file in a folder he cannot write", 0755, kRoot, false, kRoot, 0, 0,
+     "permission denied"},
 };
 
 using file_replace_support::Entries;
@@ -68,44 +78,42 @@ void Prepare(const fs::path& root) {
         const SCase& c = kCases[i];
         const fs::path folder = CaseFolder(root, i);
         fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner == kRoot ? 0 : kGroup), 0);
         ::chmod(folder.c_str(), c.folderMode);
-        if (!c.fileThere) continue;
-        const fs::path file = folder / "feb.mqd";
-        std::ofstream(file) << kOldBytes;
-        ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileOwner == kRoot ? 0 : kGroup), 0);
-        ::chmod(file.c_str(), c.fileMode);
+        if (c.fileThere) {
+            const fs::path file = folder / "feb.mqd";
+            std::ofstream(file) << kOldBytes;
+            ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileGroup), 0);
+            ::chmod(file.c_str(), c.fileMode);
+        }
+        const timespec times[2] = {{kFolderTime, 0}, {kFolderTime, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
     }
 }
 
 // Runs every case's save as the ordinary user in a child process: what each
 // save told, one a line.
 std::vector<std::string> SaveAsTheUser(const fs::path& root) {
-    int ends[2];
-    if (::pipe(ends) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0)
+    const auto run = file_replace_support::RunInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(kGroup, kGroup, kGroup) != 0 ||
+            ::setresuid(kUser, kUser, kUser) != 0)
             ::_exit(2);
+        std::string told;
         for (size_t i = 0; i < std::size(kCases); ++i) {
             const std::string path = (CaseFolder(root, i) / "feb.mqd").string();
-            const std::string line = CFileReplace::Write(path, std::string(kNewBytes)) + "\n";
-            if (::write(ends[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-                ::_exit(3);
+            told += CFileReplace::Write(path, std::string(kNewBytes)) + "\n";
         }
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    const std::string told = file_replace_support::ReadToEnd(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        return told;
+    });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
     std::vector<std::string> lines;
-    std::istringstream in(told);
+    std::istringstream in(run.told);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
+// A save refused him made nothing in the folder on its way (the folder's
+// time stays). The files keep every part of their owner and mode.
 TEST(FileReplaceOwner, AnOrdinaryUserWritesWhatHeMayWriteAndNothingElse) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "files of another owner can only be made by root, and this runs as uid "
@@ -120,6 +128,11 @@ TEST(FileReplaceOwner, AnOrdinaryUserWritesWhatHeMayWriteAndNothingElse) {
         const fs::path folder = CaseFolder(temp.Path(), i);
         const fs::path file = folder / "feb.mqd";
         EXPECT_EQ(told[i], c.reason);
+        if (*c.reason) {
+            struct stat after {};
+            ASSERT_EQ(::stat(folder.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mtim.tv_sec, kFolderTime) << "a file was made in the folder";
+        }
         if (!c.fileThere) {
             EXPECT_EQ(Entries(folder), std::vector<std::string>{});
             continue;
@@ -128,6 +141,7 @@ TEST(FileReplaceOwner, AnOrdinaryUserWritesWhatHeMayWriteAndNothingElse) {
         struct stat after {};
         ASSERT_EQ(::stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_uid, c.fileOwner);
+        EXPECT_EQ(after.st_gid, c.fileGroup);
         EXPECT_EQ(after.st_mode & 07777, c.fileMode);
         EXPECT_EQ(Entries(folder), std::vector<std::string>{"feb.mqd"});
     }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "FileReplaceTestSupport.h"
+#include "SystemFlush.h"
 #include "fakes/TempFolder.h"
 #include "platform/core/FileReplace.h"
 
@@ -175,15 +176,15 @@ protected:
     const fs::path path = temp.Path() / "feb.mqd";
 };
 
-// The written file reaches the disk before it takes the name, and the folder
-// after the rename; a file written where it is reaches the disk too; a save
-// whose rename fails flushes no folder.
+// The system flushes the written file before it takes the name, and the
+// folder after the rename; a file written where it is reaches the disk too;
+// a save whose rename fails flushes no folder.
 TEST_F(FileReplaceSeams, EverySaveReachesTheDisk) {
     struct SCase {
         const char* name;
         std::function<void()> prepare;
         int renameError;
-        CFileReplace::SSyncCounts added;
+        system_flush::SCounts added;
     };
     const SCase cases[] = {
         {"a new file", [] {}, 0, {1, 1}},
@@ -202,9 +203,9 @@ TEST_F(FileReplaceSeams, EverySaveReachesTheDisk) {
         fs::remove(temp.Path() / "other.mqd");
         c.prepare();
         CFileReplace::SetRenameErrorForTests(c.renameError);
-        const CFileReplace::SSyncCounts before = CFileReplace::SyncCountsForTests();
+        const system_flush::SCounts before = system_flush::Counts();
         CFileReplace::Write(path.string(), std::string("the new game"));
-        const CFileReplace::SSyncCounts after = CFileReplace::SyncCountsForTests();
+        const system_flush::SCounts after = system_flush::Counts();
         CFileReplace::SetRenameErrorForTests(0);
         EXPECT_EQ(after.files - before.files, c.added.files);
         EXPECT_EQ(after.folders - before.folders, c.added.folders);
