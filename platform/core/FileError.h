@@ -15,4 +15,5 @@ public:
     // The reasons the programs find themselves.
     static constexpr const char* kReadOnlyFile = "read-only file";
     static constexpr const char* kIsFolder = "it is a folder";
+    static constexpr const char* kNotRegularFile = "it is not a regular file";
 };

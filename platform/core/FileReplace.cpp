@@ -68,15 +68,26 @@ std::string FollowLinks(const std::string& path) {
     return "";
 }
 
-// "" when the saver may write over the file; else why not. The read-only
-// mark is read from the file itself, as the system would let root write it
-// all the same; anyone else may write what the system lets him write.
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// "" when the saver may write over the file; else why not. Only a regular
+// file is ever written: a pipe, a device or a socket under the name stays
+// what it is. The read-only mark is read from the file itself for root, as
+// the system would let root write it all the same; anyone else may write
+// exactly what the system lets him write (through his group as well), and
+// his own file without its owner's write right is the read-only mark.
 std::string RefusalToWrite(const std::string& target, const struct stat& old) {
     if (S_ISDIR(old.st_mode)) return CFileError::kIsFolder;
-    if ((old.st_mode & S_IWUSR) == 0) return CFileError::kReadOnlyFile;
-    if (::geteuid() == 0) return "";
+    if (!S_ISREG(old.st_mode)) return CFileError::kNotRegularFile;
+    const bool ownerMayWrite = (old.st_mode & S_IWUSR) != 0;
+    if (::geteuid() == 0) return ownerMayWrite ? "" : CFileError::kReadOnlyFile;
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return "";
-    return ReplaceFailure(errno);
+    const int error = errno;
+    if (IsRefusal(error) && old.st_uid == ::geteuid() && !ownerMayWrite)
+        return CFileError::kReadOnlyFile;
+    return ReplaceFailure(error);
 }
 
 // The whole block, in as many writes as the system takes; "" or the reason.
@@ -109,7 +120,8 @@ std::string SyncFile(int fd) {
 // for it (one we may write but not list) or a file system that keeps no
 // such order is no failure of the save.
 std::string SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return "";
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
     const int error = errno;
@@ -124,9 +136,9 @@ std::string RandomSuffix() {
     if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
         // No random bytes yet (early at boot): the clock and the process.
         static std::atomic<uint64_t> counter{0};
-        uint64_t mixed = static_cast<uint64_t>(
-                             std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                         (static_cast<uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15u);
+        uint64_t mixed =
+            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+            (static_cast<uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15u);
         for (uint8_t& byte : random) {
             byte = static_cast<uint8_t>(mixed);
             mixed = mixed * 6364136223846793005u + 1442695040888963407u;
@@ -137,13 +149,20 @@ std::string RandomSuffix() {
     return suffix;
 }
 
+// The rights a copy of a file is made with: its owner's reading and writing
+// at most, and of those only what the file gives its owner, so that no copy
+// is more open than the file at any moment, whoever is given it later. A
+// new file is made with the rights it keeps (the user's mask applies).
+mode_t CopyMode(const struct stat* old) {
+    return old ? old->st_mode & (S_IRUSR | S_IWUSR) : 0666;
+}
+
 // A new file of a name no other file has, in the folder: its descriptor
-// and name, or -1 (errno set). Created with the mode a new file gets (the
-// user's mask applies), which a replaced file's mode then overrides.
-int CreateTemporary(const std::string& folder, std::string& name) {
+// and name, or -1 (errno set).
+int CreateTemporary(const std::string& folder, mode_t mode, std::string& name) {
     for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
         name = folder + CFileReplace::kTemporaryPrefix + RandomSuffix();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -163,13 +182,10 @@ struct SAsideResult {
     std::string reason;
 };
 
-bool IsRefusal(int error) {
-    return error == EACCES || error == EPERM;
-}
-
-// The new file takes the old one's owner and group first (a file written
-// to changes neither) and its mode last, as giving a file away clears the
-// bits that run it as its owner. false when the system does not allow it.
+// The new file takes the old one's owner and group before its first byte
+// (a file written to changes neither) and its mode after its last, as
+// giving a file away clears the bits that run it as its owner. false when
+// the system does not allow it.
 bool TakeOwner(int fd, const struct stat& old) {
     return ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
@@ -184,7 +200,7 @@ SAsideResult WriteAside(const std::string& target, const uint8_t* data, size_t s
                         const struct stat* old) {
     const std::string folder = FolderOfPath(target);
     std::string temporary;
-    const int fd = CreateTemporary(folder, temporary);
+    const int fd = CreateTemporary(folder, CopyMode(old), temporary);
     if (fd < 0) {
         const int error = errno;
         return {IsRefusal(error) ? EAside::notAllowed : EAside::failed, ReplaceFailure(error)};
@@ -198,7 +214,8 @@ SAsideResult WriteAside(const std::string& target, const uint8_t* data, size_t s
     if (::close(fd) != 0 && result.reason.empty()) result.reason = ReplaceFailure(errno);
     if (result.reason.empty()) {
         if (const int error = RenameOver(temporary, target); error != 0)
-            result = {IsRefusal(error) ? EAside::notAllowed : EAside::failed, ReplaceFailure(error)};
+            result = {IsRefusal(error) ? EAside::notAllowed : EAside::failed,
+                      ReplaceFailure(error)};
     }
     if (!result.reason.empty()) {
         ::unlink(temporary.c_str());
@@ -221,10 +238,17 @@ std::string ReserveRoom(int fd, size_t size) {
 }
 
 // Writes the bytes over the file where it is: its names, owner, group and
-// mode stay. Two saves of it at once take turns.
+// mode stay. Two saves of it at once take turns. It is opened without
+// waiting, so that a pipe that took the name since it was looked at never
+// holds the save.
 std::string WriteInPlace(const std::string& target, const uint8_t* data, size_t size) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return ReplaceFailure(errno);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+        ::close(fd);
+        return CFileError::kNotRegularFile;
+    }
     ::flock(fd, LOCK_EX);
     std::string reason = ReserveRoom(fd, size);
     if (reason.empty()) reason = WriteAllBytes(fd, data, size);
@@ -265,10 +289,8 @@ std::string CFileReplace::Write(const std::string& path, const void* data, size_
     }
     // A file with other names is written where it is: a new file would
     // take this name from it and leave the others with the old bytes.
-    const bool inPlaceOnly = replacing && S_ISREG(old.st_mode) && old.st_nlink > 1;
-    if (inPlaceOnly) return WriteInPlace(target, bytes, size);
+    if (replacing && old.st_nlink > 1) return WriteInPlace(target, bytes, size);
     const SAsideResult aside = WriteAside(target, bytes, size, replacing ? &old : nullptr);
-    if (aside.outcome == EAside::notAllowed && replacing && S_ISREG(old.st_mode))
-        return WriteInPlace(target, bytes, size);
+    if (aside.outcome == EAside::notAllowed && replacing) return WriteInPlace(target, bytes, size);
     return aside.reason;
 }

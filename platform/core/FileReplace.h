@@ -6,17 +6,22 @@
 // on the way (a full disk, a folder that went) leaves the file that was
 // there as it was and no temporary file behind; a save removes no file but
 // the one it made, so that two programs saving one name at once each write
-// a whole file.
+// a whole file. The temporary file of a file replaced is made with no more
+// rights than its owner's reading and writing (fewer where the file gives
+// its owner fewer), and takes the file's owner and group before its bytes
+// and its mode after them: no copy is ever more open than the file.
 //
 // The name is followed through symbolic links: the link stays, and the file
-// it names is written. A file known by other names too (hard links), or one
-// that the folder does not let us replace (or whose owner and group we could
-// not give the new file) but that we may write, is written where it is, so
-// that its names, its owner and its group stay; the room for its bytes is
-// taken first, so that a full disk leaves it as it was. A file the saver may
-// not write is refused: for root, a file whose owner may not write it (the
-// read-only mark); for anyone else, a file the system does not let him
-// write. A file that is replaced keeps its mode, owner and group.
+// it names is written. Only a regular file is written: a folder, a pipe, a
+// device or a socket under the name is refused and stays what it is. A file
+// known by other names too (hard links), or one that the folder does not
+// let us replace (or whose owner and group we could not give the new file)
+// but that we may write, is written where it is, so that its names, its
+// owner and its group stay; the room for its bytes is taken first, so that
+// a full disk leaves it as it was. A file the saver may not write is
+// refused: for root, a file whose owner may not write it (the read-only
+// mark); for anyone else, exactly what the system does not let him write.
+// A file that is replaced keeps its mode, owner and group.
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,8 @@
 // opened leaves the start choice, and a monthly backup that cannot be
 // written is told once while the game goes on.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -81,28 +83,30 @@ TEST_F(OpenedGameTest, AGameThatCannotBeOpenedLeavesTheStartChoice) {
     EXPECT_FALSE(doc->IsLoadedGame());
 }
 
-// The backup of every month cannot be written (the program folder's
-// BACKUP.MQD is marked read-only): the person is told once, the game goes
-// on to its end; written again and then refused again, it is told again.
+// The backup of every month cannot be written: the program folder's
+// BACKUP.MQD is a named pipe, and later a file marked read-only. The person
+// is told once each time, the game goes on to its end, and the pipe stays
+// a pipe; written in between, the backup refused again is told again.
 TEST_F(OpenedGameTest, AMonthlyBackupThatCannotBeWrittenIsToldOnce) {
     const fs::path backup = home / CMainFrame::kBackupFile;
-    auto mark = [&](bool readOnly) {
-        fs::permissions(backup, readOnly ? fs::perms::owner_read
-                                         : fs::perms::owner_read | fs::perms::owner_write);
-    };
-    std::ofstream(backup) << "an older backup";
-    mark(true);
+    ASSERT_EQ(::mkfifo(backup.c_str(), 0644), 0);
+    bool stayedAPipe = false;
     // Months 0 to 3 refused, 4 and 5 written, then refused again.
     onMessage = [&](UINT message) {
         if (message != ePHASE_MONTH_START) return;
-        if (doc->GetMonthIndex() == 4) mark(false);
-        if (doc->GetMonthIndex() == 6) mark(true);
+        if (doc->GetMonthIndex() == 4) {
+            stayedAPipe = fs::is_fifo(backup);
+            fs::remove(backup);
+        }
+        if (doc->GetMonthIndex() == 6) fs::permissions(backup, fs::perms::owner_read);
     };
     Start();
     PlayToEnd();
-    const std::string told = "Could not save " + backup.string() + ": read-only file.";
-    EXPECT_EQ(Asked(told), 2);
-    // The older file, then months 4 and 5.
+    const std::string refused = "Could not save " + backup.string() + ": ";
+    EXPECT_TRUE(stayedAPipe);
+    EXPECT_EQ(Asked(refused + "it is not a regular file."), 1);
+    EXPECT_EQ(Asked(refused + "read-only file."), 1);
+    // The pipe, then months 4 and 5.
     EXPECT_EQ(backups, 3);
     EXPECT_EQ(Count(ePHASE_GAME_END), 1);
     EXPECT_EQ(launches.size(), 1u);

@@ -61,6 +61,10 @@ const SCase kCases[] = {
     {"another's file he may write, in a folder he cannot write", 0755, kRoot, true, kRoot, 0, 0666,
      ""},
     {"his own file marked read-only", 0777, kRoot, true, kUser, kGroup, 0444, "read-only file"},
+    {"another's file his group may write, in his folder", 0755, kUser, true, kRoot, kGroup, 0464,
+     ""},
+    {"another's file his group may not write, in his folder", 0755, kUser, true, kRoot, kGroup,
+     0644, "permission denied"},
     {"a new file in a folder he cannot write", 0755, kRoot, false, kRoot, 0, 0,
      "permission denied"},
 };
@@ -112,8 +116,9 @@ std::vector<std::string> SaveAsTheUser(const fs::path& root) {
     return lines;
 }
 
-// A save refused him made nothing in the folder on its way (the folder's
-// time stays). The files keep every part of their owner and mode.
+// The rule is the system's: he writes a file his group may write, and a
+// save refused him made nothing in the folder on its way (the folder's time
+// stays). The files keep every part of their owner and mode.
 TEST(FileReplaceOwner, AnOrdinaryUserWritesWhatHeMayWriteAndNothingElse) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "files of another owner can only be made by root, and this runs as uid "

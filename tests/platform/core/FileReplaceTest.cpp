@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -262,6 +268,128 @@ std::string WriterBytes(char letter, size_t size) {
     return bytes;
 }
 
+// The temporary files of the saves in a folder.
+std::vector<fs::path> SavingFilesIn(const fs::path& folder, const char* prefix) {
+    std::vector<fs::path> found;
+    for (const std::string& name : Entries(folder))
+        if (name.rfind(prefix, 0) == 0) found.push_back(folder / name);
+    return found;
+}
+
+// A save run in a child process whose files may not grow beyond `limit`
+// bytes: the write that would is refused ("file too large"), or, where
+// the program leaves that signal alone, it ends the program there.
+file_replace_support::SChildRun SaveUnderSizeLimit(const fs::path& path, const std::string& bytes,
+                                                   rlim_t limit, bool limitEndsProgram,
+                                                   const std::function<void()>& prepare = {}) {
+    return file_replace_support::RunInChild([&] {
+        ::umask(022);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        ::signal(SIGXFSZ, limitEndsProgram ? SIG_DFL : SIG_IGN);
+        if (prepare) prepare();
+        return CFileReplace::Write(path.string(), bytes);
+    });
+}
+
+bool EndedBySizeLimit(const file_replace_support::SChildRun& run) {
+    return WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGXFSZ;
+}
+
+// A private game ended in the middle of its save: the copy it left is no
+// more open than the game's own file, and has its owner and group (root
+// gives them), from before its first byte.
+TEST(FileReplace, ACopyIsNeverMoreOpenThanItsFile) {
+    const bool root = ::geteuid() == 0;
+    for (mode_t mode : {mode_t{0600}, mode_t{0640}}) {
+        SCOPED_TRACE(mode);
+        CTempFolder temp;
+        const fs::path path = temp.Path() / "M_NINFO.DAT";
+        std::ofstream(path) << "the old code";
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        if (root) {
+            ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+        }
+
+        const auto run = SaveUnderSizeLimit(path, std::string(65536, 'n'), 4096, true);
+        ASSERT_TRUE(EndedBySizeLimit(run)) << "status " << run.status;
+        const std::vector<fs::path> left =
+            SavingFilesIn(temp.Path(), CFileReplace::kTemporaryPrefix);
+        ASSERT_EQ(left.size(), 1u);
+        struct stat copy {};
+        ASSERT_EQ(::stat(left[0].c_str(), &copy), 0);
+        EXPECT_EQ(copy.st_size, 4096);
+        EXPECT_EQ(copy.st_mode & 07777 & ~mode, 0u) << std::oct << (copy.st_mode & 07777);
+        if (root) {
+            EXPECT_EQ(copy.st_uid, 1234u);
+            EXPECT_EQ(copy.st_gid, 5678u);
+        }
+        EXPECT_EQ(ReadText(path), "the old code");
+    }
+}
+
+// A name that holds a named pipe, a socket or a device (also behind a
+// link) is never replaced and nothing waits on it: the save is refused,
+// and each stays what it was.
+TEST(FileReplace, WhatIsNotARegularFileIsNeverReplaced) {
+    CTempFolder temp;
+    const fs::path& folder = temp.Path();
+    struct SCase {
+        const char* name;
+        // The name saved, and what lies at the end of it.
+        fs::path saved;
+        fs::path target;
+        mode_t type;
+    };
+    std::vector<SCase> cases = {
+        {"a named pipe", folder / "HIST_2.TXT", folder / "HIST_2.TXT", S_IFIFO},
+        {"a socket", folder / "s", folder / "s", S_IFSOCK},
+        {"a named pipe behind a link", folder / "BACKUP.MQD", folder / "pipe", S_IFIFO},
+    };
+    ASSERT_EQ(::mkfifo(cases[0].target.c_str(), 0644), 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(cases[1].target.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, cases[1].target.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::mkfifo(cases[2].target.c_str(), 0644), 0);
+    fs::create_symlink("pipe", cases[2].saved);
+    // The null device's numbers, as a file linked to discard it would be.
+    const dev_t nullDevice = ::makedev(1, 3);
+    const fs::path device = folder / "HIST_1.TXT";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, nullDevice) == 0)
+        cases.push_back({"a device", device, device, S_IFCHR});
+    else
+        std::cout << "no device node made as uid " << ::geteuid() << ": that case is left out\n";
+    const std::vector<std::string> before = Entries(folder);
+
+    const auto run = file_replace_support::RunInChild(
+        [&] {
+            std::string told;
+            for (const SCase& c : cases)
+                told += CFileReplace::Write(c.saved.string(), std::string("the new game")) + "\n";
+            return told;
+        },
+        std::chrono::seconds(30));
+    ::close(listening);
+    ASSERT_FALSE(run.overran) << "a save waited on what it writes";
+    std::string expected;
+    for (size_t i = 0; i < cases.size(); ++i) expected += "it is not a regular file\n";
+    EXPECT_EQ(run.told, expected);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct stat after {};
+        ASSERT_EQ(::lstat(c.target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+        if (c.type == S_IFCHR) EXPECT_EQ(after.st_rdev, nullDevice);
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "BACKUP.MQD"));
+    EXPECT_EQ(Entries(folder), before);
+}
+
 // Two programs save one name at once, 300 times each (two copies of the
 // game ending their months on one program folder), while a third reads it:
 // every save is whole under the name, none fails, and the reader only ever
@@ -282,7 +410,7 @@ TEST(FileReplaceTogether, TwoWritersOfOneNameEachSaveWhole) {
             // The writer tells every failure's reason, one a line.
             ::close(pipeEnds[0]);
             for (int round = 0; round < kRounds; ++round) {
-                const std::string reason = CFileReplace::Write(path.string(), bytes[w]) ;
+                const std::string reason = CFileReplace::Write(path.string(), bytes[w]);
                 if (!reason.empty()) {
                     const std::string line = reason + "\n";
                     [[maybe_unused]] ssize_t told = ::write(pipeEnds[1], line.data(), line.size());
