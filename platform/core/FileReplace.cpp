@@ -12,9 +12,12 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/FileError.h"
+#include "platform/core/Profile.h"
 
 namespace {
 
@@ -24,8 +27,17 @@ int g_renameErrorForTests = 0;
 // As many links as the system itself follows in one name.
 constexpr int kMostLinksFollowed = 40;
 // A fresh random name is taken by another file this rarely.
-constexpr int kTemporaryNameTries = 100;
-constexpr size_t kTemporarySuffixLength = 6;
+constexpr int kUniqueNameTries = 100;
+constexpr size_t kRandomSuffixLength = 6;
+// Old bytes are copied through a buffer of this size.
+constexpr size_t kCopyChunk = 1 << 16;
+// The programs' folder among the user's settings (where their settings
+// file lies), which keeps the old bytes of a file written where it is
+// when the file's own folder takes no new file.
+constexpr const char* kSettingsFolderName = "QUELF";
+// How a save whose file was replaced but whose folder did not reach the
+// disk is told: the file holds the new bytes, and may not after a power cut.
+constexpr const char* kReplacedNotFlushed = "replaced, but its flush to the disk failed: ";
 
 std::string ReplaceFailure(int error) {
     return CFileError::Words(error, CFileError::writing);
@@ -90,11 +102,16 @@ std::string RefusalToWrite(const std::string& target, const struct stat& old) {
     return ReplaceFailure(error);
 }
 
+// Whether a write takes new room on the disk (which the tests' full disk
+// refuses) or overwrites bytes that already have theirs.
+enum class ERoom { taken, had };
+
 // The whole block, in as many writes as the system takes; "" or the reason.
-std::string WriteAllBytes(int fd, const uint8_t* data, size_t size) {
+std::string WriteAllBytes(int fd, const uint8_t* data, size_t size, ERoom room = ERoom::taken) {
+    const bool counted = room == ERoom::taken && g_spaceLeftForTests >= 0;
     while (size > 0) {
         size_t chunk = size;
-        if (g_spaceLeftForTests >= 0) {
+        if (counted) {
             if (g_spaceLeftForTests == 0) return ReplaceFailure(ENOSPC);
             chunk = std::min<size_t>(chunk, static_cast<size_t>(g_spaceLeftForTests));
         }
@@ -103,11 +120,28 @@ std::string WriteAllBytes(int fd, const uint8_t* data, size_t size) {
             if (errno == EINTR) continue;
             return ReplaceFailure(errno);
         }
-        if (g_spaceLeftForTests >= 0) g_spaceLeftForTests -= written;
+        if (counted) g_spaceLeftForTests -= written;
         data += written;
         size -= static_cast<size_t>(written);
     }
     return "";
+}
+
+// Copies every byte of one file, from its start, to the other at its
+// present place; `copied` counts them. "" or the reason.
+std::string CopyBytes(int from, int to, off_t& copied, ERoom room) {
+    std::vector<uint8_t> buffer(kCopyChunk);
+    copied = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), copied);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return CFileError::Words(errno, CFileError::reading);
+        if (got == 0) return "";
+        if (std::string reason = WriteAllBytes(to, buffer.data(), static_cast<size_t>(got), room);
+            !reason.empty())
+            return reason;
+        copied += got;
+    }
 }
 
 // The written bytes reach the disk before anything counts on them.
@@ -132,7 +166,7 @@ std::string SyncFolder(const std::string& folder) {
 std::string RandomSuffix() {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    uint8_t random[kTemporarySuffixLength] = {};
+    uint8_t random[kRandomSuffixLength] = {};
     if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
         // No random bytes yet (early at boot): the clock and the process.
         static std::atomic<uint64_t> counter{0};
@@ -149,24 +183,26 @@ std::string RandomSuffix() {
     return suffix;
 }
 
+// A new file of a name no other file has: the folder, the prefix, six
+// random letters and the tail. Its descriptor (open to read and write) and
+// name, or -1 (errno set).
+int CreateUnique(const std::string& folder, const char* prefix, const std::string& tail,
+                 mode_t mode, std::string& name) {
+    for (int tries = 0; tries < kUniqueNameTries; ++tries) {
+        name = folder + prefix + RandomSuffix() + tail;
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // The rights a copy of a file is made with: its owner's reading and writing
 // at most, and of those only what the file gives its owner, so that no copy
 // is more open than the file at any moment, whoever is given it later. A
 // new file is made with the rights it keeps (the user's mask applies).
 mode_t CopyMode(const struct stat* old) {
     return old ? old->st_mode & (S_IRUSR | S_IWUSR) : 0666;
-}
-
-// A new file of a name no other file has, in the folder: its descriptor
-// and name, or -1 (errno set).
-int CreateTemporary(const std::string& folder, mode_t mode, std::string& name) {
-    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-        name = folder + CFileReplace::kTemporaryPrefix + RandomSuffix();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 int RenameOver(const std::string& from, const std::string& to) {
@@ -195,12 +231,14 @@ bool TakeMode(int fd, const struct stat& old) {
 }
 
 // Writes the bytes to a temporary file beside the target and renames it
-// over the target; the temporary file is gone again on every failure.
+// over the target; the temporary file is gone again on every failure. A
+// folder that does not reach the disk after the rename is told as such.
 SAsideResult WriteAside(const std::string& target, const uint8_t* data, size_t size,
                         const struct stat* old) {
     const std::string folder = FolderOfPath(target);
     std::string temporary;
-    const int fd = CreateTemporary(folder, CopyMode(old), temporary);
+    const int fd =
+        CreateUnique(folder, CFileReplace::kTemporaryPrefix, "", CopyMode(old), temporary);
     if (fd < 0) {
         const int error = errno;
         return {IsRefusal(error) ? EAside::notAllowed : EAside::failed, ReplaceFailure(error)};
@@ -222,7 +260,8 @@ SAsideResult WriteAside(const std::string& target, const uint8_t* data, size_t s
         if (result.outcome == EAside::written) result.outcome = EAside::failed;
         return result;
     }
-    return {EAside::written, SyncFolder(folder)};
+    const std::string unflushed = SyncFolder(folder);
+    return {EAside::written, unflushed.empty() ? "" : kReplacedNotFlushed + unflushed};
 }
 
 // Room for the whole file is taken before its bytes are touched, so that a
@@ -237,31 +276,121 @@ std::string ReserveRoom(int fd, size_t size) {
     return error == ENOSPC || error == EDQUOT || error == EFBIG ? ReplaceFailure(error) : "";
 }
 
+// A copy of a file's old bytes, on the disk while the file is written
+// where it is.
+struct SKeptCopy {
+    int fd = -1;
+    std::string name;
+    off_t size = 0;
+};
+
+// The end of a kept copy's name: the file's own name, cut at a whole
+// character to what a folder takes, so that a person sees whose it is.
+std::string KeptNameTail(const std::string& target) {
+    std::string name = target.substr(target.rfind('/') + 1);
+    const size_t room = NAME_MAX - std::strlen(CFileReplace::kKeptPrefix) - kRandomSuffixLength - 1;
+    if (name.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return "-" + name;
+}
+
+// A kept copy made beside the file, or, where its folder takes no new file,
+// among the user's settings; its descriptor, or -1 with the reason.
+int CreateKeptCopy(const std::string& target, const struct stat& old, std::string& name,
+                   std::string& reason) {
+    const std::string tail = KeptNameTail(target);
+    int fd =
+        CreateUnique(FolderOfPath(target), CFileReplace::kKeptPrefix, tail, CopyMode(&old), name);
+    if (fd >= 0 || !IsRefusal(errno)) {
+        if (fd < 0) reason = ReplaceFailure(errno);
+        return fd;
+    }
+    const std::string settings = CProfile::ConfigFolder() + "/" + kSettingsFolderName + "/";
+    std::error_code made;
+    std::filesystem::create_directories(settings, made);
+    fd = CreateUnique(settings, CFileReplace::kKeptPrefix, tail, CopyMode(&old), name);
+    if (fd < 0) reason = ReplaceFailure(errno) + ", keeping its old bytes in " + settings;
+    return fd;
+}
+
+void DropKeptCopy(SKeptCopy& kept) {
+    ::close(kept.fd);
+    ::unlink(kept.name.c_str());
+    kept = {};
+}
+
+// Copies the file's bytes aside and flushes the copy and its name to the
+// disk, so that they outlast the program and a power cut. "" or the reason.
+std::string KeepOldBytes(int file, const std::string& target, const struct stat& old,
+                         SKeptCopy& kept) {
+    std::string reason;
+    kept.fd = CreateKeptCopy(target, old, kept.name, reason);
+    if (kept.fd < 0) return reason;
+    reason = CopyBytes(file, kept.fd, kept.size, ERoom::taken);
+    if (reason.empty()) reason = SyncFile(kept.fd);
+    if (reason.empty()) reason = SyncFolder(FolderOfPath(kept.name));
+    if (!reason.empty()) DropKeptCopy(kept);
+    return reason;
+}
+
+// The kept bytes over the file again, where they had their room.
+bool PutBackOldBytes(int file, const SKeptCopy& kept) {
+    off_t copied = 0;
+    return ::lseek(file, 0, SEEK_SET) == 0 &&
+           CopyBytes(kept.fd, file, copied, ERoom::had).empty() &&
+           ::ftruncate(file, kept.size) == 0 && SyncFile(file).empty();
+}
+
+std::string WriteNewBytes(int fd, const uint8_t* data, size_t size) {
+    std::string reason = WriteAllBytes(fd, data, size);
+    if (reason.empty() && ::ftruncate(fd, static_cast<off_t>(size)) != 0)
+        reason = ReplaceFailure(errno);
+    if (reason.empty()) reason = SyncFile(fd);
+    return reason;
+}
+
+// Writes over the open file: its old bytes are kept aside first and put
+// back when the write fails on the way; where even that fails, the reason
+// names the copy that holds them.
+std::string WriteOpenFileInPlace(int fd, const std::string& target, const uint8_t* data,
+                                 size_t size) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return ReplaceFailure(errno);
+    if (!S_ISREG(now.st_mode)) return CFileError::kNotRegularFile;
+    ::flock(fd, LOCK_EX);
+    SKeptCopy kept;
+    if (std::string reason = KeepOldBytes(fd, target, now, kept); !reason.empty()) return reason;
+    std::string reason = ReserveRoom(fd, size);
+    if (reason.empty()) {
+        reason = WriteNewBytes(fd, data, size);
+        if (!reason.empty() && !PutBackOldBytes(fd, kept)) {
+            ::close(kept.fd);
+            return reason + "; its old bytes are kept in " + kept.name;
+        }
+    }
+    DropKeptCopy(kept);
+    return reason;
+}
+
 // Writes the bytes over the file where it is: its names, owner, group and
 // mode stay. Two saves of it at once take turns. It is opened without
 // waiting, so that a pipe that took the name since it was looked at never
 // holds the save.
 std::string WriteInPlace(const std::string& target, const uint8_t* data, size_t size) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return ReplaceFailure(errno);
-    struct stat now {};
-    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
-        ::close(fd);
-        return CFileError::kNotRegularFile;
-    }
-    ::flock(fd, LOCK_EX);
-    std::string reason = ReserveRoom(fd, size);
-    if (reason.empty()) reason = WriteAllBytes(fd, data, size);
-    if (reason.empty() && ::ftruncate(fd, static_cast<off_t>(size)) != 0)
-        reason = ReplaceFailure(errno);
-    if (reason.empty()) reason = SyncFile(fd);
-    if (::close(fd) != 0 && reason.empty()) reason = ReplaceFailure(errno);
+    const std::string reason = WriteOpenFileInPlace(fd, target, data, size);
+    ::close(fd);
     return reason;
 }
 
 }  // namespace
 
 std::string CFileReplace::FailureText(const std::string& path, const std::string& reason) {
+    if (reason.rfind(kReplacedNotFlushed, 0) == 0) return path + " was " + reason + ".";
     return "Could not save " + path + ": " + reason + ".";
 }
 

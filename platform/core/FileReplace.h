@@ -17,11 +17,14 @@
 // known by other names too (hard links), or one that the folder does not
 // let us replace (or whose owner and group we could not give the new file)
 // but that we may write, is written where it is, so that its names, its
-// owner and its group stay; the room for its bytes is taken first, so that
-// a full disk leaves it as it was. A file the saver may not write is
-// refused: for root, a file whose owner may not write it (the read-only
-// mark); for anyone else, exactly what the system does not let him write.
-// A file that is replaced keeps its mode, owner and group.
+// owner and its group stay: its old bytes are copied aside first and flushed
+// (beside it, or where its folder takes no new file, into the programs'
+// settings folder), the room for its new bytes is taken, and a write that
+// fails on the way puts the old bytes back; the copy goes once the file is
+// written. A file the saver may not write is refused: for root, a file whose
+// owner may not write it (the read-only mark); for anyone else, exactly what
+// the system does not let him write. A file that is replaced keeps its
+// mode, owner and group.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,13 +42,17 @@ public:
         return Write(path, text.data(), text.size());
     }
     // What the person is told of a file not written: "Could not save PATH:
-    // REASON."
+    // REASON."; of a file replaced whose folder did not reach the disk after
+    // it: "PATH was replaced, but its flush to the disk failed: REASON."
     static std::string FailureText(const std::string& path, const std::string& reason);
     // Writes the file: "" when it was written, else what the person is told.
     static std::string WriteOrExplain(const std::string& path, const std::string& text);
     // The temporary files begin with this; the rest of the name is unique to
     // one save. It is short, so that any name the system takes can be saved.
     static constexpr const char* kTemporaryPrefix = ".saving-";
+    // A copy of the old bytes of a file written where it is begins with
+    // this, six letters and "-", and ends with the file's name.
+    static constexpr const char* kKeptPrefix = ".old-";
 
     // For tests: the disk takes this many more bytes of the programs' files
     // and is then full; a negative count gives it back its own size.

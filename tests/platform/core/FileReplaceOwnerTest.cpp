@@ -76,8 +76,16 @@ fs::path CaseFolder(const fs::path& root, size_t index) {
     return root / ("case" + std::to_string(index));
 }
 
+// His own settings folder, where the old bytes of a file he writes where it
+// lies are kept when its folder takes no copy of them.
+fs::path SettingsFolder(const fs::path& root) {
+    return root / "config";
+}
+
 void Prepare(const fs::path& root) {
     ::chmod(root.c_str(), 0755);
+    fs::create_directories(SettingsFolder(root));
+    ASSERT_EQ(::chown(SettingsFolder(root).c_str(), kUser, kGroup), 0);
     for (size_t i = 0; i < std::size(kCases); ++i) {
         const SCase& c = kCases[i];
         const fs::path folder = CaseFolder(root, i);
@@ -99,6 +107,7 @@ void Prepare(const fs::path& root) {
 // save told, one a line.
 std::vector<std::string> SaveAsTheUser(const fs::path& root) {
     const auto run = file_replace_support::RunInChild([&] {
+        ::setenv("XDG_CONFIG_HOME", SettingsFolder(root).c_str(), 1);
         if (::setgroups(0, nullptr) != 0 || ::setresgid(kGroup, kGroup, kGroup) != 0 ||
             ::setresuid(kUser, kUser, kUser) != 0)
             ::_exit(2);
@@ -118,7 +127,8 @@ std::vector<std::string> SaveAsTheUser(const fs::path& root) {
 
 // The rule is the system's: he writes a file his group may write, and a
 // save refused him made nothing in the folder on its way (the folder's time
-// stays). The files keep every part of their owner and mode.
+// stays). The files keep every part of their owner and mode; a file he
+// writes where it lies leaves no copy of its old bytes behind.
 TEST(FileReplaceOwner, AnOrdinaryUserWritesWhatHeMayWriteAndNothingElse) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "files of another owner can only be made by root, and this runs as uid "
@@ -150,6 +160,10 @@ TEST(FileReplaceOwner, AnOrdinaryUserWritesWhatHeMayWriteAndNothingElse) {
         EXPECT_EQ(after.st_mode & 07777, c.fileMode);
         EXPECT_EQ(Entries(folder), std::vector<std::string>{"feb.mqd"});
     }
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::recursive_directory_iterator(SettingsFolder(temp.Path())))
+        if (entry.is_regular_file()) kept.push_back(entry.path().string());
+    EXPECT_EQ(kept, std::vector<std::string>{});
 }
 
 }  // namespace

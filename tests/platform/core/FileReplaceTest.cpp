@@ -183,8 +183,9 @@ protected:
 };
 
 // The system flushes the written file before it takes the name, and the
-// folder after the rename; a file written where it is reaches the disk too;
-// a save whose rename fails flushes no folder.
+// folder after the rename; a file written where it is, after its old bytes
+// were kept beside it (the copy and its folder flushed first); a save whose
+// rename fails flushes no folder.
 TEST_F(FileReplaceSeams, EverySaveReachesTheDisk) {
     struct SCase {
         const char* name;
@@ -200,7 +201,8 @@ TEST_F(FileReplaceSeams, EverySaveReachesTheDisk) {
              std::ofstream(path) << "the old game";
              fs::create_hard_link(path, temp.Path() / "other.mqd");
          },
-         0, {1, 0}},
+         0,
+         {2, 1}},
         {"a rename that fails", [&] { std::ofstream(path) << "the old game"; }, EIO, {1, 0}},
     };
     for (const SCase& c : cases) {
@@ -216,6 +218,18 @@ TEST_F(FileReplaceSeams, EverySaveReachesTheDisk) {
         EXPECT_EQ(after.files - before.files, c.added.files);
         EXPECT_EQ(after.folders - before.folders, c.added.folders);
     }
+}
+
+// The folder's flush after the rename fails: the file holds the new bytes,
+// and the person is told that it was replaced and what failed after.
+TEST_F(FileReplaceSeams, AFolderFlushThatFailsIsToldAfterTheReplace) {
+    std::ofstream(path) << "the old game";
+    system_flush::FailNextFlushOf(temp.Path().string(), EIO);
+    const std::string reason = CFileReplace::Write(path.string(), std::string("the new game"));
+    EXPECT_EQ(CFileReplace::FailureText(path.string(), reason),
+              path.string() + " was replaced, but its flush to the disk failed: disk error.");
+    EXPECT_EQ(ReadText(path), "the new game");
+    EXPECT_EQ(Entries(temp.Path()), std::vector<std::string>{"feb.mqd"});
 }
 
 // A rename that fails: the save is told and the old file stays with its
@@ -327,6 +341,58 @@ TEST(FileReplace, ACopyIsNeverMoreOpenThanItsFile) {
             EXPECT_EQ(copy.st_gid, 5678u);
         }
         EXPECT_EQ(ReadText(path), "the old code");
+    }
+}
+
+// A file written where it is (it has two names) whose write stops part-way:
+// refused by a limit on the file's size, or its flush failed, it holds its
+// old bytes again under both names and nothing is left beside it; with the
+// program ended there, its old bytes wait beside it, no more open than it.
+TEST(FileReplace, AnInPlaceWriteThatStopsLeavesTheOldBytes) {
+    struct SCase {
+        const char* name;
+        rlim_t sizeLimit;
+        bool limitEndsProgram;
+        bool flushFails;
+        const char* reason;
+    };
+    const SCase cases[] = {
+        {"the size limit refuses a write", 8192, false, false, "file too large"},
+        {"the file's flush fails", RLIM_INFINITY, false, true, "disk error"},
+        {"the size limit ends the program", 8192, true, false, nullptr},
+    };
+    const std::string oldBytes = WriterBytes('o', 3000);
+    const std::string newBytes = WriterBytes('n', 65536);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder temp;
+        const fs::path path = temp.Path() / "feb.mqd";
+        const fs::path other = temp.Path() / "other.mqd";
+        std::ofstream(path) << oldBytes;
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        fs::create_hard_link(path, other);
+        const auto flushFails = [&] {
+            if (c.flushFails) system_flush::FailNextFlushOf(path.string(), EIO);
+        };
+
+        const auto run =
+            SaveUnderSizeLimit(path, newBytes, c.sizeLimit, c.limitEndsProgram, flushFails);
+        if (c.reason) {
+            EXPECT_TRUE(WIFEXITED(run.status)) << "status " << run.status;
+            EXPECT_EQ(run.told, c.reason);
+            for (const fs::path& name : {path, other}) {
+                const std::string now = ReadText(name);
+                EXPECT_TRUE(now == oldBytes)
+                    << name << " holds " << now.size() << " bytes, from " << now.substr(0, 9);
+            }
+            EXPECT_EQ(Entries(temp.Path()), (std::vector<std::string>{"feb.mqd", "other.mqd"}));
+            continue;
+        }
+        ASSERT_TRUE(EndedBySizeLimit(run)) << "status " << run.status;
+        const std::vector<fs::path> kept = SavingFilesIn(temp.Path(), CFileReplace::kKeptPrefix);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(ReadText(kept[0]) == oldBytes);
+        EXPECT_EQ(fs::status(kept[0]).permissions() & ~fs::perms(0640), fs::perms::none);
     }
 }
 
