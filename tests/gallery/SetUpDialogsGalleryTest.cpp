@@ -84,8 +84,9 @@ TEST_F(SetUpDialogsGalleryTest, WaitBox) {
 }
 
 // The message boxes of a saved game that cannot be loaded, of a help page
-// that no browser opens, and of a save under a long name that failed,
-// under their caption: title and text whole.
+// that no browser opens, and of saves that failed (under a long name, with
+// its old bytes kept aside, its folder not flushed), under their caption:
+// title and text whole.
 TEST_F(SetUpDialogsGalleryTest, LoadErrorAndHelpBoxes) {
     struct SBox {
         std::string text;
@@ -101,6 +102,17 @@ TEST_F(SetUpDialogsGalleryTest, LoadErrorAndHelpBoxes) {
                                        std::string(246, 'n') + ".mqd",
                                    "read-only file"),
          "box_save_long_name.png"},
+        // A file written where it is whose old bytes could not be put back,
+        // and a file replaced whose folder did not reach the disk.
+        {CFileReplace::FailureText("/home/player/games/mercavo/saved/" +
+                                       std::string(246, 'n') + ".mqd",
+                                   "file too large; its old bytes are kept in "
+                                   "/home/player/games/mercavo/saved/.old-Ab12Cd-" +
+                                       std::string(239, 'n') + ".mqd"),
+         "box_save_old_bytes_kept.png"},
+        {CFileReplace::FailureText("/home/player/games/mercavo/saved/february.mqd",
+                                   "replaced, but its flush to the disk failed: disk error"),
+         "box_save_not_flushed.png"},
     };
     for (const SBox& b : boxes) {
         SCOPED_TRACE(b.name);
