@@ -15,6 +15,7 @@
 #include "model/MercavoError.h"
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RuntimeRandom.h"
@@ -47,6 +48,9 @@ const std::vector<int>& CArboApp::BitmapIds() {
 CArboApp::CArboApp() {
     g_app = this;
     m_profile = std::make_unique<CProfile>(kRegistryKey, kProfileName);
+    // A file written where it is keeps its old bytes beside the settings
+    // when its own folder takes no copy.
+    CFileReplace::SetSpareFolder(m_profile->Folder());
     m_profile->SetFailureHandler(
         [](const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
     // The beep is heard through the sound output, not only as the bell.

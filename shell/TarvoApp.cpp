@@ -12,6 +12,7 @@
 #include "model/Random.h"
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RuntimeRandom.h"
@@ -61,6 +62,9 @@ CTarvoApp::CTarvoApp() : m_template(mercavo_ids::kMainResource) {
     IBlockHost::Set(this);
     IDialogHost::Set(this);
     m_profile = std::make_unique<CProfile>(kRegistryKey, kProfileName);
+    // A file written where it is keeps its old bytes beside the settings
+    // when its own folder takes no copy.
+    CFileReplace::SetSpareFolder(m_profile->Folder());
     m_profile->SetFailureHandler(
         [](const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
     m_recent = std::make_unique<CRecentFileList>(m_profile.get(), "Recent File List", "File%d",

@@ -31,10 +31,10 @@ constexpr int kUniqueNameTries = 100;
 constexpr size_t kRandomSuffixLength = 6;
 // Old bytes are copied through a buffer of this size.
 constexpr size_t kCopyChunk = 1 << 16;
-// The programs' folder among the user's settings (where their settings
-// file lies), which keeps the old bytes of a file written where it is
-// when the file's own folder takes no new file.
-constexpr const char* kSettingsFolderName = "QUELF";
+// Where the old bytes of a file written where it is are kept when the
+// file's own folder takes no new file (SetSpareFolder); "" is the user's
+// configuration folder.
+std::string g_spareFolder;
 // How a save whose file was replaced but whose folder did not reach the
 // disk is told: the file holds the new bytes, and may not after a power cut.
 constexpr const char* kReplacedNotFlushed = "replaced, but its flush to the disk failed: ";
@@ -308,7 +308,8 @@ int CreateKeptCopy(const std::string& target, const struct stat& old, std::strin
         if (fd < 0) reason = ReplaceFailure(errno);
         return fd;
     }
-    const std::string settings = CProfile::ConfigFolder() + "/" + kSettingsFolderName + "/";
+    const std::string settings =
+        (g_spareFolder.empty() ? CProfile::ConfigFolder() : g_spareFolder) + "/";
     std::error_code made;
     std::filesystem::create_directories(settings, made);
     fd = CreateUnique(settings, CFileReplace::kKeptPrefix, tail, CopyMode(&old), name);
@@ -401,6 +402,10 @@ std::string CFileReplace::WriteOrExplain(const std::string& path, const std::str
 
 void CFileReplace::SetSpaceLeftForTests(int64_t bytes) {
     g_spaceLeftForTests = bytes < 0 ? -1 : bytes;
+}
+
+void CFileReplace::SetSpareFolder(const std::string& folder) {
+    g_spareFolder = folder;
 }
 
 void CFileReplace::SetRenameErrorForTests(int error) {

@@ -53,6 +53,10 @@ public:
     // A copy of the old bytes of a file written where it is begins with
     // this, six letters and "-", and ends with the file's name.
     static constexpr const char* kKeptPrefix = ".old-";
+    // The folder that keeps those copies where the file's own folder takes
+    // no new file: each program gives the folder of its settings file. By
+    // default the user's configuration folder.
+    static void SetSpareFolder(const std::string& folder);
 
     // For tests: the disk takes this many more bytes of the programs' files
     // and is then full; a negative count gives it back its own size.

@@ -31,6 +31,8 @@ public:
     bool EndBatch();
 
     const std::string& Path() const { return m_path; }
+    // The folder the settings file lies in.
+    std::string Folder() const { return m_path.substr(0, m_path.find_last_of('/') + 1); }
     static std::string ConfigFolder();
     // Given what the person is told of a failed save ("Could not save PATH:
     // REASON.").
