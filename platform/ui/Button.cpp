@@ -177,7 +177,8 @@ void CButton::PaintPush(CDC& dc, const CRect& client) {
     if ((GetStyle() & BS_BITMAP) && s->bitmap) {
         CControlSupport::Picture(dc, *s->bitmap, inner, true);
     } else {
-        CControlSupport::Text(dc, inner, GetWindowText(), 1, false, IsWindowEnabled() != FALSE);
+        CControlSupport::Text(dc, inner, GetWindowText(), 1, false, IsWindowEnabled() != FALSE,
+                              AreMnemonicsShown());
     }
     if (s->focused) {
         CRect f = client;
@@ -207,7 +208,8 @@ void CButton::PaintCheck(CDC& dc, const CRect& client) {
     } else {
         text.left = boxRect.right + 4;
     }
-    CControlSupport::Text(dc, text, GetWindowText(), leftText ? 2 : 0, false, enabled);
+    CControlSupport::Text(dc, text, GetWindowText(), leftText ? 2 : 0, false, enabled,
+                          AreMnemonicsShown());
     if (s->focused) {
         CRect f = text;
         f.InflateRect(1, 0);
@@ -228,7 +230,8 @@ void CButton::PaintGroup(CDC& dc, const CRect& client) {
     dc.FillSolidRect(label, GetSysColor(COLOR_BTNFACE));
     CRect textRect = label;
     textRect.left += 2;
-    CControlSupport::Text(dc, textRect, GetWindowText(), 0, false, IsWindowEnabled() != FALSE);
+    CControlSupport::Text(dc, textRect, GetWindowText(), 0, false, IsWindowEnabled() != FALSE,
+                          AreMnemonicsShown());
 }
 
 void CButton::PaintOwnerDrawn(CDC& dc, const CRect& client) {
@@ -237,7 +240,8 @@ void CButton::PaintOwnerDrawn(CDC& dc, const CRect& client) {
     dis.CtlType = ODT_BUTTON;
     dis.itemAction = ODA_DRAWENTIRE;
     dis.itemState = (s->pushed ? ODS_SELECTED : 0) | (s->focused ? ODS_FOCUS : 0) |
-                    (IsWindowEnabled() ? 0 : ODS_DISABLED);
+                    (IsWindowEnabled() ? 0 : ODS_DISABLED) |
+                    (AreMnemonicsShown() ? 0 : ODS_NOACCEL);
     dis.hDC = &dc;
     dis.rcItem = client;
     if (!CControlSupport::DrawItem(this, dis)) {

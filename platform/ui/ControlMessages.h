@@ -155,6 +155,9 @@ constexpr UINT ODS_GRAYED = 0x0002;
 constexpr UINT ODS_DISABLED = 0x0004;
 constexpr UINT ODS_CHECKED = 0x0008;
 constexpr UINT ODS_FOCUS = 0x0010;
+// The control's letter is not to be underlined: its window has not been
+// used by the keyboard yet.
+constexpr UINT ODS_NOACCEL = 0x0100;
 constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
 
 // WM_DRAWITEM's lParam. itemID is -1 (as UINT) for an empty list.

@@ -593,6 +593,8 @@ void CDialog::ActivateMnemonic(CWnd* control, bool byName) {
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
     if (!msg || !IsWindow()) return FALSE;
     if (!CWindowList::IsAlive(msg->hwnd) || msg->hwnd->GetTopLevelParent() != this) return FALSE;
+    if (msg->message == WM_KEYDOWN && ShowsMnemonicsFor(static_cast<UINT>(msg->wParam)))
+        ShowMnemonics();
     if (msg->message == WM_KEYDOWN) return HandleKey(msg) ? TRUE : FALSE;
     // A character typed with Alt held is a mnemonic, never text.
     if (msg->message == WM_CHAR && GetKeyState(VK_MENU) < 0) return TRUE;
@@ -603,4 +605,16 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
         return dynamic_cast<CEdit*>(focus) && (focus->GetStyle() & ES_WANTRETURN) ? FALSE : TRUE;
     }
     return FALSE;
+}
+
+// ---- The controls' letters -------------------------------------------------
+
+bool CDialog::ShowsMnemonicsFor(UINT key) const {
+    if (key == VK_MENU || key == VK_TAB) return true;
+    // Among buttons an arrow or a letter moves the focus (through a radio
+    // group, to a control's letter); in a field or a list it is the
+    // control's own.
+    const bool arrow = key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
+    const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    return (arrow || letter) && TakesNoCharacters(GetFocus());
 }

@@ -12,7 +12,9 @@
 // WS_TABSTOP; arrow keys move between the radio buttons of a group. A
 // control's underlined letter, with Alt or alone where the focus is on a
 // button, check box or radio button, acts as PressMnemonic says; in a
-// field or a list a letter alone is typed.
+// field or a list a letter alone is typed. The controls show their letters
+// underlined from the first Alt or key that moves the focus on
+// (ShowMnemonics).
 //
 // Controls made from a template are objects of the standard control
 // classes (CButton, CEdit, CListBox, ...), so GetDlgItem can be cast to
@@ -129,6 +131,9 @@ private:
     // A button, a check box or a radio button of this dialog: letters typed
     // there are the controls' letters.
     bool TakesNoCharacters(const CWnd* control) const;
+    // Alt, and a key that moves the focus about the dialog, show the
+    // controls' letters from then on (ShowMnemonics).
+    bool ShowsMnemonicsFor(UINT key) const;
 
     UINT m_templateId = 0;
     const DIALOGTEMPLATE* m_template = nullptr;

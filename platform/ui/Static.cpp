@@ -112,12 +112,9 @@ void CStatic::PaintKind(CDC& dc, const CRect& client) {
     const bool wrap = kind != SS_LEFTNOWORDWRAP;
     std::string text = GetWindowText();
     if (GetStyle() & SS_NOPREFIX) text = CControlSupport::EscapeMnemonic(text);
-    CRect area = client;
-    if (GetStyle() & SS_CENTERIMAGE) {
-        CControlSupport::Text(dc, area, text, align, false, IsWindowEnabled() != FALSE);
-    } else {
-        CControlSupport::Text(dc, area, text, align, wrap, IsWindowEnabled() != FALSE);
-    }
+    const bool oneLine = (GetStyle() & SS_CENTERIMAGE) != 0;
+    CControlSupport::Text(dc, client, text, align, wrap && !oneLine, IsWindowEnabled() != FALSE,
+                          AreMnemonicsShown());
     if (GetStyle() & SS_SUNKEN) {
         dc.Draw3dRect(client, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
     }

@@ -213,6 +213,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     impl.id = id;
     impl.text = windowName ? windowName : "";
     impl.systemClose = true;
+    impl.mnemonicsShown = false;
     if (style & WS_CHILD) {
         impl.parent = parent;
     } else if (parent && parent->IsWindow()) {
@@ -1235,6 +1236,17 @@ BOOL CWnd::RedrawWindow(const RECT* rect, UINT flags) {
     }
     if (flags & RDW_UPDATENOW) UpdateWindow();
     return TRUE;
+}
+
+void CWnd::ShowMnemonics() {
+    CWnd* top = GetTopLevelParent();
+    if (!top->IsWindow() || top->m_impl->mnemonicsShown) return;
+    top->m_impl->mnemonicsShown = true;
+    top->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+bool CWnd::AreMnemonicsShown() const {
+    return GetTopLevelParent()->m_impl->mnemonicsShown;
 }
 
 CDC* CWnd::BeginPaint(PAINTSTRUCT* paint) {

@@ -188,6 +188,13 @@ public:
     // Sends WM_PAINT at once when something is invalid.
     void UpdateWindow();
     BOOL RedrawWindow(const RECT* rect = nullptr, UINT flags = 0x0001 | 0x0100 | 0x0004);
+    // The controls' letters (the characters their '&' marks) are drawn
+    // underlined once the keyboard has been used in their top-level window
+    // (Alt, or a key that moves the focus there), until that window closes.
+    // Both act on this window's top-level window; showing repaints it with
+    // all its children.
+    void ShowMnemonics();
+    bool AreMnemonicsShown() const;
     CDC* BeginPaint(PAINTSTRUCT* paint);
     void EndPaint(const PAINTSTRUCT* paint);
     // A device context on the client area (GetDC) or the whole window

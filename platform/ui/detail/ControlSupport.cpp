@@ -265,29 +265,40 @@ std::string CControlSupport::StripMnemonic(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// Where the character a single '&' marks lies in the text as shown (with
+// the marks taken out); npos when none is marked.
+size_t MnemonicAt(const std::string& text) {
+    for (size_t i = 0, shownAt = 0; i + 1 < text.size(); ++i, ++shownAt) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return shownAt;
+        ++i;
+    }
+    return std::string::npos;
+}
+
+// Underlines the character (all its UTF-8 bytes) at byte `at` of a line
+// drawn at (x, y), in the text's colour: a row of the descent just below
+// the baseline, inside the text's own cell.
+void UnderlineAt(CDC& dc, int x, int y, const std::string& line, size_t at) {
+    if (at >= line.size()) return;
+    size_t length = 1;
+    while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const int left = x + dc.GetTextExtent(line.substr(0, at)).cx;
+    const int width = dc.GetTextExtent(line.substr(at, length)).cx;
+    const int below = y + tm.tmAscent + std::min<int>(1, std::max<int>(0, tm.tmDescent - 1));
+    dc.FillSolidRect(left, below, std::max(1, width), 1, dc.GetTextColor());
+}
+
+}  // namespace
+
 void CControlSupport::MnemonicText(CDC& dc, int x, int y, const std::string& text) {
     const std::string shown = StripMnemonic(text);
     dc.TextOut(x, y, shown);
-    // Where the marked character starts in the text shown, and its bytes.
-    size_t at = std::string::npos;
-    for (size_t i = 0, shownAt = 0; i + 1 < text.size(); ++i, ++shownAt) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] != '&') {
-            at = shownAt;
-            break;
-        }
-        ++i;
-    }
-    if (at == std::string::npos || at >= shown.size()) return;
-    size_t length = 1;
-    while (at + length < shown.size() && (shown[at + length] & 0xC0) == 0x80) ++length;
-    TEXTMETRIC tm;
-    dc.GetTextMetrics(&tm);
-    const int left = x + dc.GetTextExtent(shown.substr(0, at)).cx;
-    const int width = dc.GetTextExtent(shown.substr(at, length)).cx;
-    // A row of the descent, just below the baseline.
-    const int below = y + tm.tmAscent + std::min<int>(1, std::max<int>(0, tm.tmDescent - 1));
-    dc.FillSolidRect(left, below, std::max(1, width), 1, dc.GetTextColor());
+    UnderlineAt(dc, x, y, shown, MnemonicAt(text));
 }
 
 char CControlSupport::MnemonicKey(const std::string& text) {
@@ -339,15 +350,17 @@ size_t WrappedWordPart(const CDC& dc, const std::string& word, int width) {
 
 }  // namespace
 
-std::vector<std::string> CControlSupport::WrapLines(const CDC& dc, const std::string& text,
-                                                    int width, bool wrap) {
-    std::vector<std::string> lines;
+std::vector<CControlSupport::SLineSpan> CControlSupport::WrapSpans(const CDC& dc,
+                                                                   const std::string& text,
+                                                                   int width, bool wrap) {
+    std::vector<SLineSpan> lines;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string para = text.substr(start, end - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
+        size_t at = start;  // where para begins in the text
         while (wrap && dc.GetTextExtent(para).cx > width) {
             size_t cut = para.size();
             while (cut > 0) {
@@ -361,36 +374,50 @@ std::vector<std::string> CControlSupport::WrapLines(const CDC& dc, const std::st
             if (cut == 0) {
                 // The first word alone is wider than the line.
                 const size_t part = WrappedWordPart(dc, para, width);
-                lines.push_back(para.substr(0, part));
+                lines.push_back({at, part});
                 para = para.substr(part);
+                at += part;
                 continue;
             }
-            lines.push_back(para.substr(0, cut));
+            lines.push_back({at, cut});
             para = para.substr(cut + 1);
+            at += cut + 1;
         }
-        lines.push_back(para);
+        lines.push_back({at, para.size()});
         start = end + 1;
     }
     return lines;
 }
 
+std::vector<std::string> CControlSupport::WrapLines(const CDC& dc, const std::string& text,
+                                                    int width, bool wrap) {
+    std::vector<std::string> lines;
+    for (const SLineSpan& span : WrapSpans(dc, text, width, wrap))
+        lines.push_back(text.substr(span.start, span.length));
+    return lines;
+}
+
 void CControlSupport::Text(CDC& dc, const CRect& r, const std::string& text, int align, bool wrap,
-                           bool enabled) {
+                           bool enabled, bool showMnemonic) {
     const std::string shown = StripMnemonic(text);
+    const size_t mnemonic = showMnemonic ? MnemonicAt(text) : std::string::npos;
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
     const int lineHeight = std::max<int>(1, tm.tmHeight);
-    const std::vector<std::string> lines = WrapLines(dc, shown, r.Width(), wrap);
+    const std::vector<SLineSpan> lines = WrapSpans(dc, shown, r.Width(), wrap);
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColour =
         dc.SetTextColor(GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(r);
     int y = wrap ? r.top : r.top + (r.Height() - lineHeight * static_cast<int>(lines.size())) / 2;
-    for (const std::string& line : lines) {
+    for (const SLineSpan& span : lines) {
+        const std::string line = shown.substr(span.start, span.length);
         const int w = dc.GetTextExtent(line).cx;
         const int x = align == 1 ? r.left + (r.Width() - w) / 2 : align == 2 ? r.right - w : r.left;
         dc.TextOut(x, y, line);
+        if (mnemonic >= span.start && mnemonic < span.start + span.length)
+            UnderlineAt(dc, x, y, line, mnemonic - span.start);
         y += lineHeight;
         if (y >= r.bottom) break;
     }

@@ -102,15 +102,24 @@ public:
     static void Arrow(CDC& dc, const CRect& r, int direction, bool enabled);
     // Text in a rectangle: horizontal alignment 0 left, 1 centre, 2 right;
     // wrapped at spaces and line breaks when `wrap`, else one line
-    // vertically centred. '&' marks the next character and is not drawn.
+    // vertically centred. '&' marks the next character and is not drawn;
+    // the character is underlined as in a menu when `showMnemonic`.
     static void Text(CDC& dc, const CRect& r, const std::string& text, int align, bool wrap,
-                     bool enabled);
+                     bool enabled, bool showMnemonic = false);
     // The lines Text draws: the text cut at its line breaks and, when
     // `wrap`, at the last space that keeps a line within `width`; a word
     // wider than that (a file's path) is cut after its last '/' that keeps
     // the line within the width, else after its last character that does.
     static std::vector<std::string> WrapLines(const CDC& dc, const std::string& text, int width,
                                               bool wrap);
+    // The same lines as where they lie in the text: the separator a line
+    // was cut at (a space, a line break) belongs to none.
+    struct SLineSpan {
+        size_t start;
+        size_t length;
+    };
+    static std::vector<SLineSpan> WrapSpans(const CDC& dc, const std::string& text, int width,
+                                            bool wrap);
     // The text of a plain list item: highlighted when selected, grey when
     // disabled.
     static void ItemText(CDC& dc, const CRect& r, const std::string& text, bool selected,

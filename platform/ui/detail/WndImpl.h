@@ -58,6 +58,7 @@ struct CWnd::Impl {
     uint64_t paintEpoch = 0;
 
     bool systemClose = true;
+    bool mnemonicsShown = false;  // a top-level window's: see ShowMnemonics
     int menuBarHeight = 0;  // a frame's menu bar, above the client area
     CScrollBarState bars[2];
 
