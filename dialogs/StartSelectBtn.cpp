@@ -18,12 +18,16 @@ void CStartSelectBtn::SetPicture(int picture) {
     }
 }
 
+int CStartSelectBtn::PictureId() const {
+    return m_picture == kNewGamePicture ? CPictureCatalog::kStartNewGame
+                                        : CPictureCatalog::kStartLoad;
+}
+
 CBitmap* CStartSelectBtn::PictureBitmap() const {
     IBlockHost* host = IBlockHost::Get();
     CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr;
     if (!strips) return nullptr;
-    return strips->GetBitmap(m_picture == kNewGamePicture ? CPictureCatalog::kStartNewGame
-                                                          : CPictureCatalog::kStartLoad);
+    return strips->GetBitmap(PictureId());
 }
 
 BOOL CStartSelectBtn::OnEraseBkgnd(CDC*) {
@@ -48,6 +52,13 @@ void CStartSelectBtn::DrawItem(LPDRAWITEMSTRUCT dis) {
         dc.BitBlt(x, y, m_width, m_height, &memory, 0, m_height, SRCAND);
         dc.BitBlt(x, y, m_width, m_height, &memory, 0, 0, SRCPAINT);
         memory.SelectObject(previous);
+        // The caption's letters are two pixels a stroke: so is the line, a
+        // clear row under the letter's shadow.
+        if (!(dis->itemState & ODS_NOACCEL)) {
+            const SPictureBox letter = CPictureCatalog::StartCaptionLetter(PictureId());
+            dc.FillSolidRect(x + letter.x, y + letter.y + letter.height + 2, letter.width, 2,
+                             GetSysColor(COLOR_BTNTEXT));
+        }
     }
     if (dis->itemState & ODS_FOCUS) {
         CRect focus = rect;

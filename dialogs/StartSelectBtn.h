@@ -2,7 +2,9 @@
 // A picture button of the start choice: the application's start picture
 // (its upper half the picture, its lower half the mask) centred on the
 // 3-D face, pressed one pixel down and right, a halftone frame 5 pixels in
-// while it has the focus, and a raised or (pressed) sunken edge.
+// while it has the focus, and a raised or (pressed) sunken edge. Once its
+// dialog shows the controls' letters, the first letter of the picture's
+// caption (the button's letter) is underlined.
 
 #include "platform/ui/Button.h"
 
@@ -26,6 +28,8 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
 
 private:
+    // The picture's id in the picture catalog.
+    int PictureId() const;
     // The application's bitmap of the picture; nullptr while it has none.
     CBitmap* PictureBitmap() const;
 

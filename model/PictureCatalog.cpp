@@ -49,3 +49,13 @@ const SPictureEntry* CPictureCatalog::Find(int id, bool cursor) {
     }
     return nullptr;
 }
+
+SPictureBox CPictureCatalog::StartCaptionLetter(int id) {
+    // The captions ("NEW GAME", "LOAD GAME") are centred in the picture, 50
+    // pixels down, in letters 6 x 10 pixels on an 8-pixel pitch (with a
+    // shadow a pixel below and to the right).
+    constexpr int kPitch = 8;
+    const SPictureEntry* entry = Find(id);
+    const int letters = id == kStartNewGame ? 8 : 9;
+    return {((entry ? entry->width : 0) - letters * kPitch) / 2, 50, 6, 10};
+}

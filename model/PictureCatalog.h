@@ -30,6 +30,14 @@ struct SPictureEntry {
     std::string FileName() const;
 };
 
+// A box of a picture's pixels.
+struct SPictureBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class CPictureCatalog {
 public:
     // The ids of the pictures that the drawing code names.
@@ -64,4 +72,8 @@ public:
     static const std::vector<SPictureEntry>& Entries();
     // The entry of a bitmap (cursor false) or cursor id; nullptr when none.
     static const SPictureEntry* Find(int id, bool cursor = false);
+    // The first letter of the caption at the foot of a start choice picture
+    // (kStartNewGame, kStartLoad), the letter its button answers to: mkdata
+    // draws the caption from there, the button underlines it.
+    static SPictureBox StartCaptionLetter(int id);
 };

@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "dialogs/DialogBench.h"
-#include "dialogs/TranslatedPump.h"
 #include "dialogs/DlgSelectMapFile.h"
 #include "dialogs/InputStartDlg.h"
+#include "dialogs/TranslatedPump.h"
 #include "fakes/MapFileFixture.h"
 #include "gallery/InMenuTask.h"
 #include "model/MapDoc.h"
@@ -209,6 +210,70 @@ TEST_F(StartDialogsTest, UnattendedTheStartChoiceTakesANewGame) {
     EXPECT_EQ(start.GetChoice(), 1);
     EXPECT_NE(log.find("[auto-answer] MERCAVO-START: Select one -> &New Game"), std::string::npos)
         << log;
+}
+
+// What Alt adds to a picture button: "" when nothing, else where the line
+// under the caption's first letter lies, or what is wrong with it.
+std::string CaptionLetterLine(CWnd& button, const std::vector<COLORREF>& before) {
+    std::vector<COLORREF> after;
+    int width = 0, height = 0;
+    if (!button.GrabPixels(after, width, height) || after.size() != before.size())
+        return "no picture";
+    const auto at = [&](const std::vector<COLORREF>& p, int x, int y) {
+        return p[static_cast<size_t>(y * width + x)];
+    };
+    CRect line(width, height, -1, -1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (at(after, x, y) == at(before, x, y)) continue;
+            if (at(after, x, y) != GetSysColor(COLOR_BTNTEXT)) return "not of the text's colour";
+            line.SetRect(std::min<int>(line.left, x), std::min<int>(line.top, y),
+                         std::max<int>(line.right, x + 1), std::max<int>(line.bottom, y + 1));
+        }
+    }
+    if (line.right < 0) return "";
+    // The caption just above the line, inside the edge and the focus frame.
+    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    int left = width, right = -1;
+    for (int y = std::max(0, line.top - 12); y < line.top; ++y) {
+        for (int x = 8; x < width - 8; ++x) {
+            if (at(before, x, y) == face) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (right < 0) return "no caption above the line";
+    if (std::abs(line.left - left) > 1) return "the line does not start under the caption";
+    if (line.Width() * 4 > right - left + 1) return "the line is longer than a letter";
+    return "under the first letter";
+}
+
+// The picture buttons show no letter until Alt is pressed, then each
+// underlines its caption's first letter ("NEW GAME", "LOAD GAME"): the line
+// is what Alt adds to the buttons as they were on the screen before it.
+TEST_F(StartDialogsTest, AltUnderlinesTheFirstLetterOfEachCaption) {
+    CInputStartDlg start([] { return false; });
+    std::vector<COLORREF> before[2];
+    std::vector<std::string> lines;
+    CInMenuTask look(
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                lines.push_back(CaptionLetterLine(start.GetButton(i), before[i]));
+            start.EndDialog(IDCANCEL);
+        },
+        false);
+    CInMenuTask press(
+        [&] {
+            int width = 0, height = 0;
+            for (int i = 0; i < 2; ++i) start.GetButton(i).GrabPixels(before[i], width, height);
+            CSyntheticInput::Key(VK_MENU);
+            CSyntheticInput::Then(look, CInMenuTask::kRun);
+        },
+        false);
+    OnOpen([&](CDialog&) { press.PostMessage(CInMenuTask::kRun); });
+    start.DoModal();
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"under the first letter", "under the first letter"}));
 }
 
 // ---------------------------------------------------------------- map file choice

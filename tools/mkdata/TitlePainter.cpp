@@ -106,10 +106,12 @@ void Sparkle(CCanvas& c, double x, double y, double r, const SRgb& colour) {
                   colour);
 }
 
-void Caption(CCanvas& c, int cx, int y, const std::string& text) {
-    const int x = cx - CPixelFont::TextWidth(text, 2) / 2;
-    CPixelFont::Draw(c, x + 1, y + 1, text, SRgb{150, 160, 190}, 2);
-    CPixelFont::Draw(c, x, y, text, SRgb{16, 26, 80}, 2);
+// The caption of a start choice picture, from where the catalog puts its
+// first letter (the button underlines that letter).
+void Caption(CCanvas& c, int picture, const std::string& text) {
+    const SPictureBox letter = CPictureCatalog::StartCaptionLetter(picture);
+    CPixelFont::Draw(c, letter.x + 1, letter.y + 1, text, SRgb{150, 160, 190}, 2);
+    CPixelFont::Draw(c, letter.x, letter.y, text, SRgb{16, 26, 80}, 2);
 }
 
 void NewGamePicture(CCanvas& c) {
@@ -136,11 +138,10 @@ void NewGamePicture(CCanvas& c) {
     c.FillRect(4, 42, w - 8, 3, SRgb{60, 118, 36});
     Sparkle(c, 84, 10, 5, kTitleWhite);
     Sparkle(c, 16, 12, 3, kGoldLight);
-    Caption(c, w / 2, 50, "NEW GAME");
+    Caption(c, CPictureCatalog::kStartNewGame, "NEW GAME");
 }
 
 void LoadPicture(CCanvas& c) {
-    const int w = c.Width();
     // An open folder holding a saved game, an arrow lifting it out.
     const SRgb folder{222, 170, 70}, folderDark{160, 110, 30};
     CStrokes::RoundBox(c, 22, 10, 22, 8, 2.0, kTitleInk);
@@ -157,7 +158,7 @@ void LoadPicture(CCanvas& c) {
                                         {87, 16}, {82, 16}, {82, 30}};
     c.FillPolygon(arrow, SRgb{80, 170, 60});
     CStrokes::Path(c, arrow, 0.6, SRgb{24, 80, 24}, true);
-    Caption(c, w / 2, 50, "LOAD GAME");
+    Caption(c, CPictureCatalog::kStartLoad, "LOAD GAME");
 }
 
 }  // namespace
