@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "CaptionShot.h"
 #include "fakes/GalleryFolder.h"
 #include "fakes/JudgmentFileFixture.h"
 #include "fakes/TempFolder.h"
 #include "fakes/WidestNames.h"
+#include "gallery/LettersShot.h"
 #include "gallery/RankingTableShot.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
@@ -292,6 +294,24 @@ TEST_F(JudgeGalleryTest, TextPane) {
     Save(text, "text-pane.png");
     text.SendMessage(WM_TIMER, CDrawJudgeTextWnd::kBlinkTimer, 0);
     Save(text, "text-pane-blink.png");
+}
+
+// The question of a window closed during the announcement, once Alt is
+// pressed: "Yes" and "No" underline their letters.
+TEST_F(JudgeGalleryTest, CloseQuestionWithItsLetters) {
+    ASSERT_TRUE(Start(3));
+    CAutoAnswer::Set(false);
+    frame->PostMessage(CMainFrame::WM_START_ANNOUNCEMENT);
+    CDrawJudgeTextWnd& text = view->GetTopFrame().GetTextPane();
+    ASSERT_TRUE(CMessageLoop::WaitDispatching(60000, [&] { return text.IsPromptShown(); }));
+    const fs::path png = GalleryFolder() / "close-question-letters.png";
+    CLettersShot shot([&](CDialog& box) { return SaveUnderCaption(box, nullptr, png.string()); },
+                      IDNO);
+    CDialog::SetInitHook([&](CDialog& box, int) { shot.Start(box); });
+    frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    CDialog::SetInitHook(nullptr);
+    EXPECT_TRUE(shot.Saved());
+    EXPECT_TRUE(frame->IsWindow());
 }
 
 TEST_F(JudgeGalleryTest, RowsScroll) {

@@ -1,9 +1,9 @@
 // The market and league dialogs as a person sees them, filled from the game
 // in progress: the sale collapsed and with its buyers, the bid of a land
-// auction and of a tender (masked), the investment on its first kind and
-// on the governor donations, the league table, the champion and a team
-// for sale, the company's teams for sale and for aid, the proceeds ranking
-// with shared ranks and the portfolio sorted by price and for a selection.
+// auction (also with its letters shown) and of a tender (masked), the investment on its first kind
+// and on the governor donations, the league table, the champion and a team for sale, the company's
+// teams for sale and for aid, the proceeds ranking with shared ranks and the portfolio sorted by
+// price and for a selection.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "dialogs/TranslatedPump.h"
 #include "fakes/GalleryFolder.h"
 #include "fakes/MapFileFixture.h"
+#include "gallery/LettersShot.h"
 #include "model/Enterprise.h"
 #include "model/League.h"
 #include "model/MapData.h"
@@ -118,6 +119,17 @@ TEST_F(MarketDialogsGalleryTest, Bids) {
         Choose(d, kBidParticipate, kBidAbstain, kBidParticipate);
         d.SetDlgItemText(kBidAmount, "1500");
     });
+    // Once Alt is pressed: "Participation", "Nonparticipation" and "Bid
+    // amount" show their letters.
+    const fs::path letters = GalleryFolder() / "market_bid_auction_letters.png";
+    CLettersShot shot([&](CDialog& d) { return d.SaveToPng(letters.string()); });
+    OnOpen([&](CDialog& d) {
+        Choose(d, kBidParticipate, kBidAbstain, kBidParticipate);
+        d.SetDlgItemText(kBidAmount, "1500");
+        shot.Start(d);
+    });
+    auction.DoModal();
+    EXPECT_TRUE(shot.Saved());
 
     const int type = FindStructureOfCode(doc.GetMap(), 60);
     CInpugBidPriceDlg tender(nullptr);

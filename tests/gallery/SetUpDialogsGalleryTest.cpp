@@ -1,7 +1,8 @@
 // The dialogs that start a game as a person sees them: the start choice
 // with one button held down, the map file choice previewing the authored
 // map, the set-up wizard's game page in each play mode and a player page
-// with its colour list open, the company detail entry of a player and of
+// with its colour list open, the start choice and the game page with their
+// letters shown, the company detail entry of a player and of
 // an observer, the address prompt, the host's and the client's start
 // buttons, and the box shown while a new game reads its data files.
 
@@ -21,11 +22,12 @@
 #include "dialogs/InputStartDlg.h"
 #include "dialogs/StartNetworkBtnWnd.h"
 #include "fakes/GalleryFolder.h"
+#include "gallery/LettersShot.h"
 #include "model/MercavoError.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
-#include "platform/core/FileReplace.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
 #include "resources/SetUpIds.h"
@@ -60,6 +62,23 @@ TEST_F(SetUpDialogsGalleryTest, StartChoice) {
     CInputStartDlg start([] { return false; });
     Render(start, "setup_start_choice.png",
            [&](CDialog&) { start.GetButton(0).SetState(TRUE); });
+}
+
+// The start choice and the wizard's game page once Alt is pressed: each
+// control's letter underlined, the pictures' captions too.
+TEST_F(SetUpDialogsGalleryTest, LettersShownOnceAltIsPressed) {
+    CInputStartDlg start([] { return false; });
+    CDlgInputSetting setting;
+    setting.InitFromDocument(7, {10, 20, 30});
+    const std::pair<CDialog*, const char*> shots[] = {{&start, "setup_start_choice_letters.png"},
+                                                      {&setting, "setup_wizard_letters.png"}};
+    for (const auto& [dialog, name] : shots) {
+        const fs::path png = GalleryFolder() / name;
+        CLettersShot shot([&](CDialog& d) { return d.SaveToPng(png.string()); });
+        OnOpen([&](CDialog& d) { shot.Start(d); });
+        dialog->DoModal();
+        EXPECT_TRUE(shot.Saved()) << name;
+    }
 }
 
 TEST_F(SetUpDialogsGalleryTest, MapFileChoice) {
