@@ -158,6 +158,7 @@ void CMainFrame::CursorToCentre() {
     if (!m_pickFlag || !map || !m_doc) return;
     const CMapDoc& mapDoc = m_doc->GetMap();
     map->SetCursorCell((mapDoc.GetGridWidth() - 1) / 2, (mapDoc.GetGridHeight() - 1) / 2, TRUE);
+    map->ScrollToCursor();
     if (map->IsWindow()) map->SetFocus();
 }
 

@@ -134,6 +134,13 @@ void CMainFrame::SetMapPickMode(int pick, int cx, int cy) {
     map.SetCursorCell(-1, -1, FALSE);
     if (pick) {
         map.SetCursorSize(cx, cy);
+        // The pick answers the keys at once: the arrows move its cursor and
+        // Return picks, whatever pane the player used before. A player
+        // typing in another of the program's windows (the network window's
+        // chat) keeps his place.
+        const CWnd* focus = GetFocus();
+        if (map.IsWindow() && (!focus || focus->GetTopLevelParent() == GetTopLevelParent()))
+            map.SetFocus();
     } else {
         map.SetCursorSize(1, 1);
         map.Invalidate();

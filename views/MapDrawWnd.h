@@ -130,6 +130,9 @@ public:
     int SetCursorCell(int mx, int my, BOOL redraw);
     // The cursor block's size in cells; 1 when it changed.
     int SetCursorSize(int cx, int cy);
+    // Scrolls the view so that the cursor's cell, moved by the keys, is in
+    // the window.
+    void ScrollToCursor();
     CCellPoint GetCursorCell() const { return {m_cursorX, m_cursorY}; }
     void GetCursorSize(int& cx, int& cy) const {
         cx = m_cursorWidth;
@@ -262,6 +265,7 @@ private:
     // direction: its near corner and its far corner (largest x and y).
     void CursorBlock(int mx, int my, CCellPoint& nearCorner, CCellPoint& farCorner) const;
     void MoveCursorByKey(UINT key);
+    void PlaceCursorByKey();
     uint32_t Ticks() const;
     CPoint MouseScreenPos() const;
     int CompanyColour(int company) const;

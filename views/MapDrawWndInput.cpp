@@ -288,6 +288,50 @@ void CMapDrawWnd::MoveCursorByKey(UINT key) {
     }
     const CCellPoint m = geometry.ViewToMap(v.x, v.y);
     SetCursorCell(m.x, m.y, TRUE);
+    ScrollToCursor();
+}
+
+// A pick begun from the keys has no cursor until the mouse comes onto the
+// map: the first arrow puts it on the cell in the middle of the window, or
+// where the window's middle shows no cell, in the middle of the map.
+void CMapDrawWnd::PlaceCursorByKey() {
+    const CMapGeometry geometry = GetGeometry();
+    CRect client;
+    GetClientRect(&client);
+    CCellPoint cell = geometry.CellFromPoint(client.Width() / 2, client.Height() / 2);
+    if (!geometry.IsMapCell(cell.x, cell.y))
+        cell = CCellPoint((geometry.GetWidth() - 1) / 2, (geometry.GetHeight() - 1) / 2);
+    if (!geometry.IsMapCell(cell.x, cell.y)) return;
+    SetCursorCell(cell.x, cell.y, TRUE);
+    ScrollToCursor();
+}
+
+void CMapDrawWnd::ScrollToCursor() {
+    const CMapGeometry geometry = GetGeometry();
+    if (!IsWindow() || !geometry.IsMapCell(m_cursorX, m_cursorY)) return;
+    const CCellPoint v = geometry.MapToView(m_cursorX, m_cursorY);
+    const CPoint at(geometry.GetCellScreenX(v.x, v.y),
+                    geometry.GetCellScreenY(v.x, v.y, geometry.HeightAt(m_cursorX, m_cursorY)));
+    CRect client;
+    GetClientRect(&client);
+    // A cell near the edge is as good as lost: the view moves once the
+    // cell leaves the window's middle three quarters, and puts it in the
+    // middle of the window again.
+    CRect inner = client;
+    inner.DeflateRect(client.Width() / 8, client.Height() / 8);
+    const struct {
+        int bar;
+        bool outside;
+        int by;
+    } moves[] = {{SB_HORZ, at.x < inner.left || at.x >= inner.right, at.x - client.Width() / 2},
+                 {SB_VERT, at.y < inner.top || at.y >= inner.bottom, at.y - client.Height() / 2}};
+    for (const auto& move : moves) {
+        const bool shown = move.bar == SB_HORZ ? m_horizontalBar : m_verticalBar;
+        if (!move.outside || !shown) continue;
+        const int from = move.bar == SB_HORZ ? m_scrollX : m_scrollY;
+        Scroll(move.bar, SB_THUMBPOSITION, static_cast<UINT>(std::max(0, from + move.by)));
+        Scroll(move.bar, SB_ENDSCROLL, 0);
+    }
 }
 
 // Any key closes the balloon, as a key on the balloon itself does. The keys
@@ -317,6 +361,8 @@ void CMapDrawWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
             } else {
                 MoveCursorByKey(key);
             }
+        } else if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+            PlaceCursorByKey();
         }
     } else {
         ScrollByKey(key);

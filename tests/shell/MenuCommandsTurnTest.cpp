@@ -36,8 +36,11 @@
 #include "resources/NoticeIds.h"
 #include "shell/CommandRules.h"
 #include "shell/FrameSound.h"
-#include "shell/TestScriptMenuOrders.h"
 #include "shell/MenuCommandsFixture.h"
+#include "shell/TestScriptMenuOrders.h"
+#include "views/MapBtn.h"
+#include "views/MapBtnFrame.h"
+#include "views/MapSelectWnd.h"
 
 namespace menu_commands_turn_test {
 
@@ -576,6 +579,82 @@ TEST_F(MenuCommandsTest, APurchasePickWithoutAFreeDirectorEndsAtTheClick) {
         while (Own().GetDirectorCount() > 0) Own().RemoveDirector(Own().GetDirectorIndex(0));
         HireDirector(0);
         HireDirector(0);
+    }
+}
+
+// The help's keys for a pick, handed over together as a busy program gets
+// them, from wherever the player was: an area just chosen in the list, or
+// the map itself. Alt and R, then P, begin the designated purchase; the
+// first arrow puts the cursor on the map, the arrows move it through the
+// view grid with the view following, and Return picks the cell under it as
+// a click does.
+TEST_F(MenuCommandsTest, APickAnswersTheArrowsAndReturnAsTheHelpSays) {
+    StartWithNewGame();
+    OpenHumanTurn();
+    ASSERT_EQ(frame->IsHumanTurnOpen(), 1);
+    CMapBtnFrame& areas = app->GetMainView()->GetMapSelectWnd().GetButtonFrame();
+    CMapBtn* area = areas.GetButton(2);
+    ASSERT_NE(area, nullptr);
+    const struct {
+        const char* before;
+        std::function<void()> focus;
+        std::function<CWnd*()> focused;
+    } cases[] = {
+        {"an area clicked in the list",
+         [&] {
+             CRect button;
+             area->GetWindowRect(&button);
+             CSyntheticInput::Press(button.CenterPoint());
+             CSyntheticInput::Release(button.CenterPoint());
+         },
+         [&] { return static_cast<CWnd*>(area); }},
+        {"the map", [&] { Map().SetFocus(); }, [&] { return static_cast<CWnd*>(&Map()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        frame->EndMapPick(1);
+        reports.clear();
+        dialogs.clear();
+        std::vector<CCellPoint> cursor;
+        std::vector<bool> inWindow;
+        CWnd* focusBefore = nullptr;
+        CInMenuTask before([&] { focusBefore = CWnd::GetFocus(); }, false);
+        CInMenuTask look(
+            [&] {
+                const CMapGeometry geometry = Map().GetGeometry();
+                const CCellPoint cell = Map().GetCursorCell();
+                cursor.push_back(cell);
+                const CCellPoint v = geometry.MapToView(cell.x, cell.y);
+                CRect client;
+                Map().GetClientRect(&client);
+                inWindow.push_back(client.PtInRect(
+                    CPoint(geometry.GetCellScreenX(v.x, v.y),
+                           geometry.GetCellScreenY(v.x, v.y, geometry.HeightAt(cell.x, cell.y)))));
+            },
+            false);
+        c.focus();
+        CSyntheticInput::Then(before, CInMenuTask::kRun);
+        CSyntheticInput::AltKey('R');
+        CSyntheticInput::Key('P');
+        CSyntheticInput::Key(VK_RIGHT);
+        CSyntheticInput::Then(look, CInMenuTask::kRun);
+        for (int vk : {VK_RIGHT, VK_RIGHT, VK_DOWN}) CSyntheticInput::Key(vk);
+        CSyntheticInput::Then(look, CInMenuTask::kRun);
+        CSyntheticInput::Key(VK_RETURN);
+        CMessageLoop::PumpPending();
+
+        EXPECT_EQ(focusBefore, c.focused());
+        ASSERT_EQ(cursor.size(), 2u);
+        const CMapGeometry geometry = Map().GetGeometry();
+        ASSERT_TRUE(geometry.IsMapCell(cursor[0].x, cursor[0].y))
+            << "the first arrow shows no cursor";
+        CCellPoint moved = geometry.MapToView(cursor[0].x, cursor[0].y);
+        moved.x = (moved.x + 2) % geometry.GetViewColumns();
+        moved.y = (moved.y + 1) % geometry.GetViewRows();
+        EXPECT_EQ(cursor[1], geometry.ViewToMap(moved.x, moved.y));
+        EXPECT_EQ(inWindow, (std::vector<bool>{true, true}));
+        // Return picked: the purchase answered with its one box.
+        EXPECT_EQ(reports.size(), 1u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,61 @@ TEST_F(MapInputTest, ArrowKeysMoveAndWrapTheCursorInsideTheGrid) {
     doc.SetViewDirection(2);
     Key(VK_LEFT);
     EXPECT_EQ(map.GetCursorCell(), CCellPoint(4, 3));
+}
+
+// A pick begun from the keys, the mouse off the map: the first arrow puts
+// the cursor on the cell in the middle of the window, or, where the
+// window's middle shows no cell (the view at its top left corner), in the
+// middle of the map; as the arrows walk it across the area the view
+// follows, so that the cursor's cell never leaves the window.
+TEST_F(MapInputTest, TheFirstArrowPutsThePicksCursorInTheWindowAndTheViewFollowsIt) {
+    NewAuthoredGame(1, 3);
+    OpenWindow(400, 300, BusiestArea());
+    host.pickFlag = 1;
+    host.mapMode = 3;
+    MouseOnMap(false);
+    CRect client;
+    map.GetClientRect(&client);
+    // The cell's reference point in the window; the lots along the
+    // picture's lower edges have theirs on the window's edge when the view
+    // is scrolled to its end.
+    const auto cursorShown = [&] {
+        const CMapGeometry g = map.GetGeometry();
+        const CCellPoint c = map.GetCursorCell();
+        const CCellPoint v = g.MapToView(c.x, c.y);
+        const int x = g.GetCellScreenX(v.x, v.y),
+                  y = g.GetCellScreenY(v.x, v.y, g.HeightAt(c.x, c.y));
+        return g.IsMapCell(c.x, c.y) && x >= 0 && x <= client.right && y >= 0 && y <= client.bottom;
+    };
+    const struct {
+        const char* view;
+        bool middleOnMap;
+        std::function<void()> scroll;
+    } cases[] = {{"in the middle of the area", true, [this] { ScrollToMiddle(); }},
+                 {"at its top left corner", false, [this] {
+                      for (UINT message : {WM_HSCROLL, WM_VSCROLL}) {
+                          map.SendMessage(message, MAKEWPARAM(SB_TOP, 0), 0);
+                          map.SendMessage(message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+                      }
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        map.SetCursorCell(-1, -1, FALSE);
+        c.scroll();
+        const CMapGeometry g = map.GetGeometry();
+        const CCellPoint middle = g.CellFromPoint(client.Width() / 2, client.Height() / 2);
+        ASSERT_EQ(g.IsMapCell(middle.x, middle.y), c.middleOnMap);
+        Key(VK_RIGHT);
+        EXPECT_EQ(
+            map.GetCursorCell(),
+            c.middleOnMap ? middle : CCellPoint((g.GetWidth() - 1) / 2, (g.GetHeight() - 1) / 2));
+        EXPECT_TRUE(cursorShown());
+        for (UINT key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP})
+            for (int i = 0; i < g.GetWidth() / 2; ++i) {
+                Key(key);
+                ASSERT_TRUE(cursorShown()) << "key " << key << ", step " << i;
+            }
+    }
 }
 
 TEST_F(MapInputTest, PicksReachTheFrameOnlyForCellsOnTheMap) {

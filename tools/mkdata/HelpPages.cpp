@@ -305,9 +305,10 @@ std::string FirstBuildingSteps(const std::vector<CHelpPages::SLand>& lands) {
         ". Pick the Head Office and press OK: the map's cursor takes the building's outline, "
         "four lots in a square. The lot under the pointer is the outline's lowest lot, the one "
         "nearest the bottom of the screen, and the outline reaches up to the left and up to the "
-        "right from it: point at the lowest of your four lots. (The arrow keys move the outline "
-        "too, and Enter stands for the click.) Click when the outline covers your four lots, "
-        "and choose the director who builds it "
+        "right from it: point at the lowest of your four lots. (The keys do it too: the first "
+        "arrow key puts the outline on the map, in the middle of the window, the arrows move "
+        "it and the map follows, and Enter stands for the click.) Click when the outline "
+        "covers your four lots, and choose the director who builds it "
         "(one without a task: another company never builds your office); he says " +
         Says("Commence Head Office construction with a <var>months</var> month finishing "
              "time.") +
