@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "model/MapDoc.h"
 #include "model/PersonData.h"
 #include "model/services/Services.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/testing/SyntheticInput.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
@@ -457,6 +461,31 @@ TEST_F(MenuCommandsTurnTest, TheDataAuthorsShowTheDocumentsAuthors) {
     for (int slot = 0; slot < notice_ids::kAuthorSlots; ++slot)
         EXPECT_EQ(names[static_cast<size_t>(slot)], doc->GetAuthorName(slot)) << slot;
     EXPECT_EQ(names[4], "Topography data");
+}
+
+// The help page's command table names what Management > Score shows: the
+// dialog the command opens, by its caption.
+TEST_F(MenuCommandsTurnTest, TheHelpNamesWhatTheScoreCommandShows) {
+    std::string caption;
+    CDialog::SetInitHook([&](CDialog& dialog, int) {
+        caption = dialog.GetWindowText();
+        dialog.PostMessage(WM_COMMAND, IDOK);
+    });
+    Command(kScore);
+    ASSERT_FALSE(caption.empty()) << "Score opened no dialog";
+    std::ifstream file(CProgramFolder::File("hlp/how_to_play.html"));
+    ASSERT_TRUE(file) << "the data tool writes the page into the program folder";
+    std::stringstream html;
+    html << file.rdbuf();
+    const std::string page = html.str();
+    const size_t at = page.find("<tr><td>Management &gt; Score</td>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string row = page.substr(at, page.find("</tr>", at) - at);
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    EXPECT_NE(lower(row).find(lower(caption)), std::string::npos) << row;
 }
 
 // End Operations ends the turn at once, without a question, from the menu
