@@ -60,6 +60,21 @@ int CShowEPWnd::ColumnsWidth() {
            2 * GetSystemMetrics(SM_CXFRAME);
 }
 
+int CShowEPWnd::FooterRestOffset() {
+    const CSize c = OwnerRow::LayoutSize();
+    int height = c.cy;
+    CDC dc;
+    CFont* font = IBlockHost::MessageFont();
+    if (font && dc.CreateCompatibleDC(nullptr)) {
+        CFont* old = dc.SelectObject(font);
+        TEXTMETRIC metrics{};
+        if (dc.GetTextMetrics(&metrics)) height = metrics.tmHeight;
+        dc.SelectObject(old);
+    }
+    // At offset 0 the line's top stands half a layout height into the band.
+    return (kBandRows * c.cy - height) / 2 - c.cy / 2;
+}
+
 CRect CShowEPWnd::PlaceOver(const CRect& ownerWindow, int companies) {
     const CSize c = OwnerRow::LayoutSize();
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
@@ -93,6 +108,8 @@ int CShowEPWnd::OnCreate(CREATESTRUCT* create) {
     const CSize c = OwnerRow::LayoutSize();
     m_footerOffset = -kBandRows * c.cy;
     m_footerMessage = 0;
+    m_footerRestOffset = FooterRestOffset();
+    m_footerRest = 0;
     CRect client;
     GetClientRect(&client);
     const CRect list(0, kBandRows * c.cy, client.Width(), client.Height() - kBandRows * c.cy);
@@ -177,13 +194,20 @@ void CShowEPWnd::OnTimer(UINT_PTR id) {
     }
 }
 
-// The footer's message moves down a pixel; once it has crossed the band
-// the other message comes in from above.
+// The footer's message moves down a pixel, resting whole in the middle of
+// the band on its way; once it has crossed the band the other message
+// comes in from above. A line that only passed through would be cut by the
+// band's edges nearly all the time, "Hit "OK" to continue." among them.
 void CShowEPWnd::StepFooter() {
     const CSize c = OwnerRow::LayoutSize();
+    if (m_footerOffset == m_footerRestOffset && m_footerRest < kFooterRestTicks) {
+        ++m_footerRest;
+        return;
+    }
     if (++m_footerOffset >= kBandRows * c.cy) {
         m_footerOffset = -kBandRows * c.cy;
         m_footerMessage = 1 - m_footerMessage;
+        m_footerRest = 0;
     }
     CRect client;
     GetClientRect(&client);

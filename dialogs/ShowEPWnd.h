@@ -1,7 +1,8 @@
 #pragma once
 // The "Company list" that presents every company of a new game before its
 // introduction: the rows of the companies, a footer line that scrolls its
-// two messages in turn and "OK". "OK" (or, in a network game and under the
+// two messages in turn, each resting whole in the middle of the footer on
+// its way, and "OK". "OK" (or, in a network game and under the
 // automatic answers, eight seconds) closes the window and lets the game go
 // on; the close box closes it without going on.
 
@@ -16,6 +17,9 @@ public:
     static constexpr UINT kOkId = 35000;
     static constexpr UINT_PTR kFooterTimer = 1;
     static constexpr UINT kFooterMs = 100;
+    // The ticks a message rests whole in the middle of the footer: long
+    // enough to be read.
+    static constexpr int kFooterRestTicks = 30;
     static constexpr UINT_PTR kContinueTimer = 2;
     static constexpr UINT kContinueMs = 8000;
     static constexpr const char* kClassName = "VELMO_3DFaceWindow";
@@ -35,6 +39,9 @@ public:
     static int FooterWidth();
     // The window width that the list's columns need, frame included.
     static int ColumnsWidth();
+    // The footer offset at which a message stands in the middle of the
+    // footer band, whole.
+    static int FooterRestOffset();
     // Creates the window over its owner.
     BOOL Open(CWnd* owner, int companies);
 
@@ -59,6 +66,9 @@ private:
 
     int m_footerOffset = 0;
     int m_footerMessage = 0;
+    int m_footerRestOffset = 0;
+    // Ticks the message has rested in the middle.
+    int m_footerRest = 0;
     CShowEPListWnd m_list;
     CButton m_ok;
     std::function<void()> m_goOn;

@@ -36,18 +36,45 @@ protected:
     CShowEPWnd list{[this] { ++wentOn; }};
 };
 
-TEST_F(CompanyListTest, FooterMovesAPixelATickAndSwapsItsMessageAfterTheBand) {
+// The footer's line comes in from above the band a pixel a tick, rests
+// whole in the middle of the band long enough to be read, moves on, and
+// once it has crossed the band the other message comes: "Hit "OK" to
+// continue." too is seen whole, not only cut by the band's edges.
+TEST_F(CompanyListTest, EachFooterLineRestsWholeInTheBandBeforeTheOtherComes) {
     Open();
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CFont* old = dc.SelectObject(blocks.fonts.GetMessageFont());
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    dc.SelectObject(old);
+    // The line's top stands half a layout height into the band at offset 0.
+    const auto whole = [&](int offset) {
+        const int top = c.cy / 2 + offset;
+        return top >= 0 && top + metrics.tmHeight <= 2 * c.cy;
+    };
     EXPECT_EQ(list.GetFooterOffset(), -2 * c.cy);
-    EXPECT_EQ(list.GetFooterMessage(), 0);
-    for (int tick = 1; tick < 4 * c.cy; ++tick) {
-        list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
-        ASSERT_EQ(list.GetFooterOffset(), -2 * c.cy + tick);
-        ASSERT_EQ(list.GetFooterMessage(), 0);
+    for (int message : {0, 1}) {
+        SCOPED_TRACE(CShowEPWnd::kMessages[message]);
+        ASSERT_EQ(list.GetFooterMessage(), message);
+        int restMs = 0;
+        while (list.GetFooterMessage() == message) {
+            const int before = list.GetFooterOffset();
+            list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
+            const int after = list.GetFooterOffset();
+            if (after == before) {
+                ASSERT_TRUE(whole(after)) << "resting at " << after;
+                restMs += static_cast<int>(CShowEPWnd::kFooterMs);
+            } else if (list.GetFooterMessage() == message) {
+                ASSERT_EQ(after, before + 1);
+            } else {
+                EXPECT_EQ(before, 2 * c.cy - 1) << "the line left before crossing the band";
+                EXPECT_EQ(after, -2 * c.cy);
+            }
+            ASSERT_LT(restMs, 60000) << "the line never moves on";
+        }
+        EXPECT_GE(restMs, 2500);
     }
-    list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
-    EXPECT_EQ(list.GetFooterOffset(), -2 * c.cy);
-    EXPECT_EQ(list.GetFooterMessage(), 1);
 }
 
 TEST_F(CompanyListTest, EveryCompanyFitsAWindowOfItsOwnHeight) {

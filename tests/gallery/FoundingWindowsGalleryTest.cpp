@@ -50,9 +50,17 @@ protected:
 TEST_F(FoundingWindowsGalleryTest, CompanyList) {
     CShowEPWnd list([] {});
     ASSERT_TRUE(list.Open(nullptr, doc.CompanyCount()));
-    // The first message in the middle of its band.
-    for (int i = 0; i < 2 * u.cy; ++i) list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
-    EXPECT_TRUE(list.SaveToPng(Png("company_list.png")));
+    // Each message where it rests, in the middle of its band.
+    for (int message : {0, 1}) {
+        for (int i = 0; i < 8 * u.cy + 2 * CShowEPWnd::kFooterRestTicks; ++i) {
+            if (list.GetFooterMessage() == message &&
+                list.GetFooterOffset() == CShowEPWnd::FooterRestOffset())
+                break;
+            list.SendMessage(WM_TIMER, CShowEPWnd::kFooterTimer, 0);
+        }
+        EXPECT_TRUE(
+            list.SaveToPng(Png(message ? "company_list_continue.png" : "company_list.png")));
+    }
 }
 
 TEST_F(FoundingWindowsGalleryTest, CompanyListOfTheLongestNames) {
