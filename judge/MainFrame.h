@@ -197,6 +197,9 @@ private:
     // The map, area map, results and home page commands
     // (MainFrameMenu.cpp); false for any other command.
     bool OnMenuCommand(UINT id);
+    // Where the map pop-up opens: under the View title when the keys chose
+    // the command, at the pointer when the mouse did.
+    CPoint MapMenuPoint() const;
     bool CreateDrawingResources();
     void SavePlacement();
     void Record(const char* what, int value) {

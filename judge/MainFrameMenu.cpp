@@ -10,6 +10,7 @@
 #include "platform/core/TextFormat.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/JudgeIds.h"
@@ -65,9 +66,7 @@ bool CMainFrame::OnMenuCommand(UINT id) {
             // Only once the results are out: the areas' pages are the
             // announcement's until then.
             if (!m_resultsShown) return true;
-            CPoint point;
-            GetCursorPos(&point);
-            BuildMapMenu(point);
+            BuildMapMenu(MapMenuPoint());
             return true;
         }
         case kContributionResults:
@@ -79,6 +78,26 @@ bool CMainFrame::OnMenuCommand(UINT id) {
         default:
             return false;
     }
+}
+
+// A command the keys chose leaves the pointer wherever the mouse rests,
+// maybe far from the window: the list then opens where the View menu did.
+CPoint CMainFrame::MapMenuPoint() const {
+    CPoint point;
+    GetCursorPos(&point);
+    if (!CKeyState::IsKeyTakenLast()) return point;
+    const CMenu* menu = GetMenu();
+    for (int title = 0; menu && title < menu->GetMenuItemCount(); ++title) {
+        const CMenu* popup = menu->GetSubMenu(title);
+        CRect rect;
+        if (popup && popup->GetMenuState(kMap, MF_BYCOMMAND) != 0xFFFFFFFFu &&
+            GetMenuItemRect(title, &rect))
+            return CPoint(rect.left, rect.bottom);
+    }
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    return client.TopLeft();
 }
 
 void CMainFrame::BuildMapMenu(CPoint point) {

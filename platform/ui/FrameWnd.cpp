@@ -74,6 +74,15 @@ void CFrameWnd::DrawMenuBar() {
     if (m_menuBar && m_menuBar->IsWindow()) m_menuBar->Invalidate();
 }
 
+BOOL CFrameWnd::GetMenuItemRect(int index, CRect* rect) const {
+    if (!rect || !m_menuBar || !m_menuBar->IsWindow()) return FALSE;
+    CRect title = m_menuBar->ItemRect(index);
+    if (title.IsRectEmpty()) return FALSE;
+    m_menuBar->ClientToScreen(&title);
+    *rect = title;
+    return TRUE;
+}
+
 void CFrameWnd::RecalcLayout() {
     if (!IsWindow()) return;
     CRect client;

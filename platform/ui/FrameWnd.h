@@ -46,6 +46,9 @@ public:
     // The frame's own menu object (LoadFrame fills it).
     CMenu& FrameMenu() { return m_ownMenu; }
     void DrawMenuBar();
+    // The screen rectangle of the menu bar's title at `index`; FALSE without
+    // a bar or such a title.
+    BOOL GetMenuItemRect(int index, CRect* rect) const;
     void SetAccelerators(const CAcceleratorTable* table) { m_accel = table; }
     void SetRecentFileList(CRecentFileList* list) { m_recent = list; }
 

@@ -23,6 +23,8 @@ std::array<Key, 256>& Keys() {
     return keys;
 }
 
+bool g_keyTakenLast = false;
+
 bool Valid(int vk) {
     return vk >= 0 && vk < 256;
 }
@@ -71,6 +73,7 @@ void CKeyState::SetDown(int vk, bool down) {
 
 void CKeyState::Clear() {
     Keys().fill(Key{});
+    g_keyTakenLast = false;
 }
 
 void CKeyState::Arrived(int vk, bool down) {
@@ -92,4 +95,12 @@ uint32_t CKeyState::DownMask() {
 
 void CKeyState::Taken(uint32_t mask) {
     for (size_t i = 0; i < kTakenKeys.size(); ++i) At(kTakenKeys[i]).taken = (mask >> i) & 1u;
+}
+
+bool CKeyState::IsKeyTakenLast() {
+    return g_keyTakenLast;
+}
+
+void CKeyState::TakenInput(bool key) {
+    g_keyTakenLast = key;
 }

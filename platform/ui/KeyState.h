@@ -37,6 +37,13 @@ public:
     // queued message; Taken makes them the state of the input taken.
     static uint32_t DownMask();
     static void Taken(uint32_t mask);
+
+    // Whether the input message taken last was a key's rather than the
+    // mouse's: a command chosen from a menu by the keys runs with this
+    // set, so that what it opens can go where the keys were instead of to
+    // the pointer. Fed by the input code as it takes a key or mouse message.
+    static bool IsKeyTakenLast();
+    static void TakenInput(bool key);
 };
 
 inline short GetAsyncKeyState(int vk) {

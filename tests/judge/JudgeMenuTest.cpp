@@ -10,16 +10,18 @@
 
 #include "JudgeWindowFixture.h"
 #include "LaunchRecorder.h"
+#include "gallery/InMenuTask.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
 #include "judge/DrawJudgeTextWnd.h"
 #include "judge/JudgeReport.h"
 #include "judge/MainFrame.h"
 #include "judge/TopFrameWnd.h"
-#include "gallery/InMenuTask.h"
 #include "platform/testing/SyntheticInput.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/detail/MenuBarWnd.h"
+#include "platform/ui/detail/MenuPopupWnd.h"
 #include "platform/ui/detail/MenuTracker.h"
 #include "resources/JudgeIds.h"
 
@@ -181,6 +183,56 @@ TEST_F(JudgeMenuTest, TheMenuBarIsLeftWhenTheWindowLosesTheActivation) {
     CSyntheticInput::Then(look, CInMenuTask::kRun);
     CMessageLoop::PumpPending();
     EXPECT_EQ(lit, (std::vector<int>{0, -1, -1}));
+}
+
+// View > Map opens the list of areas where the command came from: chosen
+// by the keys (Alt and V, then M, handed over together as a busy program
+// gets them) under the View title, wherever the pointer rests; chosen by
+// a click on the item, at the pointer, as before. Looked at in the list's
+// loop once the input before has been taken.
+TEST_F(JudgeMenuTest, TheMapListOpensUnderTheViewTitleByTheKeysAndAtThePointerByTheMouse) {
+    ASSERT_TRUE(Start());
+    frame->SetResultsShown(true);
+    CRect viewTitle;
+    ASSERT_TRUE(frame->GetMenuItemRect(1, &viewTitle));
+    CPoint pointer;
+    GetCursorPos(&pointer);
+    const CPoint underView(viewTitle.left, viewTitle.bottom);
+    ASSERT_NE(pointer, underView);
+    std::vector<CPoint> opened;
+    CInMenuTask look(
+        [&] {
+            CWnd* popup = CMenuTracker::ActivePopup();
+            CRect list;
+            if (popup) popup->GetWindowRect(&list);
+            opened.push_back(popup ? list.TopLeft() : CPoint(-1, -1));
+        },
+        false);
+    CSyntheticInput::AltKey('V');
+    CSyntheticInput::Key('M');
+    CSyntheticInput::Then(look, CInMenuTask::kRun);
+    CSyntheticInput::Key(VK_ESCAPE);
+    CMessageLoop::PumpPending();
+
+    // A click on the title, and in its menu a click on the first item.
+    CInMenuTask clickMap(
+        [&] {
+            auto* menu = dynamic_cast<CMenuPopupWnd*>(CMenuTracker::ActivePopup());
+            ASSERT_NE(menu, nullptr);
+            CRect item = menu->ItemRect(0);
+            menu->ClientToScreen(&item);
+            CSyntheticInput::Press(item.CenterPoint());
+            CSyntheticInput::Release(item.CenterPoint());
+            CSyntheticInput::Then(look, CInMenuTask::kRun);
+            CSyntheticInput::Key(VK_ESCAPE);
+        },
+        false);
+    CSyntheticInput::Press(viewTitle.CenterPoint());
+    CSyntheticInput::Release(viewTitle.CenterPoint());
+    CSyntheticInput::Then(clickMap, CInMenuTask::kRun);
+    CMessageLoop::PumpPending();
+    EXPECT_EQ(opened, (std::vector<CPoint>{underView, pointer}));
+    EXPECT_EQ(CMenuTracker::ActivePopup(), nullptr);
 }
 
 }  // namespace

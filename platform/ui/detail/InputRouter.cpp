@@ -282,6 +282,7 @@ void CInputRouter::Taken(const MSG& aimed) {
         if (CWindowList::IsAlive(aimed.hwnd)) COwnedStacking::CameToFront(aimed.hwnd);
         return;
     }
+    CKeyState::TakenInput(IsKeyMessage(aimed.message));
     if (aimed.lPrivate & kPress) {
         FollowPress(aimed);
         RaisePressed(aimed);
