@@ -1,6 +1,7 @@
 #include "platform/ui/RecentFileList.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 
 #include "platform/core/Profile.h"
@@ -92,15 +93,33 @@ void CRecentFileList::UpdateMenu(CMenu* popup) const {
         return;
     }
     for (int i = 0; i < GetCount(); ++i) {
-        const std::string& path = m_paths[static_cast<size_t>(i)];
-        const size_t slash = path.find_last_of('/');
-        std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        std::string shown;
-        for (char c : name) {
-            shown += c;
-            if (c == '&') shown += '&';
-        }
-        popup->InsertMenu(static_cast<UINT>(at + i), MF_BYPOSITION, m_first + static_cast<UINT>(i),
-                          "&" + std::to_string(i + 1) + " " + shown);
+        popup->InsertMenu(
+            static_cast<UINT>(at + i), MF_BYPOSITION, m_first + static_cast<UINT>(i),
+            "&" + std::to_string(i + 1) + " " + ShownName(m_paths[static_cast<size_t>(i)]));
     }
+}
+
+std::string CRecentFileList::ShownName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The name's characters (UTF-8 sequences), so that a cut never splits
+    // one.
+    std::vector<std::string> characters;
+    for (char c : name) {
+        if (characters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            characters.emplace_back();
+        characters.back() += c;
+    }
+    if (characters.size() > kShownNameLength) {
+        // The start names the game, the end tells names of a series apart
+        // and keeps the extension.
+        const size_t tail = (kShownNameLength - 1) / 2;
+        const size_t head = kShownNameLength - 1 - tail;
+        characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(head),
+                         characters.end() - static_cast<std::ptrdiff_t>(tail));
+        characters.insert(characters.begin() + static_cast<std::ptrdiff_t>(head), "\u2026");
+    }
+    std::string shown;
+    for (const std::string& character : characters) shown += character == "&" ? "&&" : character;
+    return shown;
 }

@@ -2,7 +2,9 @@
 // The recent-file list: up to eight paths, the latest first, kept in the
 // profile ("Recent File List", "File1".."File8") and shown in a menu in
 // place of the item of the first command (ID_FILE_MRU_FILE1), as "&1 name"
-// and so on; an empty list shows that item greyed, as "Recent Files".
+// and so on; an empty list shows that item greyed, as "Recent Files". A
+// name longer than kShownNameLength characters is shown shortened in its
+// middle, its start and its end kept, so that the menu stays on the screen.
 //
 // A file is listed once, under its full path (absolute, without "." and
 // ".." steps): a name relative to the current folder and the full path of
@@ -22,6 +24,8 @@ constexpr UINT ID_FILE_MRU_FILE1 = 57616;
 
 class CRecentFileList {
 public:
+    static constexpr size_t kShownNameLength = 40;
+
     CRecentFileList(CProfile* profile, std::string section = "Recent File List",
                     std::string entryFormat = "File%d", int size = 8,
                     UINT firstCommand = ID_FILE_MRU_FILE1);
@@ -43,6 +47,9 @@ public:
 
 private:
     std::string Key(int index) const;
+    // The item's text for a path: its file name, shortened when long, with
+    // each '&' doubled.
+    static std::string ShownName(const std::string& path);
     // The path a file is listed under: its full path, "" for none.
     static std::string FullPath(const std::string& path);
     // A stored entry as it is listed.

@@ -9,6 +9,7 @@
 
 #include "fakes/GalleryFolder.h"
 #include "gallery/InMenuTask.h"
+#include "platform/ui/RecentFileList.h"
 #include "platform/ui/detail/MenuTracker.h"
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
@@ -93,6 +94,32 @@ TEST_F(MenuCommandsGalleryTest, FileMenuWithTheRecentFiles) {
     });
     frame->TrackMenuBar(0);
     EXPECT_TRUE(taken);
+}
+
+// The File menu with a recent file of a whole path's length (255 bytes):
+// its name shortened in its middle, the menu and its keys' column on a
+// screen of 800 x 600.
+TEST_F(MenuCommandsGalleryTest, FileMenuWithALongRecentFile) {
+    StartWithGame();
+    std::string path = "/home/player/games/Harbour Lights, the year the harbour was built";
+    while (path.size() < 251) path += ", and again";
+    path = path.substr(0, 251) + ".mqd";
+    ASSERT_EQ(path.size(), 255u);
+    app->GetRecentFiles().Add(path);
+    frame->EnableInput(1);
+    CRect shown;
+    bool taken = false;
+    CInMenuTask take([&] {
+        if (CWnd* popup = CMenuTracker::ActivePopup()) {
+            popup->GetWindowRect(&shown);
+            taken = popup->SaveToPng((GalleryFolder() / "file_menu_long_recent.png").string());
+        }
+        frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+        frame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    frame->TrackMenuBar(0);
+    EXPECT_TRUE(taken);
+    EXPECT_LE(shown.Width(), 800);
 }
 
 }  // namespace

@@ -770,6 +770,35 @@ TEST_F(FrameTest, RecentFilesLiveInTheProfileAndTheFileMenu) {
     std::filesystem::remove(ini);
 }
 
+// A recent file whose name fills a whole path (255 bytes, of the widest
+// letter) keeps the File menu on the screen with its keys' column: the
+// menu opened by Alt and F, as a person opens it, stays within the screen,
+// and the entry still opens that file.
+TEST_F(FrameTest, ALongRecentFileKeepsTheFileMenuOnTheScreen) {
+    const std::filesystem::path ini =
+        std::filesystem::temp_directory_path() / ("mru-long-" + std::to_string(getpid()) + ".ini");
+    CProfile profile(ini.string());
+    CRecentFileList list(&profile);
+    const std::string path = "/g/" + std::string(248, 'W') + ".mqd";
+    ASSERT_EQ(path.size(), 255u);
+    list.Add(path);
+    frame.SetRecentFileList(&list);
+    CRect shown;
+    CSyntheticInput::AltKey('F');
+    Later([&] {
+        if (CWnd* popup = CMenuTracker::ActivePopup()) popup->GetWindowRect(&shown);
+    });
+    CSyntheticInput::Key('1');
+    PumpPendingMessages();
+    frame.SetRecentFileList(nullptr);
+    std::filesystem::remove(ini);
+    EXPECT_FALSE(shown.IsRectEmpty()) << "File did not open";
+    EXPECT_GE(shown.left, 0);
+    EXPECT_LE(shown.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(frame.commands, std::vector<UINT>{ID_FILE_MRU_FILE1});
+    EXPECT_EQ(list[0], path);
+}
+
 TEST_F(FrameTest, WindowPlacementTextsRoundTripAndBadOnesAreIgnored) {
     WINDOWPLACEMENT p;
     p.flags = WPF_RESTORETOMAXIMIZED;

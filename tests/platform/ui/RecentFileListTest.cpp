@@ -98,4 +98,38 @@ TEST_F(RecentFileListTest, RelativeNamesOfOlderProfilesLoadAndMergeWhereTheyAreF
     EXPECT_EQ(profile.GetProfileString("Recent File List", "File4", "-"), "");
 }
 
+// The menu shows a file by its name; a name longer than the menu's room
+// is shortened in its middle, its start and end kept and the cut marked,
+// never inside a character; an '&' of the name shows as one.
+TEST_F(RecentFileListTest, ALongNameIsShortenedInItsMiddle) {
+    const std::string ellipsis = "\u2026";
+    const std::string wide(248, 'W');
+    const std::string accents = "\u00e9t\u00e9-" + std::string(60, 'x') + "-\u00e9t\u00e9.mqd";
+    const std::string ampersands = "Bell & Co " + std::string(60, 'y') + " & Sons.mqd";
+    const struct {
+        const char* name;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"a short name", "/games/mygame.mqd", "mygame.mqd"},
+        {"a name of the room's length", "/g/" + std::string(36, 'a') + ".mqd",
+         std::string(36, 'a') + ".mqd"},
+        {"a whole path's name", "/g/" + wide + ".mqd",
+         std::string(20, 'W') + ellipsis + std::string(15, 'W') + ".mqd"},
+        {"two-byte characters at both ends", "/g/" + accents,
+         "\u00e9t\u00e9-" + std::string(16, 'x') + ellipsis + std::string(11, 'x') +
+             "-\u00e9t\u00e9.mqd"},
+        {"ampersands", "/g/" + ampersands,
+         "Bell && Co " + std::string(10, 'y') + ellipsis + std::string(8, 'y') + " && Sons.mqd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecentFileList list(nullptr);
+        list.Add(c.path);
+        EXPECT_EQ(MenuItems(list),
+                  (std::vector<std::string>{"&Open...", "&1 " + c.shown, "E&xit"}));
+        EXPECT_EQ(list[0], c.path);
+    }
+}
+
 }  // namespace
