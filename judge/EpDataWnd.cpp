@@ -15,6 +15,13 @@
 
 namespace judge {
 
+namespace {
+
+// The texts start two pixels in.
+constexpr int kTextLeft = 2;
+
+}  // namespace
+
 CEpDataWnd::SBar CEpDataWnd::ComputeBar(int64_t g, int64_t m, int p) {
     // 64 bits: funds and property times 1000 pass the 32-bit range.
     if (m > 0) {
@@ -96,41 +103,85 @@ void CEpDataWnd::SetTextShown(bool shown) {
     if (IsWindow()) RedrawWindow();
 }
 
-void CEpDataWnd::OnSize(UINT type, int cx, int cy) {
-    CWnd::OnSize(type, cx, cy);
+void CEpDataWnd::SetTextLines(int lines) {
+    lines = std::clamp(lines, 1, 2);
+    if (lines == m_lines) return;
+    m_lines = lines;
+    if (!IsWindow()) return;
+    CRect client;
+    GetClientRect(&client);
+    PlaceBar(client.Width(), client.Height());
+    Invalidate(TRUE);
+}
+
+void CEpDataWnd::PlaceBar(int cx, int cy) {
     CArboApp* app = CArboApp::Get();
     const int ch = app ? app->GetCharSize().cy : 0;
-    // One text line, a quarter line of space, then the bar.
-    const int top = ch + ch / 4;
+    // The text lines, a quarter line of space, then the bar.
+    const int top = m_lines * ch + ch / 4;
     if (m_bar.IsWindow()) m_bar.MoveWindow(0, top, cx, std::max(0, cy - top), TRUE);
+}
+
+void CEpDataWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    PlaceBar(cx, cy);
+}
+
+std::vector<CEpDataWnd::STextRun> CEpDataWnd::TextRuns() const {
+    const CEnterprise* record = m_doc ? m_doc->GetCompany(m_company) : nullptr;
+    if (!record) return {};
+    const int page = m_doc->GetPage();
+    std::vector<STextRun> runs = {
+        {2, FormatOrdinal(record->GetRank() + 1)},
+        {1, " " + FormatPageValue(page, record->GetJudgeValue(page, 0))},
+        {1, "   point "},
+        {2, FormatText("%d", record->GetJudgePoints(page))},
+    };
+    const int bonus = m_doc->GetBonusPoints(m_company);
+    if (bonus > 0) runs.push_back({1, FormatText("+%d", bonus)});
+    return runs;
+}
+
+CEpDataWnd::STextWidths CEpDataWnd::MeasureTexts() const {
+    CArboApp* app = CArboApp::Get();
+    CDC dc;
+    STextWidths widths;
+    if (!app || !dc.CreateCompatibleDC(nullptr)) return widths;
+    int first = 0, second = 0;
+    const std::vector<STextRun> runs = TextRuns();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        CFont* old = dc.SelectObject(app->GetFont(runs[i].font));
+        (i < kSecondLine ? first : second) += dc.GetTextExtent(runs[i].text).cx;
+        dc.SelectObject(old);
+    }
+    widths.oneLine = kTextLeft + first + second;
+    widths.twoLines = kTextLeft + std::max(first, second);
+    return widths;
 }
 
 void CEpDataWnd::DrawTexts(CDC& dc) {
     CArboApp* app = CArboApp::Get();
-    const CEnterprise* record = m_doc ? m_doc->GetCompany(m_company) : nullptr;
-    if (!m_textShown || !app || !record) return;
-    const int page = m_doc->GetPage();
+    if (!m_textShown || !app) return;
     CPalette* palette = app->GetPalette();
     CPalette* oldPalette = palette ? dc.SelectPalette(palette, FALSE) : nullptr;
     if (palette) dc.RealizePalette();
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     const int lineHeight = app->GetCharSize().cy;
-    int x = 2;
-    // Each run sits on the text line's baseline.
-    auto run = [&](int font, const std::string& text) {
-        CFont* old = dc.SelectObject(app->GetFont(font));
-        const CSize size = dc.GetTextExtent(text);
-        dc.TextOut(x, std::max(0, lineHeight - size.cy), text);
+    int x = kTextLeft, line = 0;
+    const std::vector<STextRun> runs = TextRuns();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i == kSecondLine && m_lines > 1) {
+            x = kTextLeft;
+            line = 1;
+        }
+        // Each run sits on its line's baseline.
+        CFont* old = dc.SelectObject(app->GetFont(runs[i].font));
+        const CSize size = dc.GetTextExtent(runs[i].text);
+        dc.TextOut(x, line * lineHeight + std::max(0, lineHeight - size.cy), runs[i].text);
         dc.SelectObject(old);
         x += size.cx;
-    };
-    run(2, FormatOrdinal(record->GetRank() + 1));
-    run(1, " " + FormatPageValue(page, record->GetJudgeValue(page, 0)));
-    run(1, "   point ");
-    run(2, FormatText("%d", record->GetJudgePoints(page)));
-    const int bonus = m_doc->GetBonusPoints(m_company);
-    if (bonus > 0) run(1, FormatText("+%d", bonus));
+    }
     if (oldPalette) dc.SelectPalette(oldPalette, FALSE);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "judge/GraphBarWnd.h"
 #include "platform/ui/Wnd.h"
@@ -44,12 +45,36 @@ public:
     // The texts above the bar, drawn into dc at the client's origin.
     void DrawTexts(CDC& dc);
 
+    // The widths the texts of the current page take (from their margin):
+    // on one line, and on two (the rank and the value above the points
+    // and the bonus).
+    struct STextWidths {
+        int oneLine = 0;
+        int twoLines = 0;
+    };
+    STextWidths MeasureTexts() const;
+    // The texts on one line or two above the bar.
+    void SetTextLines(int lines);
+    int GetTextLines() const { return m_lines; }
+
 protected:
     void OnPaint() override;
     void OnSize(UINT type, int cx, int cy) override;
 
 private:
+    struct STextRun {
+        int font;
+        std::string text;
+    };
+    // The texts of the current page: the rank, the value, "   point ", the
+    // points and, with a bonus, the bonus; empty without a company.
+    std::vector<STextRun> TextRuns() const;
+    // The runs that start the second of two lines.
+    static constexpr size_t kSecondLine = 2;
+    void PlaceBar(int cx, int cy);
+
     CArboDoc* m_doc;
+    int m_lines = 1;
     int m_company = 0;
     bool m_textShown = false;
     CGraphBarWnd m_bar;

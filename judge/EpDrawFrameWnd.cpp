@@ -7,6 +7,7 @@
 #include "judge/RowScroll.h"
 #include "judge/MainFrame.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
 
 namespace judge {
 
@@ -48,6 +49,16 @@ void CEpDrawFrameWnd::LayoutToClient() {
     LayoutRows(client.Width(), client.Height());
 }
 
+CEpDataWnd::STextWidths CEpDrawFrameWnd::TextNeeds() const {
+    CEpDataWnd::STextWidths needs;
+    for (const auto& row : m_rows) {
+        const CEpDataWnd::STextWidths texts = row->GetData().MeasureTexts();
+        needs.oneLine = std::max(needs.oneLine, texts.oneLine);
+        needs.twoLines = std::max(needs.twoLines, texts.twoLines);
+    }
+    return needs;
+}
+
 void CEpDrawFrameWnd::LayoutRows(int width, int height) {
     CArboApp* app = CArboApp::Get();
     // The total ranking takes the pane over once the results are shown.
@@ -55,17 +66,23 @@ void CEpDrawFrameWnd::LayoutRows(int width, int height) {
         return;
     }
     const int n = GetRowCount();
-    const int d = GetRowHeight();
-    if (n == 0 || d <= 0) return;
+    if (n == 0 || GetRowHeight() <= 0) return;
     m_inLayout = true;
-    if (height >= n * d) {
+    // The place and the height of the rows in the width without a bar,
+    // and again in the width a bar leaves when they do not fit.
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    const int fullWidth = width + (m_first != -1 ? bar : 0);
+    const SRowsFit fit = Fit(fullWidth, height);
+    const bool scrolls = fit.scrolls;
+    m_place = fit.place;
+    const int d = RowHeightFor(m_place);
+    for (auto& row : m_rows) row->SetDataPlace(m_place);
+    if (!scrolls) {
         if (m_first != -1) {
             m_first = -1;
             ShowScrollBar(SB_VERT, FALSE);
-            CRect client;
-            GetClientRect(&client);
-            width = client.Width();
         }
+        width = fullWidth;
         m_visible = n;
         for (int i = 0; i < n; ++i) {
             const int top = static_cast<int>(static_cast<int64_t>(height) * i / n);
@@ -77,10 +94,8 @@ void CEpDrawFrameWnd::LayoutRows(int width, int height) {
         if (m_first == -1) {
             m_first = 0;
             ShowScrollBar(SB_VERT, TRUE);
-            CRect client;
-            GetClientRect(&client);
-            width = client.Width();
         }
+        width = fullWidth - bar;
         m_visible = height / d;
         m_first = std::clamp(m_first, 0, n - 1);
         SCROLLINFO info;
@@ -103,6 +118,32 @@ void CEpDrawFrameWnd::LayoutRows(int width, int height) {
     m_inLayout = false;
 }
 
+int CEpDrawFrameWnd::RowHeightFor(CEpWnd::EDataPlace place) const {
+    // Below the plate the data takes a row's height of its own.
+    return place == CEpWnd::EDataPlace::kBelow ? 2 * GetRowHeight() : GetRowHeight();
+}
+
+CEpDrawFrameWnd::SRowsFit CEpDrawFrameWnd::Fit(int fullWidth, int height) const {
+    const CEpDataWnd::STextWidths needs = TextNeeds();
+    SRowsFit fit;
+    fit.place = m_rows.front()->DataPlaceFor(fullWidth, needs);
+    fit.scrolls = int64_t{GetRowCount()} * RowHeightFor(fit.place) > height;
+    // A bar's width less may put the data below the plates.
+    if (fit.scrolls)
+        fit.place = m_rows.front()->DataPlaceFor(fullWidth - GetSystemMetrics(SM_CXVSCROLL), needs);
+    return fit;
+}
+
+void CEpDrawFrameWnd::FitTexts() {
+    if (m_overlayShown || !IsWindow()) return;
+    CRect client;
+    GetClientRect(&client);
+    const bool scrolls = m_first != -1;
+    const int width = client.Width() + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    const SRowsFit fit = Fit(width, client.Height());
+    if (fit.place != m_place || fit.scrolls != scrolls) LayoutToClient();
+}
+
 void CEpDrawFrameWnd::ScrollRows(int delta) {
     if (m_first == -1) return;
     const int first = std::clamp(m_first + delta, 0, std::max(0, GetRowCount() - 1));
@@ -116,10 +157,12 @@ void CEpDrawFrameWnd::UpdateAllBars() {
 }
 
 void CEpDrawFrameWnd::ShowAllBars(bool show) {
+    if (show && GetRowCount() > 0) FitTexts();
     for (auto& row : m_rows) row->GetData().GetBar().ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 void CEpDrawFrameWnd::SetTextShownAll(bool shown) {
+    if (shown && GetRowCount() > 0) FitTexts();
     for (auto& row : m_rows) row->GetData().SetTextShown(shown);
 }
 

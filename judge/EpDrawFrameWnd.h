@@ -28,11 +28,19 @@ public:
     // height, plus two lines.
     static int RowHeight(int charHeight, int markHeight);
     int GetRowHeight() const;
+    // The height of a row with its data at the place.
+    int RowHeightFor(CEpWnd::EDataPlace place) const;
 
+    // Places the rows in a client of width x height: the data of every row
+    // where the widest texts of the page fit (beside the plates, on one
+    // line or two, else below them in rows twice as high).
     void LayoutRows(int width, int height);
     void UpdateAllBars();
+    // Showing the bars or the texts of a page lays the rows out afresh for
+    // the page's texts.
     void ShowAllBars(bool show);
     void SetTextShownAll(bool shown);
+    CEpWnd::EDataPlace GetDataPlace() const { return m_place; }
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     CEpWnd& GetRow(int i) { return *m_rows[static_cast<size_t>(i)]; }
@@ -55,12 +63,24 @@ protected:
 
 private:
     void LayoutToClient();
+    // The widest texts of the current page among the rows.
+    CEpDataWnd::STextWidths TextNeeds() const;
+    // Where the rows put their data in a pane of the width without a bar,
+    // and whether they need the bar.
+    struct SRowsFit {
+        CEpWnd::EDataPlace place = CEpWnd::EDataPlace::kBeside;
+        bool scrolls = false;
+    };
+    SRowsFit Fit(int fullWidth, int height) const;
+    // Lays the rows out again when the page's texts need another place.
+    void FitTexts();
     void PlaceOverlay();
 
     CArboDoc* m_doc;
     std::vector<std::unique_ptr<CEpWnd>> m_rows;
     int m_first = -1;
     int m_visible = 0;
+    CEpWnd::EDataPlace m_place = CEpWnd::EDataPlace::kBeside;
     bool m_inLayout = false;
     // The total ranking table: it takes the pane over once the results are
     // shown.

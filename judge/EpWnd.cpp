@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "judge/ArboApp.h"
+#include "platform/ui/SystemMetrics.h"
 
 namespace judge {
 
@@ -41,8 +42,33 @@ int CEpWnd::GetPlateWidth() const {
     return std::max(kNameWidthChars * cw, app->GetCompanyNameWidth(TRUE) + frame + cw / 2);
 }
 
-void CEpWnd::OnSize(UINT type, int cx, int cy) {
-    CWnd::OnSize(type, cx, cy);
+CEpWnd::EDataPlace CEpWnd::DataPlaceFor(int rowWidth, const CEpDataWnd::STextWidths& needs) const {
+    // The row's client edge on either side.
+    const int room = rowWidth - 2 * GetSystemMetrics(SM_CXEDGE) - GetPlateWidth();
+    if (needs.oneLine <= room) return EDataPlace::kBeside;
+    if (needs.twoLines <= room) return EDataPlace::kBesideTwoLines;
+    return EDataPlace::kBelow;
+}
+
+void CEpWnd::SetDataPlace(EDataPlace place) {
+    if (place == m_place) return;
+    m_place = place;
+    m_data.SetTextLines(place == EDataPlace::kBesideTwoLines ? 2 : 1);
+    if (!IsWindow()) return;
+    CRect client;
+    GetClientRect(&client);
+    PlaceChildren(client.Width(), client.Height());
+}
+
+void CEpWnd::PlaceChildren(int cx, int cy) {
+    if (m_place == EDataPlace::kBelow) {
+        // The plate on top, the data below it across the row.
+        const int plateHeight = cy / 2;
+        m_name.MoveWindow(0, 0, cx, plateHeight, TRUE);
+        m_data.MoveWindow(0, plateHeight, cx, cy - plateHeight, TRUE);
+        m_data.ShowWindow(SW_SHOW);
+        return;
+    }
     const int nameWidth = GetPlateWidth();
     m_name.MoveWindow(0, 0, std::min(nameWidth, cx), cy, TRUE);
     if (cx > nameWidth) {
@@ -51,6 +77,11 @@ void CEpWnd::OnSize(UINT type, int cx, int cy) {
     } else {
         m_data.ShowWindow(SW_HIDE);
     }
+}
+
+void CEpWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    PlaceChildren(cx, cy);
 }
 
 }  // namespace judge

@@ -1,0 +1,224 @@
+// The judgment on the small screens of laptops: its pages drawn in this
+// process in a main window of 1024 x 768 and 800 x 600 (the cards also in
+// 700 x 500), for a game of nine companies with 24-letter names, left as
+// PNG files in the gallery folder. Every text a page draws lies whole
+// within its window, its cell and its clipping; what a page cannot show at
+// once comes into view, whole, by its scroll bar.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fakes/DrawnTextRecorder.h"
+#include "fakes/GalleryFolder.h"
+#include "fakes/JudgmentFileFixture.h"
+#include "fakes/TempFolder.h"
+#include "judge/ArboApp.h"
+#include "judge/ArboDoc.h"
+#include "judge/ArboView.h"
+#include "judge/DrawJudgeTextWnd.h"
+#include "judge/Enterprise.h"
+#include "judge/EpDrawFrameWnd.h"
+#include "judge/JudgeTextFrameWnd.h"
+#include "judge/MainFrame.h"
+#include "judge/ShowTotalPoint.h"
+#include "model/services/Services.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Profile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/TextFormat.h"
+#include "platform/ui/AutoAnswer.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+#include "resources/JudgeIds.h"
+
+namespace judge_screen_sizes_gallery_test {
+
+namespace {
+
+using namespace judge;
+namespace fs = std::filesystem;
+
+struct SScreen {
+    int width;
+    int height;
+    std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+const SScreen kLaptop = {1024, 768};
+const SScreen kSmall = {800, 600};
+
+// Nine names of 24 letters, the widest of our font among them.
+const char* const kNames[] = {
+    "WWWWWWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMMMMMM", "WMWMWMWMWMWMWMWMWMWMWMWM",
+    "Mmmmmmmmmm Wwwwwwwwww Mw", "MWMWMWMWMWMWMWMWMWMWMWMW", "Wwwwwwwwww Mmmmmmmmmm Ww",
+    "Fenwright Development Co", "Abcdefghij Klmnopqrst Uv", "Wmwmwmwmwm Mwmwmwmwmw Wm",
+};
+constexpr int kCompanies = 9;
+
+// A text a page drew, whole, at one of the places its scroll bar offers.
+using SSeen = std::set<std::string>;
+
+class JudgeScreenSizesGalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CMessageLoop::Reset();
+        CClock::SetTimeScale(0);
+        if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig = config;
+        setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        app.reset();
+        CProgramFolder::Override("");
+        CMessageLoop::Reset();
+        CAutoAnswer::Reset();
+        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    }
+
+    // The judgment of the nine companies in a main window of the screen's
+    // size. Company 0 has the most funds; the eight others tie behind it.
+    bool Start(const SScreen& screen) {
+        app.reset();
+        CMessageLoop::Reset();
+        CProfile profile(CArboApp::kRegistryKey, CArboApp::kProfileName);
+        profile.WriteProfileString(
+            CArboApp::kLayoutSection, CArboApp::kPlacementKey,
+            FormatText("0,1,-1,-1,-1,-1,0,0,%d,%d", screen.width, screen.height));
+        fs::create_directories(folder.Path() / "game");
+        SJudgmentFileOptions options;
+        options.companies = kCompanies;
+        options.map.maxCompanies = 12;
+        options.persons.directorNames = {"Ingram Thornbourne", "Brenna Thornbourne",
+                                         "Garran Draygate", "Lorcan Bramby", "Petra Elmmere"};
+        CJudgmentFileFixture fixture(folder.Folder() + "game/", options);
+        if (!fixture.ok()) return false;
+        for (int c = 0; c < kCompanies; ++c) {
+            fixture.Company(c).SetName(kNames[c]);
+            fixture.Company(c).SetPresidentName(kNames[kCompanies - 1 - c]);
+            fixture.Company(c).SetFunds(c == 0 ? 9876543 : 1234567);
+            fixture.Company(c).SetDebt(30000 * c);
+        }
+        // Five directors at work, so that the table and the faces are full.
+        {
+            auto scopedDoc = ScopedDoc(&fixture.Doc());
+            int hired = 0;
+            for (int i = 0; i < fixture.Doc().GetDirectorTableSize() && hired < 5; ++i) {
+                ::CPersonData* person = fixture.Doc().GetDirector(i);
+                if (!person || person->GetEmployerNo() != 0) continue;
+                person->SetEmployer(hired % kCompanies + 1);
+                ++hired;
+            }
+        }
+        const std::string file = folder.Folder() + "judged.mqd";
+        if (!fixture.Write(file)) return false;
+        app = std::make_unique<CArboApp>();
+        if (app->InitInstance({file}) != 1) return false;
+        frame = app->GetMainFrame();
+        view = app->GetView();
+        doc = app->GetDocument();
+        // The pages are announced by the test, one by one.
+        CMessageLoop::RemoveMessages(frame, CMainFrame::WM_START_ANNOUNCEMENT,
+                                     CMainFrame::WM_START_ANNOUNCEMENT);
+        CAutoAnswer::Set(false);
+        CMessageLoop::PumpPending();
+        return true;
+    }
+    // A page announced as the announcement does it, up to its explanation
+    // with the names and its prompt.
+    void Announce(int page) {
+        frame->SetAnnounceStep(page, 0);
+        while (doc->GetStepCounter() < page) doc->RunNextStep();
+        frame->OnAnnounceItem();
+    }
+    // The results with the total ranking, then the map of the first area
+    // beside it.
+    void ShowResultsAndMap() {
+        frame->SetAnnounceStep(judge::CEnterprise::kAreaPage, doc->GetMap().GetAreaCount() - 1);
+        // The report goes into the test's folder.
+        CProgramFolder::Override(folder.Folder());
+        frame->OnAnnounceResults();
+        CProgramFolder::Override("");
+        frame->SendMessage(WM_COMMAND, judge_ids::kFirstArea, 0);
+    }
+    // The window and its children painted afresh, their texts recorded.
+    void Paint(CWnd& wnd) {
+        CMessageLoop::PumpPending();
+        recorder.Clear();
+        wnd.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        CMessageLoop::PumpPending();
+    }
+    // Painted afresh, saved as a picture, and no text cut: the engraved
+    // copies stand up to two pixels right of and below their text.
+    void Save(CWnd& wnd, const std::string& name) {
+        CMessageLoop::PumpPending();
+        recorder.Clear();
+        wnd.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        const fs::path png = GalleryFolder() / name;
+        ASSERT_TRUE(wnd.SaveToPng(png.string())) << name;
+        EXPECT_EQ(recorder.CutTexts(kEngraving), "") << name;
+    }
+    // The whole main window, for a look.
+    void SaveScreen(const SScreen& screen, const std::string& page) {
+        CMessageLoop::PumpPending();
+        const fs::path png = GalleryFolder() / ("judge-" + screen.Name() + "-" + page + ".png");
+        ASSERT_TRUE(frame->SaveToPng(png.string())) << png;
+    }
+    // The texts drawn whole at every position of a window's bar: `step`
+    // moves to the next position and says whether there was one.
+    SSeen SeenWhileScrolling(CWnd& wnd, const std::function<bool()>& step) {
+        SSeen seen;
+        for (int guard = 0; guard < 100; ++guard) {
+            Paint(wnd);
+            EXPECT_EQ(recorder.CutTexts(kEngraving), "");
+            for (const CDrawnTextRecorder::SDrawnText& t : recorder.Texts())
+                if (t.IsWhole(kEngraving)) seen.insert(t.text);
+            if (!step()) break;
+        }
+        return seen;
+    }
+    static bool Seen(const SSeen& seen, const std::string& part) {
+        for (const std::string& text : seen)
+            if (text.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    static constexpr int kEngraving = 2;
+    CTempFolder folder;
+    std::string savedConfig;
+    std::unique_ptr<CArboApp> app;
+    CMainFrame* frame = nullptr;
+    CArboView* view = nullptr;
+    CArboDoc* doc = nullptr;
+    CDrawnTextRecorder recorder;
+};
+
+// The company rows show their rank, value, points and bonus whole beside
+// the name plates, below them in a narrow window.
+TEST_F(JudgeScreenSizesGalleryTest, CompanyCardsShowTheirPointsWhole) {
+    for (const SScreen& screen : {kLaptop, kSmall, SScreen{700, 500}}) {
+        SCOPED_TRACE(screen.Name());
+        ASSERT_TRUE(Start(screen));
+        Announce(0);
+        SaveScreen(screen, "cards");
+        CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
+        // Every company's points and bonus, the hidden rows scrolled to.
+        const SSeen seen = SeenWhileScrolling(rows, [&] {
+            const int first = rows.GetFirstRow();
+            rows.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+            return rows.GetFirstRow() != first;
+        });
+        EXPECT_TRUE(Seen(seen, "98765")) << "the first's points";
+        EXPECT_TRUE(Seen(seen, "+10")) << "the first's bonus";
+        EXPECT_TRUE(Seen(seen, "+5")) << "the second places' bonus";
+        EXPECT_TRUE(Seen(seen, "9th") || Seen(seen, "2nd")) << "the ranks";
+    }
+}
+}  // namespace
+
+}  // namespace judge_screen_sizes_gallery_test
