@@ -99,6 +99,8 @@ void CJudgeTextFrameWnd::SetYearsKind(int measure, int years) {
 
 void CJudgeTextFrameWnd::Relayout(int width, int height) {
     m_firstRow = 0;
+    m_directorColumns.SetFirst(0);
+    m_directorRows.SetFirst(0);
     if (!IsWindow()) return;
     if (!m_inLayout) {
         m_inLayout = true;
@@ -209,7 +211,39 @@ int CJudgeTextFrameWnd::RowHeight() const {
     return m_mode == 5 ? YearBoxHeight() : 0;
 }
 
+void CJudgeTextFrameWnd::ShowBars(bool horizontal, bool vertical) {
+    if (horizontal != m_columnBarShown) {
+        m_columnBarShown = horizontal;
+        ShowScrollBar(SB_HORZ, horizontal ? TRUE : FALSE);
+    }
+    if (vertical != m_barShown) {
+        m_barShown = vertical;
+        ShowScrollBar(SB_VERT, vertical ? TRUE : FALSE);
+    }
+}
+
+void CJudgeTextFrameWnd::SetBar(CWnd& wnd, int bar, const CPartScroll& scroll) {
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = std::max(0, scroll.Positions() - 1);
+    info.nPage = static_cast<UINT>(scroll.Page());
+    info.nPos = scroll.First();
+    wnd.SetScrollInfo(bar, &info, TRUE);
+}
+
 void CJudgeTextFrameWnd::LayoutScrolling(int width, int height) {
+    if (m_mode == 3) {
+        LayoutDirectors(width, height);
+        return;
+    }
+    // Only the director table scrolls sideways.
+    if (m_columnBarShown) {
+        ShowBars(false, m_barShown);
+        CRect client;
+        GetClientRect(&client);
+        height = client.Height();
+    }
     const int rowHeight = RowHeight();
     // Whether a bar is needed is judged on the width without one; a bar
     // takes its width from the client, which may leave fewer cards a row.
@@ -219,10 +253,7 @@ void CJudgeTextFrameWnd::LayoutScrolling(int width, int height) {
     m_rows = ContentRows(fullWidth);
     const bool needed = m_rows > m_visibleRows && m_visibleRows > 1;
     if (needed) m_rows = ContentRows(fullWidth - barWidth);
-    if (needed != m_barShown) {
-        m_barShown = needed;
-        ShowScrollBar(SB_VERT, needed ? TRUE : FALSE);
-    }
+    ShowBars(false, needed);
     if (!m_barShown) return;
     SCROLLINFO info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -248,14 +279,36 @@ void CJudgeTextFrameWnd::OnSize(UINT type, int cx, int cy) {
     Relayout(cx, cy);
 }
 
+void CJudgeTextFrameWnd::ScrollDirectors(CPartScroll& scroll, int bar, int delta) {
+    if (!scroll.SetFirst(int64_t{scroll.First()} + delta)) return;
+    SetScrollPos(bar, scroll.First(), TRUE);
+    Invalidate(TRUE);
+}
+
 void CJudgeTextFrameWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
     (void)scrollBar;
+    if (m_mode == 3) {
+        ScrollDirectors(m_directorRows, SB_VERT,
+                        RowScrollDelta(code, pos, m_directorRows.First(), m_directorRows.Page()));
+        return;
+    }
     ScrollRows(RowScrollDelta(code, pos, m_firstRow, m_visibleRows));
+}
+
+void CJudgeTextFrameWnd::OnHScroll(UINT code, UINT pos, CWnd* scrollBar) {
+    (void)scrollBar;
+    if (m_mode != 3) return;
+    ScrollDirectors(m_directorColumns, SB_HORZ,
+                    RowScrollDelta(code, pos, m_directorColumns.First(), m_directorColumns.Page()));
 }
 
 BOOL CJudgeTextFrameWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
     (void)flags;
     (void)point;
+    if (m_mode == 3) {
+        if (m_barShown) ScrollDirectors(m_directorRows, SB_VERT, -delta / WHEEL_DELTA);
+        return TRUE;
+    }
     ScrollRows(-delta / WHEEL_DELTA);
     return TRUE;
 }
@@ -281,7 +334,7 @@ void CJudgeTextFrameWnd::Draw(CDC& dc, int width, int height) {
             DrawItemList(dc, width, height);
             break;
         case 3:
-            DrawDirectors(dc, width, height);
+            DrawDirectors(dc, width);
             break;
         case 4:
             DrawLeagueCards(dc, width, height);
@@ -327,28 +380,28 @@ int CJudgeTextFrameWnd::DirectorNameWidth(int w2, int indent, int widestName) {
     return std::max(13 * w2, indent + widestName + w2);
 }
 
-void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width, int height) {
+int CJudgeTextFrameWnd::DirectorLineHeight() {
+    CArboApp* app = CArboApp::Get();
+    return app ? std::max(app->GetCharSize().cy, app->GetMarkSize().cy) + 2 : 0;
+}
+
+std::vector<CJudgeTextFrameWnd::SDirectorColumn> CJudgeTextFrameWnd::DirectorColumns() const {
     CArboApp* app = CArboApp::Get();
     const CSize ch = app->GetCharSize();
     const int w2 = app->GetFonts().GetSize(2).cx;
-    const int lineHeight = std::max(ch.cy, app->GetMarkSize().cy) + 2;
-    const std::vector<int>& top = m_doc->GetTopDirectors();
-    const int rows = std::min(m_directors, static_cast<int>(top.size()));
+    // Every listed director's name, the ones still to be revealed too, so
+    // that the table keeps its columns while they come.
     int widestName = 0;
-    {
+    CDC dc;
+    if (dc.CreateCompatibleDC(nullptr)) {
         CFont* old = dc.SelectObject(app->GetFont(2));
-        for (int k = 0; k < rows; ++k) {
-            const std::string& name = m_doc->GetPerson(top[static_cast<size_t>(k)])->Record().GetName();
+        for (int person : m_doc->GetTopDirectors()) {
+            const std::string& name = m_doc->GetPerson(person)->Record().GetName();
             widestName = std::max(widestName, static_cast<int>(dc.GetTextExtent(name).cx));
         }
         dc.SelectObject(old);
     }
-    struct SColumn {
-        const char* title;
-        int width;
-        bool bold;
-    };
-    const SColumn columns[] = {
+    return {
         {"Rank", 6 * ch.cx, false},
         {"Name", DirectorNameWidth(w2, ch.cx, widestName), true},
         {"Directing", 10 * ch.cx, false},  {"Analysis", 9 * ch.cx, false},
@@ -356,21 +409,86 @@ void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width, int height) {
         {"Construction", 13 * ch.cx, false}, {"Average", 9 * w2, true},
         {"Point", 5 * w2, true},
     };
-    int tableWidth = 0;
-    for (const SColumn& c : columns) tableWidth += c.width;
-    const int left = std::max(0, (width - tableWidth) / 3);
-    int x = left;
-    for (const SColumn& c : columns) {
-        CellText(dc, app->GetFont(c.bold ? 2 : 1), c.title, CRect(x, 2, x + c.width, 2 + lineHeight),
-                 1);
-        x += c.width;
+}
+
+int CJudgeTextFrameWnd::FacesPerRow(int width) const {
+    CArboApp* app = CArboApp::Get();
+    return std::max(1, width / std::max(1, 21 * app->GetCharSize().cx));
+}
+
+std::vector<int> CJudgeTextFrameWnd::DirectorBlocks(int width) const {
+    CArboApp* app = CArboApp::Get();
+    const int ch = app->GetCharSize().cy;
+    const int lineHeight = DirectorLineHeight();
+    const int listed = static_cast<int>(m_doc->GetTopDirectors().size());
+    // The head and the rows, then a line's gap before the faces.
+    std::vector<int> blocks = {2 + (listed + 1) * lineHeight + ch};
+    const int perRow = FacesPerRow(width);
+    for (int row = 0; row < (listed + perRow - 1) / perRow; ++row)
+        blocks.push_back(12 * ch + lineHeight);
+    return blocks;
+}
+
+void CJudgeTextFrameWnd::LayoutDirectors(int width, int height) {
+    if (!CArboApp::Get() || !m_doc) return;
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    // The room with no bar; each bar that is needed takes its share.
+    const int fullWidth = width + (m_barShown ? barWidth : 0);
+    const int fullHeight = height + (m_columnBarShown ? barHeight : 0);
+    std::vector<int> lead, parts;
+    for (const SDirectorColumn& c : DirectorColumns())
+        (lead.size() < 2 ? lead : parts).push_back(c.width);
+    bool horizontal = false, vertical = false;
+    // A bar only ever takes room, so the needs settle within three rounds.
+    for (int round = 0; round < 3; ++round) {
+        const int w = fullWidth - (vertical ? barWidth : 0);
+        m_directorColumns.Set(lead, parts, w);
+        m_directorRows.Set({}, DirectorBlocks(w), fullHeight - (horizontal ? barHeight : 0));
+        const bool settled =
+            horizontal == m_directorColumns.IsNeeded() && vertical == m_directorRows.IsNeeded();
+        horizontal = m_directorColumns.IsNeeded();
+        vertical = m_directorRows.IsNeeded();
+        if (settled) break;
     }
+    ShowBars(horizontal, vertical);
+    if (horizontal) SetBar(*this, SB_HORZ, m_directorColumns);
+    if (vertical) SetBar(*this, SB_VERT, m_directorRows);
+}
+
+void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width) {
+    const std::vector<SDirectorColumn> columns = DirectorColumns();
+    int tableWidth = 0;
+    for (const SDirectorColumn& c : columns) tableWidth += c.width;
+    // A table that fits stands at a third of the free width; one that
+    // scrolls starts at the left edge.
+    const int left = m_directorColumns.IsNeeded() ? 0 : std::max(0, (width - tableWidth) / 3);
+    if (m_directorRows.Shows(0)) DrawDirectorTable(dc, columns, left, m_directorRows.Start(0));
+    DrawDirectorFaces(dc, width);
+}
+
+void CJudgeTextFrameWnd::DrawDirectorTable(CDC& dc, const std::vector<SDirectorColumn>& columns,
+                                           int left, int top) {
+    CArboApp* app = CArboApp::Get();
+    const CSize ch = app->GetCharSize();
+    const int lineHeight = DirectorLineHeight();
+    const std::vector<int>& listed = m_doc->GetTopDirectors();
+    const int rows = std::min(m_directors, static_cast<int>(listed.size()));
     std::vector<int> scores;
-    for (int person : top) scores.push_back(m_doc->GetPerson(person)->GetJudgeAbility(-1, false));
+    for (int person : listed)
+        scores.push_back(m_doc->GetPerson(person)->GetJudgeAbility(-1, false));
     const std::vector<int> places = CArboDoc::SharedPlaces(scores);
+    auto shown = [&](size_t c) { return m_directorColumns.Shows(static_cast<int>(c)); };
+    auto cellLeft = [&](size_t c) { return left + m_directorColumns.Start(static_cast<int>(c)); };
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (!shown(c)) continue;
+        const int x = cellLeft(c);
+        CellText(dc, app->GetFont(columns[c].bold ? 2 : 1), columns[c].title,
+                 CRect(x, top + 2, x + columns[c].width, top + 2 + lineHeight), 1);
+    }
     for (int k = 0; k < rows; ++k) {
-        CPersonData* person = m_doc->GetPerson(top[static_cast<size_t>(k)]);
-        const int y = 2 + (k + 1) * lineHeight;
+        CPersonData* person = m_doc->GetPerson(listed[static_cast<size_t>(k)]);
+        const int y = top + 2 + (k + 1) * lineHeight;
         const CEnterprise* employer = m_doc->GetCompany(person->GetEmployerIndex(*m_doc));
         int sum = 0;
         std::vector<std::string> cells;
@@ -383,8 +501,9 @@ void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width, int height) {
         }
         cells.push_back(FormatText("%2d.%02d", sum / 500, sum / 5 - sum / 500 * 100));
         cells.push_back(FormatText("%d", CArboDoc::DirectorPoints(places[static_cast<size_t>(k)])));
-        x = left;
         for (size_t c = 0; c < cells.size(); ++c) {
+            if (!shown(c)) continue;
+            const int x = cellLeft(c);
             CRect cell(x, y, x + columns[c].width, y + lineHeight);
             if (c == 0) {
                 // The employer's mark leads the rank.
@@ -396,19 +515,25 @@ void CJudgeTextFrameWnd::DrawDirectors(CDC& dc, int width, int height) {
             } else if (c == 1) {
                 cell.left += ch.cx;
             }
-            CellText(dc, app->GetFont(columns[c].bold ? 2 : 1), cells[c], cell,
-                     c <= 1 ? 0 : 1);
-            x += columns[c].width;
+            CellText(dc, app->GetFont(columns[c].bold ? 2 : 1), cells[c], cell, c <= 1 ? 0 : 1);
         }
     }
-    // The faces below the table.
-    const int faceTop = 2 + (static_cast<int>(top.size()) + 1) * lineHeight + ch.cy;
-    const int perRow = std::max(1, width / std::max(1, 21 * ch.cx));
+}
+
+void CJudgeTextFrameWnd::DrawDirectorFaces(CDC& dc, int width) {
+    CArboApp* app = CArboApp::Get();
+    const CSize ch = app->GetCharSize();
+    const int lineHeight = DirectorLineHeight();
+    const std::vector<int>& listed = m_doc->GetTopDirectors();
+    const int rows = std::min(m_directors, static_cast<int>(listed.size()));
+    const int perRow = FacesPerRow(width);
     for (int k = 0; k < rows; ++k) {
-        CPersonData* person = m_doc->GetPerson(top[static_cast<size_t>(k)]);
+        // Block 0 is the table; each row of faces is a block of its own.
+        const int block = 1 + k / perRow;
+        if (!m_directorRows.Shows(block)) continue;
+        CPersonData* person = m_doc->GetPerson(listed[static_cast<size_t>(k)]);
         const int fx = (k % perRow) * 21 * ch.cx + ch.cx / 2;
-        const int fy = faceTop + (k / perRow) * (12 * ch.cy + lineHeight);
-        if (fy > height) break;
+        const int fy = m_directorRows.Start(block);
         person->DrawJudgeFace(*m_doc, dc, fx, fy, fx + 20 * ch.cx, fy + 11 * ch.cy,
                               person->GetJudgeFaceIndex(), true);
         CellText(dc, app->GetFont(1), person->Record().GetName(),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "judge/PartScroll.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
@@ -59,6 +60,12 @@ public:
     int GetFirstRow() const { return m_firstRow; }
     int GetVisibleRows() const { return m_visibleRows; }
     bool IsScrollBarShown() const { return m_barShown; }
+    // The director table: its columns scroll sideways a column at a time
+    // beside the rank and the name; the table and each row of faces below
+    // it scroll up and down whole. Positions as the bars show them.
+    const CPartScroll& GetDirectorColumns() const { return m_directorColumns; }
+    const CPartScroll& GetDirectorRows() const { return m_directorRows; }
+    bool IsColumnBarShown() const { return m_columnBarShown; }
 
     // The whole pane painted into a width x height area of dc.
     void Draw(CDC& dc, int width, int height);
@@ -81,9 +88,15 @@ protected:
     void OnPaint() override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
 private:
+    struct SDirectorColumn {
+        const char* title;
+        int width;
+        bool bold;
+    };
     // The rows that scroll in the current mode and their height; no rows
     // outside the league cards and the year charts.
     int ContentRows(int width) const;
@@ -95,8 +108,23 @@ private:
     CRect YearNameBox(int company, int right) const;
     static int YearBoxHeight();
     void LayoutScrolling(int width, int height);
+    // Shows or hides the pane's own bars.
+    void ShowBars(bool horizontal, bool vertical);
+    static void SetBar(CWnd& wnd, int bar, const CPartScroll& scroll);
+    // The director table's columns, the name's as wide as the listed
+    // directors' widest name.
+    std::vector<SDirectorColumn> DirectorColumns() const;
+    static int DirectorLineHeight();
+    // The heights of the table (its head and a row for every listed
+    // director) and of each row of faces in a pane `width` wide.
+    std::vector<int> DirectorBlocks(int width) const;
+    int FacesPerRow(int width) const;
+    void LayoutDirectors(int width, int height);
+    void ScrollDirectors(CPartScroll& scroll, int bar, int delta);
     void DrawItemList(CDC& dc, int width, int height);
-    void DrawDirectors(CDC& dc, int width, int height);
+    void DrawDirectors(CDC& dc, int width);
+    void DrawDirectorTable(CDC& dc, const std::vector<SDirectorColumn>& columns, int left, int top);
+    void DrawDirectorFaces(CDC& dc, int width);
     void DrawLeagueCards(CDC& dc, int width, int height);
     void DrawYearCharts(CDC& dc, int width, int height);
 
@@ -112,7 +140,10 @@ private:
     int m_visibleRows = 0;
     int m_rows = 0;
     bool m_barShown = false;
+    bool m_columnBarShown = false;
     bool m_inLayout = false;
+    CPartScroll m_directorColumns;
+    CPartScroll m_directorRows;
 };
 
 }  // namespace judge

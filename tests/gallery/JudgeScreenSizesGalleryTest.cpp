@@ -219,6 +219,41 @@ TEST_F(JudgeScreenSizesGalleryTest, CompanyCardsShowTheirPointsWhole) {
         EXPECT_TRUE(Seen(seen, "9th") || Seen(seen, "2nd")) << "the ranks";
     }
 }
+
+// The Director Ability table: at 1024 x 768 and 800 x 600 its columns
+// scroll beside the rank and the name, and the faces below it scroll up.
+TEST_F(JudgeScreenSizesGalleryTest, DirectorAbilityTableScrollsToEveryColumnAndFace) {
+    for (const SScreen& screen : {kLaptop, kSmall}) {
+        SCOPED_TRACE(screen.Name());
+        ASSERT_TRUE(Start(screen));
+        Announce(judge::CEnterprise::kDirectorPage);
+        SaveScreen(screen, "directors");
+        CJudgeTextFrameWnd& items = view->GetItemPane();
+        const SSeen across = SeenWhileScrolling(items, [&] {
+            const int first = items.GetDirectorColumns().First();
+            items.SendMessage(WM_HSCROLL, SB_LINEDOWN, 0);
+            return items.GetDirectorColumns().First() != first;
+        });
+        for (const char* title : {"Rank", "Name", "Directing", "Analysis", "Negotiation",
+                                  "Advertising", "Construction", "Average", "Point"}) {
+            EXPECT_TRUE(Seen(across, title)) << title;
+        }
+        Save(items, "judge-" + screen.Name() + "-directors-right.png");
+        const SSeen down = SeenWhileScrolling(items, [&] {
+            const int first = items.GetDirectorRows().First();
+            items.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+            return items.GetDirectorRows().First() != first;
+        });
+        Save(items, "judge-" + screen.Name() + "-directors-down.png");
+        // Every listed director's face carries the name below it.
+        int faces = 0;
+        for (int person : doc->GetTopDirectors()) {
+            const std::string& name = doc->GetPerson(person)->Record().GetName();
+            faces += static_cast<int>(Seen(down, name));
+        }
+        EXPECT_EQ(faces, static_cast<int>(doc->GetTopDirectors().size()));
+    }
+}
 }  // namespace
 
 }  // namespace judge_screen_sizes_gallery_test
