@@ -1,6 +1,7 @@
 #include "judge/ShowTotalPoint.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "judge/ArboApp.h"
@@ -74,10 +75,6 @@ bool CShowTotalPoint::CreateTable(CWnd* parent) {
 
 int CShowTotalPoint::CompanyCount() const {
     return m_doc ? m_doc->GetCompanyCount() : 0;
-}
-
-int CShowTotalPoint::LastColumn() const {
-    return std::min<int>(CompanyCount(), m_firstColumn + m_visibleColumns);
 }
 
 int CShowTotalPoint::StepCount() const {
@@ -163,7 +160,7 @@ void CShowTotalPoint::UpdateRankingButtonText() {
 void CShowTotalPoint::ToggleRanking() {
     m_rankingShown = !m_rankingShown;
     UpdateRankingButtonText();
-    m_firstColumn = 0;
+    m_columns.SetFirst(0);
     Layout(m_width, m_height);
     if (IsWindow()) Invalidate(TRUE);
 }
@@ -200,43 +197,67 @@ int CShowTotalPoint::ClampPosition(int64_t position, int count, int visible) {
     return static_cast<int>(std::clamp<int64_t>(position, 0, last));
 }
 
+std::vector<int> CShowTotalPoint::LeadWidths(const SMeasures& m) const {
+    if (m_rankingShown) return {m.labelWidth, m.stripWidth};
+    return {m.labelWidth};
+}
+
+int CShowTotalPoint::ColumnX(int company) const {
+    return m_columns.Start(LeadParts() + company);
+}
+
+std::vector<int> CShowTotalPoint::ShownColumns() const {
+    std::vector<int> shown;
+    for (int c = 0; c < CompanyCount(); ++c)
+        if (m_columns.Shows(LeadParts() + c)) shown.push_back(c);
+    return shown;
+}
+
 void CShowTotalPoint::Layout(int width, int height) {
     m_width = width;
     m_height = height;
     const SMeasures m = Measures();
     const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
     const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
-    const int companies = CompanyCount();
     const int steps = StepCount();
+    const std::vector<int> lead = LeadWidths(m);
+    const std::vector<int> columns(static_cast<size_t>(CompanyCount()), m.columnWidth);
     // The rows first: a vertical bar narrows the room for the columns.
     m_visibleRows = std::max(1, (height - m.Head()) / m.rowHeight);
     m_rowBar = steps > m_visibleRows;
-    const int columnsRoom = width - m.Left() - (m_rowBar ? barWidth : 0);
-    m_visibleColumns = std::max(1, columnsRoom / m.columnWidth);
-    m_columnBar = int64_t{companies} * m.columnWidth > columnsRoom;
+    m_columns.Set(lead, columns, width - (m_rowBar ? barWidth : 0));
+    m_columnBar = m_columns.IsNeeded();
     if (m_columnBar) {
         m_visibleRows = std::max(1, (height - barHeight - m.Head()) / m.rowHeight);
         if (!m_rowBar && steps > m_visibleRows) {
             m_rowBar = true;
-            m_visibleColumns = std::max(1, (columnsRoom - barWidth) / m.columnWidth);
+            m_columns.Set(lead, columns, width - barWidth);
         }
     }
-    m_firstColumn = ClampPosition(m_firstColumn, companies, m_visibleColumns);
+    m_visibleColumns = m_columns.Page();
     m_firstRow = ClampPosition(m_firstRow, steps, m_visibleRows);
     if (!IsWindow()) return;
     const int right = width - (m_rowBar ? barWidth : 0);
     const int bottom = height - (m_columnBar ? barHeight : 0);
-    m_button.MoveWindow(m.charWidth / 2, 0, kButtonChars * m.charWidth, 3 * m.charHeight / 2,
-                        TRUE);
-    m_columnBarWnd.MoveWindow(m.Left(), bottom, std::max(0, right - m.Left()), barHeight, TRUE);
+    // The bar runs below what scrolls.
+    const int barLeft = m_columns.HeldWidth();
+    PlaceButton(m);
+    m_columnBarWnd.MoveWindow(barLeft, bottom, std::max(0, right - barLeft), barHeight, TRUE);
     m_columnBarWnd.ShowWindow(m_columnBar ? SW_SHOW : SW_HIDE);
     m_rowBarWnd.MoveWindow(right, 0, barWidth, bottom, TRUE);
     m_rowBarWnd.ShowWindow(m_rowBar ? SW_SHOW : SW_HIDE);
     m_corner.MoveWindow(right, bottom, barWidth, barHeight, TRUE);
     m_corner.ShowWindow(m_rowBar && m_columnBar ? SW_SHOW : SW_HIDE);
-    m_leftCorner.MoveWindow(0, bottom, m.Left(), barHeight, TRUE);
-    m_leftCorner.ShowWindow(m_columnBar ? SW_SHOW : SW_HIDE);
+    m_leftCorner.MoveWindow(0, bottom, barLeft, barHeight, TRUE);
+    m_leftCorner.ShowWindow(m_columnBar && barLeft > 0 ? SW_SHOW : SW_HIDE);
     UpdateBars();
+}
+
+void CShowTotalPoint::PlaceButton(const SMeasures& m) {
+    // The button heads the labels and goes with them.
+    m_button.MoveWindow(m_columns.Start(0) + m.charWidth / 2, 0, kButtonChars * m.charWidth,
+                        3 * m.charHeight / 2, TRUE);
+    m_button.ShowWindow(m_columns.Shows(0) ? SW_SHOW : SW_HIDE);
 }
 
 void CShowTotalPoint::UpdateBars() {
@@ -251,16 +272,16 @@ void CShowTotalPoint::UpdateBars() {
         info.nPos = position;
         bar.SetScrollInfo(&info, TRUE);
     };
-    set(m_columnBarWnd, CompanyCount(), m_visibleColumns, m_firstColumn);
+    set(m_columnBarWnd, m_columns.Positions(), m_visibleColumns, m_columns.First());
     set(m_rowBarWnd, StepCount(), m_visibleRows, m_firstRow);
 }
 
 void CShowTotalPoint::SetFirstColumn(int64_t column) {
-    const int clamped = ClampPosition(column, CompanyCount(), m_visibleColumns);
-    if (clamped == m_firstColumn) return;
-    m_firstColumn = clamped;
+    if (!m_columns.SetFirst(column)) return;
     UpdateBars();
-    if (IsWindow()) Invalidate(TRUE);
+    if (!IsWindow()) return;
+    PlaceButton(Measures());
+    Invalidate(TRUE);
 }
 
 void CShowTotalPoint::SetFirstRow(int64_t row) {
@@ -278,8 +299,8 @@ void CShowTotalPoint::OnSize(UINT type, int cx, int cy) {
 
 void CShowTotalPoint::OnHScroll(UINT code, UINT pos, CWnd* scrollBar) {
     (void)scrollBar;
-    SetFirstColumn(int64_t{m_firstColumn} +
-                   RowScrollDelta(code, pos, m_firstColumn, m_visibleColumns));
+    const int first = m_columns.First();
+    SetFirstColumn(int64_t{first} + RowScrollDelta(code, pos, first, m_visibleColumns));
 }
 
 void CShowTotalPoint::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
@@ -297,11 +318,12 @@ BOOL CShowTotalPoint::OnMouseWheel(UINT flags, short delta, CPoint point) {
 int CShowTotalPoint::HitTest(CPoint point) const {
     const SMeasures m = Measures();
     const int headRows = kHeadRows - 1;
-    if (point.y < 0 || point.y >= headRows * m.rowHeight || point.x < m.Left()) return -1;
-    const int column = (point.x - m.Left()) / m.columnWidth;
-    if (column >= m_visibleColumns) return -1;
-    const int company = m_firstColumn + column;
-    return company < CompanyCount() ? company : -1;
+    if (point.y < 0 || point.y >= headRows * m.rowHeight) return -1;
+    for (int c : ShownColumns()) {
+        const int x = ColumnX(c);
+        if (point.x >= x && point.x < x + m.columnWidth) return c;
+    }
+    return -1;
 }
 
 // ---------------------------------------------------------------- painting
@@ -323,22 +345,26 @@ void CShowTotalPoint::DrawTable(CDC& dc, int width, int height) {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     const SMeasures m = Measures();
-    DrawHead(dc, m, width);
+    DrawHead(dc, m);
     DrawStepLabels(dc, m, height);
     if (m_rankingShown) DrawStrip(dc, m, height);
-    DrawCells(dc, m, width, height);
+    DrawCells(dc, m, height);
     if (oldPalette) dc.SelectPalette(oldPalette, FALSE);
 }
 
-void CShowTotalPoint::DrawHead(CDC& dc, const SMeasures& m, int width) {
+void CShowTotalPoint::DrawHead(CDC& dc, const SMeasures& m) {
     CArboApp* app = CArboApp::Get();
-    const char* labels[] = {"Company Name", "Rank", "Total Points", "Times Finished #1"};
-    for (int row = 0; row < 4; ++row) {
-        const CRect rect(0, row * m.rowHeight, m.labelWidth - m.charWidth, (row + 1) * m.rowHeight);
-        Text(dc, app->GetFont(row == 3 ? 1 : 2), labels[row], rect, 2);
+    const int labels = m_columns.Start(0);
+    if (m_columns.Shows(0)) {
+        const char* texts[] = {"Company Name", "Rank", "Total Points", "Times Finished #1"};
+        for (int row = 0; row < 4; ++row) {
+            const CRect rect(labels, row * m.rowHeight, labels + m.labelWidth - m.charWidth,
+                             (row + 1) * m.rowHeight);
+            Text(dc, app->GetFont(row == 3 ? 1 : 2), texts[row], rect, 2);
+        }
     }
-    int x = m.Left();
-    for (int c = m_firstColumn; c < LastColumn() && x < width; ++c, x += m.columnWidth) {
+    for (int c : ShownColumns()) {
+        const int x = ColumnX(c);
         const CEnterprise* company = m_doc->GetCompany(c);
         const int right = x + m.columnWidth - m.charWidth;
         // The mark stands before the right-aligned name.
@@ -364,31 +390,36 @@ void CShowTotalPoint::DrawHead(CDC& dc, const SMeasures& m, int width) {
 
 void CShowTotalPoint::DrawStepLabels(CDC& dc, const SMeasures& m, int height) {
     CArboApp* app = CArboApp::Get();
+    const int x = m_columns.Start(0);
+    if (!m_columns.Shows(0)) return;
+    const int textLeft = x + m.markWidth + m.charWidth;
     Text(dc, app->GetFont(2), "Judgment item",
-         CRect(m.markWidth + m.charWidth, 4 * m.rowHeight, m.labelWidth, m.Head()), 0);
+         CRect(textLeft, 4 * m.rowHeight, x + m.labelWidth, m.Head()), 0);
     for (int r = 0; r < m_visibleRows; ++r) {
         const int step = m_firstRow + r;
         const int y = m.Head() + r * m.rowHeight;
         if (step >= StepCount() || y >= height) break;
         if (StartsItem(step)) {
-            const CRect markRect(0, y, m.markWidth, y + m.rowHeight);
+            const CRect markRect(x, y, x + m.markWidth, y + m.rowHeight);
             app->DrawMark(dc, -1, markRect.CenterPoint(), TRUE);
             const int item =
                 CJudgeTextFrameWnd::ItemFromPage(std::min(step, int{CEnterprise::kAreaPage}));
             Text(dc, app->GetFont(1), FormatText("%d", item + 1), markRect, 1);
         }
         Text(dc, app->GetFont(2), TotalTableStepLabel(*m_doc, step),
-             CRect(m.markWidth + m.charWidth, y, m.labelWidth, y + m.rowHeight), 0);
+             CRect(textLeft, y, x + m.labelWidth, y + m.rowHeight), 0);
     }
 }
 
 void CShowTotalPoint::DrawStrip(CDC& dc, const SMeasures& m, int height) {
     CArboApp* app = CArboApp::Get();
+    const int left = m_columns.Start(1);
+    if (!m_columns.Shows(1)) return;
     for (int r = 0; r < m_visibleRows; ++r) {
         const int step = m_firstRow + r;
         const int y = m.Head() + r * m.rowHeight;
         if (step >= static_cast<int>(m_orders.size()) || y >= height) break;
-        int x = m.labelWidth;
+        int x = left;
         for (int c : StripCompanies(step)) {
             const CEnterprise* company = m_doc->GetCompany(c);
             app->DrawMark(dc, company->Record().GetColor(), CPoint(x, y), FALSE);
@@ -403,10 +434,10 @@ void CShowTotalPoint::DrawStrip(CDC& dc, const SMeasures& m, int height) {
     }
 }
 
-void CShowTotalPoint::DrawCells(CDC& dc, const SMeasures& m, int width, int height) {
+void CShowTotalPoint::DrawCells(CDC& dc, const SMeasures& m, int height) {
     CArboApp* app = CArboApp::Get();
-    int x = m.Left();
-    for (int c = m_firstColumn; c < LastColumn() && x < width; ++c, x += m.columnWidth) {
+    for (int c : ShownColumns()) {
+        const int x = ColumnX(c);
         const CEnterprise* company = m_doc->GetCompany(c);
         const int right = x + m.columnWidth - m.charWidth;
         for (int r = 0; r < m_visibleRows; ++r) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "judge/NextBtn.h"
+#include "judge/PartScroll.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Wnd.h"
 
@@ -58,13 +59,24 @@ public:
     void ToggleRanking();
 
     // Bars, corner panes and the visible counts for a client of w x h.
+    // Where the room beside the labels (and the strip) holds no whole
+    // company column, the labels and the strip scroll with the columns:
+    // the column bar's positions are then the labels, the strip when
+    // shown, and the companies, each shown from the left edge.
     void Layout(int width, int height);
-    int GetFirstColumn() const { return m_firstColumn; }
+    // The column bar's position: the first company column shown, or, while
+    // the labels scroll, the first of the table's parts shown.
+    int GetFirstColumn() const { return m_columns.First(); }
     int GetFirstRow() const { return m_firstRow; }
     int GetVisibleColumns() const { return m_visibleColumns; }
     int GetVisibleRows() const { return m_visibleRows; }
     bool IsColumnBarShown() const { return m_columnBar; }
     bool IsRowBarShown() const { return m_rowBar; }
+    bool DoLabelsScroll() const { return m_columns.LeadScrolls(); }
+    // The company columns drawn whole at the present scroll, and where each
+    // starts in the client.
+    std::vector<int> ShownColumns() const;
+    int ColumnX(int company) const;
     void SetFirstColumn(int64_t column);
     void SetFirstRow(int64_t row);
     // A scroll position kept within 0 .. count - visible.
@@ -107,14 +119,17 @@ protected:
 private:
     int CompanyCount() const;
     int StepCount() const;
-    // One past the last visible company column.
-    int LastColumn() const;
+    // The table's parts side by side: the labels, the strip when shown,
+    // then the company columns.
+    int LeadParts() const { return m_rankingShown ? 2 : 1; }
+    std::vector<int> LeadWidths(const SMeasures& m) const;
     void UpdateBars();
+    void PlaceButton(const SMeasures& m);
     void MeasureLabels();
-    void DrawHead(CDC& dc, const SMeasures& m, int width);
+    void DrawHead(CDC& dc, const SMeasures& m);
     void DrawStepLabels(CDC& dc, const SMeasures& m, int height);
     void DrawStrip(CDC& dc, const SMeasures& m, int height);
-    void DrawCells(CDC& dc, const SMeasures& m, int width, int height);
+    void DrawCells(CDC& dc, const SMeasures& m, int height);
 
     CArboDoc* m_doc;
     CNextBtn m_button;
@@ -123,8 +138,8 @@ private:
     CWnd m_corner;
     CWnd m_leftCorner;
     std::vector<std::vector<int>> m_orders;
+    CPartScroll m_columns;
     bool m_rankingShown = false;
-    int m_firstColumn = 0;
     int m_firstRow = 0;
     int m_visibleColumns = 1;
     int m_visibleRows = 1;

@@ -254,6 +254,33 @@ TEST_F(JudgeScreenSizesGalleryTest, DirectorAbilityTableScrollsToEveryColumnAndF
         EXPECT_EQ(faces, static_cast<int>(doc->GetTopDirectors().size()));
     }
 }
+
+// View > Map beside the final ranking: the table shows its labels and
+// whole columns, and its column bar reaches every company.
+TEST_F(JudgeScreenSizesGalleryTest, RankingBesideTheMapScrollsToEveryCompany) {
+    for (const SScreen& screen : {kLaptop, kSmall}) {
+        SCOPED_TRACE(screen.Name());
+        ASSERT_TRUE(Start(screen));
+        ShowResultsAndMap();
+        ASSERT_EQ(view->GetDisplayMode(), CArboView::kModeMap);
+        SaveScreen(screen, "ranking-map");
+        CShowTotalPoint& table = view->GetCompanyPane().GetRows().GetOverlay();
+        const SSeen seen = SeenWhileScrolling(table, [&] {
+            const int first = table.GetFirstColumn();
+            table.SendMessage(WM_HSCROLL, SB_LINEDOWN,
+                              reinterpret_cast<LPARAM>(&table.GetColumnBar()));
+            return table.GetFirstColumn() != first;
+        });
+        Save(table, "judge-" + screen.Name() + "-ranking-map-right.png");
+        EXPECT_TRUE(Seen(seen, "Total Points"));
+        EXPECT_TRUE(Seen(seen, "Employee Average Loyalty"));
+        for (int c = 0; c < kCompanies; ++c) {
+            EXPECT_TRUE(Seen(seen, kNames[c])) << kNames[c];
+            EXPECT_TRUE(Seen(seen, std::to_string(doc->GetTotal(c)))) << kNames[c];
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace judge_screen_sizes_gallery_test
