@@ -6,9 +6,11 @@
 
 #include "judge/ArboApp.h"
 #include "judge/MainFrame.h"
+#include "judge/RowScroll.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/ControlStyles.h"
+#include "platform/ui/SystemMetrics.h"
 #include "resources/JudgeIds.h"
 
 namespace judge {
@@ -45,6 +47,8 @@ void CDrawJudgeTextWnd::ShowPrompt(bool show, const char* text) {
     m_prompt.ShowWindow(SW_SHOW);
     m_prompt.SetFocus();
     m_promptShown = true;
+    // The rows stand above the prompt.
+    Refresh();
     m_blinkPhase = false;
     SetDisplayTimer(kBlinkTimer, kBlinkMs);
     // An unattended run presses the prompt itself, as it answers message
@@ -123,26 +127,92 @@ bool CDrawJudgeTextWnd::IsLineCentred(int line) const {
            m_centred[static_cast<size_t>(line)];
 }
 
+int CDrawJudgeTextWnd::PlaceFromBottom(int width, int room) {
+    Place(width);
+    for (int line = 0; line < GetLineCount(); ++line) {
+        if (!IsLineCentred(line)) continue;
+        // A centred line stands in the middle of the width it has.
+        for (SRun& run : m_runs) {
+            if (run.line == line && run.x != -1) {
+                run.x = std::max(0, (width - LineWidth(line)) / 2);
+                break;
+            }
+        }
+    }
+    Place(width);
+    // The newest rows that fit stay in view.
+    int first = GetRowCount();
+    int used = 0;
+    while (first > 0 && used + GetRowHeight(first - 1) <= room) {
+        used += GetRowHeight(first - 1);
+        --first;
+    }
+    return std::min(first, std::max(0, GetRowCount() - 1));
+}
+
 void CDrawJudgeTextWnd::Relayout() {
+    if (m_inLayout) return;
+    m_inLayout = true;
     CRect client;
     GetClientRect(&client);
-    int room = client.Height();
+    const int room = RowsRoom();
+    // The rows in the width without the bar; in the width the bar leaves
+    // when they do not all fit.
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    const int fullWidth = client.Width() + (m_barShown ? bar : 0);
+    int first = PlaceFromBottom(fullWidth, room);
+    const bool needed = first > 0;
+    if (needed) first = PlaceFromBottom(fullWidth - bar, room);
+    if (needed != m_barShown) {
+        m_barShown = needed;
+        ShowScrollBar(SB_VERT, needed ? TRUE : FALSE);
+    }
+    m_lastFirstRow = first;
+    SetFirstRow(first);
+    UpdateScrollBar();
+    m_inLayout = false;
+}
+
+int CDrawJudgeTextWnd::RowsRoom() const {
+    int room = CDrawTextWnd::RowsRoom();
     if (m_promptShown) {
         CRect prompt;
         m_prompt.GetWindowRect(&prompt);
         room -= prompt.Height();
     }
-    // The newest lines that fit stay in view.
-    int first = GetLineCount();
-    int used = 0;
-    while (first > 0 && used + GetLineHeight(first - 1) <= room) {
-        used += GetLineHeight(first - 1);
-        --first;
-    }
-    SetFirstLine(std::min(first, std::max(0, GetLineCount() - 1)));
-    for (int line = 0; line < GetLineCount(); ++line) {
-        if (IsLineCentred(line)) CenterLine(line);
-    }
+    return room;
+}
+
+void CDrawJudgeTextWnd::UpdateScrollBar() {
+    if (!m_barShown) return;
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = std::max(0, GetRowCount() - 1);
+    info.nPage = static_cast<UINT>(std::max(1, GetRowCount() - m_lastFirstRow));
+    info.nPos = GetFirstRow();
+    SetScrollInfo(SB_VERT, &info, TRUE);
+}
+
+void CDrawJudgeTextWnd::ScrollRows(int delta) {
+    if (!m_barShown) return;
+    const int first = std::clamp(GetFirstRow() + delta, 0, m_lastFirstRow);
+    if (first == GetFirstRow()) return;
+    SetFirstRow(first);
+    SetScrollPos(SB_VERT, first, TRUE);
+    Invalidate(TRUE);
+}
+
+void CDrawJudgeTextWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
+    (void)scrollBar;
+    ScrollRows(RowScrollDelta(code, pos, GetFirstRow(), GetRowCount() - m_lastFirstRow));
+}
+
+BOOL CDrawJudgeTextWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
+    (void)flags;
+    (void)point;
+    ScrollRows(-delta / WHEEL_DELTA);
+    return TRUE;
 }
 
 void CDrawJudgeTextWnd::Refresh() {

@@ -35,8 +35,13 @@ public:
     bool IsLineCentred(int line) const;
 
     void Refresh() override;
-    // Bottom anchoring and centring for the client size.
+    // Bottom anchoring and centring for the client size. Rows that do not
+    // all fit above the prompt bring the vertical scroll bar, and the
+    // newest rows are shown.
     void Relayout();
+    bool IsScrollBarShown() const { return m_barShown; }
+    // Moves the first row shown by delta rows, down to the newest rows.
+    void ScrollRows(int delta);
 
     CNextBtn& GetPrompt() { return m_prompt; }
     CNextBtn& GetNextButton() { return m_next; }
@@ -50,13 +55,26 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    // Above the prompt while it is shown.
+    int RowsRoom() const override;
 
 private:
+    // Places the rows for the width and centres the lines that ask for it;
+    // the first row from which the rest fits the room.
+    int PlaceFromBottom(int width, int room);
+    void UpdateScrollBar();
+
     CNextBtn m_prompt;
     CNextBtn m_next;
     std::vector<bool> m_centred;
     bool m_promptShown = false;
     bool m_blinkPhase = false;
+    bool m_barShown = false;
+    bool m_inLayout = false;
+    // The first row with which the newest rows fill the room.
+    int m_lastFirstRow = 0;
 };
 
 }  // namespace judge

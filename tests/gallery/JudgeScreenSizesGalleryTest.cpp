@@ -163,11 +163,9 @@ protected:
         ASSERT_TRUE(wnd.SaveToPng(png.string())) << name;
         EXPECT_EQ(recorder.CutTexts(kEngraving), "") << name;
     }
-    // The whole main window, for a look.
+    // The whole main window.
     void SaveScreen(const SScreen& screen, const std::string& page) {
-        CMessageLoop::PumpPending();
-        const fs::path png = GalleryFolder() / ("judge-" + screen.Name() + "-" + page + ".png");
-        ASSERT_TRUE(frame->SaveToPng(png.string())) << png;
+        Save(*frame, "judge-" + screen.Name() + "-" + page + ".png");
     }
     // The texts drawn whole at every position of a window's bar: `step`
     // moves to the next position and says whether there was one.
@@ -252,6 +250,26 @@ TEST_F(JudgeScreenSizesGalleryTest, DirectorAbilityTableScrollsToEveryColumnAndF
             faces += static_cast<int>(Seen(down, name));
         }
         EXPECT_EQ(faces, static_cast<int>(doc->GetTopDirectors().size()));
+    }
+}
+
+// Eight companies tie second: the bonus line's names wrap within the text
+// pane, and the pane scrolls to every one of them.
+TEST_F(JudgeScreenSizesGalleryTest, EveryTiedBonusWinnerIsNamed) {
+    for (const SScreen& screen : {SScreen{1600, 1000}, kLaptop, kSmall}) {
+        SCOPED_TRACE(screen.Name());
+        ASSERT_TRUE(Start(screen));
+        Announce(0);
+        SaveScreen(screen, "tied");
+        CDrawJudgeTextWnd& text = view->GetTopFrame().GetTextPane();
+        text.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+        const SSeen seen = SeenWhileScrolling(text, [&] {
+            const int first = text.GetFirstRow();
+            text.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+            return text.GetFirstRow() != first;
+        });
+        for (const char* name : kNames) EXPECT_TRUE(Seen(seen, name)) << name;
+        EXPECT_TRUE(Seen(seen, "st judgement")) << "the title";
     }
 }
 

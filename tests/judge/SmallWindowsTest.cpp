@@ -152,9 +152,9 @@ TEST_F(SmallWindowsTest, TextPaneKeepsTheLastLines) {
     const int h = text.GetLineHeight(0);
     text.MoveWindow(0, 0, 400, 3 * h + h / 2, TRUE);
     text.Refresh();
-    EXPECT_EQ(text.GetFirstLine(), 7);
+    EXPECT_EQ(text.GetFirstRow(), 7);
     text.MoveWindow(0, 0, 400, 20 * h, TRUE);
-    EXPECT_EQ(text.GetFirstLine(), 0);
+    EXPECT_EQ(text.GetFirstRow(), 0);
     // A centred last line starts at the middle less half its width.
     text.CenterLastLine();
     text.Refresh();
