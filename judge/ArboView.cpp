@@ -159,6 +159,11 @@ void CArboView::ShowPrompt(bool show, const char* text) {
     if (m_topFrame.GetTextPane().IsWindow()) m_topFrame.GetTextPane().ShowPrompt(show, text);
 }
 
+void CArboView::GiveKeyboard(CWnd& pane) {
+    if (m_topFrame.GetTextPane().IsPromptShown()) return;
+    pane.SetFocus();
+}
+
 void CArboView::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     LayoutPanes(cx, cy);

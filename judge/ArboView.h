@@ -61,6 +61,10 @@ public:
 
     // The text pane's prompt (shown or hidden; text nullptr keeps its text).
     void ShowPrompt(bool show, const char* text);
+    // A pane clicked takes the keyboard, so that its keys scroll it; but
+    // not while the announcement's prompt waits: Return and Space are the
+    // prompt's, and the pane has no use for them.
+    void GiveKeyboard(CWnd& pane);
 
     CTopFrameWnd& GetTopFrame() { return m_topFrame; }
     CEpFrameWnd& GetCompanyPane() { return m_companyPane; }

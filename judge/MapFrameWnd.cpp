@@ -6,6 +6,7 @@
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
+#include "judge/KeyScroll.h"
 #include "judge/MainFrame.h"
 #include "judge/OffScreenPaint.h"
 #include "model/MapBackground.h"
@@ -34,19 +35,6 @@ const COptionData* Options() {
     CMainFrame* frame = MainFrame();
     return frame ? &frame->GetOptions() : nullptr;
 }
-
-// The keys that move the picture, each as a scroll bar's arrow or page
-// area would.
-struct SKeyScroll {
-    int key;
-    int bar;
-    UINT code;
-};
-constexpr SKeyScroll kScrollKeys[] = {
-    {VK_LEFT, SB_HORZ, SB_LINEUP},  {VK_RIGHT, SB_HORZ, SB_LINEDOWN},
-    {VK_UP, SB_VERT, SB_LINEUP},    {VK_DOWN, SB_VERT, SB_LINEDOWN},
-    {VK_PRIOR, SB_VERT, SB_PAGEUP}, {VK_NEXT, SB_VERT, SB_PAGEDOWN},
-};
 
 // An empty map for a frame without a document.
 const ::CMapDoc& EmptyMap() {
@@ -298,11 +286,9 @@ void CMapFrameWnd::OnVScroll(UINT code, UINT pos, CWnd* scrollBar) {
 // ---------------------------------------------------------------- mouse and keys
 
 // A click on the map takes the keyboard, so that the arrow keys move the
-// picture from then on; but not while the announcement's prompt waits:
-// Return and Space are the prompt's, and the map has no use for them.
+// picture from then on (not while the announcement's prompt waits).
 void CMapFrameWnd::TakeKeyboard() {
-    if (m_view && m_view->GetTopFrame().GetTextPane().IsPromptShown()) return;
-    SetFocus();
+    if (m_view) m_view->GiveKeyboard(*this);
 }
 
 void CMapFrameWnd::OnLButtonDown(UINT flags, CPoint point) {
@@ -324,10 +310,9 @@ void CMapFrameWnd::OnRButtonUp(UINT flags, CPoint point) {
 }
 
 void CMapFrameWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    for (const SKeyScroll& k : kScrollKeys) {
-        if (static_cast<UINT>(k.key) != key) continue;
-        Scroll(k.bar, k.code, 0);
-        Scroll(k.bar, SB_ENDSCROLL, 0);
+    if (const SScrollKey* k = FindScrollKey(key)) {
+        Scroll(k->bar, k->code, 0);
+        Scroll(k->bar, SB_ENDSCROLL, 0);
         return;
     }
     CWnd::OnKeyDown(key, repeat, flags);

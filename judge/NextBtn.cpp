@@ -1,6 +1,7 @@
 #include "judge/NextBtn.h"
 
 #include "judge/ArboApp.h"
+#include "judge/KeyScroll.h"
 #include "model/DrawingHelpers.h"
 #include "platform/gfx/DC.h"
 #include "platform/ui/ControlMessages.h"
@@ -25,6 +26,15 @@ void CNextBtn::DrawItem(LPDRAWITEMSTRUCT dis) {
     DrawTextInRect(dc, text.c_str(), rect, 1, FALSE, state, -1);
     DrawButtonFace(dc, rect, dis->itemState, (dis->itemState & ODS_SELECTED) != 0);
     if (old) dc.SelectPalette(old, FALSE);
+}
+
+void CNextBtn::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    const SScrollKey* scroll = FindScrollKey(key);
+    if (scroll && scroll->bar == SB_VERT && GetParent()) {
+        GetParent()->SendMessage(WM_VSCROLL, scroll->code, 0);
+        return;
+    }
+    CButton::OnKeyDown(key, repeat, flags);
 }
 
 }  // namespace judge

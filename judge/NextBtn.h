@@ -1,7 +1,8 @@
 #pragma once
 // The owner-drawn button of the text pane (the prompt and the results
 // button): its text centred on a system colour that the prompt's blinking
-// changes.
+// changes. While it has the keyboard, Up, Down, Page Up and Page Down
+// scroll the pane's rows.
 
 #include "platform/gfx/SystemColors.h"
 #include "platform/ui/Button.h"
@@ -14,6 +15,9 @@ public:
     int GetColorIndex() const { return m_colorIndex; }
 
     void DrawItem(LPDRAWITEMSTRUCT dis) override;
+
+protected:
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
 private:
     int m_colorIndex = COLOR_BTNFACE;

@@ -1,13 +1,14 @@
 #include "judge/ShowTotalPoint.h"
 
 #include <algorithm>
-#include <limits>
 #include <new>
 
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
+#include "judge/ArboView.h"
 #include "judge/JudgeReport.h"
 #include "judge/JudgeTextFrameWnd.h"
+#include "judge/KeyScroll.h"
 #include "judge/RowScroll.h"
 #include "model/CompanyNameWidths.h"
 #include "model/DrawingHelpers.h"
@@ -313,6 +314,20 @@ BOOL CShowTotalPoint::OnMouseWheel(UINT flags, short delta, CPoint point) {
     (void)point;
     if (m_rowBar) SetFirstRow(int64_t{m_firstRow} - delta / WHEEL_DELTA);
     return TRUE;
+}
+
+void CShowTotalPoint::OnLButtonDown(UINT flags, CPoint point) {
+    CArboApp* app = CArboApp::Get();
+    if (app && app->GetView()) app->GetView()->GiveKeyboard(*this);
+    CWnd::OnLButtonDown(flags, point);
+}
+
+void CShowTotalPoint::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (const SScrollKey* scroll = FindScrollKey(key)) {
+        SendMessage(scroll->bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, scroll->code, 0);
+        return;
+    }
+    CWnd::OnKeyDown(key, repeat, flags);
 }
 
 int CShowTotalPoint::HitTest(CPoint point) const {

@@ -115,6 +115,10 @@ protected:
     void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    // A click takes the keyboard; the arrows and the page keys then scroll
+    // the table as its bars do.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
 private:
     int CompanyCount() const;

@@ -114,6 +114,8 @@ SKey KeyOf(int vk, bool shift) {
         case VK_RIGHT: return {Qt::Key_Right, ""};
         case VK_UP: return {Qt::Key_Up, ""};
         case VK_DOWN: return {Qt::Key_Down, ""};
+        case VK_PRIOR: return {Qt::Key_PageUp, ""};
+        case VK_NEXT: return {Qt::Key_PageDown, ""};
         case VK_SHIFT: return {Qt::Key_Shift, ""};
         case VK_MENU: return {Qt::Key_Alt, ""};
         default: return {Qt::Key_unknown, ""};

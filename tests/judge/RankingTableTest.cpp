@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JudgeWindowFixture.h"
@@ -13,6 +14,8 @@
 #include "judge/EpDrawFrameWnd.h"
 #include "judge/ShowTotalPoint.h"
 #include "platform/gfx/DC.h"
+#include "platform/testing/SyntheticInput.h"
+#include "platform/ui/MessageLoop.h"
 
 namespace {
 
@@ -161,6 +164,38 @@ TEST_F(RankingTableTest, ScrollingStaysWithinTheTable) {
     // The wheel moves the rows back, never above the first.
     table.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(120 * 100)), 0);
     EXPECT_EQ(table.GetFirstRow(), 0);
+}
+
+// A click on the table gives it the keyboard, as on the map: the arrows
+// and the page keys then scroll it as its bars do, routed as a person's.
+TEST_F(RankingTableTest, AfterAClickTheKeysScrollTheTable) {
+    ASSERT_TRUE(Start());
+    CShowTotalPoint& table = ShowTable();
+    CMessageLoop::PumpPending();
+    const CShowTotalPoint::SMeasures m = table.Measures();
+    table.MoveWindow(0, 0, m.Left() + 2 * m.columnWidth + 40, m.Head() + 3 * m.rowHeight + 40,
+                     TRUE);
+    ASSERT_TRUE(table.IsColumnBarShown());
+    ASSERT_TRUE(table.IsRowBarShown());
+    const int page = table.GetVisibleRows();
+    CPoint at(m.Left() + 5, m.Head() + 5);
+    table.ClientToScreen(&at);
+    CSyntheticInput::Press(at);
+    CSyntheticInput::Release(at);
+    std::vector<std::pair<int, int>> seen;
+    CActorWnd look;
+    ASSERT_TRUE(look.Create(nullptr, "look", 0, CRect(0, 0, 1, 1), nullptr, 0));
+    look.action = [&] { seen.emplace_back(table.GetFirstColumn(), table.GetFirstRow()); };
+    for (int key : {VK_RIGHT, VK_RIGHT, VK_LEFT, VK_DOWN, VK_NEXT, VK_UP, VK_PRIOR}) {
+        CSyntheticInput::Key(key);
+        CSyntheticInput::Then(look, CActorWnd::kAct);
+    }
+    ASSERT_TRUE(CMessageLoop::WaitDispatching(10000, [&] { return seen.size() == 7; }));
+    // Right, right, left, down, a page down, up, a page up.
+    const std::vector<std::pair<int, int>> expected = {{1, 0},        {2, 0},    {1, 0}, {1, 1},
+                                                       {1, 1 + page}, {1, page}, {1, 0}};
+    EXPECT_EQ(seen, expected);
+    look.DestroyWindow();
 }
 
 TEST_F(RankingTableTest, HitTestFindsTheCompanyColumnUnderAHeadRow) {

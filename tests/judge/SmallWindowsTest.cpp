@@ -17,7 +17,9 @@
 #include "judge/PopupEpNameWnd.h"
 #include "judge/TopFrameWnd.h"
 #include "platform/gfx/DC.h"
+#include "platform/testing/SyntheticInput.h"
 #include "platform/ui/AutoAnswer.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TaskModalScope.h"
 
@@ -162,6 +164,103 @@ TEST_F(SmallWindowsTest, TextPaneKeepsTheLastLines) {
     EXPECT_FALSE(text.IsLineCentred(8));
     EXPECT_GT(text.GetRuns()[9].x, 100);
     EXPECT_EQ(text.GetRuns()[8].x, 0);
+}
+
+// A line too long for the pane goes on over more rows: a run that would
+// pass the right edge starts the next row under the end of the line's
+// first run, and a run wider than the pane breaks after a space; runs put
+// at an x of their own stay there.
+TEST_F(SmallWindowsTest, LongLinesGoOnOverMoreRows) {
+    ASSERT_TRUE(Start());
+    CDrawJudgeTextWnd& text = Text();
+    text.ClearText();
+    const int width = 400;
+    text.MoveWindow(0, 0, width, 400, TRUE);
+    text.AddText("  Bonus points  1st 10points  ", 2, -1, true);
+    for (const char* name :
+         {"Alpha Holdings  ", "Bravo Partners  ", "Charlie Estates  ", "Delta Company  "})
+        text.AddText(name, 2, -1, false, 3);
+    const std::string wide =
+        "Possessing a highly rated professional football/baseball team and a stadium";
+    text.AddText(wide, 2, -1, true);
+    text.AddTextAt(380, "column", 1, -1, true);
+    text.Refresh();
+    CRect client;
+    text.GetClientRect(&client);
+    ASSERT_EQ(client.Width(), width) << "everything fits the height: no bar";
+    const int mark = app->GetMarkSize().cx;
+    const auto widthOf = [&](const CDrawTextWnd::SPiece& p) {
+        const CDrawTextWnd::SRun& run = text.GetRuns()[p.run];
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CFont* old = dc.SelectObject(app->GetFont(run.font));
+        const int w = dc.GetTextExtent(run.text.substr(p.begin, p.end - p.begin)).cx + 2;
+        dc.SelectObject(old);
+        return w + (p.first && run.style >= CDrawTextWnd::kMarkStyleMin ? mark : 0);
+    };
+    const int indent = widthOf(text.GetPieces()[0]);
+    std::string joined;
+    int namesRows = 0;
+    for (const CDrawTextWnd::SPiece& p : text.GetPieces()) {
+        const CDrawTextWnd::SRun& run = text.GetRuns()[p.run];
+        SCOPED_TRACE(run.text.substr(p.begin, p.end - p.begin));
+        if (run.line == 0 && p.run > 0 && p.row > 0) {
+            ++namesRows;
+            if (p.x != indent) EXPECT_EQ(p.x, indent) << "under the first name";
+        }
+        if (run.line == 1) joined += run.text.substr(p.begin, p.end - p.begin);
+        if (run.line == 2) {
+            EXPECT_EQ(p.x, 380) << "a run at its own x stays";
+            continue;
+        }
+        EXPECT_LE(p.x + widthOf(p), width);
+    }
+    EXPECT_GT(namesRows, 0) << "the names went on to the next rows";
+    EXPECT_EQ(joined, wide) << "the broken run keeps its text";
+    EXPECT_GT(text.GetRowCount(), text.GetLineCount());
+}
+
+// Rows that do not fit above the prompt bring the pane's scroll bar: the
+// newest rows show, and the keys the prompt takes while it waits and the
+// wheel over the pane scroll back, routed as a person's; Return still
+// presses the prompt.
+TEST_F(SmallWindowsTest, TheKeysAndTheWheelScrollTheRowsAboveThePrompt) {
+    ASSERT_TRUE(Start());
+    CAutoAnswer::Set(false);
+    // The window's own layout done first: the pane keeps the size given.
+    CMessageLoop::PumpPending();
+    CDrawJudgeTextWnd& text = Text();
+    text.ClearText();
+    for (int i = 0; i < 10; ++i) text.AddText("line " + std::to_string(i), 1, -1, true);
+    const int h = text.GetLineHeight(0);
+    text.ShowPrompt(true, "Next");
+    CRect prompt;
+    text.GetPrompt().GetWindowRect(&prompt);
+    text.MoveWindow(0, 0, 400, 3 * h + h / 2 + prompt.Height(), TRUE);
+    text.Refresh();
+    ASSERT_TRUE(text.IsScrollBarShown());
+    ASSERT_EQ(text.GetFirstRow(), 7) << "the newest three rows";
+    ASSERT_EQ(CWnd::GetFocus(), &text.GetPrompt());
+    std::vector<int> firstRows;
+    bool shownAfterReturn = true;
+    CActorWnd look;
+    ASSERT_TRUE(look.Create(nullptr, "look", 0, CRect(0, 0, 1, 1), nullptr, 0));
+    look.action = [&] { firstRows.push_back(text.GetFirstRow()); };
+    CRect pane;
+    text.GetWindowRect(&pane);
+    for (int key : {VK_PRIOR, VK_UP, VK_DOWN, VK_NEXT}) {
+        CSyntheticInput::Key(key);
+        CSyntheticInput::Then(look, CActorWnd::kAct);
+    }
+    CSyntheticInput::Wheel(pane.CenterPoint(), 1);
+    CSyntheticInput::Then(look, CActorWnd::kAct);
+    CSyntheticInput::Key(VK_RETURN);
+    CSyntheticInput::Then(look, CActorWnd::kAct);
+    ASSERT_TRUE(CMessageLoop::WaitDispatching(10000, [&] { return firstRows.size() == 6; }));
+    shownAfterReturn = text.IsPromptShown();
+    EXPECT_EQ(firstRows, (std::vector<int>{4, 3, 4, 7, 6, 6}));
+    EXPECT_FALSE(shownAfterReturn) << "Return pressed the prompt";
+    look.DestroyWindow();
 }
 
 TEST_F(SmallWindowsTest, PromptPlacement) {
