@@ -7,6 +7,7 @@
 
 #include "platform/gfx/GdiDefs.h"
 #include "platform/gfx/PixelRows.h"
+#include "platform/gfx/WinDefs.h"
 
 struct STextJob {
     SPixelRows surface;
@@ -25,3 +26,21 @@ struct STextJob {
     COLORREF bkColor = 0;
     int bkMode = 0;
 };
+
+// The top-left corner of a text `width` wide and `height` high, its
+// baseline `ascent` below its top, placed at the job's point by its
+// alignment.
+inline POINT TextTopLeft(const STextJob& job, int width, int height, int ascent) {
+    POINT at{job.x, job.y};
+    if ((job.align & TA_CENTER) == TA_CENTER) {
+        at.x -= width / 2;
+    } else if (job.align & TA_RIGHT) {
+        at.x -= width;
+    }
+    if ((job.align & TA_BASELINE) == TA_BASELINE) {
+        at.y -= ascent;
+    } else if (job.align & TA_BOTTOM) {
+        at.y -= height;
+    }
+    return at;
+}

@@ -32,8 +32,8 @@ std::vector<CDrawnTextRecorder::SDrawnText> CDrawnTextRecorder::Containing(
     return found;
 }
 
-// Where the window system puts the whole text: the reference point taken
-// by the alignment, the width the advances or the font give.
+// Where the window system puts the whole text: the width the advances or
+// the font give, placed by the alignment.
 SPixelBox CDrawnTextRecorder::Extent(const CFontFace& face, const STextJob& job) {
     const CSize size = m_inner->TextExtent(face, job.text);
     int width = size.cx;
@@ -43,19 +43,10 @@ SPixelBox CDrawnTextRecorder::Extent(const CFontFace& face, const STextJob& job)
         for (unsigned char c : job.text)
             if ((c & 0xC0) != 0x80) width += job.dx[i++];
     }
-    int x = job.x, y = job.y;
-    if ((job.align & TA_CENTER) == TA_CENTER) {
-        x -= width / 2;
-    } else if (job.align & TA_RIGHT) {
-        x -= width;
-    }
-    if ((job.align & TA_BASELINE) == TA_BASELINE) {
-        TEXTMETRIC metrics{};
-        if (m_inner->TextMetrics(face, &metrics)) y -= metrics.tmAscent;
-    } else if (job.align & TA_BOTTOM) {
-        y -= size.cy;
-    }
-    return SPixelBox::Spanning(x, y, width, size.cy);
+    TEXTMETRIC metrics{};
+    m_inner->TextMetrics(face, &metrics);
+    const POINT at = TextTopLeft(job, width, size.cy, metrics.tmAscent);
+    return SPixelBox::Spanning(at.x, at.y, width, size.cy);
 }
 
 bool CDrawnTextRecorder::DrawText(const CFontFace& face, const STextJob& job) {

@@ -4,17 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "CaptionShot.h"
 #include "fakes/GalleryFolder.h"
 #include "fakes/JudgmentFileFixture.h"
-#include "fakes/TempFolder.h"
 #include "fakes/WidestNames.h"
+#include "gallery/JudgeGalleryFixture.h"
 #include "gallery/LettersShot.h"
 #include "gallery/RankingTableShot.h"
 #include "judge/ArboApp.h"
@@ -29,9 +27,6 @@
 #include "judge/MainFrame.h"
 #include "judge/PopupEpNameWnd.h"
 #include "judge/TopFrameWnd.h"
-#include "model/services/Services.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Profile.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Dialog.h"
@@ -46,113 +41,7 @@ namespace {
 using namespace judge;
 namespace fs = std::filesystem;
 
-class JudgeGalleryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        CMessageLoop::Reset();
-        CClock::SetTimeScale(0);
-        if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig = config;
-        setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
-        CProfile profile(CArboApp::kRegistryKey, CArboApp::kProfileName);
-        // A 1280 x 800 main window.
-        profile.WriteProfileString(CArboApp::kLayoutSection, CArboApp::kPlacementKey,
-                                   "0,1,-1,-1,-1,-1,0,0,1280,800");
-    }
-    void TearDown() override {
-        app.reset();
-        CMessageLoop::Reset();
-        CAutoAnswer::Reset();
-        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-    }
-
-    // Starts the judgment on a fixture game of `companies` companies with
-    // varied figures.
-    bool Start(int companies) {
-        return Start(companies, [](CJudgmentFileFixture&) {});
-    }
-    // The same, `name` naming the companies (and their teams) before the
-    // file is written.
-    bool Start(int companies, const std::function<void(CJudgmentFileFixture&)>& name) {
-        fs::create_directories(folder.Path() / "game");
-        SJudgmentFileOptions options;
-        options.companies = companies;
-        options.map.maxCompanies = 12;
-        // The longest director names of our character data, so that a cut
-        // name shows.
-        options.persons.directorNames = {"Ingram Thornbourne", "Brenna Thornbourne",
-                                         "Garran Draygate", "Lorcan Bramby", "Petra Elmmere"};
-        CJudgmentFileFixture fixture(folder.Folder() + "game/", options);
-        if (!fixture.ok()) return false;
-        // The longest company names of our map data, so that a cut name shows.
-        const char* const longest[] = {"Fenwright Development", "Larchmont Partners"};
-        for (int c = 0; c < companies; ++c) {
-            fixture.Company(c).SetName(longest[c % 2]);
-            fixture.Company(c).SetFunds(250000 + 137000 * ((c * 5) % companies));
-            fixture.Company(c).SetDebt(30000 * ((c * 5 + 2) % companies));
-        }
-        // Teams of the first league for the first companies, champions 0 and 1
-        // times.
-        for (int c = 0; c < std::min(2, companies); ++c) {
-            fixture.Company(c).SetLeagueTeam(0, c);
-            fixture.Doc().GetMap().GetProTeam(0, c).SetOwner(c);
-            for (int t = 0; t < c; ++t) fixture.Company(c).IncChampionships(0);
-        }
-        // Five directors at work.
-        {
-            auto scopedDoc = ScopedDoc(&fixture.Doc());
-            int hired = 0;
-            for (int i = 0; i < fixture.Doc().GetDirectorTableSize() && hired < 5; ++i) {
-                ::CPersonData* person = fixture.Doc().GetDirector(i);
-                if (!person || person->GetEmployerNo() != 0) continue;
-                person->SetEmployer(hired % companies + 1);
-                ++hired;
-            }
-        }
-        name(fixture);
-        const std::string file = folder.Folder() + "judged.mqd";
-        if (!fixture.Write(file)) return false;
-        app = std::make_unique<CArboApp>();
-        if (app->InitInstance({file}) != 1) return false;
-        frame = app->GetMainFrame();
-        view = app->GetView();
-        doc = app->GetDocument();
-        // The pictures are of steps set up by hand, not of the announcement.
-        CMessageLoop::RemoveMessages(frame, CMainFrame::WM_START_ANNOUNCEMENT,
-                                     CMainFrame::WM_START_ANNOUNCEMENT);
-        CMessageLoop::PumpPending();
-        return true;
-    }
-    // Judges up to `page`, counts the bars up and shows the rows' texts.
-    void ScorePage(int page) {
-        while (doc->GetStepCounter() <= page && doc->RunNextStep()) {
-        }
-        doc->SetCountUp(100);
-        CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
-        rows.UpdateAllBars();
-        rows.SetTextShownAll(true);
-        view->GetItemPane().SetItemFromPage(doc->GetPage());
-        view->GetItemPane().Invalidate(TRUE);
-    }
-    void Announce(const std::string& line) {
-        CDrawJudgeTextWnd& text = view->GetTopFrame().GetTextPane();
-        text.AddText(line, 1, -1, true);
-        text.Refresh();
-    }
-    // A picture of a plain bar is small; anything drawn is larger.
-    void Save(CWnd& wnd, const std::string& name, uintmax_t leastBytes = 1000) {
-        CMessageLoop::PumpPending();
-        const fs::path png = GalleryFolder() / name;
-        ASSERT_TRUE(wnd.SaveToPng(png.string())) << name;
-        EXPECT_GT(fs::file_size(png), leastBytes) << name;
-    }
-
-    CTempFolder folder;
-    std::string savedConfig;
-    std::unique_ptr<CArboApp> app;
-    CMainFrame* frame = nullptr;
-    CArboView* view = nullptr;
-    CArboDoc* doc = nullptr;
-};
+class JudgeGalleryTest : public judge_gallery::CJudgeGalleryFixture {};
 
 TEST_F(JudgeGalleryTest, ScreenPages) {
     ASSERT_TRUE(Start(6));

@@ -7,19 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "fakes/DrawnTextRecorder.h"
-#include "fakes/GalleryFolder.h"
 #include "fakes/JudgmentFileFixture.h"
-#include "fakes/TempFolder.h"
-#include "judge/ArboApp.h"
+#include "gallery/JudgeGalleryFixture.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
 #include "judge/DrawJudgeTextWnd.h"
@@ -28,11 +22,7 @@
 #include "judge/JudgeTextFrameWnd.h"
 #include "judge/MainFrame.h"
 #include "judge/ShowTotalPoint.h"
-#include "model/services/Services.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Profile.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/TextFormat.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Messages.h"
@@ -44,7 +34,6 @@ namespace judge_screen_sizes_gallery_test {
 namespace {
 
 using namespace judge;
-namespace fs = std::filesystem;
 
 struct SScreen {
     int width;
@@ -65,73 +54,27 @@ constexpr int kCompanies = 9;
 // A text a page drew, whole, at one of the places its scroll bar offers.
 using SSeen = std::set<std::string>;
 
-class JudgeScreenSizesGalleryTest : public ::testing::Test {
+class JudgeScreenSizesGalleryTest : public judge_gallery::CJudgeGalleryFixture {
 protected:
-    void SetUp() override {
-        CMessageLoop::Reset();
-        CClock::SetTimeScale(0);
-        if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig = config;
-        setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
-    }
-    void TearDown() override {
-        app.reset();
-        CProgramFolder::Override("");
-        CMessageLoop::Reset();
-        CAutoAnswer::Reset();
-        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-    }
-
     // The judgment of the nine companies in a main window of the screen's
     // size. Company 0 has the most funds; the eight others tie behind it.
     bool Start(const SScreen& screen) {
-        app.reset();
-        CMessageLoop::Reset();
-        CProfile profile(CArboApp::kRegistryKey, CArboApp::kProfileName);
-        profile.WriteProfileString(
-            CArboApp::kLayoutSection, CArboApp::kPlacementKey,
-            FormatText("0,1,-1,-1,-1,-1,0,0,%d,%d", screen.width, screen.height));
-        fs::create_directories(folder.Path() / "game");
-        SJudgmentFileOptions options;
-        options.companies = kCompanies;
-        options.map.maxCompanies = 12;
-        options.persons.directorNames = {"Ingram Thornbourne", "Brenna Thornbourne",
-                                         "Garran Draygate", "Lorcan Bramby", "Petra Elmmere"};
-        CJudgmentFileFixture fixture(folder.Folder() + "game/", options);
-        if (!fixture.ok()) return false;
-        for (int c = 0; c < kCompanies; ++c) {
-            fixture.Company(c).SetName(kNames[c]);
-            fixture.Company(c).SetPresidentName(kNames[kCompanies - 1 - c]);
-            fixture.Company(c).SetFunds(c == 0 ? 9876543 : 1234567);
-            fixture.Company(c).SetDebt(30000 * c);
-        }
-        // Five directors at work, so that the table and the faces are full.
-        {
-            auto scopedDoc = ScopedDoc(&fixture.Doc());
-            int hired = 0;
-            for (int i = 0; i < fixture.Doc().GetDirectorTableSize() && hired < 5; ++i) {
-                ::CPersonData* person = fixture.Doc().GetDirector(i);
-                if (!person || person->GetEmployerNo() != 0) continue;
-                person->SetEmployer(hired % kCompanies + 1);
-                ++hired;
+        PlaceWindow(screen.width, screen.height);
+        const bool started = CJudgeGalleryFixture::Start(kCompanies, [](CJudgmentFileFixture& f) {
+            for (int c = 0; c < kCompanies; ++c) {
+                f.Company(c).SetName(kNames[c]);
+                f.Company(c).SetPresidentName(kNames[kCompanies - 1 - c]);
+                f.Company(c).SetFunds(c == 0 ? 9876543 : 1234567);
+                f.Company(c).SetDebt(30000 * c);
             }
-        }
-        const std::string file = folder.Folder() + "judged.mqd";
-        if (!fixture.Write(file)) return false;
-        app = std::make_unique<CArboApp>();
-        if (app->InitInstance({file}) != 1) return false;
-        frame = app->GetMainFrame();
-        view = app->GetView();
-        doc = app->GetDocument();
-        // The pages are announced by the test, one by one.
-        CMessageLoop::RemoveMessages(frame, CMainFrame::WM_START_ANNOUNCEMENT,
-                                     CMainFrame::WM_START_ANNOUNCEMENT);
+        });
+        // The prompts wait for the test.
         CAutoAnswer::Set(false);
-        CMessageLoop::PumpPending();
-        return true;
+        return started;
     }
     // A page announced as the announcement does it, up to its explanation
     // with the names and its prompt.
-    void Announce(int page) {
+    void AnnouncePage(int page) {
         frame->SetAnnounceStep(page, 0);
         while (doc->GetStepCounter() < page) doc->RunNextStep();
         frame->OnAnnounceItem();
@@ -155,17 +98,15 @@ protected:
     }
     // Painted afresh, saved as a picture, and no text cut: the engraved
     // copies stand up to two pixels right of and below their text.
-    void Save(CWnd& wnd, const std::string& name) {
-        CMessageLoop::PumpPending();
+    void SaveWhole(CWnd& wnd, const std::string& name) {
         recorder.Clear();
         wnd.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        const fs::path png = GalleryFolder() / name;
-        ASSERT_TRUE(wnd.SaveToPng(png.string())) << name;
+        Save(wnd, name);
         EXPECT_EQ(recorder.CutTexts(kEngraving), "") << name;
     }
     // The whole main window.
     void SaveScreen(const SScreen& screen, const std::string& page) {
-        Save(*frame, "judge-" + screen.Name() + "-" + page + ".png");
+        SaveWhole(*frame, "judge-" + screen.Name() + "-" + page + ".png");
     }
     // The texts drawn whole at every position of a window's bar: `step`
     // moves to the next position and says whether there was one.
@@ -187,12 +128,6 @@ protected:
     }
 
     static constexpr int kEngraving = 2;
-    CTempFolder folder;
-    std::string savedConfig;
-    std::unique_ptr<CArboApp> app;
-    CMainFrame* frame = nullptr;
-    CArboView* view = nullptr;
-    CArboDoc* doc = nullptr;
     CDrawnTextRecorder recorder;
 };
 
@@ -202,7 +137,7 @@ TEST_F(JudgeScreenSizesGalleryTest, CompanyCardsShowTheirPointsWhole) {
     for (const SScreen& screen : {kLaptop, kSmall, SScreen{700, 500}}) {
         SCOPED_TRACE(screen.Name());
         ASSERT_TRUE(Start(screen));
-        Announce(0);
+        AnnouncePage(0);
         SaveScreen(screen, "cards");
         CEpDrawFrameWnd& rows = view->GetCompanyPane().GetRows();
         // Every company's points and bonus, the hidden rows scrolled to.
@@ -224,7 +159,7 @@ TEST_F(JudgeScreenSizesGalleryTest, DirectorAbilityTableScrollsToEveryColumnAndF
     for (const SScreen& screen : {kLaptop, kSmall}) {
         SCOPED_TRACE(screen.Name());
         ASSERT_TRUE(Start(screen));
-        Announce(judge::CEnterprise::kDirectorPage);
+        AnnouncePage(judge::CEnterprise::kDirectorPage);
         SaveScreen(screen, "directors");
         CJudgeTextFrameWnd& items = view->GetItemPane();
         const SSeen across = SeenWhileScrolling(items, [&] {
@@ -236,13 +171,13 @@ TEST_F(JudgeScreenSizesGalleryTest, DirectorAbilityTableScrollsToEveryColumnAndF
                                   "Advertising", "Construction", "Average", "Point"}) {
             EXPECT_TRUE(Seen(across, title)) << title;
         }
-        Save(items, "judge-" + screen.Name() + "-directors-right.png");
+        SaveWhole(items, "judge-" + screen.Name() + "-directors-right.png");
         const SSeen down = SeenWhileScrolling(items, [&] {
             const int first = items.GetDirectorRows().First();
             items.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
             return items.GetDirectorRows().First() != first;
         });
-        Save(items, "judge-" + screen.Name() + "-directors-down.png");
+        SaveWhole(items, "judge-" + screen.Name() + "-directors-down.png");
         // Every listed director's face carries the name below it.
         int faces = 0;
         for (int person : doc->GetTopDirectors()) {
@@ -259,7 +194,7 @@ TEST_F(JudgeScreenSizesGalleryTest, EveryTiedBonusWinnerIsNamed) {
     for (const SScreen& screen : {SScreen{1600, 1000}, kLaptop, kSmall}) {
         SCOPED_TRACE(screen.Name());
         ASSERT_TRUE(Start(screen));
-        Announce(0);
+        AnnouncePage(0);
         SaveScreen(screen, "tied");
         CDrawJudgeTextWnd& text = view->GetTopFrame().GetTextPane();
         text.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
@@ -289,7 +224,7 @@ TEST_F(JudgeScreenSizesGalleryTest, RankingBesideTheMapScrollsToEveryCompany) {
                               reinterpret_cast<LPARAM>(&table.GetColumnBar()));
             return table.GetFirstColumn() != first;
         });
-        Save(table, "judge-" + screen.Name() + "-ranking-map-right.png");
+        SaveWhole(table, "judge-" + screen.Name() + "-ranking-map-right.png");
         EXPECT_TRUE(Seen(seen, "Total Points"));
         EXPECT_TRUE(Seen(seen, "Employee Average Loyalty"));
         for (int c = 0; c < kCompanies; ++c) {

@@ -187,21 +187,6 @@ QColor ToQColor(COLORREF c) {
     return CUiSystem::ToQColor(c);
 }
 
-QPoint TextTopLeft(const STextJob& job, const QFontMetrics& fm, int width) {
-    int x = job.x, y = job.y;
-    if ((job.align & TA_CENTER) == TA_CENTER) {
-        x -= width / 2;
-    } else if (job.align & TA_RIGHT) {
-        x -= width;
-    }
-    if ((job.align & TA_BASELINE) == TA_BASELINE) {
-        y -= fm.ascent();
-    } else if (job.align & TA_BOTTOM) {
-        y -= fm.height();
-    }
-    return QPoint(x, y);
-}
-
 // The mask of what `draw` paints over `bounds` (surface coordinates).
 template <typename Draw>
 bool Coverage(const SPixelBox& bounds, std::vector<uint8_t>& out, Draw draw) {
@@ -268,7 +253,8 @@ bool CQtWindowSystem::DrawText(const CFontFace& face, const STextJob& job) {
     } else {
         width = font.Width(job.text);
     }
-    const QPoint topLeft = TextTopLeft(job, fm, width);
+    const POINT at = TextTopLeft(job, width, fm.height(), fm.ascent());
+    const QPoint topLeft(at.x, at.y);
     if (!clip.IsEmpty() && !chars.isEmpty()) {
         p.setClipRect(ToQRect(clip));
         if (job.bkMode == OPAQUE) p.fillRect(QRect(topLeft, QSize(width, fm.height())), bk);
