@@ -1,6 +1,8 @@
 #include "judge/PartScroll.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <numeric>
 
 namespace judge {
@@ -8,12 +10,13 @@ namespace judge {
 namespace {
 
 int64_t Sum(const std::vector<int>& widths, size_t from, size_t to) {
-    return std::accumulate(widths.begin() + static_cast<ptrdiff_t>(from),
-                           widths.begin() + static_cast<ptrdiff_t>(to), int64_t{0});
+    return std::accumulate(widths.begin() + static_cast<std::ptrdiff_t>(from),
+                           widths.begin() + static_cast<std::ptrdiff_t>(to), int64_t{0});
 }
 
 int Hold(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace
