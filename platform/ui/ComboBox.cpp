@@ -190,8 +190,7 @@ void CComboBox::ShowDropDown(BOOL show) {
     const int room = std::max(s->listHeight - box.Height(), GetItemHeight(0) + 2);
     auto list = std::make_shared<CComboDropList>(this);
     s->list = list;
-    if (!list->Open(CRect(box.left, box.bottom, box.right, box.bottom + room), GetItemHeight(0),
-                    GetCount(), s->items.Selected())) {
+    if (!list->Open(box, room, GetItemHeight(0), GetCount(), s->items.Selected())) {
         s->list.reset();
     }
     Invalidate();

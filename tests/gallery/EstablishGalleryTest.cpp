@@ -8,14 +8,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/DialogBench.h"
 #include "dialogs/EstablishWnd.h"
 #include "dialogs/ScheduleDataFrm.h"
+#include "ScreenShot.h"
+#include "dialogs/ScheduleData.h"
+#include "dialogs/ScheduleWnd.h"
 #include "fakes/GalleryFolder.h"
 #include "model/Enterprise.h"
 #include "model/PersonDataFile.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Styles.h"
 #include "views/ProgressMesWnd.h"
@@ -174,6 +179,48 @@ TEST_F(EstablishGalleryTest, EditingAtTheFramesSizes) {
     Open(1280, 1024);
     CMessageLoop::PumpPending();
     Save("establish_editing_1280x1024.png");
+}
+
+// The founding window of a frame maximised on a screen of 1024 x 768 and
+// one of 800 x 600, with the list of its lowest week open near the
+// screen's foot; then its last entry selected by Down, in sight. The list opens within the screen, upwards where the room below
+// is short, and nothing lies off the screen.
+TEST_F(EstablishGalleryTest, TheLowestWeeksListOpenAtTheScreensFoot) {
+    // The frame's title bar and menu bar above its client area.
+    constexpr int kFrameTop = 40;
+    for (const CSize size : {CSize(1024, 768), CSize(800, 600)}) {
+        const CRect screenRect(0, 0, size.cx, size.cy);
+        const CSimulatedScreen screen(screenRect);
+        const std::string suffix = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+        SCOPED_TRACE(suffix);
+        ASSERT_TRUE(parent.CreateEx(0, "VELMO_3DFaceWindow", "MERCAVO", WS_POPUP | WS_VISIBLE,
+                                    CRect(0, kFrameTop, size.cx, size.cy), nullptr, 0));
+        window = std::make_unique<CEstablishWnd>(doc);
+        ASSERT_EQ(window->BuildCandidateList(), 1);
+        ASSERT_TRUE(window->Open(&parent, CRect(0, 0, size.cx, size.cy - kFrameTop)));
+        window->EnableWindow(TRUE);
+        CScheduleWnd& editor = window->GetEditor();
+        CScheduleData& list = editor.GetWeekRow(editor.GetFirstWeek() + editor.GetWeeksPerPage() - 1)
+                                  ->GetList();
+        list.SetFocus();
+        list.ShowDropDown(TRUE);
+        CMessageLoop::PumpPending();
+        ASSERT_TRUE(list.GetDroppedState());
+        EXPECT_EQ(SaveScreen(screenRect, (GalleryFolder() / ("establish_week_list_open_" + suffix +
+                                                              ".png")).string()),
+                  std::vector<std::string>{});
+        for (int i = list.GetCurSel(); i + 1 < list.GetCount(); ++i)
+            list.PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+        CMessageLoop::PumpPending();
+        EXPECT_EQ(SaveScreen(screenRect, (GalleryFolder() / ("establish_week_list_last_" + suffix +
+                                                              ".png")).string()),
+                  std::vector<std::string>{});
+        list.PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+        CMessageLoop::PumpPending();
+        EXPECT_EQ(list.GetCurSel(), list.GetCount() - 1);
+        window.reset();
+        parent.DestroyWindow();
+    }
 }
 
 TEST_F(EstablishGalleryTest, TheWeeksAndTheResults) {

@@ -4,18 +4,27 @@
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/detail/ControlSupport.h"
+#include "platform/ui/detail/PopupBarHold.h"
 
-BOOL CComboDropList::Open(const CRect& screenRect, int itemHeight, int count, int selected) {
+BOOL CComboDropList::Open(const CRect& box, int room, int itemHeight, int count, int selected) {
     m_itemHeight = std::max(1, itemHeight);
     m_count = count;
     m_hot = selected;
     const int border = GetSystemMetrics(SM_CXBORDER);
-    const bool scroll = count * m_itemHeight > screenRect.Height() - 2 * border;
-    const int height =
-        std::min(screenRect.Height(), std::max(1, count) * m_itemHeight + 2 * border);
-    const CRect rect(screenRect.left, screenRect.top, screenRect.right, screenRect.top + height);
+    const int wanted = std::min(room, std::max(1, count) * m_itemHeight + 2 * border);
+    CRect rect = CScreenArea::DropFrom(box, CSize(box.Width(), wanted));
+    // Whole items only, the list's edge against the box.
+    const int rows = std::max(1, (rect.Height() - 2 * border) / m_itemHeight);
+    const int height = std::min(rows, std::max(1, count)) * m_itemHeight + 2 * border;
+    if (rect.top >= box.bottom) {
+        rect.bottom = rect.top + height;
+    } else {
+        rect.top = rect.bottom - height;
+    }
+    const bool scroll = count > rows;
     DWORD style = WS_POPUP | WS_BORDER;
     if (scroll) style |= WS_VSCROLL;
     if (!CreateEx(WS_EX_TOPMOST, nullptr, "", style, rect, m_combo, 0)) return FALSE;
@@ -92,12 +101,17 @@ void CComboDropList::OnLButtonDown(UINT, CPoint point) {
     CPoint screen = point;
     ClientToScreen(&screen);
     // On our own scroll bar: it works without closing the list.
-    if (window.PtInRect(screen) && !client.PtInRect(point)) return;
+    if (window.PtInRect(screen) && !client.PtInRect(point)) {
+        m_bar.Press(*this, point);
+        return;
+    }
+    m_bar.Forget();
     m_pressedInside = client.PtInRect(point);
     if (!m_pressedInside) m_combo->ChooseFromList(-1);
 }
 
 void CComboDropList::OnLButtonUp(UINT, CPoint point) {
+    m_bar.Forget();
     if (!m_pressedInside) return;
     m_combo->ChooseFromList(ItemAt(point));
 }
@@ -126,9 +140,10 @@ void CComboDropList::OnVScroll(UINT code, UINT pos, CWnd*) {
 }
 
 // The list lives while it holds the mouse: a box that holds its windows,
-// or anyone else taking the mouse, closes it without a choice.
-void CComboDropList::OnCaptureChanged(CWnd*) {
-    m_combo->ChooseFromList(-1);
+// or anyone else taking the mouse, closes it without a choice. Its own
+// scroll bar gives the mouse up at the release: the list goes on.
+void CComboDropList::OnCaptureChanged(CWnd* newCapture) {
+    if (!m_bar.TakeBack(*this, newCapture)) m_combo->ChooseFromList(-1);
 }
 
 BOOL CComboDropList::OnMouseWheel(UINT, short delta, CPoint) {

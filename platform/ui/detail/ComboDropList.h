@@ -1,16 +1,20 @@
 #pragma once
-// The list a combo box drops: a pop-up below the box that holds the mouse
-// until an item is chosen or the user clicks elsewhere; it closes when it
-// loses the mouse.
+// The list a combo box drops: a pop-up below the box (above it where the
+// screen ends first) that holds the mouse until an item is chosen or the
+// user clicks elsewhere; it closes when it loses the mouse. Cut to the
+// screen's room, it scrolls.
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/PopupBarHold.h"
 
 class CComboBox;
 
 class CComboDropList : public CWnd {
 public:
     explicit CComboDropList(CComboBox* combo) : m_combo(combo) {}
-    BOOL Open(const CRect& screenRect, int itemHeight, int count, int selected);
+    // `box`: the combo's box on the screen; `room`: the height the list
+    // may take, at most.
+    BOOL Open(const CRect& box, int room, int itemHeight, int count, int selected);
     int Hot() const { return m_hot; }
     void SetHot(int index);
 
@@ -34,4 +38,5 @@ private:
     int m_top = 0;
     int m_hot = -1;
     bool m_pressedInside = false;
+    CPopupBarHold m_bar;
 };

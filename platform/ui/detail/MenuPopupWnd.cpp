@@ -7,6 +7,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/detail/ControlSupport.h"
 
@@ -40,6 +41,7 @@ CSize CMenuPopupWnd::Measure() {
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
     const int line = tm.tmHeight + 6;
+    m_line = line;
     int y = 2, labelWidth = 0, keyWidth = 0;
     m_tops.clear();
     for (const CMenu::Item& item : m_menu->Items()) {
@@ -57,39 +59,55 @@ CSize CMenuPopupWnd::Measure() {
     return CSize(m_width, y + 2);
 }
 
-BOOL CMenuPopupWnd::Place(CPoint screen) {
-    const CSize size(m_width, m_tops.empty() ? 0 : m_tops.back() + 2);
-    // Keep the menu on the screen.
-    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    screen.x = std::max(0, std::min<int>(screen.x, cx - size.cx));
-    screen.y = std::max(0, std::min<int>(screen.y, cy - size.cy));
-    const CRect rect(screen, size);
-    if (!CreateEx(WS_EX_TOPMOST, nullptr, "", WS_POPUP | WS_BORDER, rect, m_owner, 0)) return FALSE;
+BOOL CMenuPopupWnd::Place(const CRect& rect) {
+    const int whole = m_tops.empty() ? 0 : m_tops.back() + 2;
+    const bool scroll = rect.Height() < whole;
+    const DWORD style = WS_POPUP | WS_BORDER | (scroll ? WS_VSCROLL : 0);
+    if (!CreateEx(WS_EX_TOPMOST, nullptr, "", style, rect, m_owner, 0)) return FALSE;
+    if (scroll) {
+        CRect client;
+        GetClientRect(&client);
+        SCROLLINFO si;
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        si.nMax = whole - 1;
+        si.nPage = static_cast<UINT>(client.Height());
+        SetScrollInfo(SB_VERT, &si, TRUE);
+    }
     ShowWindow(SW_SHOWNA);
     SetCapture();
     return TRUE;
 }
 
-BOOL CMenuPopupWnd::Open(CPoint screen, UINT flags) {
-    const CSize size = Measure();
-    if (flags & TPM_RIGHTALIGN) screen.x -= size.cx;
-    if (flags & TPM_CENTERALIGN) screen.x -= size.cx / 2;
-    return Place(screen);
+BOOL CMenuPopupWnd::Open(const CRect& anchor, UINT flags) {
+    CSize size = Measure();
+    CRect from = anchor;
+    if (flags & TPM_RIGHTALIGN) from.left -= size.cx;
+    if (flags & TPM_CENTERALIGN) from.left -= size.cx / 2;
+    CRect rect = CScreenArea::DropFrom(from, size);
+    // Cut to the screen: the scroll bar comes beside the items.
+    if (rect.Height() < size.cy) {
+        size.cx += GetSystemMetrics(SM_CXVSCROLL);
+        rect = CScreenArea::DropFrom(from, size);
+    }
+    return Place(rect);
 }
 
 BOOL CMenuPopupWnd::OpenBeside(const CRect& parentItem) {
-    const CSize size = Measure();
-    const bool fitsRight = parentItem.right + size.cx <= GetSystemMetrics(SM_CXSCREEN);
+    CSize size = Measure();
+    const CRect area = CScreenArea::WorkAreaFor(parentItem);
+    if (size.cy > area.Height()) size.cx += GetSystemMetrics(SM_CXVSCROLL);
+    const bool fitsRight = parentItem.right + size.cx <= area.right;
     const int x = fitsRight ? parentItem.right : parentItem.left - size.cx;
-    return Place(CPoint(x, parentItem.top - 2));
+    const CRect beside(CPoint(x, parentItem.top - 2), size);
+    return Place(CScreenArea::Inside(beside, area, true));
 }
 
 CRect CMenuPopupWnd::ItemRect(int index) const {
     if (index < 0 || index + 1 >= static_cast<int>(m_tops.size())) return CRect();
     CRect client;
     GetClientRect(&client);
-    return CRect(1, m_tops[static_cast<size_t>(index)], client.right - 1,
-                 m_tops[static_cast<size_t>(index) + 1]);
+    return CRect(1, m_tops[static_cast<size_t>(index)] - m_scroll, client.right - 1,
+                 m_tops[static_cast<size_t>(index) + 1] - m_scroll);
 }
 
 bool CMenuPopupWnd::Selectable(int index) const {
@@ -107,7 +125,7 @@ CMenu* CMenuPopupWnd::SubmenuAt(int index) const {
 void CMenuPopupWnd::SelectFirst() {
     for (int i = 0; i < m_menu->GetMenuItemCount(); ++i) {
         if (Selectable(i)) {
-            SetHot(i);
+            SelectByKey(i);
             return;
         }
     }
@@ -116,7 +134,7 @@ void CMenuPopupWnd::SelectFirst() {
 void CMenuPopupWnd::SelectLast() {
     for (int i = m_menu->GetMenuItemCount() - 1; i >= 0; --i) {
         if (Selectable(i)) {
-            SetHot(i);
+            SelectByKey(i);
             return;
         }
     }
@@ -129,7 +147,7 @@ void CMenuPopupWnd::Mnemonic(char letter) {
         MessageBeep(0);
         return;
     }
-    SetHot(item);
+    SelectByKey(item);
     if (several) return;
     // A greyed item is selected and runs nothing (the tracker refuses it).
     m_action = SubmenuAt(item) ? Action::Enter : Action::Choose;
@@ -150,7 +168,72 @@ void CMenuPopupWnd::SetHot(int index) {
                          reinterpret_cast<LPARAM>(m_menu));
 }
 
+void CMenuPopupWnd::SelectByKey(int index) {
+    SetHot(index);
+    const CRect item = ItemRect(index);
+    CRect client;
+    GetClientRect(&client);
+    if (item.top < client.top) {
+        ScrollTo(m_scroll + item.top - client.top);
+    } else if (item.bottom > client.bottom) {
+        ScrollTo(m_scroll + item.bottom - client.bottom);
+    }
+}
+
+void CMenuPopupWnd::ScrollTo(int offset) {
+    if (!(GetStyle() & WS_VSCROLL) || m_tops.empty()) return;
+    CRect client;
+    GetClientRect(&client);
+    const int last = std::max(0, m_tops.back() + 2 - client.Height());
+    offset = std::clamp(offset, 0, last);
+    if (offset == m_scroll) return;
+    m_scroll = offset;
+    SetScrollPos(SB_VERT, m_scroll, TRUE);
+    Invalidate();
+}
+
+void CMenuPopupWnd::OnVScroll(UINT code, UINT pos, CWnd*) {
+    CRect client;
+    GetClientRect(&client);
+    switch (static_cast<int>(code)) {
+        case SB_LINEUP:
+            ScrollTo(m_scroll - m_line);
+            break;
+        case SB_LINEDOWN:
+            ScrollTo(m_scroll + m_line);
+            break;
+        case SB_PAGEUP:
+            ScrollTo(m_scroll - client.Height());
+            break;
+        case SB_PAGEDOWN:
+            ScrollTo(m_scroll + client.Height());
+            break;
+        case SB_TOP:
+            ScrollTo(0);
+            break;
+        case SB_BOTTOM:
+            ScrollTo(m_tops.empty() ? 0 : m_tops.back());
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            ScrollTo(static_cast<int>(pos));
+            break;
+        default:
+            break;
+    }
+}
+
+BOOL CMenuPopupWnd::OnMouseWheel(UINT, short delta, CPoint) {
+    // Three lines a notch, as the desktop's lists.
+    ScrollTo(m_scroll - delta * 3 * m_line / WHEEL_DELTA);
+    return TRUE;
+}
+
 int CMenuPopupWnd::ItemAt(CPoint point) const {
+    // Items scrolled out of sight are not under any point.
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point)) return -1;
     for (int i = 0; i < m_menu->GetMenuItemCount(); ++i) {
         if (ItemRect(i).PtInRect(point)) return Selectable(i) ? i : -1;
     }
@@ -176,11 +259,15 @@ void CMenuPopupWnd::OnTimer(UINT_PTR id) {
 void CMenuPopupWnd::OnLButtonDown(UINT, CPoint point) {
     CRect client;
     GetClientRect(&client);
-    if (!client.PtInRect(point)) m_action = Action::Cancel;
+    m_bar.Forget();
+    // The menu's own scroll bar scrolls it and the menu stays.
+    if (!client.PtInRect(point) && !m_bar.Press(*this, point)) m_action = Action::Cancel;
 }
 
-void CMenuPopupWnd::OnRButtonDown(UINT flags, CPoint point) {
-    OnLButtonDown(flags, point);
+void CMenuPopupWnd::OnRButtonDown(UINT, CPoint point) {
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point) && !CPopupBarHold::IsOnBar(*this, point)) m_action = Action::Cancel;
 }
 
 void CMenuPopupWnd::Release(CPoint point) {
@@ -192,6 +279,7 @@ void CMenuPopupWnd::Release(CPoint point) {
 }
 
 void CMenuPopupWnd::OnLButtonUp(UINT, CPoint point) {
+    m_bar.Forget();
     Release(point);
 }
 
@@ -209,7 +297,7 @@ void CMenuPopupWnd::Key(UINT vk) {
             for (int k = 0; k < count; ++k) {
                 i = ((i < 0 && step < 0 ? count : i) + step + count) % count;
                 if (Selectable(i)) {
-                    SetHot(i);
+                    SelectByKey(i);
                     break;
                 }
             }
@@ -283,6 +371,7 @@ void CMenuPopupWnd::OnPaint() {
     dc.SelectObject(old);
 }
 
-void CMenuPopupWnd::OnCaptureChanged(CWnd*) {
+void CMenuPopupWnd::OnCaptureChanged(CWnd* newCapture) {
+    if (m_bar.TakeBack(*this, newCapture)) return;
     if (!IsWindowEnabled()) m_action = Action::Cancel;
 }

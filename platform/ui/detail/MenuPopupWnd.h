@@ -1,11 +1,14 @@
 #pragma once
 // The window of an open pop-up menu: paints the items and tells the tracker
 // what the mouse and keys do. An item with a submenu asks for it when the
-// pointer rests on it, when it is clicked, and with Right or Enter.
+// pointer rests on it, when it is clicked, and with Right or Enter. A menu
+// taller than the screen's room scrolls: by its scroll bar, the wheel, and
+// to the item the keys select.
 
 #include <vector>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/detail/PopupBarHold.h"
 
 class CMenu;
 
@@ -19,10 +22,16 @@ public:
 
     // `notify`: the owner hears which item is selected (WM_MENUSELECT).
     CMenuPopupWnd(CMenu* menu, CWnd* owner, bool rightButton, bool notify = true);
-    BOOL Open(CPoint screen, UINT flags);
+    // Drops from `anchor` (screen coordinates; a point for a menu at the
+    // pointer, a title for a bar's menu): below it, or above it where the
+    // screen ends first. TPM_RIGHTALIGN / TPM_CENTERALIGN: the anchor's
+    // left edge is the menu's right edge or middle.
+    BOOL Open(const CRect& anchor, UINT flags);
     // A submenu beside its parent's item (screen coordinates): to the right,
     // or to the left when the screen ends first.
     BOOL OpenBeside(const CRect& parentItem);
+    // Its own scroll bar is held: the mouse belongs to the bar.
+    bool IsBarHeld() const { return m_bar.IsHeld(); }
     Action TakeAction() {
         const Action a = m_action;
         m_action = Action::None;
@@ -35,7 +44,7 @@ public:
     CMenu* SubmenuAt(int index) const;
     CMenu* Menu() const { return m_menu; }
     void Key(UINT vk);
-    // The item rectangles in client coordinates.
+    // The item rectangles in client coordinates (scrolled with the menu).
     CRect ItemRect(int index) const;
 
 protected:
@@ -47,15 +56,21 @@ protected:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
+    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     // A hold that disabled the menu (a box that holds every window) took
     // the mouse from it: the menu ends.
     void OnCaptureChanged(CWnd* newCapture) override;
 
 private:
     CSize Measure();
-    BOOL Place(CPoint screen);
+    // Shows the menu at `rect`, or as much of it as the rectangle holds.
+    BOOL Place(const CRect& rect);
     bool Selectable(int index) const;
     void SetHot(int index);
+    // The keys' choice: selected and scrolled into sight.
+    void SelectByKey(int index);
+    void ScrollTo(int offset);
     int ItemAt(CPoint point) const;
     // An item's letter or digit (as CControlSupport::KeyLetter gives it):
     // the item it marks is chosen (its submenu opened); of several that
@@ -70,5 +85,8 @@ private:
     std::vector<int> m_tops;
     int m_width = 0;
     int m_hot = -1;
+    int m_line = 1;    // an item's height
+    int m_scroll = 0;  // pixels of the items above the client area
+    CPopupBarHold m_bar;
     Action m_action = Action::None;
 };

@@ -217,7 +217,13 @@ CMenuTracker::CMenuTracker(CWnd* owner, UINT flags, const SBar& bar)
 CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
     const CTrackingScope tracking(m_owner);
     auto popup = MakePopup(menu);
-    if (!popup->Open(screen, m_flags)) return m_result;
+    // A bar's menu drops from its title, any other from the point.
+    CRect anchor(screen, screen);
+    if (m_bar.wnd && m_bar.item >= 0) {
+        anchor = m_bar.wnd->ItemRect(m_bar.item);
+        m_bar.wnd->ClientToScreen(&anchor);
+    }
+    if (!popup->Open(anchor, m_flags)) return m_result;
     if (m_bar.select == ESelect::First) popup->SelectFirst();
     if (m_bar.select == ESelect::Last) popup->SelectLast();
     m_levels.push_back({std::move(popup), -1});
@@ -232,7 +238,7 @@ CMenuTracker::Result CMenuTracker::Run(CMenu* menu, CPoint screen) {
             if (key > 0) Innermost()->Key(static_cast<UINT>(key));
             continue;
         }
-        if (IsMouseButtonOrMove(msg.message) && Holds(msg.hwnd)) {
+        if (IsMouseButtonOrMove(msg.message) && Holds(msg.hwnd) && !HoldsBar(msg.hwnd)) {
             const BarMouse bar = TakeBarMouse(msg);
             if (bar == BarMouse::Ends) break;
             if (bar == BarMouse::Taken) continue;
@@ -291,6 +297,15 @@ void CMenuTracker::CloseAbove(int level) {
 bool CMenuTracker::Holds(const CWnd* wnd) const {
     for (const Level& level : m_levels) {
         if (level.popup.get() == wnd) return true;
+    }
+    return false;
+}
+
+// A pop-up whose scroll bar is held: the mouse is the bar's until the
+// release, wherever it goes.
+bool CMenuTracker::HoldsBar(const CWnd* wnd) const {
+    for (const Level& level : m_levels) {
+        if (level.popup.get() == wnd) return level.popup->IsBarHeld();
     }
     return false;
 }

@@ -99,6 +99,7 @@ private:
     void OpenSubmenu(int level, bool selectFirst);
     void CloseAbove(int level);
     bool Holds(const CWnd* wnd) const;
+    bool HoldsBar(const CWnd* wnd) const;
     void RouteMouse(MSG& msg) const;
     BarMouse TakeBarMouse(const MSG& msg);
     Step ApplyActions();
