@@ -16,6 +16,7 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -290,6 +291,9 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) return OnInitDialog();
+    // Whatever placed it (its owner, a remembered position), a dialog
+    // comes up within the screen it opens on, its caption first.
+    if (message == WM_SHOWWINDOW && wParam) CScreenArea::KeepOnScreen(*this, false);
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/core/Profile.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Wnd.h"
@@ -118,36 +117,33 @@ void CWindowPlacement::Restore(CWnd* wnd, const WINDOWPLACEMENT* stored) {
     WINDOWPLACEMENT placement =
         stored && IsTitleBarOnScreen(stored->rcNormalPosition) ? *stored : Default();
     if (placement.showCmd != SW_SHOWMAXIMIZED) placement.showCmd = SW_SHOWNORMAL;
+    // A placement stored on a larger screen, or one moved partly off it,
+    // opens within the screen it is on now: smaller where it must be.
+    const CRect normal(placement.rcNormalPosition);
+    placement.rcNormalPosition = CScreenArea::Inside(normal, CScreenArea::WorkAreaFor(normal), true);
     Set(wnd, &placement);
 }
 
 bool CWindowPlacement::IsTitleBarOnScreen(const RECT& frame) {
     const CRect outer(frame);
     if (outer.Width() <= 0 || outer.Height() <= 0) return false;
-    CUiSystem::Ensure();
     const int caption = GetSystemMetrics(SM_CYCAPTION);
     const int grip = std::min(kGripWidth, outer.Width());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect free = screen->availableGeometry();
-        const bool rowOnScreen =
-            outer.top >= free.top() && outer.top + caption <= free.top() + free.height();
-        const int shared = std::min(outer.right, free.left() + free.width()) -
-                           std::max(outer.left, free.left());
+    for (const CRect& free : CScreenArea::WorkAreas()) {
+        const bool rowOnScreen = outer.top >= free.top && outer.top + caption <= free.bottom;
+        const int shared = std::min(outer.right, free.right) - std::max(outer.left, free.left);
         if (rowOnScreen && shared >= grip) return true;
     }
     return false;
 }
 
 WINDOWPLACEMENT CWindowPlacement::Default() {
-    CUiSystem::Ensure();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     WINDOWPLACEMENT placement;
     placement.flags = WPF_RESTORETOMAXIMIZED;
     placement.showCmd = SW_SHOWMAXIMIZED;
     placement.ptMinPosition = POINT{-1, -1};
     placement.ptMaxPosition = POINT{-1, -1};
-    placement.rcNormalPosition = CUiSystem::FromQRect(free);
+    placement.rcNormalPosition = CScreenArea::WorkAreas().front();
     return placement;
 }
 

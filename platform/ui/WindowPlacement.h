@@ -33,7 +33,8 @@ public:
     static bool Set(CWnd* wnd, const WINDOWPLACEMENT* placement);
     // Places and shows a top-level window by `stored` when its title bar
     // lies on a screen, else by Default(): maximised or normal (a minimised
-    // window is shown normally).
+    // window is shown normally). The normal rectangle is made to fit the
+    // free area of the screen it lies on.
     static void Restore(CWnd* wnd, const WINDOWPLACEMENT* stored);
     // Whether a person can take a window at `frame` (its outer rectangle)
     // by its title bar: the top strip, a caption high, lies within the free

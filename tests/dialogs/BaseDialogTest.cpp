@@ -11,6 +11,7 @@
 
 #include "dialogs/BaseDialog.h"
 #include "dialogs/DialogBench.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/ui/DialogTemplateRegistry.h"
 #include "platform/ui/Edit.h"
 
@@ -20,6 +21,8 @@ constexpr int kOrderTemplate = 9100;
 constexpr int kAmountEdit = 1000;
 // The test's own command: opens a report over the dialog.
 constexpr UINT kOpenReport = 5000;
+// The test's own timer: a person moves the dialog once it shows.
+constexpr UINT_PTR kDraggedAside = 77;
 
 const DIALOGTEMPLATE kOrderDialog = {kOrderTemplate,
                                      "Order",
@@ -191,13 +194,15 @@ TEST_F(BaseDialogTest, EveryDialogOpensWhereTheLastOneClosed) {
     CTestOrderDlg keepsItsPlace(false);
     keepsItsPlace.DoModal();
     EXPECT_EQ(host.storedPositions.size(), stores);
-    // A dialog left with its left edge off the screen stores that x, and
-    // the next one opens where it would.
-    OnOpen([](CDialog& d) {
+    // A dialog that a person drags with its left edge off the screen
+    // stores that x, and the next one opens where it would.
+    OnOpen([](CDialog& d) { d.PostMessage(WM_TIMER, kDraggedAside); });
+    CTestOrderDlg leftOffScreen;
+    leftOffScreen.onTimer = [](CTestOrderDlg& d, UINT_PTR id) {
+        if (id != kDraggedAside) return;
         d.SetWindowPos(nullptr, -5, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         d.PostMessage(WM_COMMAND, IDCANCEL);
-    });
-    CTestOrderDlg leftOffScreen;
+    };
     leftOffScreen.DoModal();
     // (The window system may pull the edge back a little, not on screen.)
     EXPECT_LT(host.dialogPos.x, 0);
@@ -208,6 +213,27 @@ TEST_F(BaseDialogTest, EveryDialogOpensWhereTheLastOneClosed) {
     CTestOrderDlg offScreen;
     offScreen.DoModal();
     EXPECT_EQ(opened, (std::vector<CPoint>{plain, CPoint(40, 50), plain, plain}));
+}
+
+// The shared position came from a smaller dialog near the screen's foot,
+// or from a larger screen: the next dialog opens there as far as the
+// screen lets it, whole on the screen.
+TEST_F(BaseDialogTest, ADialogAtTheSharedPositionOpensWithinTheScreen) {
+    SmallGame(2);
+    const CSimulatedScreen screen(CRect(0, 0, 800, 600));
+    host.dialogPos = CPoint(760, 580);
+    CRect shown;
+    OnOpen([](CDialog& d) { d.PostMessage(WM_TIMER, kDraggedAside); });
+    CTestOrderDlg dialog;
+    dialog.onTimer = [&](CTestOrderDlg& d, UINT_PTR id) {
+        if (id != kDraggedAside) return;
+        d.GetWindowRect(&shown);
+        d.PostMessage(WM_COMMAND, IDCANCEL);
+    };
+    dialog.DoModal();
+    EXPECT_EQ(shown.BottomRight(), CPoint(800, 600));
+    EXPECT_GE(shown.left, 0);
+    EXPECT_GE(shown.top, 0);
 }
 
 TEST_F(BaseDialogTest, TheCloseBoxAndAPostedCloseCancel) {

@@ -28,6 +28,7 @@
 #include "model/services/Services.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/MessageLoop.h"
 
@@ -42,6 +43,9 @@ using judge::CMainFrame;
 
 class CJudgeGalleryFixture : public ::testing::Test {
 protected:
+    // A desktop that every stored window of these pictures fits on (the
+    // largest is 1600 x 1000).
+    CSimulatedScreen screen{CRect(0, 0, 1920, 1200)};
     void SetUp() override {
         CMessageLoop::Reset();
         CClock::SetTimeScale(0);

@@ -30,6 +30,7 @@
 #include "model/OptionData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
@@ -75,6 +76,8 @@ private:
 
 class JudgeMapGalleryTest : public ::testing::Test {
 protected:
+    // A desktop that the stored window fits on.
+    CSimulatedScreen screen{CRect(0, 0, 1280, 1024)};
     void SetUp() override {
         CMessageLoop::Reset();
         CClock::SetTimeScale(0);

@@ -10,6 +10,7 @@
 #include "fakes/HeldStart.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/ui/MessageLoop.h"
 #include "shell/MainFrame.h"
 #include "shell/TarvoApp.h"
@@ -21,6 +22,8 @@ namespace {
 TEST(MainFrameGalleryTest, MainFrame) {
     CMessageLoop::Reset();
     CClock::SetTimeScale(0);
+    // A desktop that the stored window fits on.
+    const CSimulatedScreen screen(CRect(0, 0, 1280, 1024));
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("mercavo_gallery_" + std::to_string(getpid()));
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);

@@ -10,6 +10,7 @@
 #include "fakes/GalleryFolder.h"
 #include "gallery/InMenuTask.h"
 #include "platform/ui/RecentFileList.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/ui/detail/MenuTracker.h"
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
@@ -22,6 +23,8 @@ using namespace mercavo_ids;
 
 class MenuCommandsGalleryTest : public MenuCommandsTest {
 protected:
+    // A desktop of 1280 x 1024, which the stored placements fit.
+    CSimulatedScreen screen{CRect(0, 0, 1280, 1024)};
     void StartSized() {
         {
             CProfile profile("QUELF", "MERCAVO\\1.0");

@@ -26,6 +26,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/AutoAnswer.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageLoop.h"
 #include "resources/NoticeIds.h"
@@ -130,6 +131,18 @@ TEST_F(JudgeWindowTest, SettingsThatCannotBeWrittenAreToldOnce) {
 // drawn, as two strips failing in one paint: after the paint, the box a
 // file whose strips could not be made was refused with, once, and the
 // window closes.
+// Closed on a larger screen, the window opens within the 800 x 600 screen
+// of the next start, with its title bar and buttons on it.
+TEST_F(JudgeWindowTest, AStoredPlacementLargerThanTheScreenOpensWithinIt) {
+    const CSimulatedScreen screen(CRect(0, 0, 800, 600));
+    Profile().WriteProfileString(CArboApp::kLayoutSection, CArboApp::kPlacementKey,
+                                 "0,1,-1,-1,-1,-1,0,0,1100,900");
+    ASSERT_TRUE(Start());
+    CRect window;
+    frame->GetWindowRect(&window);
+    EXPECT_EQ(window, CRect(0, 0, 800, 600));
+}
+
 TEST_F(JudgeWindowTest, AMapWhosePicturesCannotBeMadeSaysSoOnceAndTheWindowCloses) {
     ASSERT_TRUE(Start());
     testing::internal::CaptureStderr();

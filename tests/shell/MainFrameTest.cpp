@@ -15,6 +15,7 @@
 #include "fakes/TempFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/testing/SimulatedScreen.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/RecentFileList.h"
@@ -205,6 +206,7 @@ TEST_F(MainFrameTest, ChangeFlagsReportAChange) {
 }
 
 TEST_F(MainFrameTest, TheStoredMainWindowPlacesTheFrame) {
+    const CSimulatedScreen screen(CRect(0, 0, 1024, 768));
     struct Case {
         const char* stored;
         bool maximised;
@@ -212,6 +214,9 @@ TEST_F(MainFrameTest, TheStoredMainWindowPlacesTheFrame) {
     };
     const Case cases[] = {
         {"0,1,-1,-1,-1,-1,40,30,840,630", false, CRect(40, 30, 840, 630)},
+        // Closed on a larger screen, or partly off this one: within it.
+        {"0,1,-1,-1,-1,-1,0,0,1100,900", false, CRect(0, 0, 1024, 768)},
+        {"0,1,-1,-1,-1,-1,600,400,1240,880", false, CRect(384, 288, 1024, 768)},
         // A minimised show command is shown normally.
         {"0,2,-1,-1,-1,-1,50,60,650,560", false, CRect(50, 60, 650, 560)},
         {"2,3,-1,-1,-1,-1,40,30,840,630", true, CRect(40, 30, 840, 630)},

@@ -1,6 +1,7 @@
 // Everything a person must reach stays on his screen: a drop-down list or a
-// menu that opens near the screen's foot opens upwards or scrolls, and the
-// keys' choice in it stays in sight.
+// menu that opens near the screen's foot opens upwards or scrolls, the
+// keys' choice in it stays in sight, and a window whose stored placement or
+// remembered position does not fit the screen opens within it.
 
 #include <string>
 #include <vector>
@@ -9,10 +10,13 @@
 #include "platform/testing/SimulatedScreen.h"
 #include "platform/testing/SyntheticInput.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplateRegistry.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/detail/MenuBarWnd.h"
 #include "platform/ui/detail/MenuPopupWnd.h"
 #include "platform/ui/detail/MenuTracker.h"
@@ -297,6 +301,74 @@ TEST_F(ScreenRoomTest, ABarsMenuOpensAboveItsTitleAtTheScreensFoot) {
     EXPECT_TRUE(Within(rect, kScreen));
     EXPECT_EQ(rect.bottom, title.top);
     frame.DestroyWindow();
+}
+
+// ---------------------------------------------------------------- windows
+
+// A placement stored on a larger screen, or partly off this one, opens
+// within the screen; one that fits opens as it was.
+TEST_F(ScreenRoomTest, AStoredPlacementOpensWithinTheScreen) {
+    struct Case {
+        const char* stored;
+        CRect opened;
+    };
+    const Case cases[] = {
+        {"0,1,-1,-1,-1,-1,0,0,1100,900", CRect(0, 0, 800, 600)},
+        {"0,1,-1,-1,-1,-1,300,200,900,700", CRect(200, 100, 800, 600)},
+        {"0,1,-1,-1,-1,-1,40,30,640,480", CRect(40, 30, 640, 480)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CRecorderWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, nullptr, "MERCAVO", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
+                                 nullptr, 0));
+        WINDOWPLACEMENT stored;
+        ASSERT_TRUE(CWindowPlacement::Parse(c.stored, &stored));
+        CWindowPlacement::Restore(&wnd, &stored);
+        EXPECT_EQ(WindowRect(wnd), c.opened);
+        wnd.DestroyWindow();
+    }
+}
+
+// A dialog placed below the screen's foot (a remembered position, an
+// owner partly off the screen) opens within the screen, its size kept.
+TEST_F(ScreenRoomTest, ADialogPlacedOffTheScreenOpensWithinIt) {
+    static const DIALOGTEMPLATE kDialog = {
+        1371,
+        "Order",
+        "MS Sans Serif",
+        8,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,
+        0,
+        160,
+        80,
+        {{IDOK, DialogItemKind::Button, nullptr, "OK", WS_VISIBLE | WS_TABSTOP, 55, 60, 50, 14}}};
+    CDialogTemplateRegistry::Register(&kDialog);
+    // The owner, framed as the dialog is, shows how wide the frame is.
+    CRecorderWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "MERCAVO", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(100, 100, 700, 500), nullptr, 0));
+    struct CPlacedDialog : CDialog {
+        explicit CPlacedDialog(CWnd* owner) : CDialog(1371, owner) {}
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            SetWindowPos(nullptr, 700, 560, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            return TRUE;
+        }
+    } dialog(&owner);
+    CRect shown;
+    looker.PostMessage(kLook);
+    steps.push_back([&] {
+        shown = WindowRect(dialog);
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    CDialogTemplateRegistry::Unregister(1371);
+    owner.DestroyWindow();
+    EXPECT_TRUE(Within(shown, kScreen));
+    EXPECT_EQ(shown.right, kScreen.right);
+    EXPECT_EQ(shown.bottom, kScreen.bottom);
 }
 
 }  // namespace
