@@ -9,8 +9,8 @@
 
 #include "fakes/GalleryFolder.h"
 #include "gallery/InMenuTask.h"
-#include "platform/ui/RecentFileList.h"
 #include "platform/testing/SimulatedScreen.h"
+#include "platform/ui/RecentFileList.h"
 #include "platform/ui/detail/MenuTracker.h"
 #include "resources/MercavoIds.h"
 #include "shell/MenuCommandsFixture.h"
