@@ -10,7 +10,6 @@ namespace {
 
 using namespace setup_ids;
 
-constexpr int kNameLimit = 24;
 // The session state of a client that has sent its entry.
 constexpr int kEntrySent = 3;
 

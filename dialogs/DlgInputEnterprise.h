@@ -17,6 +17,8 @@
 class CDlgInputEnterprise : public CDialog, public IColorCmbOwner {
 public:
     static constexpr int kColourCount = 32;
+    // The letters a company or player name takes at most.
+    static constexpr int kNameLimit = 24;
     static constexpr int kLogoPeriodMs = 500;
     static constexpr const char* kWaitText = "]Please wait to get started.";
 

@@ -33,7 +33,7 @@ namespace {
 constexpr const char* kRaiseFundsText = " 1.Raising Funds";
 constexpr const char* kAdvertiseText = " 2.Company Advertisement";
 constexpr const char* kPleaseWaitText = "Please wait";
-// The right column's width in layout widths.
+// The right column's width in layout widths, at the least.
 constexpr int kColumnCells = 45;
 constexpr int kPauseCells = 14;
 constexpr const char* kInstructions[] = {
@@ -127,6 +127,13 @@ int CEstablishWnd::MessageTop() const {
     return std::max(4 * h, HeaderHeight() + 5 * h / 2);
 }
 
+int CEstablishWnd::ColumnWidth() {
+    // The editor shows its company's names whole beside its scroll bar.
+    const int editor = CScheduleWnd::WidestTitleWidth() + 2 * GetSystemMetrics(SM_CXEDGE) +
+                       GetSystemMetrics(SM_CXVSCROLL);
+    return std::max(kColumnCells * Unit().cx, editor);
+}
+
 void CEstablishWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     LayOut(cx, cy);
@@ -135,7 +142,7 @@ void CEstablishWnd::OnSize(UINT type, int cx, int cy) {
 void CEstablishWnd::LayOut(int cx, int cy) {
     if (!m_logo.IsWindow()) return;
     const CSize u = Unit();
-    const int column = kColumnCells * u.cx;
+    const int column = ColumnWidth();
     const int left = cx - column;
     const int header = HeaderHeight();
     m_logo.SetWindowPos(nullptr, left, 0, column, header, SWP_NOZORDER);
@@ -180,7 +187,7 @@ void CEstablishWnd::OnPaint() {
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     CRect client;
     GetClientRect(&client);
-    const int left = client.Width() - kColumnCells * Unit().cx;
+    const int left = client.Width() - ColumnWidth();
     if (m_running)
         PaintWeekHeading(dc, left);
     else
@@ -207,7 +214,7 @@ void CEstablishWnd::PaintInstructions(CDC& dc, int left) {
     const CSize u = Unit();
     int y = HeaderHeight() + u.cy / 2;
     for (size_t i = 0; i < std::size(kInstructions); ++i) {
-        const CRect rect(left + u.cx, y, left + (kColumnCells - 1) * u.cx, y + u.cy);
+        const CRect rect(left + u.cx, y, left + ColumnWidth() - u.cx, y + u.cy);
         DrawTextInRect(dc, kInstructions[i], rect, 0, FALSE, 0, -1);
         y += kInstructionGaps[i] * u.cy / 2;
     }

@@ -142,6 +142,9 @@ private:
 
     // Layout of the children for the running or the editing stage.
     void LayOut(int cx, int cy);
+    // The right column's width: the pictures' column, and no less than the
+    // schedule editor needs for the widest names.
+    static int ColumnWidth();
     int HeaderHeight() const;
     int EditorTop() const;
     int MessageTop() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/DlgInputEnterprise.h"
 #include "dialogs/HelpPage.h"
 #include "dialogs/ScheduleDataFrm.h"
 #include "dialogs/ScheduleOwner.h"
@@ -213,8 +214,23 @@ void CScheduleWnd::OnPaint() {
     CPaletteScope palette(dc, host->GetPalette());
     CFont* old = dc.SelectObject(fonts->GetMessageFont());
     const CSize u = OwnerRow::LayoutSize();
-    strips->DrawCompanyTitle(dc, u.cx, u.cy / 2, 37 * u.cx, 5 * u.cy / 2, *company, TRUE);
+    // The names may take the whole width beside the scroll bar.
+    strips->DrawCompanyTitle(dc, u.cx, u.cy / 2, client.Width() - u.cx, 5 * u.cy / 2, *company,
+                             TRUE);
     dc.SelectObject(old);
+}
+
+int CScheduleWnd::WidestTitleWidth() {
+    IBlockHost* host = IBlockHost::Get();
+    CPictureStrips* strips = host ? host->GetMarkStrips() : nullptr;
+    CFont* font = IBlockHost::MessageFont();
+    CDC dc;
+    if (!strips || !font || !dc.CreateCompatibleDC(nullptr)) return 0;
+    CFont* old = dc.SelectObject(font);
+    const std::string widest(CDlgInputEnterprise::kNameLimit, 'W');
+    const int title = strips->TitleWidth(dc.GetTextExtent(widest).cx);
+    dc.SelectObject(old);
+    return OwnerRow::LayoutSize().cx + title;
 }
 
 BOOL CScheduleWnd::OnCommand(WPARAM wParam, LPARAM lParam) {

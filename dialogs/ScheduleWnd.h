@@ -24,6 +24,11 @@ public:
     explicit CScheduleWnd(IScheduleOwner* owner);
     ~CScheduleWnd() override;
 
+    // The client width the company's title needs for the widest names a
+    // person can enter: CDlgInputEnterprise::kNameLimit of the widest
+    // letter; 0 without the application's fonts and pictures.
+    static int WidestTitleWidth();
+
     // The selection of each week's list (-1 where none).
     void ReadSchedule(std::array<int, kWeeks>& schedule) const;
     // For the next player: every week back to its default, the first week

@@ -9,6 +9,7 @@
 #include "platform/gfx/DC.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/SystemColors.h"
+#include "platform/gfx/TextFit.h"
 
 namespace {
 
@@ -136,6 +137,12 @@ void DrawColoredText(CDC& dc, const std::string& text, const RECT& clip, POINT o
     dc.ExtTextOut(origin.x, origin.y, ETO_CLIPPED, &clip, text, dx);
     dc.SetTextColor(previous);
     dc.SetBkMode(mode);
+}
+
+std::string FitText(CDC& dc, const std::string& text, int width, int state) {
+    CStandardFontScope font(dc);
+    const bool highlight = state == 0 || state == 2;
+    return FitTextToWidth(dc, text, highlight ? width - 1 : width);
 }
 
 void DrawTextInRect(CDC& dc, const char* text, const RECT& rect, int align, BOOL fill, int state,

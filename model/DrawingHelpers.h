@@ -32,6 +32,11 @@ void Draw3DFrame(CDC& dc, const RECT& rect, BOOL sunken);
 void DrawColoredText(CDC& dc, const std::string& text, const RECT& clip, POINT origin, int state,
                      BOOL fixedPitch, int charWidth, int colorIndex);
 
+// The text as it fits `width` pixels in the font a helper draws it in:
+// whole, or its beginning ending in an ellipsis. States 0 and 2 keep a
+// pixel for their highlight copy.
+std::string FitText(CDC& dc, const std::string& text, int width, int state);
+
 // Text aligned in a rectangle (0 left, 1 centred but never left of the left
 // edge, 2 right) and centred vertically; with fill the rectangle is first
 // filled with the context's background colour. text may be nullptr (only

@@ -189,10 +189,16 @@ void CPictureStrips::DrawTitle(CDC& dc, const CRect& box, int colour, const std:
     const int lineHeight = second ? box.Height() / 2 : box.Height();
     DrawColorMark(dc, box.left + cell.cx / 2, box.top + lineHeight / 2, colour, TRUE);
     const CRect firstLine(box.left + cell.cx, box.top, box.right, box.top + lineHeight);
-    DrawTextInRect(dc, first.c_str(), firstLine, 0, FALSE, 0, -1);
+    DrawTitleLine(dc, first, firstLine);
     if (!second) return;
     const CRect secondLine(box.left + cell.cx, box.top + lineHeight, box.right, box.bottom);
-    DrawTextInRect(dc, second->c_str(), secondLine, 0, FALSE, 0, -1);
+    DrawTitleLine(dc, *second, secondLine);
+}
+
+void CPictureStrips::DrawTitleLine(CDC& dc, const std::string& text, const CRect& line) {
+    // A name wider than its box ends in an ellipsis rather than at the
+    // box's edge.
+    DrawTextInRect(dc, FitText(dc, text, line.Width(), 0).c_str(), line, 0, FALSE, 0, -1);
 }
 
 void CPictureStrips::DrawCompanyTitle(CDC& dc, int x, int y, int width, int height,

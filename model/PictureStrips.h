@@ -65,8 +65,9 @@ public:
     void DrawRowMark(CDC& dc, int index, int x, int y, BOOL centred) const;
 
     // A colour mark, then the company's name and, with secondLine, its
-    // president's name below it; both clipped at x + width. The box is
-    // width x height at (x, y), halved between the lines when there are two.
+    // president's name below it; a name too wide for the box ends in an
+    // ellipsis within it. The box is width x height at (x, y), halved
+    // between the lines when there are two.
     void DrawCompanyTitle(CDC& dc, int x, int y, int width, int height, const CEnterprise& company,
                           BOOL secondLine) const;
     // The width DrawCompanyTitle needs to show the company's name and, with
@@ -75,7 +76,7 @@ public:
     // The width a title needs whose widest text line is textWidth pixels.
     int TitleWidth(int textWidth) const;
     // The colour mark of the person's company, the company's name and below
-    // it the person's name, clipped the same way. company nullptr: the
+    // it the person's name, shortened the same way. company nullptr: the
     // blank mark and no company name.
     void DrawPersonTitle(CDC& dc, int x, int y, int width, int height, const CEnterprise* company,
                          const std::string& personName) const;
@@ -96,6 +97,7 @@ private:
                     const SStrip& picture, int column, int row, int x, int y, bool centred) const;
     void DrawTitle(CDC& dc, const CRect& box, int colour, const std::string& first,
                    const std::string* second) const;
+    static void DrawTitleLine(CDC& dc, const std::string& text, const CRect& line);
 
     std::map<int, SStrip> m_strips;
     CPalette* m_palette = nullptr;

@@ -37,6 +37,7 @@ void CDrawEPWnd::DrawContent(CDC& dc, int clientWidth, int clientHeight) const {
     const CSize captionLine = fonts->GetCaptionLineSize();
     const CSize mark = strips->GetIconCellSize();
     const bool companyMode = m_textOnly == 0;
+    std::string caption = m_text;
     CSize content;
     if (companyMode) {
         content.cx = dc.GetTextExtent(company->GetName()).cx;
@@ -47,9 +48,12 @@ void CDrawEPWnd::DrawContent(CDC& dc, int clientWidth, int clientHeight) const {
                      (m_text.empty() ? 0 : captionLine.cy);
     } else {
         dc.SelectObject(fonts->GetMessageFont2());
-        content = dc.GetTextExtent(m_text);
+        // The caption stands a layout width in from where its content
+        // starts; one with a long name ends in an ellipsis inside the window.
+        caption = FitText(dc, m_text, clientWidth - 2 * layout.cx, 0);
+        content = dc.GetTextExtent(caption);
     }
-    const int left = m_centred ? (clientWidth - content.cx) / 2 : layout.cx;
+    const int left = m_centred ? std::max((clientWidth - content.cx) / 2, 0) : layout.cx;
     const int top = m_centred ? (clientHeight - content.cy) / 2 : 0;
     // The title keeps to its own rows, so that the caption below it (and a
     // window taller than its content) cannot draw one over the other.
@@ -62,11 +66,10 @@ void CDrawEPWnd::DrawContent(CDC& dc, int clientWidth, int clientHeight) const {
         dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
         dc.SetBkMode(TRANSPARENT);
         const int captionTop = top + content.cy - (companyMode ? captionLine.cy : 0);
-        const CRect caption(left + (companyMode ? mark.cx : 0) + layout.cx, captionTop,
-                            clientWidth,
-                            captionTop + (companyMode ? captionLine.cy : fonts->GetCharSize().cy));
-        if (!caption.IsRectEmpty())
-            DrawColoredText(dc, m_text, caption, caption.TopLeft(), 0, FALSE, 0, -1);
+        const CRect box(left + (companyMode ? mark.cx : 0) + layout.cx, captionTop, clientWidth,
+                        captionTop + (companyMode ? captionLine.cy : fonts->GetCharSize().cy));
+        if (companyMode) caption = FitText(dc, m_text, box.Width(), 0);
+        if (!box.IsRectEmpty()) DrawColoredText(dc, caption, box, box.TopLeft(), 0, FALSE, 0, -1);
     }
     dc.SelectObject(previous);
 }

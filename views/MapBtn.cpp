@@ -33,10 +33,12 @@ COLORREF CompanyColour(const CEnterprise& company) {
     return static_cast<COLORREF>(GetColorTableEntry(company.GetColor()));
 }
 
-// Text at the top left of a clip rectangle.
+// Text at the top left of a clip rectangle, ending in an ellipsis when it
+// is wider.
 void TextIn(CDC& dc, const std::string& text, const CRect& clip, int style) {
     if (clip.right <= clip.left) return;
-    DrawColoredText(dc, text, clip, clip.TopLeft(), style, FALSE, 0, -1);
+    DrawColoredText(dc, FitText(dc, text, clip.Width(), style), clip, clip.TopLeft(), style, FALSE,
+                    0, -1);
 }
 
 }  // namespace
@@ -120,9 +122,14 @@ void CMapBtn::DrawFirstLine(SPaint& paint) const {
         return;
     }
     const int right = rc.right - cell.cx - paint.p;
-    const int nameRight = std::min(left + 20 * cell.cx, right);
-    TextIn(paint.dc, name, CRect(left, top, nameRight, top + cell.cy), paint.style);
     const std::string term = AreaFigures::GovernorLine(paint.governor, paint.doc.GetMonthIndex());
+    // The governors' lines stand in a column 20 cells in; where that leaves
+    // a line too little room it follows its area's name closely.
+    int termLeft = left + 20 * cell.cx;
+    if (termLeft + paint.dc.GetTextExtent(term).cx > right)
+        termLeft = std::min(termLeft, left + paint.dc.GetTextExtent(name).cx + cell.cx);
+    const int nameRight = std::min(termLeft, right);
+    TextIn(paint.dc, name, CRect(left, top, nameRight, top + cell.cy), paint.style);
     TextIn(paint.dc, term, CRect(nameRight, top, right, top + cell.cy), paint.style);
 }
 
@@ -173,7 +180,7 @@ void CMapBtn::DrawSecondLine(SPaint& paint) const {
             TextIn(paint.dc,
                    AreaFigures::ExpoText(area.GetProjectStart(), paint.doc.GetMonthIndex(),
                                          area.GetProjectCompletion()),
-                   CRect(x0, top, paint.rc.right, bottom), paint.style);
+                   CRect(x0, top, limit, bottom), paint.style);
             break;
     }
 }

@@ -231,9 +231,10 @@ TEST_F(PictureStripsTest, CompanyAndPersonTitles) {
         const int line = secondLine ? 20 : 40;
         EXPECT_EQ(t.At(10, line / 2), Cell(420, 7, 0));
         EXPECT_EQ(t.At(20, line / 2 - 5), text);
-        // Clipped at the right limit.
-        EXPECT_EQ(t.At(38, line / 2), text);
-        EXPECT_EQ(t.At(40, line / 2), kBackground);
+        // Too wide for the box, the name ends in an ellipsis inside it
+        // ("AB" and the ellipsis of the boxes' font) rather than at its edge.
+        EXPECT_EQ(t.At(31, line / 2), text);
+        for (int x = 36; x < 42; ++x) EXPECT_EQ(t.At(x, line / 2), kBackground) << x;
         EXPECT_EQ(t.At(20, 25) == text, static_cast<bool>(secondLine));
     }
     CTestCanvas t(80, 40, kBackground);
