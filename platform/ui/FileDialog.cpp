@@ -9,6 +9,7 @@
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/detail/FileNameList.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,8 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
     : CDialog(&m_dialog, parent),
       m_open(openFileDialog != FALSE),
       m_defaultExt(defaultExt ? defaultExt : ""),
-      m_initialName(fileName ? fileName : "") {
+      m_initialName(fileName ? fileName : ""),
+      m_names(std::make_unique<CFileNameList>()) {
     m_ofn.Flags = flags;
     const std::vector<std::string> parts = Split(filter ? filter : "", '|');
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
@@ -57,6 +59,8 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
     }
     if (m_filters.empty()) m_filters.push_back({"All Files (*.*)", {"*.*"}});
 }
+
+CFileDialog::~CFileDialog() = default;
 
 void CFileDialog::BuildTemplate() {
     m_caption = m_ofn.lpstrTitle.empty() ? (m_open ? "Open" : "Save As") : m_ofn.lpstrTitle;
@@ -70,7 +74,9 @@ void CFileDialog::BuildTemplate() {
         {kFolderText, DialogItemKind::Static, nullptr, "", WS_VISIBLE | SS_LEFTNOWORDWRAP, 50, 8,
          203, 8},
         {kList, DialogItemKind::ListBox, nullptr, "",
-         WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 7, 20, 246, 100},
+         WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
+             LBS_HASSTRINGS,
+         7, 20, 246, 100},
         {-1, DialogItemKind::Static, nullptr, "File &name:", WS_VISIBLE, 7, 128, 50, 8},
         {kName, DialogItemKind::Edit, nullptr, "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 60, 126,
          140, 12},
@@ -98,6 +104,8 @@ int CFileDialog::DoModal() {
 
 BOOL CFileDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    // A name longer than the list is wide ends visibly, whole in its tip.
+    m_names->SubclassDlgItem(kList, this);
     auto* types = static_cast<CComboBox*>(GetDlgItem(kTypes));
     for (const Filter& f : m_filters) types->AddString(f.name);
     types->SetCurSel(0);

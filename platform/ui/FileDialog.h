@@ -4,9 +4,12 @@
 // written "Saved games (*.mqd)|*.mqd|All files (*.*)|*.*||"; a name
 // without an extension gets the default one. Opening with
 // OFN_FILEMUSTEXIST refuses a missing file; saving with
-// OFN_OVERWRITEPROMPT asks before an existing file is replaced. Under
+// OFN_OVERWRITEPROMPT asks before an existing file is replaced. A name
+// longer than the list is wide ends in an ellipsis and shows whole in a
+// tip while the pointer rests on it. Under
 // auto-answer (CAutoAnswer) the dialog is cancelled at once.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@ constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
+class CFileNameList;
+
 class CFileDialog : public CDialog {
 public:
     struct OPENFILENAME {
@@ -30,6 +35,7 @@ public:
     CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr,
                 const char* fileName = nullptr, DWORD flags = OFN_HIDEREADONLY,
                 const char* filter = nullptr, CWnd* parent = nullptr);
+    ~CFileDialog() override;
 
     int DoModal() override;
     std::string GetPathName() const { return m_path; }
@@ -67,4 +73,5 @@ private:
     std::string m_path;
     std::string m_caption;
     DIALOGTEMPLATE m_dialog;
+    std::unique_ptr<CFileNameList> m_names;
 };
