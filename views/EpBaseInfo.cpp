@@ -135,7 +135,8 @@ int CEpBaseInfo::ShiftBesideTitle(CDC& dc, const SFigure& figure, CSize cell, in
     return std::max(0, titleEnd - labelLeft);
 }
 
-void CEpBaseInfo::DrawFigure(CDC& dc, const SFigure& figure, CSize cell, int shift) {
+CEpBaseInfo::SFigureBoxes CEpBaseInfo::FigureBoxes(CDC& dc, const SFigure& figure, CSize cell,
+                                                   int shift) {
     const int top = figure.line * cell.cy;
     int labelRight = (figure.x + figure.labelCells) * cell.cx + shift;
     CRect value(labelRight, top, labelRight + figure.valueCells * cell.cx, top + cell.cy);
@@ -148,13 +149,49 @@ void CEpBaseInfo::DrawFigure(CDC& dc, const SFigure& figure, CSize cell, int shi
             labelRight = value.left - cell.cx / 2;
         }
     } else {
-        // A left-aligned value keeps a little distance from its label.
+        // A left-aligned value keeps a little distance from its label, and
+        // a long one (an area's name) reaches beyond its cells.
         value.left += cell.cx / 2;
+        value.right =
+            std::max<int>(value.right, value.left + dc.GetTextExtent(figure.value).cx + 1);
     }
-    const CRect label(figure.x * cell.cx + shift, top, labelRight, top + cell.cy);
-    DrawTextInRect(dc, figure.label.c_str(), label, 2, TRUE, 0, -1);
+    return {CRect(figure.x * cell.cx + shift, top, labelRight, top + cell.cy), value};
+}
+
+void CEpBaseInfo::DrawFigure(CDC& dc, const SFigure& figure, CSize cell, int shift) {
+    const SFigureBoxes boxes = FigureBoxes(dc, figure, cell, shift);
+    DrawTextInRect(dc, figure.label.c_str(), boxes.label, 2, TRUE, 0, -1);
     if (!figure.value.empty())
-        DrawTextInRect(dc, figure.value.c_str(), value, figure.valueAlign, TRUE, 0, -1);
+        DrawTextInRect(dc, figure.value.c_str(), boxes.value, figure.valueAlign, TRUE, 0, -1);
+}
+
+CSize CEpBaseInfo::ContentSize(int /*width*/) const {
+    const CEnterprise* company = InfoPage::ShownCompany(*this);
+    CVDoc* doc = InfoPage::Document();
+    if (!company || !doc) return CSize(0, 0);
+    return InfoPage::Measure([&](CDC& dc) { return Extent(dc, *company, *doc); });
+}
+
+CSize CEpBaseInfo::Extent(CDC& dc, const CEnterprise& company, CVDoc& doc) {
+    const CSize cell = InfoPage::LayoutCell();
+    const int o = FaceOffset(company);
+    const int titleEnd = InfoPage::TitleEnd(dc, company);
+    // The title, the face, the gauge and the frames with their highlight.
+    CRect extent(0, 0, titleEnd, kTitleLines * cell.cy);
+    if (o > 0) extent.UnionRect(extent, CRect(0, 0, 16 * cell.cx, 21 * cell.cy / 2));
+    extent.UnionRect(extent, CRect(0, 0, (o + kGaugeColumn + kGaugeCells) * cell.cx,
+                                   (kGaugeLine + 1) * cell.cy));
+    for (const SGroupFrame& frame : kFrames)
+        extent.UnionRect(extent, CRect(0, 0, (o + frame.x + frame.width) * cell.cx + 1,
+                                       (frame.halfY + frame.halfHeight) * cell.cy / 2 + 1));
+    for (const SFigure& figure : Figures(company, doc)) {
+        const SFigureBoxes boxes =
+            FigureBoxes(dc, figure, cell, ShiftBesideTitle(dc, figure, cell, titleEnd));
+        extent.UnionRect(extent, boxes.label);
+        if (!figure.value.empty()) extent.UnionRect(extent, boxes.value);
+    }
+    // Half a cell of air at the right and the foot.
+    return CSize(extent.right + cell.cx / 2, extent.bottom + cell.cy / 2);
 }
 
 void CEpBaseInfo::Draw(CDC& dc) const {

@@ -50,6 +50,8 @@ public:
 
     // Shows the shown company's face and gauge and repaints the page.
     void Refresh() override;
+    // Everything the page draws for the shown company, and half a cell.
+    CSize ContentSize(int width) const override;
     // Draws the shown company's page onto a context set up by
     // InfoPage::PrepareContext; nothing while no company is shown.
     void Draw(CDC& dc) const;
@@ -63,6 +65,12 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
 
 private:
+    // Where a row's label and value are drawn, in pixels.
+    struct SFigureBoxes {
+        CRect label, value;
+    };
+    static SFigureBoxes FigureBoxes(CDC& dc, const SFigure& figure, CSize cell, int shift);
+    static CSize Extent(CDC& dc, const CEnterprise& company, CVDoc& doc);
     void DrawFrames(CDC& dc, int offset) const;
     static void DrawFigure(CDC& dc, const SFigure& figure, CSize cell, int shift);
 

@@ -53,6 +53,31 @@ int CEpBenefit::MarkerColour(int month, int currentMonth) {
     return currentMonth >= month ? -1 : -2;
 }
 
+CSize CEpBenefit::ContentSize(int width) const {
+    const CEnterprise* company = InfoPage::ShownCompany(*this);
+    if (!company) return CSize(0, 0);
+    return InfoPage::Measure([&](CDC& dc) {
+        const SMetrics m = Measure(dc);
+        // The estimated taxes at the end of the top line, or one month
+        // beside the labels.
+        const int taxes =
+            TaxesLeft(dc, *company, m.cell) + dc.GetTextExtent(TaxesText(*company)).cx + 1;
+        const int least = std::max(taxes, m.labelWidth + m.monthWidth);
+        // The months wrap into the width the page gets.
+        const STable table = Layout(std::max(width, least), m);
+        const int bottom = table.BlockTop(kMonths - 1) + m.markerRow + m.textHeight + m.cell.cy;
+        return CSize(least + m.cell.cx / 2, bottom + m.cell.cy / 2);
+    });
+}
+
+int CEpBenefit::TaxesLeft(CDC& dc, const CEnterprise& company, CSize cell) {
+    return InfoPage::TitleEnd(dc, company) + (kFiguresRight - InfoPage::kTitleCells) * cell.cx;
+}
+
+std::string CEpBenefit::TaxesText(const CEnterprise& company) {
+    return OwnerRow::Format("Estimated Taxes : %d", company.CalcEstimatedTax(1));
+}
+
 void CEpBenefit::Refresh() {
     if (InfoPage::ShownCompanyIndex(*this) >= 0 && IsWindow()) Invalidate(FALSE);
 }
@@ -70,14 +95,13 @@ void CEpBenefit::Draw(CDC& dc, int width) const {
     // The figures beside a long title move right with its end.
     const int figures = InfoPage::TitleEnd(dc, *company);
     InfoPage::DrawTitle(dc, *company);
-    const int taxes = figures + (kFiguresRight - InfoPage::kTitleCells) * cw;
+    const int taxes = TaxesLeft(dc, *company, m.cell);
     const CRect sales(figures, 0, taxes, ch);
     DrawColoredText(dc, OwnerRow::Format("Past Annual Sales : %d", company->GetAnnualSales(-1)),
                     sales, sales.TopLeft(), 0, FALSE, 0, -1);
     Cell(dc, OwnerRow::Format("Past Annual Profit : %d", company->GetAnnualProfit(-1)),
          CRect(figures, ch, taxes, 2 * ch), 0);
-    Cell(dc, OwnerRow::Format("Estimated Taxes : %d", company->CalcEstimatedTax(1)),
-         CRect(taxes, 0, width, ch), 0);
+    Cell(dc, TaxesText(*company), CRect(taxes, 0, width, ch), 0);
 
     const STable table = Layout(width, m);
     const int salesRow = m.markerRow;

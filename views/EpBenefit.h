@@ -5,10 +5,13 @@
 // sales and the profit of each month) that wraps into as many blocks as
 // the page's width needs.
 
+#include <string>
+
 #include "platform/gfx/Size.h"
 #include "views/InfoBasePageWnd.h"
 
 class CDC;
+class CEnterprise;
 
 class CEpBenefit : public CInfoBasePageWnd {
 public:
@@ -46,6 +49,8 @@ public:
 
     // Repaints the page while a company is shown.
     void Refresh() override;
+    // The top line whole, and the months wrapped into the width.
+    CSize ContentSize(int width) const override;
     // Draws the shown company's page onto a width-wide context set up by
     // InfoPage::PrepareContext; nothing while no company is shown.
     void Draw(CDC& dc, int width) const;
@@ -54,4 +59,9 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+
+private:
+    // Where the estimated taxes start on the top line, and their text.
+    static int TaxesLeft(CDC& dc, const CEnterprise& company, CSize cell);
+    static std::string TaxesText(const CEnterprise& company);
 };

@@ -1,5 +1,6 @@
 #include "views/EpListInfo.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/VDoc.h"
@@ -52,7 +53,7 @@ void CEpListInfo::Refresh() {
     CVDoc* doc = InfoPage::Document();
     if (viewing < 0 || !doc) return;
     if (viewing >= doc->GetCompanyCount()) {
-        if (auto* frame = dynamic_cast<CInfoDrawFrameWnd*>(GetParent())) frame->SetCompany(0);
+        if (CInfoDrawFrameWnd* frame = InfoPage::PagesFrame(*this)) frame->SetCompany(0);
         return;
     }
     CSortedTablePage::Refresh();
@@ -70,10 +71,17 @@ bool CEpListInfo::TakesWheel() const {
     return InfoPage::ShownCompanyIndex(*this) == 0;
 }
 
+std::string CEpListInfo::TitleText() const {
+    return OwnerRow::Format("Participating Companies:%d", m_body.GetItemCount());
+}
+
 void CEpListInfo::DrawTitle(CDC& dc, int width) const {
-    const CSize cell = InfoPage::LayoutCell();
-    const std::string title =
-        OwnerRow::Format("Participating Companies:%d", m_body.GetItemCount());
-    const CRect strip(0, 0, TitleRight(width), cell.cy);
-    DrawTextInRect(dc, title.c_str(), strip, 0, TRUE, 0, -1);
+    // The title shows whole, however narrow the part in sight.
+    const CRect strip(0, 0, std::max(width, TitleWidth(dc)), InfoPage::LayoutCell().cy);
+    DrawTextInRect(dc, TitleText().c_str(), strip, 0, TRUE, 0, -1);
+}
+
+int CEpListInfo::TitleWidth(CDC& dc) const {
+    // The text and its highlight copy a pixel to the right.
+    return dc.GetTextExtent(TitleText()).cx + 1;
 }

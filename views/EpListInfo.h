@@ -3,6 +3,8 @@
 // in one sortable table under the count of participating companies. The
 // wheel scrolls it only while the frame's shown company is company 0.
 
+#include <string>
+
 #include "views/EpListInfoWnd.h"
 #include "views/SortedTablePage.h"
 
@@ -25,8 +27,11 @@ protected:
     int HeaderTopFor(CSize layout) const override;
     bool TakesWheel() const override;
     void DrawTitle(CDC& dc, int width) const override;
+    int TitleWidth(CDC& dc) const override;
     int WidestValue(int column, CDC& dc) const override;
 
 private:
+    std::string TitleText() const;
+
     CEpListInfoWnd m_body;
 };

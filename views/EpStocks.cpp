@@ -19,6 +19,9 @@ namespace {
 constexpr int kAmountCells = 20;
 constexpr int kRatioCells = 28;
 constexpr int kTableCells = 40;
+// The right table's right edge, and the tables' top in half cells.
+constexpr int kPageCells = 81;
+constexpr int kTableTopHalves = 7;
 
 // a / t > b / u, exact for share counts of the int range.
 bool HigherShare(const CEpStocks::SHolding& a, const CEpStocks::SHolding& b) {
@@ -93,8 +96,9 @@ void CEpStocks::DrawTable(CDC& dc, const CRect& box, const char* firstTitle,
     auto cells = [&](int top, const std::string& name, int nameLeft, const std::string& amount,
                      const std::string& ratio, int amountAlign) {
         const int bottom = top + rowHeight;
-        DrawTextInRect(dc, name.c_str(), CRect(nameLeft, top, x0 + kAmountCells * cell.cx, bottom),
-                       0, TRUE, 0, -1);
+        // A long company name ends in an ellipsis before the amounts.
+        const CRect nameBox(nameLeft, top, x0 + kAmountCells * cell.cx, bottom);
+        DrawTextInRect(dc, FitText(dc, name, nameBox.Width(), 0).c_str(), nameBox, 0, TRUE, 0, -1);
         DrawTextInRect(dc, amount.c_str(),
                        CRect(x0 + kAmountCells * cell.cx, top, x0 + kRatioCells * cell.cx, bottom),
                        amountAlign, TRUE, 0, -1);
@@ -150,6 +154,20 @@ void CEpStocks::DrawBarParts(CDC& dc, CVDoc& doc, int c, const CRect& box) {
     dc.FillSolidRect(CRect(bar.right, bar.top, bar.right + 1, bar.bottom), dark);
 }
 
+CSize CEpStocks::ContentSize(int /*width*/) const {
+    const int c = InfoPage::ShownCompanyIndex(*this);
+    CVDoc* doc = InfoPage::Document();
+    if (c < 0 || !doc || !doc->GetEnterprise(c)) return CSize(0, 0);
+    // Both tables side by side, every row of the longer one under its
+    // titles.
+    const CSize cell = InfoPage::LayoutCell();
+    const int rowHeight = std::max(cell.cy, OwnerRow::MarkCell().cy);
+    const size_t rows = std::max(Holdings(*doc, c).size(), Holders(*doc, c).size());
+    return CSize(
+        kPageCells * cell.cx + cell.cx / 2,
+        kTableTopHalves * cell.cy / 2 + static_cast<int>(rows + 1) * rowHeight + cell.cy / 2);
+}
+
 void CEpStocks::Draw(CDC& dc, int /*width*/, int height) const {
     const int c = InfoPage::ShownCompanyIndex(*this);
     const CEnterprise* company = InfoPage::ShownCompany(*this);
@@ -158,7 +176,7 @@ void CEpStocks::Draw(CDC& dc, int /*width*/, int height) const {
     const CSize cell = InfoPage::LayoutCell();
     const int titleEnd = InfoPage::TitleEnd(dc, *company);
     const int headingTop = 5 * cell.cy / 2;
-    const int tableTop = 7 * cell.cy / 2;
+    const int tableTop = kTableTopHalves * cell.cy / 2;
     const int right = 41 * cell.cx;
     DrawTextInRect(dc, "Other stocks", CRect(0, headingTop, 40 * cell.cx, headingTop + cell.cy), 1,
                    TRUE, 0, -1);
@@ -166,12 +184,13 @@ void CEpStocks::Draw(CDC& dc, int /*width*/, int height) const {
     char title[128];
     std::snprintf(title, sizeof title, "Purchased stocks(Total:%d Price:%d)",
                   doc->GetStockHolding(c, -1), doc->GetStockPrice(c));
-    DrawTextInRect(dc, title, CRect(right, headingTop, 81 * cell.cx, headingTop + cell.cy), 1,
-                   TRUE, 0, -1);
+    DrawTextInRect(dc, title, CRect(right, headingTop, kPageCells * cell.cx, headingTop + cell.cy),
+                   1, TRUE, 0, -1);
     // The bar beside the title gives way to a long one from its left.
     DrawBar(dc, *doc, c,
             CRect(std::min(std::max(right, titleEnd), 79 * cell.cx), cell.cy / 4, 80 * cell.cx,
                   2 * cell.cy));
-    DrawTable(dc, CRect(right, tableTop, 81 * cell.cx, height), "Name", Holders(*doc, c), c);
+    DrawTable(dc, CRect(right, tableTop, kPageCells * cell.cx, height), "Name", Holders(*doc, c),
+              c);
     InfoPage::DrawTitle(dc, *company);
 }

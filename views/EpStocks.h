@@ -44,6 +44,8 @@ public:
     static std::vector<SSegment> BarSegments(CVDoc& doc, int c, int left, int width);
 
     void Draw(CDC& dc, int width, int height) const override;
+    // Both tables with all their rows.
+    CSize ContentSize(int width) const override;
 
 private:
     static void DrawTable(CDC& dc, const CRect& box, const char* firstTitle,

@@ -27,6 +27,12 @@ constexpr std::array<CSortedTablePage::SColumn, CSubordinateListWnd::kColumns> k
         {"Area", 10, HDF_LEFT},
     }};
 
+// The counts beside the title: labels right-aligned to one cell column,
+// values to another.
+constexpr const char* kCountLabels[] = {"Total:", "Active:"};
+constexpr int kCountLabelRight = 38;
+constexpr int kCountValueRight = 43;
+
 constexpr CSortedTablePage::SArrangementFields kSubordinateFields = {
     &CEnterprise::GetStaffSortColumn,    &CEnterprise::SetStaffSortColumn,
     &CEnterprise::GetStaffSortDirection, &CEnterprise::ReverseStaffSortDirection,
@@ -77,29 +83,37 @@ int CEpSubordinate::WidestValue(int column, CDC& dc) const {
     return 0;
 }
 
+int CEpSubordinate::CountsShift(CDC& dc, const CEnterprise& company) {
+    const CSize cell = InfoPage::LayoutCell();
+    const int titleEnd = InfoPage::TitleEnd(dc, company);
+    // Beside a long title both counts move right together, aligned.
+    int shift = 0;
+    for (const char* label : kCountLabels)
+        shift = std::max(shift, titleEnd - (kCountLabelRight * cell.cx -
+                                            static_cast<int>(dc.GetTextExtent(label).cx)));
+    return shift;
+}
+
+int CEpSubordinate::TitleWidth(CDC& dc) const {
+    const CEnterprise* company = InfoPage::ShownCompany(*this);
+    if (!company) return 0;
+    return std::max(InfoPage::TitleEnd(dc, *company),
+                    kCountValueRight * InfoPage::LayoutCell().cx + CountsShift(dc, *company));
+}
+
 void CEpSubordinate::DrawTitle(CDC& dc, int /*width*/) const {
     const CEnterprise* company = InfoPage::ShownCompany(*this);
     if (!company) return;
     const CSize cell = InfoPage::LayoutCell();
-    const int titleEnd = InfoPage::TitleEnd(dc, *company);
-    const int directors = company->GetDirectorCount();
-    const struct {
-        const char* label;
-        int value;
-    } counts[] = {{"Total:", directors}, {"Active:", ActiveCount(*company)}};
-    // Beside a long title both counts move right together, aligned.
-    int shift = 0;
-    for (const auto& count : counts)
-        shift = std::max(shift, titleEnd - (38 * cell.cx - static_cast<int>(
-                                                               dc.GetTextExtent(count.label).cx)));
+    const int counts[] = {company->GetDirectorCount(), ActiveCount(*company)};
+    const int shift = CountsShift(dc, *company);
     for (int row = 0; row < 2; ++row) {
-        const CRect label(25 * cell.cx + shift, row * cell.cy, 38 * cell.cx + shift,
+        const CRect label(25 * cell.cx + shift, row * cell.cy, kCountLabelRight * cell.cx + shift,
                           (row + 1) * cell.cy);
-        const CRect value(38 * cell.cx + shift, row * cell.cy, 43 * cell.cx + shift,
-                          (row + 1) * cell.cy);
-        DrawTextInRect(dc, counts[row].label, label, 2, TRUE, 0, -1);
-        DrawTextInRect(dc, OwnerRow::Format("%d", counts[row].value).c_str(), value, 2, TRUE, 0,
-                       -1);
+        const CRect value(kCountLabelRight * cell.cx + shift, row * cell.cy,
+                          kCountValueRight * cell.cx + shift, (row + 1) * cell.cy);
+        DrawTextInRect(dc, kCountLabels[row], label, 2, TRUE, 0, -1);
+        DrawTextInRect(dc, OwnerRow::Format("%d", counts[row]).c_str(), value, 2, TRUE, 0, -1);
     }
     InfoPage::DrawTitle(dc, *company);
 }

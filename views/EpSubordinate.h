@@ -28,8 +28,12 @@ protected:
     bool TakesWheel() const override;
     void SortBody() override;
     void DrawTitle(CDC& dc, int width) const override;
+    int TitleWidth(CDC& dc) const override;
     int WidestValue(int column, CDC& dc) const override;
 
 private:
+    // How far the counts move right beside a long title.
+    static int CountsShift(CDC& dc, const CEnterprise& company);
+
     CSubordinateListWnd m_body;
 };

@@ -1,5 +1,6 @@
 #include "views/EpTeamInfo.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -19,6 +20,7 @@ namespace {
 
 // The row that is in the second message font and is CharSize high.
 constexpr int kNameRow = 1;
+constexpr const char* kNoTeamText = "No company pro team.";
 // The labels of the rows, "" for none.
 constexpr const char* kLabels[CEpTeamInfo::kRows] = {
     "", "Team Name", "Win%/Popularity", "", "", "", "Home Field", "Attendance", "Sales/Expenses"};
@@ -85,6 +87,34 @@ std::vector<std::string> CEpTeamInfo::TeamTexts(const CEnterprise& company, CVDo
     };
 }
 
+std::array<int, CEpTeamInfo::kRows + 1> CEpTeamInfo::RowTops(CSize cell) {
+    // The name row is CharSize high and every other row a cell, each with
+    // two pixels of air.
+    const int row = cell.cy + 2;
+    const int nameRow = OwnerRow::CharSize().cy + 2;
+    std::array<int, kRows + 1> tops{};
+    for (int r = 0; r < kRows; ++r) tops[r + 1] = tops[r] + (r == kNameRow ? nameRow : row);
+    return tops;
+}
+
+CSize CEpTeamInfo::ContentSize(int /*width*/) const {
+    const CEnterprise* company = InfoPage::ShownCompany(*this);
+    CVDoc* doc = InfoPage::Document();
+    if (!company || !doc) return CSize(0, 0);
+    const CSize cell = InfoPage::LayoutCell();
+    const int count = static_cast<int>(OwnedLeagues(*company, *doc).size());
+    if (count == 0) {
+        // The one line, centred in what room there is.
+        return InfoPage::Measure([&](CDC& dc) {
+            CFont* previous = SelectFont(dc, true);
+            const CSize text = dc.GetTextExtent(kNoTeamText);
+            if (previous) dc.SelectObject(previous);
+            return CSize(text.cx + 2 * cell.cx, text.cy + cell.cy);
+        });
+    }
+    return CSize(TeamColumn(count, count - 1, cell).right + cell.cx / 2,
+                 RowTops(cell)[kRows] + cell.cy / 2);
+}
 
 void CEpTeamInfo::OnSize(UINT type, int cx, int cy) {
     CPaintedInfoPage::OnSize(type, cx, cy);
@@ -102,21 +132,19 @@ void CEpTeamInfo::Draw(CDC& dc, int width, int height) const {
     const int count = static_cast<int>(leagues.size());
     if (count == 0) {
         SelectFont(dc, true);
-        DrawTextInRect(dc, "No company pro team.", CRect(0, 0, width, height), 1, TRUE, 0, -1);
+        DrawTextInRect(dc, kNoTeamText, CRect(0, 0, width, height), 1, TRUE, 0, -1);
         if (previous) dc.SelectObject(previous);
         return;
     }
     const CSize cell = InfoPage::LayoutCell();
     const int row = cell.cy + 2;
-    const int nameRow = OwnerRow::CharSize().cy + 2;
-    // Row tops: the name row is nameRow high, every other row `row`.
-    int tops[kRows + 1];
-    tops[0] = 0;
-    for (int r = 0; r < kRows; ++r) tops[r + 1] = tops[r] + (r == kNameRow ? nameRow : row);
+    const std::array<int, kRows + 1> tops = RowTops(cell);
+    // A text wider than its column (a long team name) ends in an ellipsis.
     auto drawIn = [&](const std::string& text, int left, int right, int top, int bottom,
                       int align, bool second) {
         SelectFont(dc, second);
-        DrawTextInRect(dc, text.c_str(), CRect(left, top, right, bottom), align, TRUE, 0, -1);
+        DrawTextInRect(dc, FitText(dc, text, right - left, 0).c_str(),
+                       CRect(left, top, right, bottom), align, TRUE, 0, -1);
     };
     const int labelRight = 27 * cell.cx;
     for (int r = 0; r < kRows; ++r)

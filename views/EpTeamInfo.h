@@ -8,6 +8,7 @@
 // column stands a character width further from the labels; a company
 // without teams shows "No company pro team.".
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,14 @@ public:
     static std::vector<std::string> TeamTexts(const CEnterprise& company, CVDoc& doc, int league);
 
     void Draw(CDC& dc, int width, int height) const override;
+    // The labels and the team columns, or the line that says there are
+    // no teams.
+    CSize ContentSize(int width) const override;
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
+
+private:
+    // The tops of the rows and, last, the foot of the last one.
+    static std::array<int, kRows + 1> RowTops(CSize cell);
 };

@@ -50,8 +50,10 @@ int CInfoDrawFrameWnd::OnCreate(CREATESTRUCT* create) {
 }
 
 bool CInfoDrawFrameWnd::CreateTabs() {
-    if (!m_tabs.Create(WS_CHILD | WS_VISIBLE | TCS_RAGGEDRIGHT, CRect(0, 0, 0, 0), this,
-                       kTabCtrlId))
+    // In a narrow pane the tabs go on in a second row rather than losing
+    // the last one's end.
+    if (!m_tabs.Create(WS_CHILD | WS_VISIBLE | TCS_RAGGEDRIGHT | TCS_MULTILINE, CRect(0, 0, 0, 0),
+                       this, kTabCtrlId))
         return false;
     IBlockHost* host = IBlockHost::Get();
     CAppFonts* fonts = host ? host->GetAppFonts() : nullptr;
@@ -66,14 +68,22 @@ bool CInfoDrawFrameWnd::CreateTabs() {
 }
 
 bool CInfoDrawFrameWnd::CreatePages() {
+    if (!m_scroller.CreateEx(0, "VELMO_3DFaceWindow", nullptr,
+                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
+                             kScrollerId))
+        return false;
     CInfoBasePageWnd* pages[] = {&m_list, &m_status, &m_director, &m_achievement, &m_team, &m_stocks};
     UINT id = kFirstPageId;
     for (CInfoBasePageWnd* page : pages) {
-        // Only the status page shows before a company is chosen.
+        // Only the status page shows before a company is chosen; the list
+        // takes the frame's whole height, the others lie under the tabs.
         const DWORD style = page == &m_status ? WS_CHILD | WS_VISIBLE : WS_CHILD;
-        if (!page->CreateEx(0, "VELMO_3DFaceWindow", nullptr, style, CRect(0, 0, 0, 0), this, id++))
+        CWnd* parent = page == &m_list ? static_cast<CWnd*>(this) : &m_scroller.GetPageParent();
+        if (!page->CreateEx(0, "VELMO_3DFaceWindow", nullptr, style, CRect(0, 0, 0, 0), parent,
+                            id++))
             return false;
     }
+    m_scroller.ShowPage(&m_status);
     return true;
 }
 
@@ -100,19 +110,25 @@ void CInfoDrawFrameWnd::LayoutChildren(int cx, int cy) {
     const int left = SelectorWidth();
     const int width = std::max(cx - left, 0);
     if (m_selector.IsWindow()) m_selector.SetWindowPos(nullptr, 0, 0, left, cy, SWP_NOZORDER);
-    int tabHeight = 0;
-    if (m_tabs.IsWindow()) {
-        CRect item;
-        if (m_tabs.GetItemRect(0, &item)) tabHeight = item.Height() + 2 * item.top;
-        m_tabs.SetWindowPos(nullptr, left, 0, width, tabHeight, SWP_NOZORDER);
-    }
+    const int tabHeight = PlaceTabs(left, width);
     if (m_list.IsWindow()) m_list.SetWindowPos(nullptr, left, 0, width, cy, SWP_NOZORDER);
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        CInfoBasePageWnd* page = GetTabPage(tab);
-        if (page->IsWindow())
-            page->SetWindowPos(nullptr, left, tabHeight, width, std::max(cy - tabHeight, 0),
-                               SWP_NOZORDER);
-    }
+    if (m_scroller.IsWindow())
+        m_scroller.SetWindowPos(nullptr, left, tabHeight, width, std::max(cy - tabHeight, 0),
+                                SWP_NOZORDER);
+}
+
+int CInfoDrawFrameWnd::PlaceTabs(int left, int width) {
+    if (!m_tabs.IsWindow()) return 0;
+    // The rows the tabs take depend on the strip's width.
+    CRect window;
+    m_tabs.GetWindowRect(&window);
+    m_tabs.SetWindowPos(nullptr, left, 0, width, window.Height(), SWP_NOZORDER);
+    CRect first, last;
+    int height = 0;
+    if (m_tabs.GetItemRect(0, &first) && m_tabs.GetItemRect(m_tabs.GetItemCount() - 1, &last))
+        height = last.bottom + first.top;
+    m_tabs.SetWindowPos(nullptr, left, 0, width, height, SWP_NOZORDER);
+    return height;
 }
 
 LRESULT CInfoDrawFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -146,7 +162,10 @@ void CInfoDrawFrameWnd::ShowPages(BOOL listOnly) {
     const int tab = listOnly ? -1 : (m_tabs.IsWindow() ? m_tabs.GetCurSel() : kTabStatus);
     ShowIf(m_tabs, tab != -1);
     ShowIf(m_list, tab == -1);
+    ShowIf(m_scroller, tab != -1);
     for (int t = 0; t < kTabCount; ++t) ShowIf(*GetTabPage(t), t == tab);
+    // A page shown anew starts at its top left corner.
+    if (m_scroller.IsWindow()) m_scroller.ShowPage(GetTabPage(tab));
     // A table shown anew, or for another company, starts at its first row
     // and its left edge.
     if (tab == -1) m_list.ResetScroll();
@@ -161,6 +180,8 @@ void CInfoDrawFrameWnd::RefreshPages() {
     m_achievement.Refresh();
     m_team.Refresh();
     m_stocks.Refresh();
+    // A company's page may need another room than the last one's.
+    if (m_scroller.IsWindow()) m_scroller.Layout();
 }
 
 void CInfoDrawFrameWnd::SelectCompany(int index) {

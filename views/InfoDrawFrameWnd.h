@@ -1,8 +1,10 @@
 #pragma once
 // The company pages of the information window: the company selector on
 // the left, and to its right either the list of companies over the full
-// height ("Company list") or the tab strip with the five pages of the
-// shown company. The pages read the shown company from here.
+// height ("Company list") or the tab strip (in rows, where one row would
+// cut a tab) with the five pages of the shown company below it, scrolled
+// where a page needs more room. The pages read the shown company from
+// here.
 
 #include "platform/ui/Wnd.h"
 #include "views/EpBaseInfo.h"
@@ -12,12 +14,14 @@
 #include "views/EpSubordinate.h"
 #include "views/EpTeamInfo.h"
 #include "views/InfoTabCtrl.h"
+#include "views/PageScrollWnd.h"
 #include "views/SelectInfoWnd.h"
 
 class CInfoDrawFrameWnd : public CWnd {
 public:
     static constexpr UINT kTabCtrlId = 2340;
     static constexpr UINT kFirstPageId = 2350;
+    static constexpr UINT kScrollerId = 2356;
     static constexpr int kSelectorCells = 28;
     enum ETab { kTabStatus, kTabDirector, kTabAchievement, kTabTeam, kTabStock, kTabCount };
 
@@ -53,6 +57,8 @@ public:
 
     CSelectInfoWnd& GetSelector() { return m_selector; }
     CInfoTabCtrl& GetTabCtrl() { return m_tabs; }
+    // Where the tabbed pages are shown.
+    CPageScrollWnd& GetPageScroller() { return m_scroller; }
     CEpListInfo& GetListPage() { return m_list; }
     CEpBaseInfo& GetStatusPage() { return m_status; }
     CEpSubordinate& GetDirectorPage() { return m_director; }
@@ -71,11 +77,15 @@ private:
     bool CreateTabs();
     bool CreatePages();
     void LayoutChildren(int cx, int cy);
+    // Places the tab strip `width` wide and as high as its rows of tabs
+    // are; returns that height.
+    int PlaceTabs(int left, int width);
 
     int m_company = -1;
     int m_shown = -1;
     CInfoTabCtrl m_tabs;
     CSelectInfoWnd m_selector;
+    CPageScrollWnd m_scroller;
     CEpListInfo m_list;
     CEpBaseInfo m_status;
     CEpSubordinate m_director;

@@ -16,8 +16,14 @@
 
 namespace InfoPage {
 
+CInfoDrawFrameWnd* PagesFrame(const CWnd& page) {
+    for (CWnd* wnd = page.GetParent(); wnd; wnd = wnd->GetParent())
+        if (auto* frame = dynamic_cast<CInfoDrawFrameWnd*>(wnd)) return frame;
+    return nullptr;
+}
+
 int ShownCompanyIndex(const CWnd& page) {
-    const auto* frame = dynamic_cast<const CInfoDrawFrameWnd*>(page.GetParent());
+    const CInfoDrawFrameWnd* frame = PagesFrame(page);
     return frame ? frame->GetShownCompany() : -1;
 }
 
@@ -77,6 +83,13 @@ void PrepareContext(CDC& dc, int width, int height) {
     dc.FillSolidRect(0, 0, width, height, GetSysColor(COLOR_BTNFACE));
     dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
     dc.SetBkMode(TRANSPARENT);
+}
+
+CSize Measure(const std::function<CSize(CDC&)>& measure) {
+    CDC memory;
+    if (!memory.CreateCompatibleDC(nullptr)) return CSize(0, 0);
+    PrepareContext(memory, 0, 0);
+    return measure(memory);
 }
 
 void PaintOffScreen(CDC& dc, int width, int height, const std::function<void(CDC&)>& draw) {

@@ -13,10 +13,15 @@ class CEnterprise;
 class CVDoc;
 class CWnd;
 
+class CInfoDrawFrameWnd;
+
 namespace InfoPage {
 
-// The shown company of the pages frame that is the page's parent; -1 when
-// none is shown or the parent is no pages frame.
+// The pages frame a page is shown in (its parent, or further up where a
+// scroller holds the page); nullptr outside one.
+CInfoDrawFrameWnd* PagesFrame(const CWnd& page);
+// The shown company of the page's pages frame; -1 when none is shown or
+// the page is in no pages frame.
 int ShownCompanyIndex(const CWnd& page);
 // The document of the running game; nullptr while none.
 CVDoc* Document();
@@ -46,5 +51,8 @@ void DrawTitle(CDC& dc, const CEnterprise& company);
 void PaintOffScreen(CDC& dc, int width, int height, const std::function<void(CDC&)>& draw);
 // The same drawing set-up directly on dc, for pictures of a page.
 void PrepareContext(CDC& dc, int width, int height);
+// What `measure` finds on a context with that set-up; (0, 0) when no
+// context can be made.
+CSize Measure(const std::function<CSize(CDC&)>& measure);
 
 }  // namespace InfoPage

@@ -9,12 +9,17 @@ BOOL CInfoTabCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     if (message != WM_NOTIFY || !head || head->code != TCN_KEYDOWN)
         return CTabCtrl::OnChildNotify(message, wParam, lParam, result);
     const auto* key = reinterpret_cast<const NMTCKEYDOWN*>(lParam);
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
     if (key->wVKey == VK_TAB) {
-        if (GetKeyState(VK_SHIFT) < 0) {
+        if (shift) {
             m_frame.GetSelector().FocusSelected();
         } else {
             AreaFocus::FocusAreaTabs(*this);
         }
+    } else if (key->wVKey != VK_LEFT && key->wVKey != VK_RIGHT) {
+        // Left and Right go from tab to tab; the other arrows and the page
+        // keys move the page on show.
+        m_frame.GetPageScroller().ScrollByKey(key->wVKey, shift);
     }
     if (result) *result = 0;
     return TRUE;

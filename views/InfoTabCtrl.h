@@ -2,7 +2,8 @@
 // The tab strip of the company pages ("Status", "Director", "Achievement",
 // "Team", "Stock"). Shift+Tab on it gives the keyboard focus to the
 // selector button of the chosen company; Tab leads on to the area buttons'
-// tab strip.
+// tab strip. Up, Down, Page Up, Page Down, Home and End on it scroll the
+// page on show (with Shift sideways).
 
 #include "platform/ui/TabCtrl.h"
 

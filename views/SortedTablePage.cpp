@@ -21,9 +21,8 @@
 namespace {
 
 constexpr int kWheelStep = 120;
-// The button's width and the narrowest room left of it, in caption widths.
+// The button's width in caption widths.
 constexpr int kButtonCells = 23;
-constexpr int kButtonMinLeft = 5;
 // What a header item keeps beside its text: the inset on both sides and
 // the divider.
 constexpr int kHeaderTextRoom = 10;
@@ -44,7 +43,7 @@ CSortedTablePage::CSortedTablePage(std::span<const SColumn> columns, const SChil
     : m_columns(columns), m_ids(ids), m_fields(fields), m_body(body) {}
 
 int CSortedTablePage::GetViewingIndex() const {
-    const auto* frame = dynamic_cast<const CInfoDrawFrameWnd*>(GetParent());
+    const CInfoDrawFrameWnd* frame = InfoPage::PagesFrame(*this);
     return frame ? frame->GetCompany() : -1;
 }
 
@@ -212,6 +211,41 @@ int CSortedTablePage::LastTopRow() const {
     return std::max(m_body.GetItemCount() - m_rowsPerPage, 0);
 }
 
+int CSortedTablePage::StripWidth(int cx) const {
+    const int texts = InfoPage::Measure([this](CDC& dc) { return CSize(TitleWidth(dc), 0); }).cx;
+    const int button = kButtonCells * CaptionWidth();
+    // A caption width between the texts and the button.
+    return std::max(cx, texts + CaptionWidth() + button);
+}
+
+int CSortedTablePage::ButtonLeft(int stripWidth) const {
+    return stripWidth - kButtonCells * CaptionWidth();
+}
+
+int CSortedTablePage::OtherColumnsWidth() const {
+    const std::vector<int> widths = GetColumnWidths();
+    int others = 0;
+    for (size_t i = 0; i + 1 < widths.size(); ++i) others += widths[i];
+    return others;
+}
+
+CSize CSortedTablePage::ContentSize(int width) const {
+    if (!IsWindow() || !m_header.IsWindow() || !CanLayout()) return CSize(0, 0);
+    const int s = 3 * InfoPage::LayoutCell().cy / 2;
+    const int lastWidth = m_defaultWidths.empty() ? 0 : m_defaultWidths.back();
+    // Taken with the rows' bar beside it, which may come.
+    const int view = width - GetSystemMetrics(SM_CXVSCROLL);
+    const bool columnBar = std::max(OtherColumnsWidth() + lastWidth, StripWidth(view)) > view;
+    return CSize(0, GetHeaderTop() + s + std::max(m_body.GetRowHeight(), 1) +
+                        (columnBar ? GetSystemMetrics(SM_CYHSCROLL) : 0));
+}
+
+bool CSortedTablePage::TakesOwnWheel() const {
+    const bool bar = (m_scrollBar.IsWindow() && m_scrollBar.IsWindowVisible()) ||
+                     (m_columnBar.IsWindow() && m_columnBar.IsWindowVisible());
+    return bar && TakesWheel();
+}
+
 void CSortedTablePage::ChooseBars(int cx, int room, int othersWidth, int& barWidth,
                                   int& barHeight) const {
     const int rows = m_body.GetItemCount();
@@ -222,7 +256,10 @@ void CSortedTablePage::ChooseBars(int cx, int room, int othersWidth, int& barWid
     // Each bar takes room from the other's direction; a second pass sees
     // both, and nothing changes after it.
     for (int pass = 0; pass < 2; ++pass) {
-        barHeight = othersWidth + lastWidth > cx - barWidth ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+        const int view = cx - barWidth;
+        barHeight = std::max(othersWidth + lastWidth, StripWidth(view)) > view
+                        ? GetSystemMetrics(SM_CYHSCROLL)
+                        : 0;
         const int rowRoom = std::max(room - barHeight, 0);
         barWidth = rowRoom < rows * rowHeight && rows > 1 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     }
@@ -235,25 +272,23 @@ void CSortedTablePage::Layout(int cx, int cy) {
     const CSize cell = InfoPage::LayoutCell();
     const int u = CaptionWidth();
     const int s = 3 * cell.cy / 2;
-    const int buttonLeft = cx - kButtonCells * u;
-    if (buttonLeft >= kButtonMinLeft * u)
-        m_resetButton.SetWindowPos(nullptr, buttonLeft, 0, kButtonCells * u, s,
-                                   SWP_NOZORDER | SWP_SHOWWINDOW);
-    else
-        m_resetButton.ShowWindow(SW_HIDE);
     const int top = GetHeaderTop();
     const int bodyTop = top + s;
-    int others = 0;
-    for (size_t i = 0; i + 1 < widths.size(); ++i) others += widths[i];
+    const int others = OtherColumnsWidth();
     int barWidth = 0, barHeight = 0;
     ChooseBars(cx, cy - bodyTop, others, barWidth, barHeight);
     // The last column takes the rest of the width, but never less than its
-    // title and values need: the horizontal bar reaches it then.
+    // title and values need: the horizontal bar reaches it then, and the
+    // strip's end.
     const int view = std::max(cx - barWidth, 0);
     const int tableWidth = others + std::max(view - others, m_defaultWidths.back());
+    const int stripWidth = StripWidth(view);
     SetColumnWidth(static_cast<int>(widths.size()) - 1, tableWidth - others);
     SaveColumnWidths();
-    m_columnOffset = std::clamp(m_columnOffset, 0, std::max(tableWidth - view, 0));
+    const int contentWidth = std::max(tableWidth, stripWidth);
+    m_columnOffset = std::clamp(m_columnOffset, 0, std::max(contentWidth - view, 0));
+    m_resetButton.SetWindowPos(nullptr, ButtonLeft(stripWidth) - m_columnOffset, 0,
+                               kButtonCells * u, s, SWP_NOZORDER | SWP_SHOWWINDOW);
     // The header also runs on above the vertical bar, as it always did.
     m_header.SetWindowPos(nullptr, -m_columnOffset, top, tableWidth + barWidth, s, SWP_NOZORDER);
 
@@ -277,7 +312,7 @@ void CSortedTablePage::Layout(int cx, int cy) {
         m_body.SetTopRow(0);
         m_scrollBar.ShowWindow(SW_HIDE);
     }
-    PlaceColumnBar(cy, view, barHeight, tableWidth);
+    PlaceColumnBar(cy, view, barHeight, contentWidth);
     m_body.SetWindowPos(nullptr, -m_columnOffset, bodyTop, tableWidth,
                         std::min(room, rows * rowHeight), SWP_NOZORDER | SWP_SHOWWINDOW);
 }
@@ -312,11 +347,12 @@ void CSortedTablePage::ScrollTo(int row) {
 void CSortedTablePage::ScrollColumnsTo(int offset) {
     if (offset == m_columnOffset) return;
     m_columnOffset = std::max(offset, 0);
-    // The layout keeps the offset within the columns and moves the header
-    // and the rows together.
+    // The layout keeps the offset within the columns and moves the header,
+    // the rows and the strip together.
     CRect client;
     GetClientRect(&client);
     Layout(client.Width(), client.Height());
+    Invalidate(FALSE);
 }
 
 void CSortedTablePage::OnHScroll(UINT code, UINT pos, CWnd* scrollBar) {
@@ -387,21 +423,16 @@ BOOL CSortedTablePage::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // ---------------------------------------------------------------- painting
 
-int CSortedTablePage::TitleRight(int width) const {
-    if (!m_resetButton.IsWindow()) return width;
-    CRect button;
-    m_resetButton.GetWindowRect(&button);
-    ScreenToClient(&button);
-    return button.left;
-}
-
 void CSortedTablePage::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
     // The header and the body cover the rest.
-    InfoPage::PaintOffScreen(dc, client.Width(), client.Height(),
-                             [&](CDC& page) { DrawTitle(page, client.Width()); });
+    InfoPage::PaintOffScreen(dc, client.Width(), client.Height(), [&](CDC& page) {
+        // The strip moves sideways with the columns.
+        page.SetViewportOrg(-m_columnOffset, 0);
+        DrawTitle(page, client.Width() + m_columnOffset);
+    });
 }
 
 BOOL CSortedTablePage::OnEraseBkgnd(CDC* /*dc*/) {

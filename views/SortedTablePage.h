@@ -10,7 +10,9 @@
 // (clamped to the rows there are) and the bar always shows it. Columns
 // wider together than the page are reached with a horizontal bar at the
 // page's foot that moves the header and the rows as one; the last column
-// takes the rest of the width but never less than its own default.
+// takes the rest of the width but never less than its own default. The
+// button stands at the strip's right end but never over the title's texts:
+// a strip wider than the page moves with the columns too.
 
 #include <span>
 #include <vector>
@@ -49,6 +51,11 @@ public:
     // Re-reads the viewing company's arrangement, sorts, lays out and
     // repaints.
     void Refresh() override;
+    // The strip, the header and a row, and the columns' bar when the page
+    // is narrower than its columns or its strip.
+    CSize ContentSize(int width) const override;
+    // While a bar of the page's own shows, the wheel is the page's.
+    bool TakesOwnWheel() const override;
     // The mouse wheel over the page: a row per 120 units, smaller turns
     // nothing; only while the bar shows. With Shift (`sideways`) it moves
     // the columns instead, kWheelColumnCells caption widths a notch
@@ -103,6 +110,9 @@ protected:
     virtual void SortBody();
     // Paints the title strip of a page of the given width.
     virtual void DrawTitle(CDC& dc, int width) const = 0;
+    // How far the title strip's texts reach from the page's left edge,
+    // measured on dc with the message font selected.
+    virtual int TitleWidth(CDC& dc) const = 0;
     // The room, in pixels, that the widest value of the column takes in its
     // row cell, measured on dc with the body's font selected; 0 when the
     // column's character count is enough.
@@ -113,9 +123,6 @@ protected:
     // The header's widths into the viewing company's record and the body.
     void SaveColumnWidths();
     const SArrangementFields& Fields() const { return m_fields; }
-    // The right edge for a title beside the button: the button's left edge
-    // while the button window exists (shown or not), else the page's width.
-    int TitleRight(int width) const;
 
 private:
     bool CreateHeader();
@@ -130,6 +137,13 @@ private:
     // horizontal bar's height); 0 for a bar not needed. othersWidth: the
     // columns before the last.
     void ChooseBars(int cx, int room, int othersWidth, int& barWidth, int& barHeight) const;
+    // The strip's width from the page's left: its texts and the button
+    // beside them or at the right of a page cx wide.
+    int StripWidth(int cx) const;
+    // The left edge of the button in a strip of that width.
+    int ButtonLeft(int stripWidth) const;
+    // The columns before the last, at their current widths.
+    int OtherColumnsWidth() const;
     // The horizontal bar at the page's foot, `view` pixels of the table's
     // width in sight; hidden when barHeight is 0.
     void PlaceColumnBar(int cy, int view, int barHeight, int tableWidth);

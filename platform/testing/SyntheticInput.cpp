@@ -116,6 +116,8 @@ SKey KeyOf(int vk, bool shift) {
         case VK_DOWN: return {Qt::Key_Down, ""};
         case VK_PRIOR: return {Qt::Key_PageUp, ""};
         case VK_NEXT: return {Qt::Key_PageDown, ""};
+        case VK_HOME: return {Qt::Key_Home, ""};
+        case VK_END: return {Qt::Key_End, ""};
         case VK_SHIFT: return {Qt::Key_Shift, ""};
         case VK_MENU: return {Qt::Key_Alt, ""};
         default: return {Qt::Key_unknown, ""};

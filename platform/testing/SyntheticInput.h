@@ -26,9 +26,9 @@ public:
     // One notch of the wheel (120) away from the user per `notches`.
     static void Wheel(CPoint screen, int notches = 1);
     // A press and a release of a key, with the character it types on a
-    // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, Page Up
-    // and Page Down, letters, digits, the keypad's digits VK_NUMPAD0 + n, F1
-    // to F12 and Alt); a letter is small unless Shift is held for it.
+    // keyboard (Return, Escape, Space, Tab, Backspace, the arrows, Page Up,
+    // Page Down, Home, End, letters, digits, the keypad's digits VK_NUMPAD0
+    // + n, F1 to F12 and Alt); a letter is small unless Shift is held for it.
     static void Key(int vk, bool shift = false);
     // A key pressed with Alt held around it (Alt itself alone: Key(VK_MENU)).
     static void AltKey(int vk);

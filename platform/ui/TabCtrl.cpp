@@ -236,9 +236,11 @@ void CTabCtrl::OnPaint() {
     GetClientRect(&client);
     dc.FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
     CFont* old = CControlSupport::SelectFont(this, dc);
-    const int row = RowHeight();
-    if (!IsButtons() && client.Height() > row) {
-        CRect page(client.left, row - 1, client.right, client.bottom);
+    // The tabs' rows (more than one with TCS_MULTILINE) stand on the page.
+    CRect last(0, 0, 0, RowHeight());
+    if (GetItemCount() > 0) GetItemRect(GetItemCount() - 1, &last);
+    if (!IsButtons() && client.Height() > last.bottom) {
+        CRect page(client.left, last.bottom - 1, client.right, client.bottom);
         CControlSupport::Raised(dc, page);
     }
     for (int i = 0; i < GetItemCount(); ++i) {
@@ -248,8 +250,9 @@ void CTabCtrl::OnPaint() {
         if (IsButtons()) {
             CControlSupport::ButtonFace(dc, r, selected, false);
         } else {
+            const int rowBottom = r.bottom;
             if (selected) r.InflateRect(2, 2);
-            r.bottom = selected ? row + 1 : row;
+            r.bottom = selected ? rowBottom + 1 : rowBottom;
             dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
             dc.FillSolidRect(r.left, r.top, 1, r.Height(), GetSysColor(COLOR_BTNHIGHLIGHT));
             dc.FillSolidRect(r.left, r.top, r.Width(), 1, GetSysColor(COLOR_BTNHIGHLIGHT));

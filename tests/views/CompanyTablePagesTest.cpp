@@ -321,27 +321,48 @@ TEST_F(CompanyListPageTest, WheelScrollsARowPer120UnitsOnlyWhileCompanyZeroIsSho
     EXPECT_EQ(page.GetBody().GetTopRow(), 0);
 }
 
-TEST_F(CompanyListPageTest, NarrowPageHidesResetOrderAndTheTitleStillStopsAtTheButton) {
+TEST_F(CompanyListPageTest, ANarrowPageKeepsTheTitleWholeAndTheButtonBesideItWithinReach) {
     const int u = CSortedTablePage::CaptionWidth();
-    Resize(40 * u, 20 * cell.cy);
-    CRect button;
-    page.GetResetButton().GetWindowRect(&button);
-    page.ScreenToClient(&button);
-    ASSERT_TRUE(page.GetResetButton().IsWindowVisible());
-    EXPECT_EQ(button.left, 17 * u);
-    EXPECT_EQ(button.Width(), 23 * u);
-
-    for (const int width : {28 * u, 28 * u - 1}) {
+    // How far the title reaches drawn in a strip of a width.
+    auto titleRight = [&](int width) {
+        CBlockCanvas canvas(80 * u, cell.cy);
+        InfoPage::PrepareContext(canvas.DC(), 80 * u, cell.cy);
+        page.DrawTitle(canvas.DC(), width);
+        return InkRight(canvas, CRect(0, 0, 80 * u, cell.cy));
+    };
+    const int whole = titleRight(80 * u);
+    ASSERT_GT(whole, 17 * u) << "a title wider than the room a narrow page leaves it";
+    auto buttonRect = [&] {
+        CRect button;
+        page.GetResetButton().GetWindowRect(&button);
+        page.ScreenToClient(&button);
+        return button;
+    };
+    // Wide, the button stands at the strip's right end.
+    Resize(60 * u, 20 * cell.cy);
+    EXPECT_EQ(buttonRect().left, 37 * u);
+    for (const int width : {40 * u, 28 * u, 24 * u}) {
+        SCOPED_TRACE(width);
         Resize(width, 20 * cell.cy);
-        EXPECT_EQ(page.GetResetButton().IsWindowVisible() != FALSE, width >= 28 * u) << width;
+        EXPECT_EQ(titleRight(width), whole) << "the title is never cut";
+        ASSERT_TRUE(page.GetResetButton().IsWindowVisible());
+        EXPECT_GT(buttonRect().left, whole) << "the button never covers the title";
+        EXPECT_EQ(buttonRect().Width(), 23 * u);
+        // The columns' bar brings the button whole into sight, the strip
+        // moving with the columns.
+        CScrollBar& bar = page.GetColumnBar();
+        ASSERT_TRUE(bar.IsWindowVisible());
+        CRect view;
+        bar.GetWindowRect(&view);
+        bool seen = false;
+        for (int step = 0; step < 200 && !seen; ++step) {
+            page.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+                             reinterpret_cast<LPARAM>(&bar));
+            seen = buttonRect().left >= 0 && buttonRect().right <= view.Width();
+        }
+        EXPECT_TRUE(seen);
+        page.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), reinterpret_cast<LPARAM>(&bar));
     }
-    // The hidden button stays where the last layout put it: 5 widths in.
-    CBlockCanvas canvas(28 * u, cell.cy);
-    InfoPage::PrepareContext(canvas.DC(), 28 * u, cell.cy);
-    page.DrawTitle(canvas.DC(), 28 * u - 1);
-    const int right = InkRight(canvas, CRect(0, 0, 28 * u, cell.cy));
-    EXPECT_GT(right, 0);
-    EXPECT_LE(right, 5 * u);
 }
 
 class OneCompanyListTest : public InfoPagesTest {
