@@ -106,7 +106,13 @@ void CToolTipCtrl::ShowTip() {
     dc.CreateCompatibleDC(nullptr);
     CControlSupport::SelectFont(this, dc);
     const CSize size = dc.GetTextExtent(text);
-    MoveWindow(m_at.x, m_at.y + 20, size.cx + 8, size.cy + 4);
+    const CSize tip(size.cx + 8, size.cy + 4);
+    // Below the pointer, moved left as far as the screen's right edge asks
+    // and above the pointer at the screen's foot, so that it shows whole.
+    const int x = std::max(0, std::min<int>(m_at.x, GetSystemMetrics(SM_CXSCREEN) - tip.cx));
+    int y = m_at.y + 20;
+    if (y + tip.cy > GetSystemMetrics(SM_CYSCREEN)) y = std::max(0, m_at.y - tip.cy - 4);
+    MoveWindow(x, y, tip.cx, tip.cy);
     Invalidate();
     ShowWindow(SW_SHOWNA);
 }

@@ -12,6 +12,8 @@
 #include "platform/testing/SyntheticInput.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolTipCtrl.h"
 #include "platform/ui/detail/FileNameList.h"
 
@@ -51,7 +53,14 @@ std::string TipAfterResting(CFileNameList& list, int index, CRecorderWnd& marker
     const auto shown = [&] { return list.GetTips() && !list.GetTips()->GetShownText().empty(); };
     // The delay is due at once: one pass of the loop shows the tip there is.
     CMessageLoop::PumpPending();
-    return shown() ? list.GetTips()->GetShownText() : std::string();
+    if (!shown()) return std::string();
+    // Whole on the screen, however near its edge the pointer rests.
+    CRect tip;
+    list.GetTips()->GetWindowRect(&tip);
+    CRect both;
+    both.IntersectRect(tip, CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    EXPECT_EQ(both, tip) << "the tip within the screen";
+    return list.GetTips()->GetShownText();
 }
 
 TEST_F(FileNameListTest, ALongNameEndsInAnEllipsisAndItsTipShowsItWhole) {
