@@ -6,6 +6,7 @@
 #include "game/VDoc.h"
 #include "model/DrawingHelpers.h"
 #include "model/Enterprise.h"
+#include "platform/gfx/DC.h"
 #include "platform/ui/ControlMessages.h"
 #include "views/InfoDrawFrameWnd.h"
 #include "views/InfoPage.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/detail/FileNameList.h"
 
 #include "platform/gfx/TextFit.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolTipCtrl.h"
 #include "platform/ui/detail/ControlSupport.h"
 
