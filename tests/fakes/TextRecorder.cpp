@@ -31,21 +31,12 @@ bool CTextRecorder::DrawText(const CFontFace& face, const STextJob& job) {
         extent.cx = 0;
         for (size_t i = 0; i < CharacterCount(job.text); ++i) extent.cx += job.dx[i];
     }
-    int left = job.x;
-    if ((job.align & TA_CENTER) == TA_CENTER)
-        left -= extent.cx / 2;
-    else if (job.align & TA_RIGHT)
-        left -= extent.cx;
-    int top = job.y;
-    if ((job.align & TA_BASELINE) == TA_BASELINE) {
-        TEXTMETRIC metrics{};
-        if (m_inner->TextMetrics(face, &metrics)) top -= metrics.tmAscent;
-    } else if (job.align & TA_BOTTOM) {
-        top -= extent.cy;
-    }
+    TEXTMETRIC metrics{};
+    m_inner->TextMetrics(face, &metrics);
+    const POINT at = TextTopLeft(job, extent.cx, extent.cy, metrics.tmAscent);
     SText noted;
     noted.text = job.text;
-    noted.box = CRect(left, top, left + extent.cx, top + extent.cy);
+    noted.box = CRect(at.x, at.y, at.x + extent.cx, at.y + extent.cy);
     noted.limit = ToRect(job.clip.Intersected(job.surface.Box()));
     if (job.hasRect && (job.options & ETO_CLIPPED)) {
         noted.clipRect = ToRect(job.rect);
@@ -63,6 +54,18 @@ std::vector<CTextRecorder::SText> CTextRecorder::Cut() const {
         const bool foot = t.box.bottom > t.surface.cy;
         if (sideways || foot) cut.push_back(t);
     }
+    return cut;
+}
+
+bool CTextRecorder::SText::IsWhole(int slack) const {
+    return box.left >= limit.left && box.top >= limit.top && box.right <= limit.right + slack &&
+           box.bottom <= limit.bottom + slack;
+}
+
+std::vector<CTextRecorder::SText> CTextRecorder::NotWhole(int slack) const {
+    std::vector<SText> cut;
+    for (const SText& t : m_texts)
+        if (!t.IsWhole(slack)) cut.push_back(t);
     return cut;
 }
 

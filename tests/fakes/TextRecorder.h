@@ -23,6 +23,10 @@ public:
         CRect clipRect;
         // The surface's size.
         CSize surface;
+
+        // Within its limit on every side, up to `slack` pixels on the right
+        // and at the foot (an engraved copy's offset).
+        bool IsWhole(int slack) const;
     };
 
     CTextRecorder();
@@ -39,6 +43,8 @@ public:
     // The texts cut by the rectangle they were drawn in, wherever that
     // lies: a label cut in its box, not one a window shows a part of.
     std::vector<SText> CutInBox() const;
+    // The texts not whole by IsWhole(slack).
+    std::vector<SText> NotWhole(int slack) const;
     // The texts noted with this text.
     std::vector<SText> Find(const std::string& text) const;
     // Every text noted, one a line with its box and limit, for a failure.

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "fakes/DrawnTextRecorder.h"
+#include "fakes/TextRecorder.h"
 #include "fakes/JudgmentFileFixture.h"
 #include "gallery/JudgeGalleryFixture.h"
 #include "judge/ArboDoc.h"
@@ -102,7 +102,7 @@ protected:
         recorder.Clear();
         wnd.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         Save(wnd, name);
-        EXPECT_EQ(recorder.CutTexts(kEngraving), "") << name;
+        EXPECT_EQ(CTextRecorder::Describe(recorder.NotWhole(kEngraving)), "") << name;
     }
     // The whole main window.
     void SaveScreen(const SScreen& screen, const std::string& page) {
@@ -114,8 +114,8 @@ protected:
         SSeen seen;
         for (int guard = 0; guard < 100; ++guard) {
             Paint(wnd);
-            EXPECT_EQ(recorder.CutTexts(kEngraving), "");
-            for (const CDrawnTextRecorder::SDrawnText& t : recorder.Texts())
+            EXPECT_EQ(CTextRecorder::Describe(recorder.NotWhole(kEngraving)), "");
+            for (const CTextRecorder::SText& t : recorder.Texts())
                 if (t.IsWhole(kEngraving)) seen.insert(t.text);
             if (!step()) break;
         }
@@ -128,7 +128,7 @@ protected:
     }
 
     static constexpr int kEngraving = 2;
-    CDrawnTextRecorder recorder;
+    CTextRecorder recorder;
 };
 
 // The company rows show their rank, value, points and bonus whole beside
