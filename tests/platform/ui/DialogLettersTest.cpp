@@ -117,18 +117,7 @@ std::string LetterLine(const SPicture& marked, const SPicture& twin) {
     return "line at row " + std::to_string(row);
 }
 
-class DialogLettersTest : public UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        CAutoAnswer::Set(false);
-    }
-    void TearDown() override {
-        CDialog::SetInitHook(nullptr);
-        CAutoAnswer::Reset();
-        UiTest::TearDown();
-    }
-};
+class DialogLettersTest : public AskingUiTest {};
 
 }  // namespace
 

@@ -23,17 +23,8 @@ namespace {
 
 constexpr UINT kListId = 1120;
 
-class FileNameListTest : public UiTest {
+class FileNameListTest : public AskingUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        CAutoAnswer::Set(false);
-    }
-    void TearDown() override {
-        CDialog::SetInitHook(nullptr);
-        CAutoAnswer::Reset();
-        UiTest::TearDown();
-    }
     CLongNamedFolder folder;
 };
 

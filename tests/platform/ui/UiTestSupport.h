@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/ui/AutoAnswer.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Wnd.h"
@@ -74,5 +76,20 @@ protected:
     void TearDown() override {
         CMessageLoop::Reset();
         CClock::SetTimeScale(0);
+    }
+};
+
+// A test whose dialogs and boxes wait for the keys and clicks it sends
+// instead of taking their default answer; a dialog's init hook ends with it.
+class AskingUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        CAutoAnswer::Set(false);
+    }
+    void TearDown() override {
+        CDialog::SetInitHook(nullptr);
+        CAutoAnswer::Reset();
+        UiTest::TearDown();
     }
 };
