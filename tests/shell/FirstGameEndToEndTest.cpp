@@ -50,6 +50,7 @@ class FirstGameTest : public MenuCommandsTest {
 protected:
     void SetUp() override {
         MenuCommandsTest::SetUp();
+        gameSeed = kSeed;
         // Every box is answered OK; what the map highlighted while it was
         // open is kept with its text.
         CMyMessageDlg::SetModalHook([this](CMyMessageDlg& box) {
@@ -191,10 +192,14 @@ protected:
 
     static constexpr int kMostMs = 300000;
     static constexpr int kMostMonths = 12;
-    // A ten-year game, as a person's first. Its draws start from the
-    // clock: some games need twelve months or more for the steps below (up
-    // to kMostMonths each), and a game that ended on the way would close
-    // the program, its quit ending every wait after it.
+    // A ten-year game, as a person's first. Its draws start from a fixed
+    // seed: from the clock's, about one game in a hundred let the city build
+    // on a lot of the footprint before the company had entered the area,
+    // and the rules rightly refuse it the purchase of a built lot. Some
+    // games need twelve months or more for the steps below (up to
+    // kMostMonths each), and a game that ended on the way would close the
+    // program, its quit ending every wait after it.
+    static constexpr int kSeed = 1;
     static constexpr int kYears = 10;
     static constexpr int kMostPages = 20;
     CFirstFreeDirector dialogService;

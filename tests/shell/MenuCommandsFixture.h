@@ -27,6 +27,7 @@
 #include "model/PersonData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
+#include "platform/core/RuntimeRandom.h"
 #include "platform/ui/AutoAnswer.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/KeyState.h"
@@ -104,10 +105,12 @@ protected:
         frame->EnableInput(1);
     }
     // The application with a new game of the program folder's data files:
-    // company 0 human, the others computer companies, input on.
+    // company 0 human, the others computer companies, input on. The game's
+    // draws start from the clock, as the program's do, unless gameSeed is set.
     void StartWithNewGame(int companies = 4, int years = 1) {
         StartApplication();
         ASSERT_NE(frame, nullptr);
+        if (gameSeed >= 0) CRuntimeRandom::Seed(static_cast<uint32_t>(gameSeed));
         doc = app->GetDocument();
         doc->SetGameYears(years);
         doc->SetEnterpriseCount(companies);
@@ -180,6 +183,7 @@ protected:
     CMainFrame* frame = nullptr;
     CVDoc* doc = nullptr;
     std::string gamePath;
+    int gameSeed = -1;
     // What the desktop opened, the report texts and the dialogs shown.
     std::vector<std::string> opened;
     std::vector<std::string> reports;
