@@ -1,16 +1,13 @@
 #include "model/Formatting.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/core/TextFormat.h"
+#include "platform/core/Utf8Text.h"
 
 std::string TruncateText(const std::string& text, int maxBytes) {
-    if (maxBytes < 0) maxBytes = 0;
-    if (text.size() <= static_cast<size_t>(maxBytes)) return text;
-    size_t cut = static_cast<size_t>(maxBytes);
-    // Step back over UTF-8 continuation bytes to the start of a character.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut);
+    return CutAtCharacter(text, static_cast<size_t>(std::max(maxBytes, 0)));
 }
 
 std::string FormatWithCommas(int value) {

@@ -18,6 +18,7 @@
 
 #include "platform/core/FileError.h"
 #include "platform/core/Profile.h"
+#include "platform/core/Utf8Text.h"
 
 namespace {
 
@@ -287,14 +288,8 @@ struct SKeptCopy {
 // The end of a kept copy's name: the file's own name, cut at a whole
 // character to what a folder takes, so that a person sees whose it is.
 std::string KeptNameTail(const std::string& target) {
-    std::string name = target.substr(target.rfind('/') + 1);
     const size_t room = NAME_MAX - std::strlen(CFileReplace::kKeptPrefix) - kRandomSuffixLength - 1;
-    if (name.size() > room) {
-        size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
-    }
-    return "-" + name;
+    return "-" + CutAtCharacter(target.substr(target.rfind('/') + 1), room);
 }
 
 // A kept copy made beside the file, or, where its folder takes no new file,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Utf8Text.h"
 #include "platform/gfx/DC.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 std::vector<size_t> CharacterStarts(const std::string& text) {
     std::vector<size_t> starts;
     for (size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+        if (StartsCharacter(text[i])) starts.push_back(i);
     starts.push_back(text.size());
     return starts;
 }

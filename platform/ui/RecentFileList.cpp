@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "platform/core/Profile.h"
+#include "platform/core/Utf8Text.h"
+#include "platform/gfx/TextFit.h"
 #include "platform/ui/Menu.h"
 
 CRecentFileList::CRecentFileList(CProfile* profile, std::string section, std::string entryFormat,
@@ -106,7 +108,7 @@ std::string CRecentFileList::ShownName(const std::string& path) {
     // one.
     std::vector<std::string> characters;
     for (char c : name) {
-        if (characters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+        if (characters.empty() || StartsCharacter(c))
             characters.emplace_back();
         characters.back() += c;
     }
@@ -117,7 +119,7 @@ std::string CRecentFileList::ShownName(const std::string& path) {
         const size_t head = kShownNameLength - 1 - tail;
         characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(head),
                          characters.end() - static_cast<std::ptrdiff_t>(tail));
-        characters.insert(characters.begin() + static_cast<std::ptrdiff_t>(head), "\u2026");
+        characters.insert(characters.begin() + static_cast<std::ptrdiff_t>(head), kTextEllipsis);
     }
     std::string shown;
     for (const std::string& character : characters) shown += character == "&" ? "&&" : character;

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/core/Utf8Text.h"
+
 namespace {
 
 // The pixels of an engraved text's highlight copy, one to the right.
@@ -13,7 +15,7 @@ CRect ToRect(const SPixelBox& box) {
 
 size_t CharacterCount(const std::string& text) {
     size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    for (char c : text) count += StartsCharacter(c) ? 1 : 0;
     return count;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/core/Utf8Text.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Brush.h"
 #include "platform/ui/Font.h"
@@ -88,13 +89,13 @@ void CControlSupport::Background(CWnd* control, CDC& dc, const CRect& r, UINT ty
 }
 
 bool CControlSupport::ScrollTarget(UINT code, UINT thumb, int current, int page, int bottom,
-                                   int& target) {
+                                   int& target, int line) {
     switch (static_cast<int>(code)) {
         case SB_LINEUP:
-            target = current - 1;
+            target = current - line;
             return true;
         case SB_LINEDOWN:
-            target = current + 1;
+            target = current + line;
             return true;
         case SB_PAGEUP:
             target = current - page;
@@ -284,7 +285,7 @@ size_t MnemonicAt(const std::string& text) {
 void UnderlineAt(CDC& dc, int x, int y, const std::string& line, size_t at) {
     if (at >= line.size()) return;
     size_t length = 1;
-    while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
+    while (at + length < line.size() && !StartsCharacter(line[at + length])) ++length;
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
     const int left = x + dc.GetTextExtent(line.substr(0, at)).cx;

@@ -80,9 +80,11 @@ public:
     static CBrush* CtlColor(CWnd* control, CDC& dc, UINT type);
     // Fills `r` with the WM_CTLCOLOR brush, or else with `fallback`.
     static void Background(CWnd* control, CDC& dc, const CRect& r, UINT type, COLORREF fallback);
-    // The new first line or position a scroll code asks for; false for a
-    // code that moves nothing. `bottom` is where SB_BOTTOM goes.
-    static bool ScrollTarget(UINT code, UINT thumb, int current, int page, int bottom, int& target);
+    // The new first line or position a scroll code asks for, a line being
+    // `line` and a page `page`; false for a code that moves nothing.
+    // `bottom` is where SB_BOTTOM goes.
+    static bool ScrollTarget(UINT code, UINT thumb, int current, int page, int bottom, int& target,
+                             int line = 1);
 
     // Selects the control's font into the context and returns the old one.
     static CFont* SelectFont(const CWnd* control, CDC& dc);

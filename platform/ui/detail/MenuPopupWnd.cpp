@@ -195,32 +195,10 @@ void CMenuPopupWnd::ScrollTo(int offset) {
 void CMenuPopupWnd::OnVScroll(UINT code, UINT pos, CWnd*) {
     CRect client;
     GetClientRect(&client);
-    switch (static_cast<int>(code)) {
-        case SB_LINEUP:
-            ScrollTo(m_scroll - m_line);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(m_scroll + m_line);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(m_scroll - client.Height());
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(m_scroll + client.Height());
-            break;
-        case SB_TOP:
-            ScrollTo(0);
-            break;
-        case SB_BOTTOM:
-            ScrollTo(m_tops.empty() ? 0 : m_tops.back());
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            ScrollTo(static_cast<int>(pos));
-            break;
-        default:
-            break;
-    }
+    int target = m_scroll;
+    if (CControlSupport::ScrollTarget(code, pos, m_scroll, client.Height(),
+                                      m_tops.empty() ? 0 : m_tops.back(), target, m_line))
+        ScrollTo(target);
 }
 
 BOOL CMenuPopupWnd::OnMouseWheel(UINT, short delta, CPoint) {
