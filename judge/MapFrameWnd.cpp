@@ -6,7 +6,6 @@
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
 #include "judge/ArboView.h"
-#include "judge/KeyScroll.h"
 #include "judge/MainFrame.h"
 #include "judge/OffScreenPaint.h"
 #include "model/MapBackground.h"
@@ -15,6 +14,7 @@
 #include "platform/gfx/Pen.h"
 #include "platform/ui/ClientDC.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ScrollKey.h"
 #include "platform/ui/SystemMetrics.h"
 #include "resources/JudgeIds.h"
 

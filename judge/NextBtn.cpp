@@ -1,10 +1,10 @@
 #include "judge/NextBtn.h"
 
 #include "judge/ArboApp.h"
-#include "judge/KeyScroll.h"
 #include "model/DrawingHelpers.h"
 #include "platform/gfx/DC.h"
 #include "platform/ui/ControlMessages.h"
+#include "platform/ui/ScrollKey.h"
 #include "platform/ui/SystemMetrics.h"
 
 namespace judge {

@@ -8,7 +8,6 @@
 #include "judge/ArboView.h"
 #include "judge/JudgeReport.h"
 #include "judge/JudgeTextFrameWnd.h"
-#include "judge/KeyScroll.h"
 #include "judge/RowScroll.h"
 #include "model/CompanyNameWidths.h"
 #include "model/DrawingHelpers.h"
@@ -16,6 +15,7 @@
 #include "platform/gfx/SystemColors.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ScrollKey.h"
 #include "platform/ui/SystemMetrics.h"
 
 namespace judge {

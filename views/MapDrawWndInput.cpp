@@ -13,6 +13,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScrollKey.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
 #include "views/MapDrawWnd.h"
@@ -372,15 +373,7 @@ void CMapDrawWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 void CMapDrawWnd::ScrollByKey(UINT key) {
     // Outside a pick the keys move the view the way its scroll bars do.
-    switch (key) {
-        case VK_LEFT: ScrollBy(SB_HORZ, SB_LINEUP, 1); break;
-        case VK_RIGHT: ScrollBy(SB_HORZ, SB_LINEDOWN, 1); break;
-        case VK_UP: ScrollBy(SB_VERT, SB_LINEUP, 1); break;
-        case VK_DOWN: ScrollBy(SB_VERT, SB_LINEDOWN, 1); break;
-        case VK_PRIOR: ScrollBy(SB_VERT, SB_PAGEUP, 1); break;
-        case VK_NEXT: ScrollBy(SB_VERT, SB_PAGEDOWN, 1); break;
-        default: break;
-    }
+    if (const SScrollKey* scroll = FindScrollKey(key)) ScrollBy(scroll->bar, scroll->code, 1);
 }
 
 BOOL CMapDrawWnd::OnMouseWheel(UINT flags, short delta, CPoint) {

@@ -619,6 +619,5 @@ bool CDialog::ShowsMnemonicsFor(UINT key) const {
     // group, to a control's letter); in a field or a list it is the
     // control's own.
     const bool arrow = key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
-    const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-    return (arrow || letter) && TakesNoCharacters(GetFocus());
+    return (arrow || CControlSupport::KeyLetter(key)) && TakesNoCharacters(GetFocus());
 }

@@ -1,8 +1,6 @@
-#include "judge/KeyScroll.h"
+#include "platform/ui/ScrollKey.h"
 
 #include "platform/ui/Messages.h"
-
-namespace judge {
 
 namespace {
 
@@ -19,5 +17,3 @@ const SScrollKey* FindScrollKey(UINT key) {
         if (k.key == key) return &k;
     return nullptr;
 }
-
-}  // namespace judge

@@ -1,11 +1,9 @@
 #pragma once
-// The keys that move a page that scrolls, each as its scroll bar's arrow
-// or page area would: Left and Right along the horizontal bar; Up, Down,
-// Page Up and Page Down along the vertical one.
+// The keys that move a window that scrolls, each as its scroll bar's
+// arrow or page area would: Left and Right along the horizontal bar; Up,
+// Down, Page Up and Page Down along the vertical one.
 
 #include "platform/ui/WinDefs.h"
-
-namespace judge {
 
 struct SScrollKey {
     UINT key;
@@ -15,5 +13,3 @@ struct SScrollKey {
 
 // The bar and the action of a key; nullptr for a key that scrolls nothing.
 const SScrollKey* FindScrollKey(UINT key);
-
-}  // namespace judge

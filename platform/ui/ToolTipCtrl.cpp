@@ -4,6 +4,7 @@
 
 #include "platform/ui/DC.h"
 #include "platform/ui/PaintDC.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/detail/ControlSupport.h"
 #include "platform/ui/detail/WindowList.h"
@@ -11,6 +12,10 @@
 namespace {
 
 constexpr UINT_PTR kShowTimer = 1;
+// A tip stands clear of the pointer's arrow below it, or this far above
+// the pointer.
+constexpr int kBelowPointer = 20;
+constexpr int kAbovePointer = 4;
 
 }  // namespace
 
@@ -107,12 +112,11 @@ void CToolTipCtrl::ShowTip() {
     CControlSupport::SelectFont(this, dc);
     const CSize size = dc.GetTextExtent(text);
     const CSize tip(size.cx + 8, size.cy + 4);
-    // Below the pointer, moved left as far as the screen's right edge asks
-    // and above the pointer at the screen's foot, so that it shows whole.
-    const int x = std::max(0, std::min<int>(m_at.x, GetSystemMetrics(SM_CXSCREEN) - tip.cx));
-    int y = m_at.y + 20;
-    if (y + tip.cy > GetSystemMetrics(SM_CYSCREEN)) y = std::max(0, m_at.y - tip.cy - 4);
-    MoveWindow(x, y, tip.cx, tip.cy);
+    // Below the pointer's arrow, or above the pointer at the screen's foot,
+    // moved left as far as the screen's right edge asks: it shows whole on
+    // the screen the pointer is on.
+    const CRect pointer(m_at.x, m_at.y - kAbovePointer, m_at.x + 1, m_at.y + kBelowPointer);
+    MoveWindow(CScreenArea::DropFrom(pointer, tip));
     Invalidate();
     ShowWindow(SW_SHOWNA);
 }
