@@ -4,6 +4,7 @@
 
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScrollKey.h"
 #include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
 #include "views/AreaFocus.h"
@@ -60,12 +61,16 @@ void CPageScrollWnd::Layout() {
     CSize room = Room(false, false);
     CSize content(0, 0);
     // Each bar takes room from the other's direction; a second pass sees
-    // both, and nothing changes after it.
+    // both, and nothing changes after it. A room the bars leave as it was
+    // needs no second look.
     for (int pass = 0; pass < 3 && m_page; ++pass) {
         content = m_page->ContentSize(room.cx);
         horizontal = content.cx > room.cx;
         vertical = content.cy > room.cy;
-        room = Room(vertical, horizontal);
+        const CSize next = Room(vertical, horizontal);
+        // The same room measures the same page again.
+        if (next == room) break;
+        room = next;
     }
     m_pageSize = CSize(std::max(room.cx, content.cx), std::max(room.cy, content.cy));
     m_offset.x = std::clamp<int>(m_offset.x, 0, m_pageSize.cx - room.cx);
@@ -201,33 +206,18 @@ BOOL CPageScrollWnd::OnMouseWheel(UINT flags, short delta, CPoint point) {
 // ---------------------------------------------------------------- keyboard
 
 bool CPageScrollWnd::ScrollByKey(UINT key, bool shift) {
+    int bar = SB_VERT;
     UINT code = SB_ENDSCROLL;
-    switch (key) {
-        case VK_UP:
-        case VK_LEFT:
-            code = SB_LINEUP;
-            break;
-        case VK_DOWN:
-        case VK_RIGHT:
-            code = SB_LINEDOWN;
-            break;
-        case VK_PRIOR:
-            code = SB_PAGEUP;
-            break;
-        case VK_NEXT:
-            code = SB_PAGEDOWN;
-            break;
-        case VK_HOME:
-            code = SB_TOP;
-            break;
-        case VK_END:
-            code = SB_BOTTOM;
-            break;
-        default:
-            return false;
+    if (const SScrollKey* scroll = FindScrollKey(key)) {
+        bar = scroll->bar;
+        code = scroll->code;
+    } else if (key == VK_HOME || key == VK_END) {
+        code = key == VK_HOME ? SB_TOP : SB_BOTTOM;
+    } else {
+        return false;
     }
-    const bool sideways = shift || key == VK_LEFT || key == VK_RIGHT;
-    Scroll(sideways ? SB_HORZ : SB_VERT, code, 0);
+    // With Shift every key moves the page sideways.
+    Scroll(shift ? SB_HORZ : bar, code, 0);
     return true;
 }
 
