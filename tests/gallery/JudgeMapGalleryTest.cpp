@@ -17,8 +17,8 @@
 #include "fakes/FrameSizing.h"
 #include "fakes/GalleryFolder.h"
 #include "fakes/SimulatedGame.h"
-#include "fakes/TempFolder.h"
 #include "gallery/InMenuTask.h"
+#include "gallery/JudgeGalleryFixture.h"
 #include "gallery/RankingTableShot.h"
 #include "judge/ArboApp.h"
 #include "judge/ArboDoc.h"
@@ -28,9 +28,7 @@
 #include "model/MapData.h"
 #include "model/MapDoc.h"
 #include "model/OptionData.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
-#include "platform/testing/SimulatedScreen.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DC.h"
@@ -74,29 +72,20 @@ private:
     CBitmap m_bitmap;
 };
 
-class JudgeMapGalleryTest : public ::testing::Test {
+// The judgment's window as in the gallery's other pictures, started on a
+// game the simulator played.
+class JudgeMapGalleryTest : public judge_gallery::CJudgeGalleryFixture {
 protected:
-    // A desktop that the stored window fits on.
-    CSimulatedScreen screen{CRect(0, 0, 1280, 1024)};
     void SetUp() override {
-        CMessageLoop::Reset();
-        CClock::SetTimeScale(0);
+        CJudgeGalleryFixture::SetUp();
         const char* home = std::getenv("MERCAVO_HOME");
         if (!home || !fs::exists(fs::path(home) / "simulate"))
             GTEST_SKIP() << "simulate is not built";
         bin = fs::path(home);
-        if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig = config;
-        setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
-        CProfile profile(CArboApp::kRegistryKey, CArboApp::kProfileName);
-        profile.WriteProfileString(CArboApp::kLayoutSection, CArboApp::kPlacementKey,
-                                   "0,1,-1,-1,-1,-1,0,0,1280,800");
     }
     void TearDown() override {
-        app.reset();
+        CJudgeGalleryFixture::TearDown();
         CProgramFolder::Override("");
-        CMessageLoop::Reset();
-        CAutoAnswer::Reset();
-        if (!savedConfig.empty()) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
     }
     // A game of `companies` computer companies played for two years with the
     // authored map and characters.
@@ -151,20 +140,7 @@ protected:
         view->SetDisplayMode(CArboView::kModeMap, TRUE);
         view->GetMapFrame().ViewChanged();
     }
-    void Save(CWnd& wnd, const std::string& name, uintmax_t leastBytes = 1000) {
-        CMessageLoop::PumpPending();
-        const fs::path png = GalleryFolder() / name;
-        ASSERT_TRUE(wnd.SaveToPng(png.string())) << name;
-        EXPECT_GT(fs::file_size(png), leastBytes) << name;
-    }
-
     fs::path bin;
-    CTempFolder folder;
-    std::string savedConfig;
-    std::unique_ptr<CArboApp> app;
-    CMainFrame* frame = nullptr;
-    CArboView* view = nullptr;
-    CArboDoc* doc = nullptr;
 };
 
 TEST_F(JudgeMapGalleryTest, MapInEveryDirectionAndZoom) {
